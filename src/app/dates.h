@@ -1,0 +1,32 @@
+#pragma once
+// Calendar dates: the short date text of the locale, parsing typed dates, calendar
+// arithmetic and the day counts that tables store. QtCore only.
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+// The numeric short date pattern of a locale with a four-digit year, in the locale's
+// order of day, month and year: "M/d/yyyy" for the C locale and US English,
+// "dd/MM/yyyy" for British English, "dd.MM.yyyy" for German.
+QString ShortDateFormat(const QLocale& locale = QLocale());
+QString FormatShortDate(QDate date, const QLocale& locale = QLocale());
+
+// A date from typed text: the short form of the locale (a two-digit year counts from 1930
+// to 2029), the ISO form yyyy-MM-dd, or the short form without a year (the year of
+// `today`). Empty when the text is no date.
+std::optional<QDate> ParseDate(QStringView text, const QLocale& locale = QLocale(),
+                               QDate today = QDate::currentDate());
+
+// Adding months to a day the target month lacks gives that month's last day.
+QDate AddMonths(QDate date, int months);
+QDate AddDays(QDate date, int64_t days);
+QDate Today();
+
+// Dates stored in amount tables are whole day counts from 30 December 1899 (day 0), the
+// classic spreadsheet serial, so that 1 January 1900 is day 2.
+int64_t DateToDayCount(QDate date);
+QDate DayCountToDate(int64_t days);

@@ -1,0 +1,69 @@
+#pragma once
+// Money, the fixed-point amount type, and the rounding and conversion operations that
+// every calculation names. Plain C++ on QtCore strings only; no widgets, no settings.
+
+#include <QString>
+#include <QStringView>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+// A signed count of ten-thousandths of a currency unit. Sums and differences are exact;
+// products with floating values go through ToMoney.
+class Money {
+public:
+    static constexpr int64_t Scale = 10000;
+
+    constexpr Money() = default;
+    static constexpr Money fromRaw(int64_t tenThousandths) {
+        Money m;
+        m.m_raw = tenThousandths;
+        return m;
+    }
+    static constexpr Money fromUnits(int64_t units) { return fromRaw(units * Scale); }
+
+    constexpr int64_t raw() const { return m_raw; }
+    constexpr double toDouble() const { return double(m_raw) / double(Scale); }
+    constexpr bool isZero() const { return m_raw == 0; }
+
+    constexpr Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
+    constexpr Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
+    constexpr Money operator-() const { return fromRaw(-m_raw); }
+    constexpr Money& operator+=(Money o) {
+        m_raw += o.m_raw;
+        return *this;
+    }
+    constexpr Money& operator-=(Money o) {
+        m_raw -= o.m_raw;
+        return *this;
+    }
+    constexpr auto operator<=>(const Money&) const = default;
+
+    // Exact value with four decimals: "843.7500", "-0.0012".
+    QString toFixed4() const;
+    // Exact value without trailing zero decimals, as data files hold it: "843.75", "1000".
+    QString toPlain() const;
+
+private:
+    int64_t m_raw = 0;
+};
+
+// Rounds to the nearest ten-thousandth, an exact half to the even neighbour. Empty when x
+// is not finite or lies beyond the range of Money.
+std::optional<Money> ToMoney(double x);
+
+// Round to the nearest integer, an exact half to the even one. Empty when out of range.
+std::optional<int16_t> RoundToInt16(double x);
+std::optional<int32_t> RoundToInt32(double x);
+
+double Floor(double x);
+double Truncate(double x);
+
+// Reads the number at the start of a text, ignoring blanks, tabs and line ends anywhere:
+// an optional sign, digits with at most one decimal point, an optional exponent. Reading
+// stops at the first other character (a comma or a currency symbol); no number gives 0.
+// Magnitudes beyond the double range give an infinity of the read sign.
+double LeadingNumber(QStringView text);
+
+double Power(double a, double b);
+double NaturalLog(double x);

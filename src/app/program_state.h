@@ -1,0 +1,93 @@
+#pragma once
+// The one record of state that all screens share: inputs and options of the calculator that
+// is open, the last results, dialog answers, file and printing fields and the personal
+// settings. Owned by the application and handed to every screen; QtCore only.
+
+#include "app/money.h"
+
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A table of cells addressed as (row, column), both from 0 as the screens number them.
+// Out-of-range indices are a programming error and are checked by at().
+template <typename Cell, int Columns, int Rows> class Table {
+public:
+    static constexpr int columns = Columns;
+    static constexpr int rows = Rows;
+
+    Table() : m_cells(std::size_t(Columns) * std::size_t(Rows)) {}
+    Cell& operator()(int row, int column) { return m_cells.at(index(row, column)); }
+    const Cell& operator()(int row, int column) const { return m_cells.at(index(row, column)); }
+    void clear() { std::fill(m_cells.begin(), m_cells.end(), Cell{}); }
+
+private:
+    static std::size_t index(int row, int column) {
+        if (row < 0 || row >= Rows || column < 0 || column >= Columns)
+            return std::size_t(-1); // makes at() refuse it
+        return std::size_t(row) * std::size_t(Columns) + std::size_t(column);
+    }
+    std::vector<Cell> m_cells;
+};
+
+inline constexpr int kScheduleRows = 2101;  // rows 0..2100
+inline constexpr int kYearRows = 46;        // rows 0..45
+inline constexpr int kPrePayMonthFirst = 12; // PrePayMonth code of the first month
+
+struct ProgramState {
+    // Messages and prompts
+    int16_t MessageCode = 0;
+    int16_t PromptKind = 0;
+
+    // Inputs and options of the tables calculation (the comparison screen uses them too)
+    int16_t TableKind = 0;
+    std::array<float, 6> LoanInputs{}; // 1 principal, 2 rate in percent, 3 years
+    QString FirstPaymentDate;
+    int16_t ViewPaymentDates = 0;
+    int16_t ShowPayments = 0;
+    int16_t DaysInYearChoice = 0;
+    float DaysInYear = 0.0f;
+    double PeriodsPerYear2Weeks = 0.0;
+    double PeriodsPerYear1Week = 0.0;
+    Table<Money, 3, kYearRows> PrePayTable; // column 1 year number, column 2 amount
+    int16_t PrePayYears = 0;
+    int16_t PrePayCount = 0;
+    int16_t PrePayMonth = 0; // 12 = month 1; m from 1 to 11 = month m + 1
+
+    // Results of the last calculation
+    Table<Money, 8, kScheduleRows> Schedule;
+    Table<Money, 8, kYearRows> YearTotals;
+    int16_t ScheduleRowsShown = 0;
+    int16_t ScheduleRowCount = 0; // 0 = nothing calculated
+    int16_t PaymentsPerYear = 0;
+    float YearsToFinalPayment = 0.0f;
+    std::array<QString, 4> ReportText; // only element 1 is used
+    int16_t PrePayLineCount = 0;
+    Table<QVariant, 7, kYearRows> GraphData; // each cell a number or a text
+    QString GraphTitle;
+    int16_t GraphKind = 0;
+
+    // Screen state
+    int16_t InputChanged = 0;
+    int16_t QuickHelpShown = 0;
+
+    // Files
+    int16_t FileDialogMode = 0;
+    QString ChosenFileName;
+    QString FileDialogPath;
+    QString LastMortgageFileName;
+    QString LastLoanFileName;
+    QString LastComparisonFileName;
+
+    // Printing
+    QString PrintHeaderLine;
+    int16_t PrintLinesPerPage = 0;
+
+    // Personal settings, kept in Personal.Mtg
+    int16_t PrinterFontChoice = 0;
+    QString UserName;
+    QString CurrencySymbol;
+    int16_t DefaultCompounding = 0;
+};

@@ -1,0 +1,67 @@
+#include "app/settings.h"
+
+#include "app/data_items.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// The four items of a sound file fit in a few hundred bytes; a huge file is not read whole.
+constexpr qint64 kReadLimit = 64 * 1024;
+} // namespace
+
+void LoadSettings(ProgramState& state, const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        ItemReader reader(file.read(kReadLimit));
+        file.close();
+        [&] {
+            const auto font = reader.readInt16();
+            if (!font)
+                return;
+            state.PrinterFontChoice = font.value;
+            const auto name = reader.readText();
+            if (!name)
+                return;
+            state.UserName = name.value.left(kUserNameMaxLength);
+            const auto symbol = reader.readText();
+            if (!symbol)
+                return;
+            state.CurrencySymbol = symbol.value.left(kCurrencySymbolMaxLength);
+            const auto compounding = reader.readInt16();
+            if (!compounding)
+                return;
+            state.DefaultCompounding = compounding.value;
+        }();
+    }
+    // Values outside the choices would select no option and no list entry.
+    if (state.PrinterFontChoice < 0 || state.PrinterFontChoice > 1)
+        state.PrinterFontChoice = 0;
+    if (state.DefaultCompounding < 0 || state.DefaultCompounding > 4)
+        state.DefaultCompounding = 0;
+    if (state.CurrencySymbol.isEmpty())
+        state.CurrencySymbol = QString::fromLatin1(kDefaultCurrencySymbol);
+}
+
+QByteArray SettingsLine(const ProgramState& state) {
+    ItemWriter w;
+    w.integer(state.PrinterFontChoice);
+    w.text(state.UserName);
+    w.text(state.CurrencySymbol.trimmed());
+    w.integer(state.DefaultCompounding);
+    w.endLine();
+    return w.data();
+}
+
+bool SaveSettings(ProgramState& state, const QString& path) {
+    state.CurrencySymbol = state.CurrencySymbol.trimmed();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = SettingsLine(state);
+    if (file.write(line) != line.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

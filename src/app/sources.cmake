@@ -1,0 +1,9 @@
+list(APPEND KESTRANE_CORE_SOURCES
+  app/money.cpp
+  app/format_mask.cpp
+  app/dates.cpp
+  app/data_items.cpp
+  app/settings.cpp
+)
+list(APPEND KESTRANE_UI_SOURCES
+)

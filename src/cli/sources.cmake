@@ -1,0 +1,1 @@
+# kestrane-cli: added with the schedule engine

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test through CTest.
+# Screen tests run on Qt's offscreen platform, so no display is needed.
+# KESTRANE_SANITIZE=ON ./test.sh builds and tests with ASan and UBSan in build-sanitize/.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+sanitize="${KESTRANE_SANITIZE:-OFF}"
+build=build
+[ "$sanitize" = ON ] && build=build-sanitize
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j"$(nproc)"

@@ -1,0 +1,84 @@
+#include "app/format_mask.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+struct DoubleCase {
+    double value;
+    const char16_t* mask;
+    const char* text;
+};
+} // namespace
+
+TEST(FormatMask, RendersEveryMask) {
+    const DoubleCase cases[] = {
+        // whole numbers: zero is empty, all digits shown, halves away from zero
+        {0, u"###", ""},          {40, u"###", "40"},        {12345, u"###", "12345"},
+        {2.5, u"###", "3"},       {-2.5, u"###", "-3"},      {0.4, u"###", ""},
+        {-0.4, u"###", ""},       {482, u"####", "482"},     {7, u"##", "7"},
+        {0, u"##", ""},           {3, u"00", "03"},          {0, u"00", "00"},
+        {12, u"00", "12"},        {123, u"00", "123"},
+        // two decimals
+        {0, u"###.00", ".00"},    {0.5, u"###.00", ".50"},   {25, u"###.00", "25.00"},
+        {18.5384615, u"###.00", "18.54"}, {-0.5, u"###.00", "-.50"},
+        {0.005, u"###.00", ".01"}, {-0.004, u"###.00", ".00"}, {365.25, u"###.00", "365.25"},
+        {0, u".00", ".00"},       {1000, u".00", "1000.00"},
+        // up to two decimals, the point stays
+        {6, u"###.##", "6."},     {6.5, u"###.##", "6.5"},   {26.0714285714, u"###.##", "26.07"},
+        {364.5, u"###.##", "364.5"}, {0, u"###.##", "."},    {12.03, u"##.##", "12.03"},
+        {0.999, u"###.##", "1."},
+        // rates
+        {6.125, u"###.000", "6.125"}, {0.5, u"###.000", ".500"}, {10.125, u"###.000", "10.125"},
+        {2.0005, u"###.000", "2.001"},
+        // money, grouped
+        {100000, u"####,,###.00", "100,000.00"}, {1234567.125, u"###,###.00", "1,234,567.13"},
+        {0.5, u"###,###.00", ".50"}, {999.995, u"##,,###.00", "1,000.00"},
+        {-1234.5, u"###,,###.00", "-1,234.50"}, {123456789012.34, u"###,###.00", "123,456,789,012.34"},
+        {1e20, u"###,###.00", "100,000,000,000,000,000,000.00"}, {2.675, u"###,###.00", "2.68"},
+        {1.005, u"###,###.00", "1.01"}, {999, u"###,###.00", "999.00"},
+        // rate factor
+        {0.00541, u"0.########", "0.00541"}, {0.0084375000248, u"0.########", "0.0084375"},
+        {0, u"0.########", "0."}, {1, u"0.########", "1."}, {0.000000005, u"0.########", "0.00000001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMask(c.value, QString::fromUtf16(c.mask)).toStdString(), c.text)
+            << c.value << " by " << QString::fromUtf16(c.mask).toStdString();
+}
+
+TEST(FormatMask, FloatsRoundFromTheirEnteredDigits) {
+    // 2.675f widens to 2.67499995...; the typed value must still show as 2.68.
+    EXPECT_EQ(FormatMask(2.675f, Mask::Amount3), "2.68");
+    EXPECT_EQ(FormatMask(10.125f, Mask::Rate), "10.125");
+    EXPECT_EQ(FormatMask(100000.0f, Mask::Amount3), "100,000.00");
+    EXPECT_EQ(FormatMask(0.0f, Mask::Whole), "");
+}
+
+TEST(FormatMask, MoneyUsesItsExactDigits) {
+    EXPECT_EQ(FormatMask(Money::fromRaw(9175350), Mask::Amount2), "917.54");  // 917.535
+    EXPECT_EQ(FormatMask(Money::fromRaw(9175349), Mask::Amount2), "917.53");
+    EXPECT_EQ(FormatMask(Money::fromRaw(-9175350), Mask::Amount2), "-917.54");
+    EXPECT_EQ(FormatMask(Money::fromRaw(-49), Mask::Amount2), ".00");
+    EXPECT_EQ(FormatMask(Money{}, Mask::PointTwoDecimals), ".00");
+    EXPECT_EQ(FormatMask(Money::fromUnits(1000), Mask::Amount2), "1,000.00");
+    EXPECT_EQ(FormatMask(Money::fromUnits(3), Mask::Whole), "3");
+    EXPECT_EQ(FormatMask(Money::fromRaw(std::numeric_limits<int64_t>::max()), Mask::Amount),
+              "922,337,203,685,477.58");
+}
+
+TEST(FormatMask, NotFiniteGivesEmptyText) {
+    EXPECT_EQ(FormatMask(std::numeric_limits<double>::infinity(), Mask::Amount), "");
+    EXPECT_EQ(FormatMask(std::numeric_limits<double>::quiet_NaN(), Mask::Whole), "");
+}
+
+TEST(PlainNumber, WritesPlainDecimals) {
+    EXPECT_EQ(PlainNumber(26.07142857, 15), "26.07142857");
+    EXPECT_EQ(PlainNumber(double(6.125f), 7), "6.125");
+    EXPECT_EQ(PlainNumber(double(0.1f), 7), "0.1");
+    EXPECT_EQ(PlainNumber(double(100000.0f), 7), "100000");
+    EXPECT_EQ(PlainNumber(double(12345678.0f), 7), "12345680");
+    EXPECT_EQ(PlainNumber(-0.0, 7), "0");
+    EXPECT_EQ(PlainNumber(-2.5, 7), "-2.5");
+    EXPECT_EQ(PlainNumber(1e-5, 7), "0.00001");
+}

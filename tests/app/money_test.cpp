@@ -1,0 +1,74 @@
+#include "app/money.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(ToMoney, RoundsHalvesToEvenTenThousandth) {
+    struct Case {
+        double x;
+        int64_t raw;
+    } cases[] = {
+        {0.00005, 0},   {0.00015, 2},    {0.00025, 2},        {-0.00015, -2}, {917.5305, 9175305},
+        {1.23456, 12346}, {-1.23454, -12345}, {100000.0, 1000000000},
+    };
+    for (const auto& c : cases) {
+        const auto m = ToMoney(c.x);
+        ASSERT_TRUE(m.has_value()) << c.x;
+        EXPECT_EQ(m->raw(), c.raw) << c.x;
+    }
+}
+
+TEST(ToMoney, RefusesValuesOutsideTheRange) {
+    EXPECT_FALSE(ToMoney(1e15).has_value());
+    EXPECT_FALSE(ToMoney(-1e15).has_value());
+    EXPECT_FALSE(ToMoney(std::numeric_limits<double>::infinity()).has_value());
+    EXPECT_FALSE(ToMoney(std::nan("")).has_value());
+    EXPECT_TRUE(ToMoney(9.2e14).has_value());
+}
+
+TEST(Money, TextsAreExact) {
+    EXPECT_EQ(Money::fromRaw(8437500).toFixed4(), "843.7500");
+    EXPECT_EQ(Money::fromRaw(-12).toFixed4(), "-0.0012");
+    EXPECT_EQ(Money::fromRaw(8437500).toPlain(), "843.75");
+    EXPECT_EQ(Money::fromRaw(10000000).toPlain(), "1000");
+    EXPECT_EQ(Money::fromRaw(std::numeric_limits<int64_t>::min()).toFixed4(),
+              "-922337203685477.5808");
+    EXPECT_EQ((Money::fromRaw(5) + Money::fromRaw(-7)).raw(), -2);
+}
+
+TEST(RoundToInt, HalvesToEvenAndRangeIsChecked) {
+    EXPECT_EQ(*RoundToInt16(12.5), 12);
+    EXPECT_EQ(*RoundToInt16(13.5), 14);
+    EXPECT_EQ(*RoundToInt16(-2.5), -2);
+    EXPECT_EQ(*RoundToInt16(32767.4), 32767);
+    EXPECT_FALSE(RoundToInt16(32767.6).has_value());
+    EXPECT_FALSE(RoundToInt16(-32768.6).has_value());
+    EXPECT_FALSE(RoundToInt16(std::nan("")).has_value());
+    EXPECT_EQ(*RoundToInt32(2.5), 2);
+    EXPECT_FALSE(RoundToInt32(3e9).has_value());
+    EXPECT_EQ(Floor(-2.5), -3);
+    EXPECT_EQ(Truncate(-2.5), -2);
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+    struct Case {
+        const char16_t* text;
+        double value;
+    } cases[] = {
+        {u" 6.125%", 6.125},     {u"$100", 0},          {u"100,000.00", 100},
+        {u"1.2.3", 1.2},         {u"", 0},              {u"  ", 0},
+        {u"1 000", 1000},        {u"\t-4.5abc", -4.5},  {u"+7", 7},
+        {u"1e3", 1000},          {u"2E-2x", 0.02},      {u"5e", 5},
+        {u"5e+", 5},             {u".5", 0.5},          {u"-", 0},
+        {u"--5", 0},             {u"12\n34", 1234},     {u"1e-99999", 0},
+        {u"3.", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf16(c.text)), c.value)
+            << QString::fromUtf16(c.text).toStdString();
+    EXPECT_TRUE(std::isinf(LeadingNumber(u"1e400")));
+    EXPECT_TRUE(std::isinf(LeadingNumber(u"9e99999999999")));
+    EXPECT_LT(LeadingNumber(u"-1e400"), 0);
+}

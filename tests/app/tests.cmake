@@ -1,0 +1,7 @@
+kestrane_test(app_core_tests SOURCES
+  app/money_test.cpp
+  app/format_mask_test.cpp
+  app/dates_test.cpp
+  app/data_items_test.cpp
+  app/settings_test.cpp
+)
