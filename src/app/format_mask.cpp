@@ -167,3 +167,11 @@ QString PlainNumber(double value, int significantDigits) {
         out += '.' + d.fraction;
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
+
+QString RightAlign(QStringView text, int n) {
+    if (n <= 0)
+        return {};
+    if (text.size() >= n)
+        return text.left(n).toString();
+    return QString(n - text.size(), u' ') + text;
+}

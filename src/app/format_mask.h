@@ -47,3 +47,7 @@ QString FormatMask(QDate date, QStringView mask, const QLocale& locale = QLocale
 // trailing zero decimals and no grouping ("26.07142857", "0.5", "100000"), as data files
 // hold numbers. Not-finite values give "0".
 QString PlainNumber(double value, int significantDigits);
+
+// A text of exactly n characters: the text at the right end with blanks in front; a text
+// longer than n is cut to its first n characters.
+QString RightAlign(QStringView text, int n);

@@ -4,6 +4,7 @@ list(APPEND KESTRANE_CORE_SOURCES
   app/dates.cpp
   app/data_items.cpp
   app/settings.cpp
+  app/messages.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
 )

@@ -82,3 +82,10 @@ TEST(PlainNumber, WritesPlainDecimals) {
     EXPECT_EQ(PlainNumber(-2.5, 7), "-2.5");
     EXPECT_EQ(PlainNumber(1e-5, 7), "0.00001");
 }
+
+TEST(RightAlign, PadsOrCuts) {
+    EXPECT_EQ(RightAlign(u"40", 16), QString(14, u' ') + "40");
+    EXPECT_EQ(RightAlign(u"abcdefghijklmnopqrst", 16), "abcdefghijklmnop");
+    EXPECT_EQ(RightAlign(u"", 3), "   ");
+    EXPECT_EQ(RightAlign(u"abc", 0), "");
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The catalogue of messages shown in the message box and of questions asked by the Yes/No
+// prompt, by their numeric codes. Texts only; what triggers each belongs to its screen.
+
+#include <QString>
+#include <cstdint>
+
+namespace Msg {
+inline constexpr int16_t NoDataToPrint = 1;
+inline constexpr int16_t WrongEntry = 4;
+inline constexpr int16_t YearsLimit40 = 5;
+inline constexpr int16_t NoDataForGraph = 7;
+inline constexpr int16_t PreviousFormat = 9;
+inline constexpr int16_t NotAValidDate = 10;
+inline constexpr int16_t FileNotFound = 13;
+inline constexpr int16_t BadScheduleFileName = 14;
+inline constexpr int16_t NoRecordsToSave = 15;
+inline constexpr int16_t MonthsLimit480 = 16;
+inline constexpr int16_t DaysInYearRange = 19;
+inline constexpr int16_t RowLimit12 = 22;
+inline constexpr int16_t BadComparisonFileName = 29;
+} // namespace Msg
+
+namespace Question {
+inline constexpr int16_t ContinueWithPrintout = 1;
+inline constexpr int16_t PrintInColor = 2;
+inline constexpr int16_t AnswerYes = 6;
+inline constexpr int16_t AnswerNo = 0;
+} // namespace Question
+
+// The text of message `code`; a code outside the catalogue gives an empty text.
+QString MessageText(int code);
+// The question of prompt `kind`; a kind other than 1 or 2 gives an empty text.
+QString QuestionText(int kind);
