@@ -173,5 +173,5 @@ QString RightAlign(QStringView text, int n) {
         return {};
     if (text.size() >= n)
         return text.left(n).toString();
-    return QString(n - text.size(), u' ') + text;
+    return QString(n - text.size(), u' ') + text.toString();
 }
