@@ -1,0 +1,3 @@
+#include "tables/schedule_engine.h"
+
+ScheduleOutcome ComputeSchedule(const ScheduleInputs&) { return {}; }
