@@ -83,6 +83,13 @@ struct AppliedPrePayment {
     Money amount;
 };
 
+// One line of the list of additional payments applied (the report and the grid show it).
+struct AppliedListLine {
+    Money yearNumber; // column 1 of the PrePayTable row
+    int16_t month;    // 1 for PrePayMonth 12, else PrePayMonth + 1
+    Money amount;
+};
+
 // Result label texts of the tables screen, right-aligned as shown.
 struct ScheduleLabels {
     QString inDays;      // InDays
@@ -116,7 +123,10 @@ struct ScheduleResult {
     double interestSum = 0.0;  // running sum of interest of the loop, unrounded
     double finalBalance = 0.0; // balance left by the loop before the settlement
     std::vector<AppliedPrePayment> additionalPaymentsApplied;
-    QString reportText; // ReportText element 1: the list of additional payments applied
+    // ReportText element 1: the list of additional payments applied, and its lines as values
+    // (PrePayLineCount of them) for the grid.
+    QString reportText;
+    std::vector<AppliedListLine> appliedListLines;
     int16_t prePayLineCount = 0;
     QString graphTitle;
     ScheduleLabels labels;
