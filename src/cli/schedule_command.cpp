@@ -82,7 +82,6 @@ std::optional<double> plainNumber(const QString& text) {
     return value;
 }
 
-
 int usageError(QTextStream& err, const QString& problem) {
     err << "kestrane-cli schedule: " << problem << "\n\n" << kUsage;
     return kExitUsage;
@@ -129,8 +128,9 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return kExitOk;
     }
     if (!parser.positionalArguments().isEmpty())
-        return usageError(err, QStringLiteral("unexpected argument '%1'")
-                                   .arg(parser.positionalArguments().first()));
+        return usageError(
+            err,
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
     for (const QCommandLineOption* required : {&principal, &rate, &term}) {
         if (!parser.isSet(*required))
             return usageError(err, QStringLiteral("--%1 is required").arg(required->names()[0]));
@@ -146,8 +146,8 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const std::optional<QString> compoundingText =
         choiceText(kCompoundingNames, parser.value(compounding));
     if (!compoundingText)
-        return usageError(err, QStringLiteral("unknown --compounding '%1'")
-                                   .arg(parser.value(compounding)));
+        return usageError(
+            err, QStringLiteral("unknown --compounding '%1'").arg(parser.value(compounding)));
     const std::optional<QString> frequencyText =
         choiceText(kFrequencyNames, parser.value(frequency));
     if (!frequencyText)

@@ -16,9 +16,13 @@ QString columnZeroHeading(const ScheduleInputs& in) {
                                     : QStringLiteral("  Payment   No.  Year");
 }
 
-QString amountCell(Money value) { return FormatMask(value, Mask::Amount3); }
+QString amountCell(Money value) {
+    return FormatMask(value, Mask::Amount3);
+}
 
-QString jsonNumber(double value) { return QString::number(value, 'g', 17); }
+QString jsonNumber(double value) {
+    return QString::number(value, 'g', 17);
+}
 
 QString jsonString(const QString& text) {
     QString escaped;
@@ -63,11 +67,13 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleInputs& in, const Sched
     // The list can hold more lines than PrePayCount when the table was filled from a file.
     rowCount = std::max(rowCount, shown + 6 + int(result.appliedListLines.size()));
 
-    std::vector<QStringList> grid(std::size_t(rowCount) + 1,
-                                  QStringList(kGridColumns, QString()));
-    grid[0] = {columnZeroHeading(in),        QStringLiteral("Interest Payment"),
-               QStringLiteral("Principal Payment"), QStringLiteral("Remaining Balance"),
-               QStringLiteral("Cumulative Interest"), QStringLiteral("Cumulative Principal")};
+    std::vector<QStringList> grid(std::size_t(rowCount) + 1, QStringList(kGridColumns, QString()));
+    grid[0] = {columnZeroHeading(in),
+               QStringLiteral("Interest Payment"),
+               QStringLiteral("Principal Payment"),
+               QStringLiteral("Remaining Balance"),
+               QStringLiteral("Cumulative Interest"),
+               QStringLiteral("Cumulative Principal")};
 
     for (int r = 1; r <= shown; ++r) {
         const ScheduleRow& row = result.shownRow(r);
@@ -97,8 +103,8 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleInputs& in, const Sched
         int r = shown + 6;
         for (const AppliedListLine& line : result.appliedListLines) {
             QStringList& cells = grid[std::size_t(r++)];
-            cells[0] = QStringLiteral("Year  ") +
-                       RightAlign(FormatMask(line.yearNumber, Mask::Whole), 3);
+            cells[0] =
+                QStringLiteral("Year  ") + RightAlign(FormatMask(line.yearNumber, Mask::Whole), 3);
             cells[1] = QStringLiteral(" Month ") +
                        RightAlign(FormatMask(int(line.month), Mask::Whole), 3) + u' ';
             cells[2] = FormatMask(line.amount, Mask::Amount2);
@@ -185,8 +191,7 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
         const ScheduleRow& row = result.shownRow(r);
         out << (r == 1 ? "" : ",\n  ") << "{\"row\": " << r;
         if (withDates)
-            out << ", \"date\": "
-                << jsonString(CellDate(row[7]).toString(Qt::ISODate));
+            out << ", \"date\": " << jsonString(CellDate(row[7]).toString(Qt::ISODate));
         else
             out << ", \"year\": " << (annual ? row[1] : row[0]).raw() / Money::Scale;
         out << ", \"interest\": " << jsonString(row[2].toFixed4())

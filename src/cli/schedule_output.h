@@ -19,7 +19,6 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleInputs& inputs,
 
 void WriteScheduleText(QTextStream& out, const ScheduleInputs& inputs,
                        const ScheduleResult& result);
-void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& inputs,
-                      const ScheduleResult& result);
+void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& inputs, const ScheduleResult& result);
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& inputs,
                        const ScheduleResult& result);

@@ -24,10 +24,14 @@ const FrequencyRow* FindFrequency(QStringView text) {
 double PaymentPeriodsPerYear(const FrequencyRow& row, double periodsPerYear2Weeks,
                              double periodsPerYear1Week) {
     switch (row.periods) {
-    case PaymentPeriods::Twelve: return 12.0;
-    case PaymentPeriods::TwentyFour: return 24.0;
-    case PaymentPeriods::TwoWeeks: return periodsPerYear2Weeks;
-    case PaymentPeriods::OneWeek: return periodsPerYear1Week;
+    case PaymentPeriods::Twelve:
+        return 12.0;
+    case PaymentPeriods::TwentyFour:
+        return 24.0;
+    case PaymentPeriods::TwoWeeks:
+        return periodsPerYear2Weeks;
+    case PaymentPeriods::OneWeek:
+        return periodsPerYear1Week;
     }
     return 12.0;
 }
@@ -52,7 +56,9 @@ double PeriodicRateFactor(float ratePercent, int compoundsPerYear, double period
     return Power(g, double(compoundsPerYear) / periodsPerYear) - 1.0;
 }
 
-QString PeriodicRText(double factor) { return FormatMask(factor, Mask::RateFactor); }
+QString PeriodicRText(double factor) {
+    return FormatMask(factor, Mask::RateFactor);
+}
 
 QString InDaysText(int paymentsPerYear, float daysInYear) {
     if (paymentsPerYear == 12 || paymentsPerYear == 24)
@@ -80,4 +86,6 @@ void ApplyDaysInYearChoice(ProgramState& state, int16_t choice, float typedDays)
     }
 }
 
-bool TypedDaysInYearAccepted(double x) { return x > 363.0 && x < 365.25; }
+bool TypedDaysInYearAccepted(double x) {
+    return x > 363.0 && x < 365.25;
+}

@@ -34,10 +34,10 @@ int16_t CompoundsPerYear(QStringView text);
 // ---------------------------------------------------------------------------------------
 // Payment frequency and type.
 enum class PaymentPeriods : int8_t {
-    Twelve,      // 12 periods a year
-    TwentyFour,  // 24 periods a year
-    TwoWeeks,    // PeriodsPerYear2Weeks of the days-in-year choice
-    OneWeek,     // PeriodsPerYear1Week of the days-in-year choice
+    Twelve,     // 12 periods a year
+    TwentyFour, // 24 periods a year
+    TwoWeeks,   // PeriodsPerYear2Weeks of the days-in-year choice
+    OneWeek,    // PeriodsPerYear1Week of the days-in-year choice
 };
 
 enum class DateStep : int8_t {
@@ -106,8 +106,8 @@ inline constexpr std::array<DaysInYearRow, 4> DaysInYearChoices{{
     {u"363", 363.0f, 25.92857143, 51.85714286},
 }};
 
-inline constexpr int16_t kDaysInYearNormal = 1;    // 365 days, in force when a screen opens
-inline constexpr int16_t kDaysInYearTyped = 4;     // the days typed by the user
+inline constexpr int16_t kDaysInYearNormal = 1; // 365 days, in force when a screen opens
+inline constexpr int16_t kDaysInYearTyped = 4;  // the days typed by the user
 inline constexpr QStringView kDaysInYearTypedCaption = u"Type in year";
 
 // Sets DaysInYearChoice, DaysInYear, PeriodsPerYear2Weeks and PeriodsPerYear1Week for

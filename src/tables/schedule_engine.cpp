@@ -7,8 +7,12 @@
 #include <QLocale>
 #include <cmath>
 
-Money DayCountCell(QDate date) { return Money::fromUnits(DateToDayCount(date)); }
-QDate CellDate(Money cell) { return DayCountToDate(cell.raw() / Money::Scale); }
+Money DayCountCell(QDate date) {
+    return Money::fromUnits(DateToDayCount(date));
+}
+QDate CellDate(Money cell) {
+    return DayCountToDate(cell.raw() / Money::Scale);
+}
 
 ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
                                        const QString& frequencyText) {
@@ -34,9 +38,12 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
 
 std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
     switch (failure) {
-    case ScheduleFailure::None: return {};
-    case ScheduleFailure::YearsLimit: return {5, 4};
-    default: return {4};
+    case ScheduleFailure::None:
+        return {};
+    case ScheduleFailure::YearsLimit:
+        return {5, 4};
+    default:
+        return {4};
     }
 }
 
@@ -59,16 +66,22 @@ std::optional<Money> checkedSub(Money a, Money b) {
 }
 
 // The year in which payment k falls: the smallest whole number not below k / perYear.
-int yearOfPayment(int k, int perYear) { return (k + perYear - 1) / perYear; }
+int yearOfPayment(int k, int perYear) {
+    return (k + perYear - 1) / perYear;
+}
 
 // The first payment of each year that carries an additional payment comes after this many
 // payments; month code 12 means the first month.
 int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
     switch (paymentsPerYear) {
-    case 12: return prePayMonth;
-    case 24: return 2 * prePayMonth;
-    case 26: return 2 * prePayMonth + 2;
-    default: return 4 * prePayMonth + 4;
+    case 12:
+        return prePayMonth;
+    case 24:
+        return 2 * prePayMonth;
+    case 26:
+        return 2 * prePayMonth + 2;
+    default:
+        return 4 * prePayMonth + 4;
     }
 }
 
@@ -95,11 +108,14 @@ struct LoanPlan {
 QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
     const QDate first = *plan.firstDate;
     switch (plan.frequency->step) {
-    case DateStep::Month: return AddMonths(first, k - 1);
+    case DateStep::Month:
+        return AddMonths(first, k - 1);
     case DateStep::HalfMonth:
         return (k % 2 == 1) ? AddMonths(first, (k - 1) / 2) : AddDays(previous, 14);
-    case DateStep::TwoWeeks: return AddDays(first, int64_t(14) * (k - 1));
-    case DateStep::OneWeek: return AddDays(first, int64_t(7) * (k - 1));
+    case DateStep::TwoWeeks:
+        return AddDays(first, int64_t(14) * (k - 1));
+    case DateStep::OneWeek:
+        return AddDays(first, int64_t(7) * (k - 1));
     }
     return first;
 }
@@ -297,8 +313,8 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
                 RightAlign(FormatMask(in.prePayTable(j, 1), Mask::Whole), 3) +
                 QStringLiteral("    Month") + month +
                 RightAlign(FormatMask(amount, Mask::Amount2), 12) + lineEnd;
-        result.appliedListLines.push_back({in.prePayTable(j, 1), prePayMonthShown(in.prePayMonth),
-                                           amount});
+        result.appliedListLines.push_back(
+            {in.prePayTable(j, 1), prePayMonthShown(in.prePayMonth), amount});
         ++lines;
         if (lines == applied)
             break;
@@ -329,8 +345,7 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     const FrequencyRow& freq = *plan.frequency;
 
     // Rates. For monthly payments the periodic and the monthly factor are the same value.
-    const double p =
-        PaymentPeriodsPerYear(freq, in.periodsPerYear2Weeks, in.periodsPerYear1Week);
+    const double p = PaymentPeriodsPerYear(freq, in.periodsPerYear2Weeks, in.periodsPerYear1Week);
     const double im = MonthlyRateFactor(in.ratePercent, c);
     const double f = PeriodicRateFactor(in.ratePercent, c, p);
     plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
@@ -433,9 +448,8 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     labels.numPmtsYear = RightAlign(FormatMask(plan.paymentsPerYear, Mask::Whole), 12);
     labels.inMonthPI = amountLabel(in.currencySymbol, plan.payment);
     const double yearsToFinal = double(N) / double(plan.paymentsPerYear);
-    labels.endMortYear =
-        RightAlign(FormatMask(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals),
-                   12);
+    labels.endMortYear = RightAlign(
+        FormatMask(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals), 12);
     labels.allPayments = amountLabel(in.currencySymbol, totalPaid->toDouble());
     labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
 

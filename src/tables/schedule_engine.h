@@ -16,8 +16,8 @@
 
 inline constexpr int16_t kTableKindMortgage = 1;
 inline constexpr int16_t kTableKindLoan = 2;
-inline constexpr int16_t kShowAnnual = 1;      // ShowPayments: year totals
-inline constexpr int16_t kShowAllPayments = 2; // ShowPayments: every payment
+inline constexpr int16_t kShowAnnual = 1;                  // ShowPayments: year totals
+inline constexpr int16_t kShowAllPayments = 2;             // ShowPayments: every payment
 inline constexpr int kMaxScheduleRows = kScheduleRows - 1; // rows 1..2100
 inline constexpr int kMaxYearRows = kYearRows - 1;         // rows 1..45
 inline constexpr float kMortgageYearsRefused = 41.0f;      // 41 years or more are refused
@@ -46,9 +46,9 @@ struct ScheduleInputs {
     double periodsPerYear1Week = 52.14285714;
     float daysInYear = 365.0f; // only for the days label
     int16_t showPayments = kShowAnnual;
-    int16_t viewPaymentDates = 0; // 1: compute payment dates from firstPaymentDate
-    QString firstPaymentDate;     // short date of the default locale, or yyyy-MM-dd
-    Table<Money, 3, kYearRows> prePayTable; // column 1 year number, column 2 amount
+    int16_t viewPaymentDates = 0;            // 1: compute payment dates from firstPaymentDate
+    QString firstPaymentDate;                // short date of the default locale, or yyyy-MM-dd
+    Table<Money, 3, kYearRows> prePayTable;  // column 1 year number, column 2 amount
     int16_t prePayMonth = kPrePayMonthFirst; // 12 = month 1; m = month m + 1
     int16_t prePayCount = 0;
     QString currencySymbol = QStringLiteral("$");
@@ -110,10 +110,10 @@ struct ScheduleResult {
     std::vector<ScheduleRow> yearTotals;
 
     int16_t paymentsPerYear = 0;
-    double payment = 0.0;     // P, never rounded
-    double rateFactor = 0.0;  // i, the rate per payment period
+    double payment = 0.0;        // P, never rounded
+    double rateFactor = 0.0;     // i, the rate per payment period
     double plainPlanTotal = 0.0; // T, twelve monthly payments a year over the term
-    int16_t paymentRows = 0;  // N
+    int16_t paymentRows = 0;     // N
     float yearsToFinalPayment = 0.0f;
     int16_t yearRows = 0;          // Ny, whole or partial years of payments
     int16_t scheduleRowsShown = 0; // N, or Ny in the annual view
