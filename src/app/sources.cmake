@@ -7,4 +7,8 @@ list(APPEND KESTRANE_CORE_SOURCES
   app/messages.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
+  app/look.cpp
+  app/window_placement.cpp
+  app/message_box.cpp
+  app/entry_field.cpp
 )
