@@ -9,4 +9,5 @@ kestrane_test(app_core_tests SOURCES
 kestrane_test(app_ui_tests UI SOURCES
   app/entry_field_test.cpp
   app/message_box_test.cpp
+  app/menu_main_test.cpp
 )
