@@ -58,6 +58,7 @@ AllYesNo::AllYesNo(ProgramState& state, QWidget* parent)
     Label1->setFrameShape(QFrame::Box);
     Label1->setFont(bold);
     Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBackground(Label1, Look::Cyan);
 
     AllYes = new QPushButton(QStringLiteral("&Yes"), this);
