@@ -1,3 +1,8 @@
+kestrane_test(tables_engine_tests SOURCES
+  tables/frequencies_test.cpp
+  tables/schedule_engine_test.cpp
+  tables/schedule_engine_views_test.cpp
+)
 kestrane_test(tables_help_tests SOURCES
   tables/tables_help_text_test.cpp
 )
