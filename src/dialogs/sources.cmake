@@ -1,4 +1,5 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  dialogs/prepay_editor.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
   dialogs/twips.cpp
