@@ -13,12 +13,27 @@ namespace {
 
 const QColor kFixedCellColour(0xC0, 0xC0, 0xC0);
 
-// The grid answers typed characters itself; a table widget would otherwise jump to the
-// first row whose text starts with the key.
 class GridTable : public QTableWidget {
 public:
-    using QTableWidget::QTableWidget;
+    explicit GridTable(MsGrid* owner) : QTableWidget(owner), m_owner(owner) {}
+    // The grid answers typed characters itself; a table widget would otherwise jump to the
+    // first row whose text starts with the key.
     void keyboardSearch(const QString&) override {}
+
+protected:
+    // Reported after the table has settled its current cell, so that a handler that makes
+    // another cell current has the last word.
+    void focusInEvent(QFocusEvent* e) override {
+        QTableWidget::focusInEvent(e);
+        emit m_owner->gotFocus();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QTableWidget::focusOutEvent(e);
+        emit m_owner->lostFocus();
+    }
+
+private:
+    MsGrid* m_owner;
 };
 
 } // namespace
@@ -239,20 +254,9 @@ void MsGrid::applyFixedLook(QTableWidgetItem* item) const {
 
 bool MsGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_table) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            emit gotFocus();
-            break;
-        case QEvent::FocusOut:
-            emit lostFocus();
-            break;
-        case QEvent::KeyPress:
-            if (m_keyHandler && m_keyHandler(*static_cast<QKeyEvent*>(event)))
-                return true;
-            break;
-        default:
-            break;
-        }
+        if (event->type() == QEvent::KeyPress && m_keyHandler &&
+            m_keyHandler(*static_cast<QKeyEvent*>(event)))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

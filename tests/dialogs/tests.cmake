@@ -3,4 +3,5 @@ kestrane_test(dialogs_core_tests SOURCES
 )
 kestrane_test(dialogs_ui_tests UI SOURCES
   dialogs/ms_grid_test.cpp
+  dialogs/mort_pre_pay_test.cpp
 )
