@@ -1,19 +1,23 @@
 #include "dialogs/fixed_dialog.h"
 
-#include <QApplication>
+#include "app/look.h"
+#include "app/window_placement.h"
+#include "dialogs/twips.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
-FixedDialog::FixedDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setModal(true);
+FixedDialog::FixedDialog(QWidget* parent) : QDialog(parent, ModalDialogFlags) {
+    // Modal through exec(); a dialog merely shown stays modeless.
     setSizeGripEnabled(false);
-    // "MS Sans Serif" 8.25 point bold: the application's own sans-serif font, bold.
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(StandardBoldFont());
+}
+
+void FixedDialog::place(int topTwips, int leftTwips, int widthTwips, int heightTwips) {
+    const QSize wanted(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    resize(wanted.expandedTo(minimumSizeHint()));
+    PlaceBelowMainWindowCorner(this, parentWidget(), topTwips, leftTwips);
 }
 
 QPushButton* FixedDialog::makeButton(const QString& caption, const QString& objectName) {

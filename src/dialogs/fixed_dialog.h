@@ -14,6 +14,10 @@ public:
     explicit FixedDialog(QWidget* parent = nullptr);
 
 protected:
+    // Sizes the dialog (never below what its layout needs) and places its outer top-left
+    // corner `topTwips` below and `leftTwips` right of the main window's outer corner.
+    void place(int topTwips, int leftTwips, int widthTwips, int heightTwips);
+
     // A push button that clicks on Enter only while it has the focus, as on the original
     // platform; Enter elsewhere in the dialog presses no button.
     QPushButton* makeButton(const QString& caption, const QString& objectName);

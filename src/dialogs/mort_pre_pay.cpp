@@ -1,7 +1,6 @@
 #include "dialogs/mort_pre_pay.h"
 
 #include "dialogs/ms_grid.h"
-#include "dialogs/twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -37,7 +36,7 @@ MortPrePay::MortPrePay(ProgramState& state, QWidget* parent)
     InMth_Click(PrePayMonthOption(m_state.PrePayMonth));
     setUpGrid();
 
-    PlaceWindow(this, parent, kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
+    place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
 }
 
 void MortPrePay::buildControls() {
