@@ -5,3 +5,9 @@ kestrane_test(app_core_tests SOURCES
   app/data_items_test.cpp
   app/settings_test.cpp
 )
+
+kestrane_test(app_ui_tests UI SOURCES
+  app/entry_field_test.cpp
+  app/message_box_test.cpp
+  app/menu_main_test.cpp
+)
