@@ -16,7 +16,8 @@ FixedDialog::FixedDialog(QWidget* parent) : QDialog(parent, ModalDialogFlags) {
 
 void FixedDialog::place(int topTwips, int leftTwips, int widthTwips, int heightTwips) {
     const QSize wanted(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
-    resize(wanted.expandedTo(minimumSizeHint()));
+    // A fixed border: the dialog keeps the size it opens with.
+    setFixedSize(wanted.expandedTo(minimumSizeHint()));
     PlaceBelowMainWindowCorner(this, parentWidget(), topTwips, leftTwips);
 }
 
