@@ -16,6 +16,8 @@ const QColor kFixedCellColour(0xC0, 0xC0, 0xC0);
 class GridTable : public QTableWidget {
 public:
     explicit GridTable(MsGrid* owner) : QTableWidget(owner), m_owner(owner) {}
+    // The grid going away: focus changes during its destruction are no longer reported.
+    void detach() { m_owner = nullptr; }
     // The grid answers typed characters itself; a table widget would otherwise jump to the
     // first row whose text starts with the key.
     void keyboardSearch(const QString&) override {}
@@ -25,11 +27,13 @@ protected:
     // another cell current has the last word.
     void focusInEvent(QFocusEvent* e) override {
         QTableWidget::focusInEvent(e);
-        emit m_owner->gotFocus();
+        if (m_owner)
+            emit m_owner->gotFocus();
     }
     void focusOutEvent(QFocusEvent* e) override {
         QTableWidget::focusOutEvent(e);
-        emit m_owner->lostFocus();
+        if (m_owner)
+            emit m_owner->lostFocus();
     }
 
 private:
@@ -83,6 +87,11 @@ MsGrid::MsGrid(QWidget* parent) : QWidget(parent), m_table(new GridTable(this)) 
         else
             emit currentCellMoved(row + 1, col);
     });
+}
+
+MsGrid::~MsGrid() {
+    static_cast<GridTable*>(m_table)->detach();
+    m_table->disconnect(this);
 }
 
 int MsGrid::rows() const {

@@ -20,6 +20,7 @@ public:
     static constexpr int kDefaultHeadingHeightTwips = 255;
 
     explicit MsGrid(QWidget* parent = nullptr);
+    ~MsGrid() override;
 
     // Counts include the heading row (rows) and every column (cols). At least one row.
     int rows() const;
