@@ -18,8 +18,6 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kestrane"));
     MDIContainer mainWindow;
     StartKestrane(mainWindow);
     return app.exec();
