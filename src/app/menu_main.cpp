@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
+#include "tables/tables_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,7 +114,7 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
     // The screens behind these buttons are not part of the program yet.
-    for (QPushButton* b : {MortCalc, CompMort, PersonalLoan, MFindFactor, PtrFnt})
+    for (QPushButton* b : {CompMort, MFindFactor, PtrFnt})
         b->setEnabled(false);
 
     MyName = new QLabel(this);
@@ -151,11 +152,17 @@ void MenuMain::ShowUserName() {
     MyName->setVisible(!m_state.UserName.isEmpty());
 }
 
-void MenuMain::MortCalc_Click() {}
+void MenuMain::MortCalc_Click() {
+    m_state.TableKind = 1;
+    m_main.showScreen(new MortgageCalc(m_state, m_main));
+}
 
 void MenuMain::CompMort_Click() {}
 
-void MenuMain::PersonalLoan_Click() {}
+void MenuMain::PersonalLoan_Click() {
+    m_state.TableKind = 2;
+    m_main.showScreen(new MortgageCalc(m_state, m_main));
+}
 
 void MenuMain::MFindFactor_Click() {}
 

@@ -4,4 +4,6 @@ list(APPEND KESTRANE_CORE_SOURCES
   tables/tables_help_text.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
+  tables/schedule_grid.cpp
+  tables/tables_screen.cpp
 )

@@ -85,9 +85,9 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
         bool enabled;
     };
     const Case cases[] = {
-        {"MortCalc", "Mortgage &Tables", false},
+        {"MortCalc", "Mortgage &Tables", true},
         {"CompMort", "Mortgage &Comparisons", false},
-        {"PersonalLoan", "Personal &Loan Tables", false},
+        {"PersonalLoan", "Personal &Loan Tables", true},
         {"MFindFactor", "&Mortgage Affordability", false},
         {"HowUse", "&How to Use the Program", true},
         {"PtrFnt", "&Personalize Settings", false},

@@ -6,3 +6,6 @@ kestrane_test(tables_engine_tests SOURCES
 kestrane_test(tables_help_tests SOURCES
   tables/tables_help_text_test.cpp
 )
+kestrane_test(tables_ui_tests UI SOURCES
+  tables/tables_screen_test.cpp
+)

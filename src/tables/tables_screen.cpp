@@ -1,0 +1,654 @@
+#include "tables/tables_screen.h"
+
+#include "app/entry_field.h"
+#include "app/format_mask.h"
+#include "app/look.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/messages.h"
+#include "app/wait_cursor.h"
+#include "dialogs/mort_date_input.h"
+#include "dialogs/mort_irf_table.h"
+#include "dialogs/mort_pre_pay.h"
+#include "dialogs/ms_grid.h"
+#include "tables/frequencies.h"
+#include "tables/schedule_engine.h"
+#include "tables/schedule_grid.h"
+#include "tables/tables_help_text.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QStringView kQuickHelpCaption = u"Quick &Help";
+constexpr QStringView kCloseHelpCaption = u"Close &Help";
+constexpr QStringView kViewDateCaption = u"&View payment date";
+constexpr QStringView kViewNumberCaption = u"&View payment No.";
+
+constexpr float kMortgageYearsLimit = 40.0f;
+constexpr float kLoanMonthsLimit = 480.0f;
+constexpr int16_t kRowsShownOnLoad = 26;
+
+// Captions and results are bordered labels.
+QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameShape(QFrame::Box);
+    return label;
+}
+
+QLabel* Caption(const char* name, const QString& text, QWidget* parent) {
+    QLabel* label = MakeLabel(name, text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* ResultLabel(const char* name, QWidget* parent) {
+    QLabel* label = MakeLabel(name, QString(), parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumHeight(label->fontMetrics().height() + 6);
+    return label;
+}
+
+QPushButton* Button(const char* name, QStringView text, QWidget* parent) {
+    auto* button = new QPushButton(text.toString(), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Enter on a focused button presses it, as everywhere in the program.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QComboBox* DropDown(const char* name, bool editable, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(editable);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMaxVisibleItems(12);
+    return box;
+}
+
+QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
+    return QString::fromUtf8(mortgage ? mortgageText : loanText);
+}
+
+} // namespace
+
+MortgageCalc::MortgageCalc(ProgramState& state, MDIContainer& container, QWidget* parent)
+    : QWidget(parent), m_state(state), m_container(container) {
+    setObjectName(QStringLiteral("MortgageCalc"));
+    buildControls();
+    applyColours();
+    wireEntries();
+    loadDefaults();
+}
+
+MortgageCalc::~MortgageCalc() = default;
+
+void MortgageCalc::buildControls() {
+    const bool mortgage = isMortgage();
+    QFont screenFont = font();
+    screenFont.setPointSizeF(8.25);
+    screenFont.setBold(true);
+    setFont(screenFont);
+
+    // Left column: the inputs from top to bottom, in the order the quick help describes.
+    Label1 = Caption(
+        "Label1",
+        Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."),
+        this);
+    InPrincipal = new QLineEdit(this);
+    InPrincipal->setObjectName(QStringLiteral("InPrincipal"));
+    Label2 = Caption(
+        "Label2",
+        Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."),
+        this);
+    InRate = DropDown("InRate", true, this);
+    Label3 = Caption("Label3",
+                     Mode(mortgage, " Amortization period    in years.",
+                          " Payback period of     the loan in months."),
+                     this);
+    InTerm = DropDown("InTerm", true, this);
+    Label6 = Caption("Label6", QStringLiteral(" Interest compound     periods per year."), this);
+    Comperiod = DropDown("Comperiod", false, this);
+    Label10 = Caption("Label10", QStringLiteral(" Frequency and type   of each payment."), this);
+    FreqPmt = DropDown("FreqPmt", false, this);
+
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(4);
+    inputs->setVerticalSpacing(4);
+    const std::pair<QLabel*, QWidget*> rows[] = {{Label1, InPrincipal},
+                                                 {Label2, InRate},
+                                                 {Label3, InTerm},
+                                                 {Label6, Comperiod},
+                                                 {Label10, FreqPmt}};
+    int row = 0;
+    for (const auto& [caption, box] : rows) {
+        caption->setMinimumWidth(110);
+        box->setMinimumWidth(118);
+        inputs->addWidget(caption, row, 0);
+        inputs->addWidget(box, row, 1, Qt::AlignVCenter);
+        ++row;
+    }
+    inputs->setColumnStretch(0, 1);
+    inputs->setColumnStretch(1, 1);
+
+    // The grey panel behind the left-hand buttons.
+    Label13 = new QFrame(this);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    MDateNumber = Button("MDateNumber", kViewDateCaption, Label13);
+    MAddPrePay = Button("MAddPrePay", u"&Additional payment", Label13);
+    MShowIRF = Button("MShowIRF", u"&Days in year", Label13);
+    auto* panel = new QVBoxLayout(Label13);
+    panel->setContentsMargins(8, 6, 8, 6);
+    panel->setSpacing(4);
+    panel->addWidget(MDateNumber);
+    panel->addWidget(MAddPrePay);
+    panel->addWidget(MShowIRF);
+
+    Label12 = Caption("Label12", QStringLiteral(" Show payments."), this);
+    Option1 = new QRadioButton(QStringLiteral("All "), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Annual"), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    auto* view = new QHBoxLayout;
+    view->setSpacing(4);
+    view->addWidget(Label12, 1);
+    view->addWidget(Option1);
+    view->addWidget(Option2);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addLayout(inputs);
+    left->addWidget(Label13);
+    left->addLayout(view);
+    left->addStretch(1);
+
+    // Right side: the result labels above the grid (or the help panel in its place).
+    Label15 = Caption("Label15", QStringLiteral(" Days      in year."), this);
+    InDays = ResultLabel("InDays", this);
+    Label14 = Caption("Label14", QStringLiteral(" Interest rate  factor."), this);
+    PeriodicR = ResultLabel("PeriodicR", this);
+    Label9 = Caption("Label9", QStringLiteral(" No. of payments  each year."), this);
+    NumPmtsYear = ResultLabel("NumPmtsYear", this);
+    Label11 = Caption(
+        "Label11",
+        Mode(mortgage, " No. of years to  final payment.", " No. months to   final payment."),
+        this);
+    EndMortYear = ResultLabel("EndMortYear", this);
+    Label4 = Caption("Label4", QStringLiteral(" Principal+Interest  payment."), this);
+    InMonthPI = ResultLabel("InMonthPI", this);
+    Label8 = Caption("Label8",
+                     Mode(mortgage, " Total paid over   life of mortgage",
+                          " Total paid over   life of the loan."),
+                     this);
+    AllPayments = ResultLabel("AllPayments", this);
+    Label5 = Caption("Label5", QStringLiteral(" Total interest    savings."), this);
+    TotSavd = ResultLabel("TotSavd", this);
+
+    auto* results = new QGridLayout;
+    results->setHorizontalSpacing(4);
+    results->setVerticalSpacing(2);
+    const std::pair<QLabel*, QLabel*> pairs[] = {
+        {Label15, InDays},   {Label14, PeriodicR},  {Label9, NumPmtsYear}, {Label11, EndMortYear},
+        {Label4, InMonthPI}, {Label8, AllPayments}, {Label5, TotSavd}};
+    // Four narrow figures in the first row, the three amounts (wider) in the second.
+    for (int i = 0; i < 7; ++i) {
+        const int gridRow = i < 4 ? 0 : 2;
+        const int column = i < 4 ? i * 3 : (i - 4) * 4;
+        const int span = i < 4 ? 3 : 4;
+        results->addWidget(pairs[i].first, gridRow, column, 1, span);
+        results->addWidget(pairs[i].second, gridRow + 1, column, 1, span);
+    }
+    for (int c = 0; c < 12; ++c)
+        results->setColumnStretch(c, 1);
+
+    MGrid = new MsGrid(this);
+    MGrid->setObjectName(QStringLiteral("MGrid"));
+    MTextBox = new QPlainTextEdit(this);
+    MTextBox->setObjectName(QStringLiteral("MTextBox"));
+    MTextBox->setReadOnly(true);
+    MTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MTextBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MTextBox->hide();
+    MTextBox->installEventFilter(this);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addLayout(results);
+    right->addWidget(MGrid, 1);
+    right->addWidget(MTextBox, 1);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(8);
+    body->addLayout(left, 0);
+    body->addLayout(right, 1);
+
+    // The bottom bar with the screen's commands.
+    Label7 = new QFrame(this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    MExit = Button("MExit", u"E&xit to Menu", Label7);
+    MPrinter = Button("MPrinter", u"&Printer", Label7);
+    MGraphs = Button("MGraphs", u"&Show Graph", Label7);
+    MHelp = Button("MHelp", kQuickHelpCaption, Label7);
+    MLoadFile = Button("MLoadFile", u"&Open", Label7);
+    MSaveFile = Button("MSaveFile", u"Sa&ve", Label7);
+    MCalc = Button("MCalc", u"&Calculate", Label7);
+    auto* bar = new QHBoxLayout(Label7);
+    bar->setContentsMargins(6, 4, 6, 4);
+    for (QPushButton* b : {MExit, MPrinter, MGraphs, MHelp, MLoadFile, MSaveFile, MCalc})
+        bar->addWidget(b);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 6, 6, 6);
+    root->setSpacing(6);
+    root->addLayout(body, 1);
+    root->addWidget(Label7);
+
+    setTabOrder(InPrincipal, InRate);
+    setTabOrder(InRate, InTerm);
+    setTabOrder(InTerm, Comperiod);
+    setTabOrder(Comperiod, FreqPmt);
+    setTabOrder(FreqPmt, MDateNumber);
+    setTabOrder(MDateNumber, MAddPrePay);
+    setTabOrder(MAddPrePay, MShowIRF);
+    setTabOrder(MShowIRF, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, MGrid);
+    setTabOrder(MGrid, MTextBox);
+    setTabOrder(MTextBox, MExit);
+    setTabOrder(MExit, MPrinter);
+    setTabOrder(MPrinter, MGraphs);
+    setTabOrder(MGraphs, MHelp);
+    setTabOrder(MHelp, MLoadFile);
+    setTabOrder(MLoadFile, MSaveFile);
+    setTabOrder(MSaveFile, MCalc);
+
+    connect(MCalc, &QPushButton::clicked, this, &MortgageCalc::MCalc_Click);
+    connect(MExit, &QPushButton::clicked, this, &MortgageCalc::MExit_Click);
+    connect(MHelp, &QPushButton::clicked, this, &MortgageCalc::MHelp_Click);
+    connect(MPrinter, &QPushButton::clicked, this, &MortgageCalc::MPrinter_Click);
+    connect(MGraphs, &QPushButton::clicked, this, &MortgageCalc::MGraphs_Click);
+    connect(MLoadFile, &QPushButton::clicked, this, &MortgageCalc::MLoadFile_Click);
+    connect(MSaveFile, &QPushButton::clicked, this, &MortgageCalc::MSaveFile_Click);
+    connect(MDateNumber, &QPushButton::clicked, this, &MortgageCalc::MDateNumber_Click);
+    connect(MAddPrePay, &QPushButton::clicked, this, &MortgageCalc::MAddPrePay_Click);
+    connect(MShowIRF, &QPushButton::clicked, this, &MortgageCalc::MShowIRF_Click);
+    connect(Option1, &QRadioButton::clicked, this, &MortgageCalc::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &MortgageCalc::Option2_Click);
+}
+
+void MortgageCalc::applyColours() {
+    // Colours carry meaning on every calculator screen (the quick help speaks of yellow boxes
+    // and white cells): yellow takes input, cyan explains, white shows results.
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{InPrincipal, InRate, InTerm, Comperiod, FreqPmt})
+        SetBackground(input, Look::Yellow);
+    // An option button is yellow as a whole, not only its round mark.
+    for (QRadioButton* option : {Option1, Option2}) {
+        QPalette palette = option->palette();
+        palette.setColor(QPalette::Window, Look::Yellow);
+        option->setPalette(palette);
+        option->setAutoFillBackground(true);
+    }
+    for (QLabel* caption : {Label1, Label2, Label3, Label6, Label10, Label12, Label15, Label14,
+                            Label9, Label11, Label4, Label8, Label5})
+        SetBackground(caption, Look::Cyan);
+    for (QLabel* result :
+         {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, AllPayments, TotSavd})
+        SetBackground(result, Look::White);
+    SetTextColour(InDays, Look::Red);
+    SetBackground(MTextBox, Look::Cyan);
+    SetBackground(Label13, Look::Grey);
+}
+
+void MortgageCalc::wireEntries() {
+    auto clear = [this] { ClearResults(); };
+
+    auto* principal = new EntryBehaviour(m_state, InPrincipal, KeyFilter::Number);
+    principal->setNextControl(InRate);
+    principal->setSelectAllOnFocus(true);
+    principal->setInputChangedOperation(clear);
+    principal->setAcceptOperation([this] { acceptPrincipal(); });
+
+    auto* rate = new EntryBehaviour(m_state, InRate, KeyFilter::Number);
+    rate->setNextControl(InTerm);
+    rate->setInputChangedOperation(clear);
+    rate->setAcceptOperation([this] { acceptRate(); });
+
+    m_term = new EntryBehaviour(m_state, InTerm, KeyFilter::Digits);
+    m_term->setNextControl(Comperiod);
+    m_term->setInputChangedOperation(clear);
+    m_term->setLimitCheck([this] { checkTermLimit(); });
+    m_term->setAcceptOperation([this] { acceptTerm(); });
+    // A term picked from the list discards the additional payments at once.
+    connect(InTerm, &QComboBox::activated, this, [this] { clearAdditionalPayments(); });
+
+    auto* compounding = new ChoiceBehaviour(m_state, Comperiod);
+    compounding->setNextControl(FreqPmt);
+    compounding->setInputChangedOperation(clear);
+    auto* frequency = new ChoiceBehaviour(m_state, FreqPmt);
+    frequency->setNextControl(MCalc);
+    frequency->setInputChangedOperation(clear);
+
+    for (QComboBox* box : {InRate, InTerm}) {
+        // Typed digits must stay as typed: no completion from the list.
+        box->setCompleter(nullptr);
+    }
+}
+
+void MortgageCalc::acceptPrincipal() {
+    const float principal = float(LeadingNumber(InPrincipal->text()));
+    m_state.LoanInputs[1] = principal;
+    InPrincipal->setText(
+        RightAlign(m_state.CurrencySymbol + FormatMask(principal, Mask::Amount3), 16));
+}
+
+void MortgageCalc::acceptRate() {
+    const float rate = float(LeadingNumber(InRate->currentText()));
+    m_state.LoanInputs[2] = rate;
+    InRate->setEditText(RightAlign(FormatMask(rate, Mask::Rate), 14) + QStringLiteral("%"));
+}
+
+void MortgageCalc::checkTermLimit() {
+    const double typed = LeadingNumber(InTerm->currentText());
+    const bool mortgage = isMortgage();
+    const float limit = mortgage ? kMortgageYearsLimit : kLoanMonthsLimit;
+    if (typed <= limit)
+        return;
+    showMessage(mortgage ? Msg::YearsLimit40 : Msg::MonthsLimit480);
+    InTerm->setEditText(FormatMask(limit, Mask::Whole));
+    m_term->markEdited();
+    m_state.InputChanged = 1;
+}
+
+void MortgageCalc::acceptTerm() {
+    const double typed = LeadingNumber(InTerm->currentText());
+    if (isMortgage()) {
+        m_state.LoanInputs[3] = float(typed);
+        InTerm->setEditText(RightAlign(FormatMask(m_state.LoanInputs[3], Mask::Whole), 16));
+    } else {
+        m_state.LoanInputs[3] = float(typed / 12.0);
+        InTerm->setEditText(
+            RightAlign(FormatMask(double(m_state.LoanInputs[3]) * 12.0, Mask::Whole), 16));
+    }
+    // A new term discards the additional payments entered for the old one.
+    clearAdditionalPayments();
+}
+
+void MortgageCalc::clearAdditionalPayments() {
+    m_state.PrePayTable.clear();
+    m_state.PrePayCount = 0;
+}
+
+void MortgageCalc::loadDefaults() {
+    const bool mortgage = isMortgage();
+    m_container.setCaption(mortgage ? QStringLiteral(" Mortgage Tables")
+                                    : QStringLiteral(" Loan Tables"));
+    setWindowTitle(mortgage ? QStringLiteral("Mortgage Tables")
+                            : QStringLiteral("Personal Loan Tables"));
+
+    // Every visit starts from fresh tables and the defaults of the mode.
+    m_state.Schedule.clear();
+    m_state.YearTotals.clear();
+    m_state.GraphData.clear();
+    m_state.PrePayTable.clear();
+    m_state.PrePayCount = 0;
+    m_state.LoanInputs = {};
+    m_state.ReportText = {};
+
+    m_state.QuickHelpShown = 0;
+    m_state.InputChanged = 0;
+    m_state.ScheduleRowsShown = kRowsShownOnLoad;
+    InitResultGrid();
+
+    Option2->setChecked(true);
+    Option2_Click();
+
+    m_state.ViewPaymentDates = 0;
+    ApplyDaysInYearChoice(m_state, kDaysInYearNormal);
+
+    const QString& symbol = m_state.CurrencySymbol;
+    InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "),
+                      QStringLiteral("9 "), QStringLiteral("10 ")});
+    if (mortgage) {
+        m_state.LoanInputs[1] = 100000.0f;
+        m_state.LoanInputs[2] = 10.125f;
+        m_state.LoanInputs[3] = 25.0f;
+        InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("100,000.00"));
+        InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
+    } else {
+        m_state.LoanInputs[1] = 20000.0f;
+        m_state.LoanInputs[2] = 10.125f;
+        m_state.LoanInputs[3] = 4.0f; // 48 months
+        InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("20,000.00"));
+        InTerm->addItems({QStringLiteral("24"), QStringLiteral("36"), QStringLiteral("48"),
+                          QStringLiteral("60")});
+    }
+    InRate->setCurrentIndex(-1);
+    InRate->setEditText(mortgage ? QStringLiteral("        10.125%")
+                                 : QStringLiteral("         10.125%"));
+    InTerm->setCurrentIndex(-1);
+    InTerm->setEditText(mortgage ? QStringLiteral("            25")
+                                 : QStringLiteral("            48"));
+
+    for (const CompoundingRow& row : CompoundingChoice)
+        Comperiod->addItem(row.text.toString());
+    const int compounding = m_state.DefaultCompounding;
+    Comperiod->setCurrentIndex(compounding >= 1 && compounding <= 4 ? compounding : 0);
+    for (const FrequencyRow& row : FrequencyChoice)
+        FreqPmt->addItem(row.text.toString());
+    FreqPmt->setCurrentIndex(0);
+
+    m_state.InputChanged = 0;
+}
+
+void MortgageCalc::InitResultGrid() {
+    InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown);
+}
+
+void MortgageCalc::SizeResultGrid() {
+    SizeScheduleGrid(*MGrid, m_state.ScheduleRowsShown, m_state.PrePayCount);
+}
+
+void MortgageCalc::ClearResults() {
+    for (QLabel* label :
+         {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, TotSavd, AllPayments})
+        label->clear();
+    m_state.InputChanged = 1;
+    if (m_state.QuickHelpShown == 1)
+        return; // typing while the help panel is open leaves it on the screen
+
+    MTextBox->clear();
+    if (m_gridHasResults) {
+        MsGrid::Batch batch(*MGrid);
+        MGrid->clearRange(1, 0, MGrid->rows() - 1, MGrid->cols() - 1);
+        m_gridHasResults = false;
+    }
+    MGrid->collapseSelection(1, 0);
+    if (MHelp->text() == kCloseHelpCaption) {
+        MHelp->setText(kQuickHelpCaption.toString());
+        MPrinter->setEnabled(true);
+        MGraphs->setEnabled(true);
+        MTextBox->hide();
+        MGrid->show();
+        m_state.InputChanged = 0;
+    }
+    m_state.QuickHelpShown = 0;
+    m_state.ScheduleRowCount = 0;
+}
+
+void MortgageCalc::MCalc_Click() {
+    m_state.QuickHelpShown = 0;
+    ClearResults();
+    m_state.InputChanged = 0;
+    m_state.ScheduleRowCount = 0;
+    m_state.PrePayLineCount = 0;
+    m_state.ReportText[1].clear();
+
+    std::optional<WaitCursor> hourglass(std::in_place);
+    const ScheduleInputs inputs =
+        ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText());
+    const ScheduleOutcome outcome = ComputeSchedule(inputs);
+    // The days and the rate factor are known before the payment, so they stay on the screen
+    // when a later step fails.
+    InDays->setText(outcome.inDaysText);
+    PeriodicR->setText(outcome.periodicRText);
+    if (!outcome.ok()) {
+        hourglass.reset();
+        for (int16_t code : FailureMessages(outcome.failure))
+            showMessage(code);
+        return;
+    }
+
+    const ScheduleResult& result = *outcome.result;
+    ApplyScheduleResult(m_state, result);
+    NumPmtsYear->setText(result.labels.numPmtsYear);
+    InMonthPI->setText(result.labels.inMonthPI);
+    EndMortYear->setText(result.labels.endMortYear);
+
+    SizeResultGrid();
+    FillScheduleGrid(*MGrid, m_state);
+    m_gridHasResults = true;
+
+    AllPayments->setText(result.labels.allPayments);
+    TotSavd->setText(result.labels.totSavd);
+    MGrid->collapseSelection(1, 0);
+}
+
+void MortgageCalc::MExit_Click() {
+    m_state.ShowPayments = 0;
+    m_state.InputChanged = 0;
+    // Release the tables of this visit.
+    m_state.ReportText = {};
+    m_state.LoanInputs = {};
+    m_state.PrePayTable.clear();
+    m_state.GraphData.clear();
+    m_state.YearTotals.clear();
+    m_state.Schedule.clear();
+    MTextBox->clear();
+    m_state.ScheduleRowCount = 0;
+    m_state.GraphKind = 0;
+    m_state.PrePayLineCount = 0;
+    m_state.ScheduleRowsShown = 0;
+    m_state.PrePayCount = 0;
+    m_state.PrePayMonth = kPrePayMonthFirst;
+    m_container.closeScreen(this);
+    m_container.showMenu(); // with the caption " Kestrane Menu"
+}
+
+void MortgageCalc::MHelp_Click() {
+    m_state.QuickHelpShown = m_state.QuickHelpShown == 1 ? 0 : 1;
+    if (MHelp->text() != kQuickHelpCaption) {
+        ClearResults(); // QuickHelpShown is 0 now, so this closes the panel
+        return;
+    }
+    MHelp->setText(kCloseHelpCaption.toString());
+    MPrinter->setEnabled(false);
+    MGraphs->setEnabled(false);
+    MGrid->hide();
+    MTextBox->show();
+    MTextBox->setFocus();
+    // The text keeps its carriage returns; the panel shows each line end once.
+    QString text = TablesQuickHelpText(m_state.TableKind);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    MTextBox->setPlainText(text);
+}
+
+// Printing, files and graphs come with their own features; until then these buttons only
+// say that nothing has been calculated.
+void MortgageCalc::MPrinter_Click() {
+    if (m_state.ScheduleRowCount == 0)
+        showMessage(Msg::NoDataToPrint);
+}
+
+void MortgageCalc::MGraphs_Click() {
+    if (m_state.ScheduleRowCount == 0)
+        showMessage(Msg::NoDataForGraph);
+}
+
+void MortgageCalc::MLoadFile_Click() {}
+
+void MortgageCalc::MSaveFile_Click() {
+    if (m_state.ScheduleRowCount == 0)
+        showMessage(Msg::NoRecordsToSave);
+}
+
+void MortgageCalc::MDateNumber_Click() {
+    ClearResults();
+    if (MDateNumber->text() == kViewDateCaption) {
+        MDateNumber->setText(kViewNumberCaption.toString());
+        m_state.ViewPaymentDates = 1;
+        MortDateInput dialog(m_state, this);
+        dialog.exec();
+    } else {
+        MDateNumber->setText(kViewDateCaption.toString());
+        m_state.ViewPaymentDates = 0;
+    }
+    m_state.InputChanged = 0;
+}
+
+void MortgageCalc::MAddPrePay_Click() {
+    ClearResults();
+    m_state.InputChanged = 0;
+    MortPrePay dialog(m_state, this);
+    dialog.exec();
+}
+
+void MortgageCalc::MShowIRF_Click() {
+    {
+        MortIRFTable dialog(m_state, this);
+        dialog.exec();
+    }
+    ClearResults();
+}
+
+void MortgageCalc::Option1_Click() {
+    Option1->setChecked(true);
+    m_state.ShowPayments = kShowAllPayments;
+    ClearResults();
+    m_state.InputChanged = 0;
+}
+
+void MortgageCalc::Option2_Click() {
+    Option2->setChecked(true);
+    m_state.ShowPayments = kShowAnnual;
+    ClearResults();
+    m_state.InputChanged = 0;
+}
+
+void MortgageCalc::showMessage(int16_t code) {
+    ShowMessage(m_state, code, this);
+}
+
+bool MortgageCalc::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == MTextBox) {
+        // The help panel only reads: Enter goes back to the first box, any typed character
+        // beeps; keys without a character still scroll and Tab still moves on.
+        if (enter) {
+            InPrincipal->setFocus();
+            return true;
+        }
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            Beep();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

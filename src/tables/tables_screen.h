@@ -1,0 +1,112 @@
+#pragma once
+// The tables screen MortgageCalc, in its mortgage and personal loan modes: gathers the inputs
+// into ProgramState, runs the schedule engine on Calculate and shows the results in its white
+// labels and its grid. The computation and the grid filling live elsewhere; no file I/O here.
+
+#include "app/program_state.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class MDIContainer;
+class MsGrid;
+class EntryBehaviour;
+
+class MortgageCalc : public QWidget {
+    Q_OBJECT
+public:
+    MortgageCalc(ProgramState& state, MDIContainer& container, QWidget* parent = nullptr);
+    ~MortgageCalc() override;
+
+    // Blanks the results and, unless the quick help panel is open, the grid; closes the
+    // panel when its button reads "Close &Help". Runs on every change of an input.
+    void ClearResults();
+    void InitResultGrid();
+    void SizeResultGrid();
+
+    // Handlers of the buttons and options, public so that later features (opening a file
+    // recalculates) can call them as the user would.
+    void MCalc_Click();
+    void MExit_Click();
+    void MHelp_Click();
+    void MPrinter_Click();
+    void MGraphs_Click();
+    void MLoadFile_Click();
+    void MSaveFile_Click();
+    void MDateNumber_Click();
+    void MAddPrePay_Click();
+    void MShowIRF_Click();
+    void Option1_Click();
+    void Option2_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void applyColours();
+    void wireEntries();
+    void loadDefaults();
+    void acceptPrincipal();
+    void acceptRate();
+    void checkTermLimit();
+    void acceptTerm();
+    void clearAdditionalPayments();
+    void showMessage(int16_t code);
+    bool isMortgage() const { return m_state.TableKind == 1; }
+
+    ProgramState& m_state;
+    MDIContainer& m_container;
+    EntryBehaviour* m_term = nullptr;
+    bool m_gridHasResults = false; // lets ClearResults skip blanking an empty grid
+
+public:
+    // The controls, named as the rest of the program and the tests know them.
+    QLabel* Label1 = nullptr;
+    QLineEdit* InPrincipal = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* InRate = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* InTerm = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* Comperiod = nullptr;
+    QLabel* Label10 = nullptr;
+    QComboBox* FreqPmt = nullptr;
+    QPushButton* MDateNumber = nullptr;
+    QPushButton* MAddPrePay = nullptr;
+    QPushButton* MShowIRF = nullptr;
+    QLabel* Label12 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* InDays = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* PeriodicR = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* NumPmtsYear = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* EndMortYear = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* InMonthPI = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* AllPayments = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* TotSavd = nullptr;
+    MsGrid* MGrid = nullptr;
+    QPlainTextEdit* MTextBox = nullptr;
+    QFrame* Label7 = nullptr;
+    QFrame* Label13 = nullptr;
+    QPushButton* MExit = nullptr;
+    QPushButton* MPrinter = nullptr;
+    QPushButton* MGraphs = nullptr;
+    QPushButton* MHelp = nullptr;
+    QPushButton* MLoadFile = nullptr;
+    QPushButton* MSaveFile = nullptr;
+    QPushButton* MCalc = nullptr;
+};

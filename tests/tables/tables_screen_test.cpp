@@ -1,0 +1,471 @@
+// The tables screen driven as a user drives it: keys, Enter, focus changes and clicks, with
+// the labels and grid cells read back by object name.
+#include "app/entry_field.h"
+#include "app/format_mask.h"
+#include "app/main_window.h"
+#include "app/menu_main.h"
+#include "app/program_state.h"
+#include "dialogs/ms_grid.h"
+#include "support/modal_helper.h"
+#include "tables/tables_help_text.h"
+#include "tables/tables_screen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class TablesScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_window = std::make_unique<MDIContainer>();
+        m_window->resize(960, 676);
+        m_window->show();
+        st().CurrencySymbol = QStringLiteral("$");
+        st().PrePayMonth = 12;
+        st().FirstPaymentDate = QStringLiteral("1/15/2027");
+        SetBeepHook([this] { ++m_beeps; });
+    }
+    void TearDown() override {
+        SetBeepHook(nullptr);
+        m_window.reset();
+    }
+
+    MortgageCalc& open(int tableKind) {
+        st().TableKind = int16_t(tableKind);
+        if (m_screen)
+            m_window->closeScreen(m_screen);
+        m_screen = new MortgageCalc(st(), *m_window);
+        m_window->showScreen(m_screen);
+        QApplication::processEvents();
+        return *m_screen;
+    }
+
+    ProgramState& st() { return m_window->state(); }
+
+    template <typename T> T* find(const char* name) {
+        T* w = m_screen->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    MsGrid& grid() { return *find<MsGrid>("MGrid"); }
+    QString cell(int row, int col) { return grid().text(row, col); }
+
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void calculate() { click("MCalc"); }
+    // Types into a box after giving it the focus, then leaves it with Tab.
+    void typeInto(const char* name, const QString& keys) {
+        QWidget* box = focusOn(name);
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Focus events need the window to be the active one again after a modal window.
+    QWidget* focusOn(const char* name) {
+        QApplication::setActiveWindow(m_window.get());
+        QWidget* box = find<QWidget>(name);
+        box->setFocus();
+        QApplication::processEvents();
+        return box;
+    }
+    // Picks a list entry of a drop-down with the arrow keys, as the keyboard does.
+    void pick(const char* name, const QString& text) {
+        auto* box = qobject_cast<QComboBox*>(focusOn(name));
+        const int target = box->findText(text);
+        ASSERT_GE(target, 0) << text.toStdString();
+        while (box->currentIndex() != target)
+            QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    std::unique_ptr<MDIContainer> m_window;
+    MortgageCalc* m_screen = nullptr;
+    int m_beeps = 0;
+};
+
+TEST_F(TablesScreen, OpensWithTheDefaultsOfEachMode) {
+    MortgageCalc& mortgage = open(1);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Tables"));
+    EXPECT_EQ(mortgage.InPrincipal->text(), QStringLiteral("   $100,000.00"));
+    EXPECT_EQ(mortgage.InRate->currentText(), QStringLiteral("        10.125%"));
+    EXPECT_EQ(mortgage.InTerm->currentText(), QStringLiteral("            25"));
+    EXPECT_EQ(mortgage.Comperiod->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(mortgage.FreqPmt->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_TRUE(mortgage.Option2->isChecked());
+    EXPECT_EQ(st().ShowPayments, 1);
+    EXPECT_EQ(st().LoanInputs[3], 25.0f);
+    EXPECT_EQ(st().DaysInYear, 365.0f);
+    EXPECT_EQ(st().PeriodsPerYear2Weeks, 26.07142857);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("  Payment   No.  Year"));
+    EXPECT_EQ(cell(0, 5), QStringLiteral("Cumulative Principal"));
+    EXPECT_EQ(grid().rows(), 26);
+
+    st().DefaultCompounding = 3;
+    MortgageCalc& loan = open(2);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
+    EXPECT_EQ(loan.Label3->text(), QStringLiteral(" Payback period of     the loan in months."));
+    EXPECT_EQ(loan.InPrincipal->text(), QStringLiteral("   $20,000.00"));
+    EXPECT_EQ(loan.InRate->currentText(), QStringLiteral("         10.125%"));
+    EXPECT_EQ(loan.InTerm->currentText(), QStringLiteral("            48"));
+    EXPECT_EQ(loan.Comperiod->currentText(), QStringLiteral("   Semiannual"));
+    EXPECT_EQ(st().LoanInputs[3], 4.0f);
+    EXPECT_EQ(cell(0, 0), QStringLiteral(" Year Number"));
+}
+
+TEST_F(TablesScreen, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
+    open(1);
+    click("Option1");
+    calculate();
+    EXPECT_EQ(label("InMonthPI"), QStringLiteral("     $917.53"));
+    EXPECT_EQ(label("NumPmtsYear"), QStringLiteral("          12"));
+    EXPECT_EQ(label("EndMortYear"), QStringLiteral("       25.00"));
+    EXPECT_EQ(label("PeriodicR"), QStringLiteral("0.0084375"));
+    EXPECT_EQ(label("InDays"), QStringLiteral("Normal"));
+    EXPECT_EQ(label("TotSavd"), QStringLiteral("        $.00"));
+    EXPECT_EQ(st().ScheduleRowCount, 301);
+    EXPECT_EQ(grid().rows(), 304);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("  Payment   No.  Year"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("   1       1"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("843.75"));
+    EXPECT_EQ(cell(300, 0), QStringLiteral(" 300      25"));
+    EXPECT_EQ(cell(300, 3), QStringLiteral(".00"));
+    EXPECT_EQ(cell(301, 0), QString());
+    EXPECT_EQ(cell(302, 0), QStringLiteral("Total:"));
+    EXPECT_EQ(cell(302, 3), QStringLiteral("$.00"));
+    EXPECT_EQ(cell(302, 5), QStringLiteral("$100,000.00"));
+}
+
+TEST_F(TablesScreen, BiweeklyAcceleratedInBothViews) {
+    open(1);
+    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    click("Option1");
+    calculate();
+    EXPECT_EQ(label("InMonthPI"), QStringLiteral("     $458.76"));
+    EXPECT_EQ(label("NumPmtsYear"), QStringLiteral("          26"));
+    EXPECT_EQ(label("EndMortYear"), QStringLiteral("       18.54"));
+    EXPECT_EQ(label("InDays"), QStringLiteral("365"));
+    EXPECT_EQ(st().ScheduleRowCount, 483);
+    EXPECT_EQ(grid().rows(), 486);
+    EXPECT_EQ(cell(482, 0), QStringLiteral(" 482      19"));
+    EXPECT_EQ(cell(482, 3), QStringLiteral(".00"));
+    EXPECT_EQ(cell(484, 0), QStringLiteral("Total:"));
+
+    // The annual view sums the same 482 payments into 19 year rows, the last one partial.
+    click("Option2");
+    EXPECT_EQ(label("InMonthPI"), QString()); // a new view clears the results first
+    calculate();
+    EXPECT_EQ(st().ScheduleRowsShown, 19);
+    EXPECT_EQ(st().ScheduleRowCount, 19);
+    EXPECT_EQ(grid().rows(), 23);
+    EXPECT_EQ(cell(0, 0), QStringLiteral(" Payment  Year"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("   1"));
+    EXPECT_EQ(cell(19, 0), QStringLiteral("  19"));
+    EXPECT_EQ(cell(19, 3), QStringLiteral(".00"));
+    EXPECT_EQ(cell(19, 5), QStringLiteral("100,000.00"));
+    EXPECT_EQ(cell(20, 0), QString());
+    EXPECT_EQ(cell(21, 0), QStringLiteral("Total:"));
+    EXPECT_EQ(cell(21, 5), QStringLiteral("$100,000.00"));
+    EXPECT_EQ(cell(22, 0), QString());
+}
+
+TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
+    open(1);
+    // The user picks month 6 and types 1000 for years 1 and 2 in the editor.
+    ModalWatcher watcher([](ModalRecord& r) {
+        auto* month6 = r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(5)"));
+        QTest::mouseClick(month6, Qt::LeftButton);
+        auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+        QTableWidget* table = editor->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(table->item(0, 1)).center());
+        QTest::keyClicks(table, QStringLiteral("1000"));
+        QTest::keyClick(table, Qt::Key_Return);
+        QTest::keyClicks(table, QStringLiteral("1000"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+    });
+    click("MAddPrePay");
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortPrePay"));
+    EXPECT_EQ(st().PrePayCount, 2);
+    EXPECT_EQ(st().PrePayMonth, 5);
+
+    click("Option1");
+    calculate();
+    const int shown = st().ScheduleRowsShown;
+    EXPECT_LT(shown, 300);
+    EXPECT_EQ(grid().rows(), shown + 4 + 2 + 4);
+    // Payments 6 and 18 carry the additional 1,000.00 in their principal part.
+    EXPECT_EQ(cell(6, 2), FormatMask(st().Schedule(6, 3), Mask::Amount3));
+    EXPECT_GT(st().Schedule(6, 3), Money::fromUnits(1000));
+    EXPECT_GT(st().Schedule(18, 3), Money::fromUnits(1000));
+    EXPECT_LT(st().Schedule(7, 3), Money::fromUnits(1000));
+    EXPECT_EQ(cell(shown + 2, 0), QStringLiteral("Total:"));
+    EXPECT_EQ(cell(shown + 4, 0), QStringLiteral("Additional "));
+    EXPECT_EQ(cell(shown + 4, 1), QStringLiteral("Payments  "));
+    EXPECT_EQ(cell(shown + 4, 2), QStringLiteral("Applied  "));
+    EXPECT_EQ(cell(shown + 6, 0), QStringLiteral("Year    1"));
+    EXPECT_EQ(cell(shown + 6, 1), QStringLiteral(" Month   6 "));
+    EXPECT_EQ(cell(shown + 6, 2), QStringLiteral("1,000.00"));
+    EXPECT_EQ(cell(shown + 7, 0), QStringLiteral("Year    2"));
+    EXPECT_EQ(cell(shown + 8, 0), QString());
+    EXPECT_EQ(st().PrePayLineCount, 2);
+
+    // Leaving the term box without typing keeps the payments; a new term discards them.
+    typeInto("InRate", QString());
+    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab);
+    EXPECT_EQ(st().PrePayCount, 2);
+    typeInto("InTerm", QStringLiteral("30"));
+    EXPECT_EQ(st().PrePayCount, 0);
+    EXPECT_TRUE(st().PrePayTable(1, 2).isZero());
+}
+
+TEST_F(TablesScreen, PaymentDatesInBothViews) {
+    open(1);
+    // The first payment date dialog opens with the toggle; the date stays 1/15/2027.
+    ModalWatcher watcher([](ModalRecord& r) {
+        if (auto* ok = r.widget->findChild<QPushButton*>(QStringLiteral("OkExit")))
+            ok->click();
+        else if (auto* d = qobject_cast<QDialog*>(r.widget))
+            d->accept();
+    });
+    click("MDateNumber");
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortDateInput"));
+    EXPECT_EQ(find<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment No."));
+    EXPECT_EQ(st().ViewPaymentDates, 1);
+
+    click("Option1");
+    calculate();
+    EXPECT_EQ(cell(0, 0), QStringLiteral(" Payment  Date"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("1/15/2027"));
+    EXPECT_EQ(cell(2, 0), QStringLiteral("2/15/2027"));
+    EXPECT_EQ(cell(300, 0), QStringLiteral("12/15/2051"));
+
+    click("Option2");
+    calculate();
+    EXPECT_EQ(cell(0, 0), QStringLiteral(" Payment  Year"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("1/15/2027"));
+    EXPECT_EQ(cell(25, 0), QStringLiteral("1/15/2051"));
+
+    // The second click goes back to numbers without a dialog.
+    click("MDateNumber");
+    EXPECT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(find<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment date"));
+    calculate();
+    EXPECT_EQ(cell(1, 0), QStringLiteral("   1"));
+}
+
+TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate) {
+    MortgageCalc& screen = open(1);
+    calculate();
+    click("MHelp");
+    EXPECT_EQ(st().QuickHelpShown, 1);
+    EXPECT_EQ(screen.MHelp->text(), QStringLiteral("Close &Help"));
+    EXPECT_TRUE(screen.MTextBox->isVisible());
+    EXPECT_FALSE(screen.MGrid->isVisible());
+    EXPECT_FALSE(screen.MPrinter->isEnabled());
+    EXPECT_FALSE(screen.MGraphs->isEnabled());
+    EXPECT_EQ(screen.MTextBox->toPlainText().split(u'\n'),
+              TablesQuickHelpText(1).split(QStringLiteral("\r\n")));
+    EXPECT_TRUE(screen.MTextBox->hasFocus());
+
+    // The panel refuses typing with a beep; Enter goes to the principal box.
+    const QString text = screen.MTextBox->toPlainText();
+    QTest::keyClicks(screen.MTextBox, QStringLiteral("x1"));
+    EXPECT_EQ(m_beeps, 2);
+    EXPECT_EQ(screen.MTextBox->toPlainText(), text);
+    QTest::keyClick(screen.MTextBox, Qt::Key_Return);
+    EXPECT_TRUE(screen.InPrincipal->hasFocus());
+
+    // A new entry keeps the panel open; closing it leaves an empty grid and blank labels.
+    typeInto("InPrincipal", QStringLiteral("50000"));
+    EXPECT_EQ(st().LoanInputs[1], 50000.0f);
+    EXPECT_TRUE(screen.MTextBox->isVisible());
+    click("MHelp");
+    EXPECT_EQ(st().QuickHelpShown, 0);
+    EXPECT_EQ(screen.MHelp->text(), QStringLiteral("Quick &Help"));
+    EXPECT_FALSE(screen.MTextBox->isVisible());
+    EXPECT_TRUE(screen.MGrid->isVisible());
+    EXPECT_TRUE(screen.MPrinter->isEnabled());
+    EXPECT_EQ(cell(1, 1), QString());
+    EXPECT_EQ(label("InMonthPI"), QString());
+    EXPECT_EQ(st().ScheduleRowCount, 0);
+
+    // Calculate closes an open panel and shows the new results.
+    click("MHelp");
+    calculate();
+    EXPECT_FALSE(screen.MTextBox->isVisible());
+    EXPECT_TRUE(screen.MGrid->isVisible());
+    EXPECT_EQ(screen.MHelp->text(), QStringLiteral("Quick &Help"));
+    EXPECT_EQ(label("InMonthPI"), QStringLiteral("     $458.76"));
+
+    // The personal loan text in the loan mode.
+    MortgageCalc& loan = open(2);
+    click("MHelp");
+    EXPECT_TRUE(loan.MTextBox->toPlainText().startsWith(
+        QStringLiteral("                          How to use for Car")));
+}
+
+TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
+    struct Case {
+        int tableKind;
+        const char* typed;
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "45", "Wrong entry, 40 Years limit.", "              40"},
+        {2, "500", "Wrong entry, 480 Month limit.", "             480"},
+    };
+    for (const Case& c : cases) {
+        MortgageCalc& screen = open(c.tableKind);
+        ModalWatcher watcher;
+        typeInto("InTerm", QString::fromLatin1(c.typed));
+        ASSERT_EQ(watcher.texts(), QStringList{QString::fromLatin1(c.message)}) << c.typed;
+        EXPECT_EQ(screen.InTerm->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(st().LoanInputs[3], 40.0f);
+        EXPECT_EQ(st().InputChanged, 0);
+        calculate();
+        EXPECT_GT(st().ScheduleRowCount, 0) << c.typed;
+        EXPECT_EQ(watcher.seen().size(), 1);
+    }
+}
+
+TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> enter;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        // A letter empties the box (and beeps); an empty box is accepted as 0.
+        {"empty rate",
+         [this] { typeInto("InRate", QStringLiteral("x")); },
+         {QStringLiteral("Wrong entry, try again.")}},
+        {"zero term",
+         [this] { typeInto("InTerm", QStringLiteral("0")); },
+         {QStringLiteral("Wrong entry, try again.")}},
+        // A term of 41 years can only arrive without the box (a file), never typed.
+        {"41 years",
+         [this] { st().LoanInputs[3] = 41.0f; },
+         {QStringLiteral("Wrong entry, 40 Years limit."),
+          QStringLiteral("Wrong entry, try again.")}},
+    };
+    for (const Case& c : cases) {
+        open(1);
+        c.enter();
+        ModalWatcher watcher;
+        calculate();
+        EXPECT_EQ(watcher.texts(), c.messages) << c.name;
+        EXPECT_EQ(st().ScheduleRowCount, 0) << c.name;
+        EXPECT_EQ(label("InMonthPI"), QString()) << c.name;
+        EXPECT_EQ(cell(1, 1), QString()) << c.name;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
+    }
+    // An emptied principal is accepted as 0 and shown as such.
+    open(1);
+    typeInto("InPrincipal", QStringLiteral("x"));
+    EXPECT_EQ(find<QLineEdit>("InPrincipal")->text(), QStringLiteral("            $.00"));
+    EXPECT_EQ(st().LoanInputs[1], 0.0f);
+}
+
+TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
+    MortgageCalc& screen = open(1);
+    typeInto("InPrincipal", QStringLiteral("150000"));
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+    EXPECT_EQ(st().LoanInputs[1], 150000.0f);
+    typeInto("InRate", QStringLiteral("6.5.7"));
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("         6.500%"));
+    EXPECT_EQ(st().LoanInputs[2], 6.5f);
+
+    calculate();
+    ASSERT_GT(st().ScheduleRowCount, 0);
+    // A typed key in a choice-only box beeps, keeps the choice and clears the results.
+    const int beeps = m_beeps;
+    QTest::keyClick(focusOn("Comperiod"), Qt::Key_Q);
+    EXPECT_EQ(m_beeps, beeps + 1);
+    EXPECT_EQ(screen.Comperiod->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(st().ScheduleRowCount, 0);
+    EXPECT_EQ(label("InMonthPI"), QString());
+
+    // After a pick the focus may pass through boxes that were not typed into: they keep
+    // their values rather than reading the currency symbol as 0.
+    pick("FreqPmt", QStringLiteral("  Semimonthly"));
+    EXPECT_EQ(st().InputChanged, 1);
+    QTest::keyClick(focusOn("InPrincipal"), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(st().LoanInputs[1], 150000.0f);
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+    EXPECT_EQ(st().LoanInputs[2], 6.5f);
+
+    // Enter moves through the boxes to Calculate, and Enter there calculates.
+    focusOn("InPrincipal");
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(screen.MCalc->hasFocus());
+    QTest::keyClick(screen.MCalc, Qt::Key_Return);
+    EXPECT_EQ(label("NumPmtsYear"), QStringLiteral("          24"));
+}
+
+TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
+    MenuMain* menu = new MenuMain(*m_window);
+    m_window->setMenu(menu);
+    QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
+    m_screen = m_window->findChild<MortgageCalc*>();
+    ASSERT_NE(m_screen, nullptr);
+    EXPECT_EQ(st().TableKind, 1);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Tables"));
+    EXPECT_FALSE(menu->isVisible());
+
+    click("Option1");
+    calculate();
+    ASSERT_EQ(st().ScheduleRowCount, 301);
+    QPointer<MortgageCalc> screen = m_screen;
+    click("MExit");
+    m_screen = nullptr;
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_EQ(st().ScheduleRowCount, 0);
+    EXPECT_EQ(st().ShowPayments, 0);
+    EXPECT_EQ(st().ScheduleRowsShown, 0);
+    EXPECT_EQ(st().PrePayMonth, 12);
+    EXPECT_EQ(st().LoanInputs[1], 0.0f);
+    EXPECT_TRUE(st().Schedule(1, 2).isZero());
+
+    // Personal loans open the same screen in its other mode.
+    QTest::mouseClick(menu->PersonalLoan, Qt::LeftButton);
+    EXPECT_EQ(st().TableKind, 2);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
+}
+
+TEST_F(TablesScreen, CommandsOfLaterFeaturesSayNothingIsCalculated) {
+    open(1);
+    ModalWatcher watcher;
+    for (const char* name : {"MPrinter", "MLoadFile", "MSaveFile", "MGraphs"})
+        click(name);
+    EXPECT_EQ(watcher.texts(), (QStringList{QStringLiteral("No data to print. Calculate."),
+                                            QStringLiteral("No Records to save."),
+                                            QStringLiteral("No Data to work with. Calculate.")}));
+    calculate();
+    for (const char* name : {"MPrinter", "MLoadFile", "MSaveFile", "MGraphs"})
+        click(name);
+    EXPECT_EQ(watcher.seen().size(), 3);
+}
+
+} // namespace
