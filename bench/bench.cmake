@@ -2,3 +2,7 @@
 add_executable(kestrane_bench ${CMAKE_SOURCE_DIR}/bench/schedule_bench.cpp)
 target_link_libraries(kestrane_bench PRIVATE kestrane_core benchmark::benchmark
                                              benchmark::benchmark_main)
+
+# The tables screen's Calculate up to the grid filled: build/tables_screen_bench
+add_executable(tables_screen_bench ${CMAKE_SOURCE_DIR}/bench/tables_screen_bench.cpp)
+target_link_libraries(tables_screen_bench PRIVATE kestrane_ui benchmark::benchmark)
