@@ -299,7 +299,7 @@ void MortgageCalc::applyColours() {
     // An option button is yellow as a whole, not only its round mark.
     for (QRadioButton* option : {Option1, Option2}) {
         QPalette palette = option->palette();
-        palette.setColor(QPalette::Window, Look::Yellow);
+        palette.setColor(option->backgroundRole(), Look::Yellow);
         option->setPalette(palette);
         option->setAutoFillBackground(true);
     }
