@@ -498,7 +498,22 @@ void MortgageCalc::MCalc_Click() {
     m_state.PrePayLineCount = 0;
     m_state.ReportText[1].clear();
 
-    std::optional<WaitCursor> hourglass(std::in_place);
+    WaitCursor hourglass;
+    std::vector<int16_t> messages;
+    try {
+        messages = computeAndShow();
+    } catch (const std::exception&) {
+        // A calculation that fails in an unforeseen way is a wrong entry like any other;
+        // nothing counts as calculated.
+        m_state.ScheduleRowCount = 0;
+        messages = {Msg::WrongEntry};
+    }
+    hourglass.restore();
+    for (int16_t code : messages)
+        showMessage(code);
+}
+
+std::vector<int16_t> MortgageCalc::computeAndShow() {
     const ScheduleInputs inputs =
         ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
@@ -506,12 +521,8 @@ void MortgageCalc::MCalc_Click() {
     // when a later step fails.
     InDays->setText(outcome.inDaysText);
     PeriodicR->setText(outcome.periodicRText);
-    if (!outcome.ok()) {
-        hourglass.reset();
-        for (int16_t code : FailureMessages(outcome.failure))
-            showMessage(code);
-        return;
-    }
+    if (!outcome.ok())
+        return FailureMessages(outcome.failure);
 
     const ScheduleResult& result = *outcome.result;
     ApplyScheduleResult(m_state, result);
@@ -520,12 +531,13 @@ void MortgageCalc::MCalc_Click() {
     EndMortYear->setText(result.labels.endMortYear);
 
     SizeResultGrid();
-    FillScheduleGrid(*MGrid, m_state);
     m_gridHasResults = true;
+    FillScheduleGrid(*MGrid, m_state);
 
     AllPayments->setText(result.labels.allPayments);
     TotSavd->setText(result.labels.totSavd);
     MGrid->collapseSelection(1, 0);
+    return {};
 }
 
 void MortgageCalc::MExit_Click() {

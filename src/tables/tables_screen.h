@@ -6,6 +6,7 @@
 #include "app/program_state.h"
 
 #include <QWidget>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -59,6 +60,8 @@ private:
     void acceptTerm();
     void clearAdditionalPayments();
     void showMessage(int16_t code);
+    // Runs the engine and shows its result; the messages to show when it failed.
+    std::vector<int16_t> computeAndShow();
     bool isMortgage() const { return m_state.TableKind == 1; }
 
     ProgramState& m_state;

@@ -411,6 +411,13 @@ TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
     EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
     EXPECT_EQ(st().LoanInputs[2], 6.5f);
 
+    // A click on Calculate accepts the box being typed into first.
+    QTest::keyClicks(focusOn("InPrincipal"), QStringLiteral("50000"));
+    click("MCalc");
+    EXPECT_EQ(st().LoanInputs[1], 50000.0f);
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("      $50,000.00"));
+    EXPECT_GT(st().ScheduleRowCount, 0);
+
     // Enter moves through the boxes to Calculate, and Enter there calculates.
     focusOn("InPrincipal");
     for (int i = 0; i < 5; ++i)
