@@ -1,4 +1,6 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  afford/afford_solver.cpp
+  afford/afford_texts.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
 )
