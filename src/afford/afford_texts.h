@@ -22,3 +22,7 @@ QString AffordTotalText(double value, QStringView currencySymbol);
 // narrower than the accepted rendering (which pads to 16), and that is how the box first
 // reads.
 QString AffordOpeningPrincipalText(double value, QStringView currencySymbol);
+
+// The quick help of the affordability screen: six paragraphs, each followed by an empty line
+// except the last, lines separated by carriage return and line feed.
+QString AffordQuickHelpText();

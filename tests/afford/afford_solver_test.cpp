@@ -1,6 +1,7 @@
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -171,3 +172,14 @@ TEST(AffordFailureText, NamesEachFailure) {
 }
 
 } // namespace
+
+TEST(AffordQuickHelpText, SixParagraphsSeparatedByEmptyLines) {
+    const QStringList lines = AffordQuickHelpText().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 11);
+    for (int k = 1; k < lines.size(); k += 2)
+        EXPECT_TRUE(lines[k].isEmpty()) << k;
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Calculations are automatic, change")));
+    EXPECT_EQ(lines[6], QStringLiteral("Click 'Calculate for Principal'"));
+    EXPECT_TRUE(lines[10].endsWith(QStringLiteral("but will only allow whole year input.")));
+    EXPECT_FALSE(AffordQuickHelpText().endsWith(QStringLiteral("\n")));
+}
