@@ -18,7 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,11 +58,26 @@ QLineEdit* makeBox(QWidget* parent, const char* name) {
 QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption) {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(QString::fromLatin1(name));
+    // A button paints its own face only; the option's whole area is to be yellow.
     option->setAutoFillBackground(true);
-    QPalette p = option->palette();
-    p.setColor(QPalette::Window, Look::Yellow);
-    option->setPalette(p);
+    SetBackground(option, Look::Yellow);
     return option;
+}
+
+// The captions of the cyan headings carry runs of blanks that break them into lines at the
+// width they were designed for. Gives the narrowest width at which every designed line of
+// the labels fits, so that a column held at it wraps them as designed.
+int designedWrapWidth(std::initializer_list<QLabel*> labels) {
+    static const QRegularExpression run(QStringLiteral(" {2,}"));
+    int widest = 0;
+    for (QLabel* label : labels) {
+        const QFontMetrics metrics(label->font());
+        const QString caption = label->text();
+        for (const QString& line : caption.split(run))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    // Room for the label's frame and margins, and a little for rounding of glyph widths.
+    return widest + 8;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -168,19 +186,32 @@ void MortFindFactor::buildControls() {
     grid->addWidget(TotalPmts, row++, 1);
     grid->addWidget(MsgText, row++, 1);
     const int lastRow = row - 1;
-    grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 1, 1);
+    grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 2, 1);
     grid->addWidget(Label7, helpRow, 2, paymentRow - helpRow + 2, 1);
     for (auto [option, at] : {std::pair{MFPrincipalOpt, principalRow},
                               std::pair{MFTermOpt, termRow}, std::pair{MFPaymentOpt, paymentRow}})
         grid->addWidget(option, at, 2, Qt::AlignHCenter);
+    // The middle and right columns keep the width at which their headings wrap as designed;
+    // the help panel on the left and the margin on the right take what the window adds.
+    const int middle = designedWrapWidth({Label6, Label1, Label3, Label2, Label4});
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(MFCompPeriod),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(MFInPrincipal),
+                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(MFInRate),
+                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(MFInTerm),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
+                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
+                       static_cast<QWidget*>(MsgText)})
+        w->setFixedWidth(middle);
+    int right = designedWrapWidth({Label7});
+    for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
+        right = std::max(right, option->sizeHint().width() + 8);
+    Label7->setFixedWidth(right);
     grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 3);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(row, 1);
 
     // Bottom strip with the three buttons.
-    Label5 = new QLabel(this);
+    Label5 = new QFrame(this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFrameShape(QFrame::Box);
     SetBackground(Label5, Look::Grey);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -70,7 +71,7 @@ private:
     QRadioButton* MFTermOpt = nullptr;
     QRadioButton* MFPaymentOpt = nullptr;
     QPlainTextEdit* MFTextBox = nullptr;
-    QLabel* Label5 = nullptr;
+    QFrame* Label5 = nullptr; // grey strip behind the buttons
     QPushButton* MFExit = nullptr;
     QPushButton* MFHelp = nullptr;
     QPushButton* MFCalc = nullptr;
