@@ -5,6 +5,15 @@ list(APPEND KESTRANE_CORE_SOURCES
   app/data_items.cpp
   app/settings.cpp
   app/messages.cpp
+  app/program_directory.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
+  app/look.cpp
+  app/window_placement.cpp
+  app/message_box.cpp
+  app/entry_field.cpp
+  app/main_window.cpp
+  app/menu_main.cpp
+  app/help_window.cpp
+  app/app_start.cpp
 )

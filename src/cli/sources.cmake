@@ -1,1 +1,13 @@
-# kestrane-cli: added with the schedule engine
+# kestrane-cli: a thin executable over a small library of commands, so that tests can run
+# a command in-process. Each command lives in its own file; add new ones to this list.
+set(KESTRANE_CLI_SOURCES
+  src/cli/schedule_command.cpp
+  src/cli/schedule_output.cpp
+  # src/cli/afford_command.cpp
+)
+list(TRANSFORM KESTRANE_CLI_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
+add_library(kestrane_cli_commands STATIC ${KESTRANE_CLI_SOURCES})
+target_link_libraries(kestrane_cli_commands PUBLIC kestrane_core)
+
+add_executable(kestrane-cli ${CMAKE_SOURCE_DIR}/src/cli/main.cpp)
+target_link_libraries(kestrane-cli PRIVATE kestrane_cli_commands)

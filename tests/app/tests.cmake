@@ -5,3 +5,13 @@ kestrane_test(app_core_tests SOURCES
   app/data_items_test.cpp
   app/settings_test.cpp
 )
+
+kestrane_test(app_ui_tests UI SOURCES
+  app/entry_field_test.cpp
+  app/message_box_test.cpp
+  app/menu_main_test.cpp
+)
+
+# Start-up timing: prints the time at which the menu has first been painted (not a test).
+add_executable(kestrane_startup_probe ${CMAKE_SOURCE_DIR}/tests/app/startup_probe.cpp)
+target_link_libraries(kestrane_startup_probe PRIVATE kestrane_ui)

@@ -1,0 +1,82 @@
+#include "app/main_window.h"
+
+#include "app/look.h"
+#include "app/menu_main.h"
+#include "app/window_placement.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MDIContainer"));
+    m_area = new QMdiArea(this);
+    m_area->setBackground(Look::Blue);
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_area->viewport()->installEventFilter(this);
+    setCentralWidget(m_area);
+    resize(Twips(MainWindowWidthTwips), Twips(MainWindowHeightTwips));
+}
+
+MDIContainer* MDIContainer::of(QWidget* anyWidget) {
+    return qobject_cast<MDIContainer*>(MainWindowOf(anyWidget));
+}
+
+QMdiSubWindow* MDIContainer::subWindowOf(QWidget* screen) const {
+    for (QMdiSubWindow* sub : m_area->subWindowList())
+        if (sub->widget() == screen)
+            return sub;
+    return nullptr;
+}
+
+void MDIContainer::fillArea(QMdiSubWindow* sub) const {
+    sub->setGeometry(m_area->viewport()->rect());
+}
+
+void MDIContainer::showScreen(QWidget* screen) {
+    if (!screen)
+        return;
+    QMdiSubWindow* sub = subWindowOf(screen);
+    if (!sub) {
+        sub = m_area->addSubWindow(screen, Qt::FramelessWindowHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setContentsMargins(0, 0, 0, 0);
+    }
+    for (QMdiSubWindow* other : m_area->subWindowList())
+        if (other != sub)
+            other->hide();
+    fillArea(sub);
+    screen->show();
+    sub->show();
+    m_area->setActiveSubWindow(sub);
+}
+
+void MDIContainer::closeScreen(QWidget* screen) {
+    if (QMdiSubWindow* sub = subWindowOf(screen)) {
+        sub->hide();
+        m_area->removeSubWindow(sub);
+        sub->deleteLater();
+    } else if (screen) {
+        screen->hide();
+        screen->deleteLater();
+    }
+}
+
+void MDIContainer::setMenu(MenuMain* menu) {
+    m_menu = menu;
+}
+
+void MDIContainer::showMenu() {
+    if (!m_menu)
+        return;
+    setCaption(MenuMain::Caption);
+    showScreen(m_menu);
+}
+
+bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_area->viewport() && event->type() == QEvent::Resize)
+        for (QMdiSubWindow* sub : m_area->subWindowList())
+            fillArea(sub);
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The main window MDIContainer: a blue multiple-document area that shows one full-size,
+// frameless screen at a time, and the owner of the one ProgramState that every screen is
+// handed. Knows the menu only to show it again.
+
+#include "app/program_state.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class MenuMain;
+
+inline constexpr int MainWindowWidthTwips = 9600;
+inline constexpr int MainWindowHeightTwips = 6765;
+
+class MDIContainer : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIContainer(QWidget* parent = nullptr);
+
+    ProgramState& state() { return m_state; }
+    QMdiArea* area() const { return m_area; }
+
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Shows `screen` filling the area, growing with the window, and hides the screen shown
+    // before. The window takes ownership of a new screen; a screen shown before (hidden
+    // meanwhile) is shown again as it was.
+    void showScreen(QWidget* screen);
+    // Hides `screen` and deletes it once its handler has returned. Leaves the area empty:
+    // the caller shows the menu or another screen next.
+    void closeScreen(QWidget* screen);
+
+    // The menu of the program; set once at start-up.
+    void setMenu(MenuMain* menu);
+    MenuMain* menu() const { return m_menu; }
+    // Shows the menu again with the caption " Kestrane Menu".
+    void showMenu();
+
+    // The main window that `anyWidget` belongs to (a screen, a control, an open dialog).
+    static MDIContainer* of(QWidget* anyWidget);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMdiSubWindow* subWindowOf(QWidget* screen) const;
+    void fillArea(QMdiSubWindow* sub) const;
+
+    ProgramState m_state;
+    QMdiArea* m_area = nullptr;
+    MenuMain* m_menu = nullptr; // a child of the area, alive as long as the window
+};

@@ -1,0 +1,185 @@
+#include "app/menu_main.h"
+
+#include "app/dates.h"
+#include "app/help_window.h"
+#include "app/look.h"
+#include "app/main_window.h"
+#include "app/program_directory.h"
+#include "app/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal ButtonPoints = 9.75;
+constexpr qreal TitlePoints = 24.0;
+
+QFont titleFont() {
+    QFont f(QStringLiteral("serif"));
+    f.setStyleHint(QFont::Serif);
+    f.setPointSizeF(TitlePoints);
+    f.setBold(true);
+    return f;
+}
+
+// The user's guide ships beside the executable; a program whose directory moved to the
+// per-user data directory still finds it there.
+QString findHelpFile(const QString& programDirectory) {
+    const QString besideProgram =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(HelpFileName));
+    if (QFileInfo(besideProgram).isFile() || programDirectory.isEmpty())
+        return besideProgram;
+    return QDir(programDirectory).filePath(QString::fromLatin1(HelpFileName));
+}
+
+} // namespace
+
+QString AboutText() {
+    const QStringList lines = {
+        QStringLiteral("       Kestrane v2.40"),
+        QStringLiteral("A calculator for home mortgages and personal loans:"),
+        QStringLiteral("payments, amortization schedules, comparisons and affordability."),
+        QStringLiteral("       ") + QString(34, u'_'),
+        QString(),
+        QStringLiteral("The results are estimates for planning. Confirm every figure with your "
+                       "lender before you sign."),
+        QString(),
+        QStringLiteral("Amounts are computed to four decimals and shown to two; a lender may "
+                       "round differently."),
+        QString(),
+        QStringLiteral("Provided as is, without warranty of any kind."),
+    };
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainWindow.state()) {
+    setObjectName(QStringLiteral("MenuMain"));
+    SetBackground(this, Look::Blue);
+
+    Label2 = new QLabel(QStringLiteral("Kestrane"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setFont(titleFont());
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setMargin(6);
+    Label2->setMinimumWidth(320);
+    SetBackground(Label2, Look::Black);
+    SetTextColour(Label2, Look::Red);
+
+    // A grey frame with a cyan panel inside it, behind the column of buttons.
+    Label3 = new QFrame(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    SetBackground(Label3, Look::Grey);
+    Label4 = new QFrame(Label3);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    SetBackground(Label4, Look::Cyan);
+    auto* frameLayout = new QVBoxLayout(Label3);
+    frameLayout->setContentsMargins(6, 6, 6, 6);
+    frameLayout->addWidget(Label4);
+    auto* buttons = new QVBoxLayout(Label4);
+    buttons->setContentsMargins(14, 12, 14, 12);
+    buttons->setSpacing(6);
+
+    const QFont buttonFont = BoldFont(ButtonPoints);
+    auto makeButton = [&](QPushButton*& button, const char* name, const QString& caption,
+                          void (MenuMain::*slot)()) {
+        button = new QPushButton(caption, Label4);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFont(buttonFont);
+        button->setMinimumWidth(240);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, slot);
+    };
+    makeButton(MortCalc, "MortCalc", QStringLiteral("Mortgage &Tables"), &MenuMain::MortCalc_Click);
+    makeButton(CompMort, "CompMort", QStringLiteral("Mortgage &Comparisons"),
+               &MenuMain::CompMort_Click);
+    makeButton(PersonalLoan, "PersonalLoan", QStringLiteral("Personal &Loan Tables"),
+               &MenuMain::PersonalLoan_Click);
+    makeButton(MFindFactor, "MFindFactor", QStringLiteral("&Mortgage Affordability"),
+               &MenuMain::MFindFactor_Click);
+    makeButton(HowUse, "HowUse", QStringLiteral("&How to Use the Program"),
+               &MenuMain::HowUse_Click);
+    makeButton(PtrFnt, "PtrFnt", QStringLiteral("&Personalize Settings"), &MenuMain::PtrFnt_Click);
+    makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
+    makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
+
+    // The screens behind these buttons are not part of the program yet.
+    for (QPushButton* b : {MortCalc, CompMort, PersonalLoan, MFindFactor, PtrFnt})
+        b->setEnabled(false);
+
+    MyName = new QLabel(this);
+    MyName->setObjectName(QStringLiteral("MyName"));
+    MyName->setAlignment(Qt::AlignCenter);
+    MyName->setFrameShape(QFrame::Box);
+    MyName->setMargin(3);
+    MyName->setFont(StandardBoldFont());
+    SetBackground(MyName, Look::Cyan);
+    MyName->hide();
+
+    auto* root = new QVBoxLayout(this);
+    root->addStretch(1);
+    root->addWidget(Label2, 0, Qt::AlignHCenter);
+    root->addSpacing(12);
+    root->addWidget(Label3, 0, Qt::AlignHCenter);
+    root->addSpacing(12);
+    root->addWidget(MyName, 0, Qt::AlignHCenter);
+    root->addStretch(1);
+}
+
+void MenuMain::Form_Load(const QString& programDirectory) {
+    m_main.setCaption(Caption);
+    SetWorkingDirectory(programDirectory); // failure: settings then simply are not found
+    LoadSettings(m_state);
+    ShowUserName();
+    m_state.PrePayMonth = kPrePayMonthFirst;
+    m_state.FirstPaymentDate = FormatShortDate(Today());
+    if (m_helpFile.isEmpty())
+        m_helpFile = findHelpFile(programDirectory);
+}
+
+void MenuMain::ShowUserName() {
+    MyName->setText(m_state.UserName);
+    MyName->setVisible(!m_state.UserName.isEmpty());
+}
+
+void MenuMain::MortCalc_Click() {}
+
+void MenuMain::CompMort_Click() {}
+
+void MenuMain::PersonalLoan_Click() {}
+
+void MenuMain::MFindFactor_Click() {}
+
+void MenuMain::HowUse_Click() {
+    if (m_helpFile.isEmpty())
+        m_helpFile = findHelpFile(QString());
+    m_help = OpenHelp(&m_main, m_helpFile, m_help);
+}
+
+void MenuMain::PtrFnt_Click() {}
+
+void MenuMain::About1_Click() {
+    ShowAbout();
+}
+
+void MenuMain::ShowAbout() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral(" Kestrane"), AboutText(),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    box.exec();
+}
+
+void MenuMain::EndMort_Click() {
+    // Nothing is saved or asked: the settings file is written only by Personalize.
+    m_main.close();
+    QCoreApplication::quit();
+}

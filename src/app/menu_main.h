@@ -1,0 +1,72 @@
+#pragma once
+// The main menu screen MenuMain: start-up (working directory, settings, first payment date),
+// the buttons that open the calculators, the help window, the About box and the end of the
+// program, and the user's name at the bottom.
+
+#include "app/help_window.h"
+#include "app/program_state.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class MDIContainer;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+inline constexpr const char* HelpFileName = "Kstuse.hlp";
+
+// The text of the About box: the product line, notices, a rule and further paragraphs, every
+// line ended by carriage return and line feed.
+QString AboutText();
+
+class MenuMain : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString Caption = QStringLiteral(" Kestrane Menu");
+
+    explicit MenuMain(MDIContainer& mainWindow);
+
+    // Start-up: caption, working directory (a failure is ignored), settings, additional
+    // payments in the first month, today as first payment date.
+    void Form_Load(const QString& programDirectory);
+
+    // Shows UserName in MyName, or hides MyName when the name is empty.
+    void ShowUserName();
+
+    // Where "How to Use the Program" looks for the user's guide.
+    void setHelpFilePath(const QString& path) { m_helpFile = path; }
+    QString helpFilePath() const { return m_helpFile; }
+    HelpWindow* helpWindow() const { return m_help; }
+
+    QLabel* Label2 = nullptr;
+    QFrame* Label3 = nullptr; // grey frame behind the buttons
+    QFrame* Label4 = nullptr; // cyan panel inside it
+    QPushButton* MortCalc = nullptr;
+    QPushButton* CompMort = nullptr;
+    QPushButton* PersonalLoan = nullptr;
+    QPushButton* MFindFactor = nullptr;
+    QPushButton* HowUse = nullptr;
+    QPushButton* PtrFnt = nullptr;
+    QPushButton* About1 = nullptr;
+    QPushButton* EndMort = nullptr;
+    QLabel* MyName = nullptr;
+
+    void MortCalc_Click();
+    void CompMort_Click();
+    void PersonalLoan_Click();
+    void MFindFactor_Click();
+    void HowUse_Click();
+    void PtrFnt_Click();
+    void About1_Click();
+    void EndMort_Click();
+
+    void ShowAbout();
+
+private:
+    MDIContainer& m_main;
+    ProgramState& m_state;
+    QString m_helpFile;
+    QPointer<HelpWindow> m_help;
+};

@@ -1,1 +1,0 @@
-namespace kestrane_placeholder {}

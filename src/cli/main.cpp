@@ -1,0 +1,57 @@
+// kestrane-cli: the calculators without a window, for scripting and for checking figures.
+// The first argument names the command; everything after it belongs to the command.
+
+#include "cli/commands.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&, QTextStream&, QTextStream&);
+    const char* summary;
+};
+
+constexpr Command kCommands[] = {
+    {"schedule", runScheduleCommand, "amortization schedule of a mortgage or personal loan"},
+    // ---- Further commands go here, one line each. The affordability solver:
+    // {"afford", runAffordCommand, "payment, principal or years a buyer can afford"},
+};
+
+void printUsage(QTextStream& stream) {
+    stream << "Usage: kestrane-cli <command> [options]\n\nCommands:\n";
+    for (const Command& command : kCommands)
+        stream << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary
+               << "\n";
+    stream << "\n'kestrane-cli <command> --help' explains the options of a command.\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        printUsage(err);
+        return kExitUsage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help")) {
+        printUsage(out);
+        return kExitOk;
+    }
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name))
+            return command.run(args, out, err);
+    }
+    err << "kestrane-cli: unknown command '" << name << "'\n\n";
+    printUsage(err);
+    return kExitUsage;
+}

@@ -1,0 +1,250 @@
+// kestrane-cli schedule: reads the options into a ProgramState the way the tables screen's
+// entry boxes and dialogs fill it, runs the engine and prints the result.
+
+#include "app/messages.h"
+#include "app/money.h"
+#include "app/program_state.h"
+#include "cli/commands.h"
+#include "cli/schedule_output.h"
+#include "tables/frequencies.h"
+#include "tables/schedule_engine.h"
+
+#include <QCommandLineParser>
+#include <QDate>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const char kUsage[] = R"(Usage: kestrane-cli schedule --principal P --rate R --term T [options]
+
+Computes one amortization schedule as the tables screen does after Calculate.
+
+  --loan                 personal loan: the term is in months (default: mortgage, in years)
+  --principal P          principal amount
+  --rate R               annual interest rate in percent (10.125 means 10.125 %)
+  --term T               amortization period: years (mortgage) or months (--loan)
+  --compounding C        monthly|bimonthly|quarterly|semiannual|annual (default monthly)
+  --frequency F          monthly|semimonthly|2-weeks|1-week|biweekly-acc|weekly-acc
+                         (default monthly)
+  --days D               days in year for weekly and two-weekly payments:
+                         365.25|365|364|363, or a typed value between 363 and 365.25
+                         (default 365)
+  --view V               all|annual: every payment or year totals (default annual)
+  --first-date DATE      show payment dates from DATE (yyyy-mm-dd)
+  --extra YEAR:AMOUNT    additional payment in year YEAR (repeatable)
+  --extra-month M        month of the additional payments, 1 to 12 (default 1)
+  --format F             text|csv|json (default text)
+  --help                 this text
+
+Exit status: 0 done, 2 usage error, 3 refused or failed calculation (its message is
+printed on standard error).
+)";
+
+struct NamedText {
+    QLatin1StringView name;
+    QStringView text;
+};
+
+constexpr NamedText kCompoundingNames[] = {
+    {QLatin1StringView("monthly"), CompoundingChoice[0].text},
+    {QLatin1StringView("bimonthly"), CompoundingChoice[1].text},
+    {QLatin1StringView("quarterly"), CompoundingChoice[2].text},
+    {QLatin1StringView("semiannual"), CompoundingChoice[3].text},
+    {QLatin1StringView("annual"), CompoundingChoice[4].text},
+};
+
+constexpr NamedText kFrequencyNames[] = {
+    {QLatin1StringView("monthly"), FrequencyChoice[0].text},
+    {QLatin1StringView("semimonthly"), FrequencyChoice[1].text},
+    {QLatin1StringView("2-weeks"), FrequencyChoice[2].text},
+    {QLatin1StringView("1-week"), FrequencyChoice[3].text},
+    {QLatin1StringView("biweekly-acc"), FrequencyChoice[4].text},
+    {QLatin1StringView("weekly-acc"), FrequencyChoice[5].text},
+};
+
+template <std::size_t Size>
+std::optional<QString> choiceText(const NamedText (&names)[Size], const QString& name) {
+    for (const NamedText& n : names) {
+        if (n.name == name)
+            return n.text.toString();
+    }
+    return std::nullopt;
+}
+
+// A plain non-negative decimal number; anything else is a usage error.
+std::optional<double> plainNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+int usageError(QTextStream& err, const QString& problem) {
+    err << "kestrane-cli schedule: " << problem << "\n\n" << kUsage;
+    return kExitUsage;
+}
+
+int refused(QTextStream& err, std::initializer_list<int16_t> messages) {
+    for (int16_t code : messages)
+        err << MessageText(code) << "\n";
+    return kExitRefused;
+}
+
+} // namespace
+
+int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption loan(QStringLiteral("loan"));
+    const QCommandLineOption principal(QStringLiteral("principal"), QString(), QStringLiteral("P"));
+    const QCommandLineOption rate(QStringLiteral("rate"), QString(), QStringLiteral("R"));
+    const QCommandLineOption term(QStringLiteral("term"), QString(), QStringLiteral("T"));
+    const QCommandLineOption compounding(QStringLiteral("compounding"), QString(),
+                                         QStringLiteral("C"), QStringLiteral("monthly"));
+    const QCommandLineOption frequency(QStringLiteral("frequency"), QString(), QStringLiteral("F"),
+                                       QStringLiteral("monthly"));
+    const QCommandLineOption days(QStringLiteral("days"), QString(), QStringLiteral("D"),
+                                  QStringLiteral("365"));
+    const QCommandLineOption view(QStringLiteral("view"), QString(), QStringLiteral("V"),
+                                  QStringLiteral("annual"));
+    const QCommandLineOption firstDate(QStringLiteral("first-date"), QString(),
+                                       QStringLiteral("DATE"));
+    const QCommandLineOption extra(QStringLiteral("extra"), QString(),
+                                   QStringLiteral("YEAR:AMOUNT"));
+    const QCommandLineOption extraMonth(QStringLiteral("extra-month"), QString(),
+                                        QStringLiteral("M"), QStringLiteral("1"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
+                                    QStringLiteral("text"));
+    const QCommandLineOption help(QStringLiteral("help"));
+    parser.addOptions({loan, principal, rate, term, compounding, frequency, days, view, firstDate,
+                       extra, extraMonth, format, help});
+
+    if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
+        return usageError(err, parser.errorText());
+    if (parser.isSet(help)) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            err,
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    for (const QCommandLineOption* required : {&principal, &rate, &term}) {
+        if (!parser.isSet(*required))
+            return usageError(err, QStringLiteral("--%1 is required").arg(required->names()[0]));
+    }
+
+    const bool isLoan = parser.isSet(loan);
+    const std::optional<double> principalValue = plainNumber(parser.value(principal));
+    const std::optional<double> rateValue = plainNumber(parser.value(rate));
+    const std::optional<double> termValue = plainNumber(parser.value(term));
+    if (!principalValue || !rateValue || !termValue)
+        return usageError(err, QStringLiteral("--principal, --rate and --term take plain "
+                                              "non-negative numbers"));
+    const std::optional<QString> compoundingText =
+        choiceText(kCompoundingNames, parser.value(compounding));
+    if (!compoundingText)
+        return usageError(
+            err, QStringLiteral("unknown --compounding '%1'").arg(parser.value(compounding)));
+    const std::optional<QString> frequencyText =
+        choiceText(kFrequencyNames, parser.value(frequency));
+    if (!frequencyText)
+        return usageError(err,
+                          QStringLiteral("unknown --frequency '%1'").arg(parser.value(frequency)));
+    const QString viewName = parser.value(view);
+    if (viewName != QLatin1String("all") && viewName != QLatin1String("annual"))
+        return usageError(err, QStringLiteral("--view takes all or annual"));
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
+        formatName != QLatin1String("json"))
+        return usageError(err, QStringLiteral("--format takes text, csv or json"));
+    bool monthOk = false;
+    const int month = parser.value(extraMonth).toInt(&monthOk);
+    if (!monthOk || month < 1 || month > 12)
+        return usageError(err, QStringLiteral("--extra-month takes a month from 1 to 12"));
+
+    // The state as the tables screen leaves it after its load and the user's entries.
+    auto state = std::make_unique<ProgramState>();
+    state->TableKind = isLoan ? kTableKindLoan : kTableKindMortgage;
+    state->CurrencySymbol = QStringLiteral("$");
+    state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
+    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    state->LoanInputs[1] = float(*principalValue);
+    state->LoanInputs[2] = float(*rateValue);
+    if (isLoan) {
+        if (*termValue > 480.0)
+            return refused(err, {Msg::MonthsLimit480});
+        state->LoanInputs[3] = float(*termValue / 12.0);
+    } else {
+        state->LoanInputs[3] = float(*termValue);
+    }
+
+    const QString daysText = parser.value(days);
+    bool namedDays = false;
+    for (int16_t choice = 0; choice < int16_t(DaysInYearChoices.size()); ++choice) {
+        if (DaysInYearChoices[std::size_t(choice)].caption == daysText) {
+            ApplyDaysInYearChoice(*state, choice);
+            namedDays = true;
+        }
+    }
+    if (!namedDays) {
+        const std::optional<double> typed = plainNumber(daysText);
+        if (!typed)
+            return usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
+                                                  "number of days"));
+        if (!TypedDaysInYearAccepted(*typed))
+            return refused(err, {Msg::DaysInYearRange});
+        ApplyDaysInYearChoice(*state, kDaysInYearTyped, float(*typed));
+    }
+
+    if (parser.isSet(firstDate)) {
+        const QString dateText = parser.value(firstDate);
+        if (!QDate::fromString(dateText, Qt::ISODate).isValid())
+            return refused(err, {Msg::NotAValidDate});
+        state->FirstPaymentDate = dateText;
+        state->ViewPaymentDates = 1;
+    }
+
+    // Additional payments as the editor records them: one row per whole year of the term.
+    const std::optional<int16_t> termYears = RoundToInt16(double(state->LoanInputs[3]));
+    state->PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
+    state->PrePayMonth = month == 1 ? kPrePayMonthFirst : int16_t(month - 1);
+    for (const QString& item : parser.values(extra)) {
+        const QStringList parts = item.split(u':');
+        bool yearOk = false;
+        const int year = parts.value(0).toInt(&yearOk);
+        const std::optional<double> amount =
+            parts.size() == 2 ? plainNumber(parts[1]) : std::nullopt;
+        const std::optional<Money> money = amount ? ToMoney(*amount) : std::nullopt;
+        if (!yearOk || !money)
+            return usageError(err, QStringLiteral("--extra takes YEAR:AMOUNT, not '%1'").arg(item));
+        if (year < 1 || year > state->PrePayYears)
+            return usageError(err, QStringLiteral("--extra year %1 is outside the term of %2 "
+                                                  "years")
+                                       .arg(year)
+                                       .arg(state->PrePayYears));
+        state->PrePayTable(year, 1) = Money::fromUnits(year);
+        state->PrePayTable(year, 2) = *money;
+    }
+    for (int year = 1; year <= state->PrePayYears; ++year) {
+        if (state->PrePayTable(year, 2) > Money())
+            ++state->PrePayCount;
+    }
+
+    const ScheduleInputs inputs = ScheduleInputsFromState(*state, *compoundingText, *frequencyText);
+    const ScheduleOutcome outcome = ComputeSchedule(inputs);
+    if (!outcome.ok()) {
+        for (int16_t code : FailureMessages(outcome.failure))
+            err << MessageText(code) << "\n";
+        return kExitRefused;
+    }
+    if (formatName == QLatin1String("json"))
+        WriteScheduleJson(out, inputs, *outcome.result);
+    else if (formatName == QLatin1String("csv"))
+        WriteScheduleCsv(out, inputs, *outcome.result);
+    else
+        WriteScheduleText(out, inputs, *outcome.result);
+    return kExitOk;
+}

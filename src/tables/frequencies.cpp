@@ -1,0 +1,91 @@
+#include "tables/frequencies.h"
+
+#include "app/format_mask.h"
+#include "app/money.h"
+
+#include <cmath>
+
+int16_t CompoundsPerYear(QStringView text) {
+    for (const CompoundingRow& row : CompoundingChoice) {
+        if (row.text == text)
+            return row.compoundsPerYear;
+    }
+    return 0;
+}
+
+const FrequencyRow* FindFrequency(QStringView text) {
+    for (const FrequencyRow& row : FrequencyChoice) {
+        if (row.text == text)
+            return &row;
+    }
+    return nullptr;
+}
+
+double PaymentPeriodsPerYear(const FrequencyRow& row, double periodsPerYear2Weeks,
+                             double periodsPerYear1Week) {
+    switch (row.periods) {
+    case PaymentPeriods::Twelve:
+        return 12.0;
+    case PaymentPeriods::TwentyFour:
+        return 24.0;
+    case PaymentPeriods::TwoWeeks:
+        return periodsPerYear2Weeks;
+    case PaymentPeriods::OneWeek:
+        return periodsPerYear1Week;
+    }
+    return 12.0;
+}
+
+namespace {
+
+// g = 1 + r / c with r the rate over 100 held as a float, as the entered rate is.
+double growthPerCompounding(float ratePercent, int compoundsPerYear) {
+    const float r = float(double(ratePercent) / 100.0);
+    return 1.0 + double(r) / double(compoundsPerYear);
+}
+
+} // namespace
+
+double MonthlyRateFactor(float ratePercent, int compoundsPerYear) {
+    const double g = growthPerCompounding(ratePercent, compoundsPerYear);
+    return Power(g, double(compoundsPerYear) / 12.0) - 1.0;
+}
+
+double PeriodicRateFactor(float ratePercent, int compoundsPerYear, double periodsPerYear) {
+    const double g = growthPerCompounding(ratePercent, compoundsPerYear);
+    return Power(g, double(compoundsPerYear) / periodsPerYear) - 1.0;
+}
+
+QString PeriodicRText(double factor) {
+    return FormatMask(factor, Mask::RateFactor);
+}
+
+QString InDaysText(int paymentsPerYear, float daysInYear) {
+    if (paymentsPerYear == 12 || paymentsPerYear == 24)
+        return QStringLiteral("Normal");
+    // The shortest text that reads back as the same float: "365.25", "365", "364.5".
+    const QString shortest = QString::number(daysInYear, 'g', QLocale::FloatingPointShortest);
+    const qsizetype point = shortest.indexOf(u'.');
+    if (point < 0 && !shortest.contains(u'e'))
+        return FormatMask(daysInYear, Mask::Whole);
+    return FormatMask(daysInYear, Mask::UpToTwoDecimals);
+}
+
+void ApplyDaysInYearChoice(ProgramState& state, int16_t choice, float typedDays) {
+    if (choice >= 0 && choice < int16_t(DaysInYearChoices.size())) {
+        const DaysInYearRow& row = DaysInYearChoices[std::size_t(choice)];
+        state.DaysInYearChoice = choice;
+        state.DaysInYear = row.daysInYear;
+        state.PeriodsPerYear2Weeks = row.periodsPerYear2Weeks;
+        state.PeriodsPerYear1Week = row.periodsPerYear1Week;
+    } else if (choice == kDaysInYearTyped) {
+        state.DaysInYearChoice = choice;
+        state.DaysInYear = typedDays;
+        state.PeriodsPerYear2Weeks = double(typedDays) / 14.0;
+        state.PeriodsPerYear1Week = double(typedDays) / 7.0;
+    }
+}
+
+bool TypedDaysInYearAccepted(double x) {
+    return x > 363.0 && x < 365.25;
+}

@@ -1,0 +1,480 @@
+#include "tables/schedule_engine.h"
+
+#include "app/dates.h"
+#include "app/format_mask.h"
+#include "tables/frequencies.h"
+
+#include <QLocale>
+#include <cmath>
+
+Money DayCountCell(QDate date) {
+    return Money::fromUnits(DateToDayCount(date));
+}
+QDate CellDate(Money cell) {
+    return DayCountToDate(cell.raw() / Money::Scale);
+}
+
+ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
+                                       const QString& frequencyText) {
+    ScheduleInputs in;
+    in.tableKind = state.TableKind;
+    in.principal = state.LoanInputs[1];
+    in.ratePercent = state.LoanInputs[2];
+    in.years = state.LoanInputs[3];
+    in.compoundingText = compoundingText;
+    in.frequencyText = frequencyText;
+    in.periodsPerYear2Weeks = state.PeriodsPerYear2Weeks;
+    in.periodsPerYear1Week = state.PeriodsPerYear1Week;
+    in.daysInYear = state.DaysInYear;
+    in.showPayments = state.ShowPayments;
+    in.viewPaymentDates = state.ViewPaymentDates;
+    in.firstPaymentDate = state.FirstPaymentDate;
+    in.prePayTable = state.PrePayTable;
+    in.prePayMonth = state.PrePayMonth;
+    in.prePayCount = state.PrePayCount;
+    in.currencySymbol = state.CurrencySymbol;
+    return in;
+}
+
+std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
+    switch (failure) {
+    case ScheduleFailure::None:
+        return {};
+    case ScheduleFailure::YearsLimit:
+        return {5, 4};
+    default:
+        return {4};
+    }
+}
+
+namespace {
+
+// Money sums are exact but may leave the 64-bit range for amounts near its end; such a sum
+// fails the calculation instead of wrapping round.
+std::optional<Money> checkedAdd(Money a, Money b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
+        return std::nullopt;
+    return Money::fromRaw(sum);
+}
+
+std::optional<Money> checkedSub(Money a, Money b) {
+    int64_t diff = 0;
+    if (__builtin_sub_overflow(a.raw(), b.raw(), &diff))
+        return std::nullopt;
+    return Money::fromRaw(diff);
+}
+
+// The year in which payment k falls: the smallest whole number not below k / perYear.
+int yearOfPayment(int k, int perYear) {
+    return (k + perYear - 1) / perYear;
+}
+
+// The first payment of each year that carries an additional payment comes after this many
+// payments; month code 12 means the first month.
+int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
+    switch (paymentsPerYear) {
+    case 12:
+        return prePayMonth;
+    case 24:
+        return 2 * prePayMonth;
+    case 26:
+        return 2 * prePayMonth + 2;
+    default:
+        return 4 * prePayMonth + 4;
+    }
+}
+
+int16_t prePayMonthShown(int16_t prePayMonth) {
+    return prePayMonth == kPrePayMonthFirst ? int16_t(1) : int16_t(prePayMonth + 1);
+}
+
+QString amountLabel(const QString& symbol, double value) {
+    return RightAlign(symbol + FormatMask(value, Mask::Amount2), 12);
+}
+
+// Everything the loop needs, worked out once before it runs.
+struct LoanPlan {
+    const FrequencyRow* frequency = nullptr;
+    int paymentsPerYear = 0;
+    double principal = 0.0;
+    double rate = 0.0; // i, per payment period
+    double payment = 0.0;
+    double plainPlanTotal = 0.0;
+    int paymentsToRun = 0;
+    std::optional<QDate> firstDate;
+};
+
+QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
+    const QDate first = *plan.firstDate;
+    switch (plan.frequency->step) {
+    case DateStep::Month:
+        return AddMonths(first, k - 1);
+    case DateStep::HalfMonth:
+        return (k % 2 == 1) ? AddMonths(first, (k - 1) / 2) : AddDays(previous, 14);
+    case DateStep::TwoWeeks:
+        return AddDays(first, int64_t(14) * (k - 1));
+    case DateStep::OneWeek:
+        return AddDays(first, int64_t(7) * (k - 1));
+    }
+    return first;
+}
+
+// The payment loop and the settlement of the final payment. Fills result.schedule rows
+// 0..N, the applied additional payments and the loop figures.
+ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
+                               ScheduleResult& result) {
+    const int perYear = plan.paymentsPerYear;
+    const bool allPayments = in.showPayments == kShowAllPayments;
+    const bool withDates = in.viewPaymentDates == 1;
+    const double i = plan.rate;
+    const double P = plan.payment;
+    const bool checkFirstPayment = in.prePayMonth == kPrePayMonthFirst;
+    const int16_t monthShown = prePayMonthShown(in.prePayMonth);
+
+    std::vector<ScheduleRow>& rows = result.schedule;
+    rows.clear();
+    rows.reserve(std::size_t(std::min(plan.paymentsToRun, kMaxScheduleRows)) + 1);
+    rows.push_back(ScheduleRow{});
+
+    double B = plan.principal;
+    double I = i * B;
+    double R = P - I;
+    double sumI = 0.0;
+    double sumR = 0.0;
+    double balanceOfLastRow = B;
+    int anchor = firstPrePayAnchor(perYear, in.prePayMonth);
+    int N = 0;
+    QDate date;
+
+    for (int k = 1; k <= plan.paymentsToRun; ++k) {
+        if ((k > 1 || checkFirstPayment) && (k - 1) % anchor == 0) {
+            const int Y = yearOfPayment(k, perYear);
+            if (k > 1)
+                anchor += perYear;
+            if (Y > kMaxYearRows)
+                return ScheduleFailure::TooManyYears;
+            const Money a = in.prePayTable(Y, 2);
+            const std::optional<Money> balance = ToMoney(B);
+            if (!balance)
+                return ScheduleFailure::OutOfRange;
+            // The amount must stay below the balance less the previous principal part.
+            const std::optional<Money> ceiling = checkedSub(*balance, rows[std::size_t(k - 1)][3]);
+            if (!ceiling)
+                return ScheduleFailure::OutOfRange;
+            if (a < *ceiling) {
+                const std::optional<Money> part = ToMoney(R);
+                const std::optional<Money> raised = part ? checkedAdd(*part, a) : std::nullopt;
+                if (!raised)
+                    return ScheduleFailure::OutOfRange;
+                R = raised->toDouble();
+                if (a > Money())
+                    result.additionalPaymentsApplied.push_back(
+                        {int16_t(Y), in.prePayTable(Y, 1), monthShown, int16_t(k), a});
+            }
+        }
+
+        const double Ik = I;
+        const double Rk = R;
+        B -= Rk;
+        I = i * B;
+        R = P - I;
+        if (Ik < 0.0) // the balance was already below zero before this payment
+            break;
+        if (k > kMaxScheduleRows)
+            return ScheduleFailure::TooManyRows;
+        sumI += Ik;
+        sumR += Rk;
+
+        ScheduleRow row{};
+        const std::optional<Money> interest = ToMoney(Ik);
+        const std::optional<Money> principal = ToMoney(Rk);
+        const std::optional<Money> balance = ToMoney(B);
+        const std::optional<Money> cumInterest = ToMoney(sumI);
+        const std::optional<Money> cumPrincipal = ToMoney(sumR);
+        if (!interest || !principal || !balance || !cumInterest || !cumPrincipal)
+            return ScheduleFailure::OutOfRange;
+        row[1] = Money::fromUnits(k);
+        row[2] = *interest;
+        row[3] = *principal;
+        row[4] = *balance;
+        row[5] = *cumInterest;
+        row[6] = *cumPrincipal;
+        if (allPayments) {
+            if (withDates) {
+                date = paymentDate(plan, k, date);
+                row[7] = DayCountCell(date);
+            } else {
+                row[0] = Money::fromUnits(yearOfPayment(k, perYear));
+            }
+        }
+        rows.push_back(row);
+        balanceOfLastRow = B;
+        N = k;
+    }
+
+    if (N == 0)
+        return ScheduleFailure::NoPayment;
+    result.paymentRows = int16_t(N);
+    result.interestSum = sumI;
+    result.finalBalance = balanceOfLastRow;
+
+    // Settle the final payment from the stored amounts: its principal part repays exactly
+    // the balance before it, and the overpayment comes off the cumulative principal. A loan
+    // repaid by its first payment settles against the principal itself.
+    if (B < 6.0) {
+        ScheduleRow before{};
+        if (N == 1)
+            before[4] = *ToMoney(plan.principal); // checked before the loop
+        else
+            before = rows[std::size_t(N - 1)];
+        ScheduleRow& last = rows[std::size_t(N)];
+        last[3] = before[4];
+        const std::optional<Money> cumInterest = checkedAdd(last[2], before[5]);
+        const std::optional<Money> cumPrincipal = checkedAdd(last[4], last[6]);
+        const std::optional<Money> balance = checkedSub(before[4], last[3]);
+        if (!cumInterest || !cumPrincipal || !balance)
+            return ScheduleFailure::OutOfRange;
+        last[5] = *cumInterest;
+        last[6] = *cumPrincipal;
+        last[4] = *balance;
+    }
+    return ScheduleFailure::None;
+}
+
+// Year totals of the annual view, then the year rows in place of the first payment rows.
+ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
+                                ScheduleResult& result) {
+    const int perYear = plan.paymentsPerYear;
+    const int N = result.paymentRows;
+    const int years = result.yearRows;
+    std::vector<ScheduleRow>& rows = result.schedule;
+    std::vector<ScheduleRow>& totals = result.yearTotals;
+    totals.assign(std::size_t(years) + 1, ScheduleRow{});
+
+    bool stop = false;
+    for (int y = 1; y <= years && !stop; ++y) {
+        ScheduleRow& total = totals[std::size_t(y)];
+        for (int j = (y - 1) * perYear + 1; j <= y * perYear; ++j) {
+            // Rows past the last payment belong to no schedule; a loan left unpaid at the
+            // end of its run stops here rather than summing them.
+            if (j > N) {
+                stop = true;
+                break;
+            }
+            const ScheduleRow& row = rows[std::size_t(j)];
+            total[1] = Money::fromUnits(y);
+            const std::optional<Money> interest = checkedAdd(total[2], row[2]);
+            const std::optional<Money> principal = checkedAdd(total[3], row[3]);
+            if (!interest || !principal)
+                return ScheduleFailure::OutOfRange;
+            total[2] = *interest;
+            total[3] = *principal;
+            total[4] = row[4];
+            total[5] = row[5];
+            total[6] = row[6];
+            if (row[4] <= Money()) {
+                stop = true;
+                break;
+            }
+        }
+    }
+
+    const bool withDates = in.viewPaymentDates == 1;
+    for (int y = 1; y <= years; ++y) {
+        ScheduleRow& row = rows[std::size_t(y)];
+        if (withDates)
+            row[7] = DayCountCell(AddMonths(*plan.firstDate, 12 * (y - 1)));
+        else
+            row[1] = Money::fromUnits(y);
+        for (int col = 2; col <= 6; ++col)
+            row[std::size_t(col)] = totals[std::size_t(y)][std::size_t(col)];
+    }
+    return ScheduleFailure::None;
+}
+
+// The list of additional payments applied, as printouts reproduce it. It lists the years
+// with an amount entered and stops once it has as many lines as payments were applied.
+void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
+    if (in.prePayCount <= 0)
+        return;
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text = kAppliedListHeading.toString() + lineEnd + lineEnd;
+    const int applied = int(result.additionalPaymentsApplied.size());
+    const QString month =
+        RightAlign(FormatMask(int(prePayMonthShown(in.prePayMonth)), Mask::Whole), 3);
+    int lines = 0;
+    const int lastYear = std::min<int>(result.yearRows, kMaxYearRows);
+    for (int j = 1; j <= lastYear; ++j) {
+        const Money amount = in.prePayTable(j, 2);
+        if (amount <= Money())
+            continue;
+        text += QStringLiteral(" Year ") +
+                RightAlign(FormatMask(in.prePayTable(j, 1), Mask::Whole), 3) +
+                QStringLiteral("    Month") + month +
+                RightAlign(FormatMask(amount, Mask::Amount2), 12) + lineEnd;
+        result.appliedListLines.push_back(
+            {in.prePayTable(j, 1), prePayMonthShown(in.prePayMonth), amount});
+        ++lines;
+        if (lines == applied)
+            break;
+    }
+    result.reportText = text;
+    result.prePayLineCount = int16_t(lines);
+}
+
+} // namespace
+
+ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
+    ScheduleOutcome outcome;
+    const bool mortgage = in.tableKind == kTableKindMortgage;
+    if (mortgage && in.years >= kMortgageYearsRefused) {
+        outcome.failure = ScheduleFailure::YearsLimit;
+        return outcome;
+    }
+
+    LoanPlan plan;
+    plan.frequency = FindFrequency(in.frequencyText);
+    const int c = CompoundsPerYear(in.compoundingText);
+    plan.paymentsPerYear = plan.frequency ? plan.frequency->paymentsPerYear : 0;
+    outcome.inDaysText = InDaysText(plan.paymentsPerYear, in.daysInYear);
+    if (!plan.frequency || c == 0) {
+        outcome.failure = ScheduleFailure::UnknownChoice;
+        return outcome;
+    }
+    const FrequencyRow& freq = *plan.frequency;
+
+    // Rates. For monthly payments the periodic and the monthly factor are the same value.
+    const double p = PaymentPeriodsPerYear(freq, in.periodsPerYear2Weeks, in.periodsPerYear1Week);
+    const double im = MonthlyRateFactor(in.ratePercent, c);
+    const double f = PeriodicRateFactor(in.ratePercent, c, p);
+    plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
+    outcome.periodicRText = PeriodicRText(plan.rate);
+
+    // Payments, with the discount taken from the rate and exponent as 32-bit values, the
+    // width the inputs were entered in.
+    const float r = float(double(in.ratePercent) / 100.0);
+    const double g = 1.0 + double(r) / double(c);
+    const float g32 = float(g);
+    const float e = float(c) * in.years;
+    const double D = 1.0 / Power(double(g32), double(e));
+    const double L = double(in.principal);
+    const double M = L * im / (1.0 - D);
+    plan.principal = L;
+    plan.plainPlanTotal = double(in.years) * (M * 12.0);
+    plan.payment = L * (im * freq.share) / (1.0 - D);
+    if (1.0 - D == 0.0 || !std::isfinite(plan.payment) || !std::isfinite(M)) {
+        outcome.failure = ScheduleFailure::NoPayment;
+        return outcome;
+    }
+    if (!ToMoney(L)) {
+        outcome.failure = ScheduleFailure::OutOfRange;
+        return outcome;
+    }
+
+    const std::optional<int16_t> toRun =
+        freq.runsExactly ? RoundToInt16(double(in.years) * 12.0)
+                         : RoundToInt16(double(in.years) * freq.runPerYear + 50.0);
+    if (!toRun) {
+        outcome.failure = ScheduleFailure::OutOfRange;
+        return outcome;
+    }
+    plan.paymentsToRun = *toRun;
+    if (in.prePayMonth < 1 || in.prePayMonth > 12) {
+        outcome.failure = ScheduleFailure::BadPrePayMonth;
+        return outcome;
+    }
+    if (in.viewPaymentDates == 1) {
+        plan.firstDate = ParseDate(in.firstPaymentDate, QLocale());
+        if (!plan.firstDate) {
+            outcome.failure = ScheduleFailure::BadFirstPaymentDate;
+            return outcome;
+        }
+    }
+
+    ScheduleResult result;
+    result.paymentsPerYear = int16_t(plan.paymentsPerYear);
+    result.payment = plan.payment;
+    result.rateFactor = plan.rate;
+    result.plainPlanTotal = plan.plainPlanTotal;
+    if (ScheduleFailure f = runPaymentLoop(in, plan, result); f != ScheduleFailure::None) {
+        outcome.failure = f;
+        return outcome;
+    }
+
+    const int N = result.paymentRows;
+    result.yearsToFinalPayment = float(double(N) / double(plan.paymentsPerYear));
+    // Years begun by the payments: N / PaymentsPerYear rounded up.
+    result.yearRows = *RoundToInt16(double(result.yearsToFinalPayment) + 0.49);
+
+    const bool annual = in.showPayments != kShowAllPayments;
+    if (annual) {
+        if (result.yearRows > kMaxYearRows) {
+            outcome.failure = ScheduleFailure::TooManyYears;
+            return outcome;
+        }
+        if (ScheduleFailure f = buildAnnualView(in, plan, result); f != ScheduleFailure::None) {
+            outcome.failure = f;
+            return outcome;
+        }
+        result.scheduleRowsShown = result.yearRows;
+        // A schedule shorter than half a year still is a result: the count never drops to
+        // the 0 that means "nothing calculated".
+        result.scheduleRowCount =
+            std::max<int16_t>(1, *RoundToInt16(double(result.yearsToFinalPayment)));
+    } else {
+        result.scheduleRowsShown = int16_t(N);
+        result.scheduleRowCount = int16_t(N + 1);
+    }
+
+    const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
+    const std::optional<Money> totalPaid = checkedAdd(last[5], last[6]);
+    if (!totalPaid) {
+        outcome.failure = ScheduleFailure::OutOfRange;
+        return outcome;
+    }
+    result.totalPaid = *totalPaid;
+    // Rounding of the final payment never shows as savings.
+    result.interestSavings = plan.plainPlanTotal - totalPaid->toDouble();
+    if (result.interestSavings < 10.0)
+        result.interestSavings = 0.0;
+
+    buildAppliedList(in, result);
+    result.graphTitle = (mortgage ? kMortgageGraphTitle : kLoanGraphTitle).toString();
+
+    ScheduleLabels& labels = result.labels;
+    labels.inDays = outcome.inDaysText;
+    labels.periodicR = outcome.periodicRText;
+    labels.numPmtsYear = RightAlign(FormatMask(plan.paymentsPerYear, Mask::Whole), 12);
+    labels.inMonthPI = amountLabel(in.currencySymbol, plan.payment);
+    const double yearsToFinal = double(N) / double(plan.paymentsPerYear);
+    labels.endMortYear = RightAlign(
+        FormatMask(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals), 12);
+    labels.allPayments = amountLabel(in.currencySymbol, totalPaid->toDouble());
+    labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
+
+    outcome.result = std::move(result);
+    return outcome;
+}
+
+void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result) {
+    for (int r = 1; r <= result.paymentRows; ++r) {
+        const ScheduleRow& row = result.schedule[std::size_t(r)];
+        for (int col = 0; col < 8; ++col)
+            state.Schedule(r, col) = row[std::size_t(col)];
+    }
+    if (result.annualView()) {
+        state.YearTotals.clear();
+        for (int y = 1; y < int(result.yearTotals.size()); ++y) {
+            for (int col = 0; col < 8; ++col)
+                state.YearTotals(y, col) = result.yearTotals[std::size_t(y)][std::size_t(col)];
+        }
+    }
+    state.PaymentsPerYear = result.paymentsPerYear;
+    state.YearsToFinalPayment = result.yearsToFinalPayment;
+    state.ScheduleRowsShown = result.scheduleRowsShown;
+    state.ScheduleRowCount = result.scheduleRowCount;
+    state.ReportText[1] = result.reportText;
+    state.PrePayLineCount = result.prePayLineCount;
+    state.GraphTitle = result.graphTitle;
+}

@@ -1,0 +1,155 @@
+#pragma once
+// The amortization engine: from a principal, rate, term and the frequency choices it computes
+// the payment, the schedule payment by payment or by year, totals, savings and the list of
+// additional payments applied. A pure computation on QtCore; it never touches a window.
+
+#include "app/money.h"
+#include "app/program_state.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+inline constexpr int16_t kTableKindMortgage = 1;
+inline constexpr int16_t kTableKindLoan = 2;
+inline constexpr int16_t kShowAnnual = 1;                  // ShowPayments: year totals
+inline constexpr int16_t kShowAllPayments = 2;             // ShowPayments: every payment
+inline constexpr int kMaxScheduleRows = kScheduleRows - 1; // rows 1..2100
+inline constexpr int kMaxYearRows = kYearRows - 1;         // rows 1..45
+inline constexpr float kMortgageYearsRefused = 41.0f;      // 41 years or more are refused
+
+inline constexpr QStringView kMortgageGraphTitle = u"Mortgage balance at start of each Year";
+inline constexpr QStringView kLoanGraphTitle = u"Personal Loan balance at start of each Year";
+inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Applied";
+
+// One row of the schedule, columns 0 to 7 as Schedule holds them:
+// 0 year of the payment, 1 payment (or year) number, 2 interest, 3 principal, 4 balance,
+// 5 cumulative interest, 6 cumulative principal, 7 payment date as a day count.
+using ScheduleRow = std::array<Money, 8>;
+
+// Dates are kept in Money cells as a whole number of units: the day count of DateToDayCount.
+Money DayCountCell(QDate date);
+QDate CellDate(Money cell);
+
+struct ScheduleInputs {
+    int16_t tableKind = kTableKindMortgage;
+    float principal = 0.0f;   // L
+    float ratePercent = 0.0f; // 10.125 means 10.125 %
+    float years = 0.0f;       // for personal loans the months / 12
+    QString compoundingText;  // a CompoundingChoice text
+    QString frequencyText;    // a FrequencyChoice text
+    double periodsPerYear2Weeks = 26.07142857;
+    double periodsPerYear1Week = 52.14285714;
+    float daysInYear = 365.0f; // only for the days label
+    int16_t showPayments = kShowAnnual;
+    int16_t viewPaymentDates = 0;            // 1: compute payment dates from firstPaymentDate
+    QString firstPaymentDate;                // short date of the default locale, or yyyy-MM-dd
+    Table<Money, 3, kYearRows> prePayTable;  // column 1 year number, column 2 amount
+    int16_t prePayMonth = kPrePayMonthFirst; // 12 = month 1; m = month m + 1
+    int16_t prePayCount = 0;
+    QString currencySymbol = QStringLiteral("$");
+};
+
+ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
+                                       const QString& frequencyText);
+
+// Why a calculation gave no result. Every failure shows message 4 ("Wrong entry, try
+// again."); YearsLimit (a mortgage of 41 years or more) shows message 5 first.
+enum class ScheduleFailure : int8_t {
+    None,
+    YearsLimit,         // mortgage of 41 years or more; nothing was computed
+    UnknownChoice,      // a compounding or frequency text outside the tables
+    NoPayment,          // a zero rate or term: the payment formula divides by zero
+    OutOfRange,         // an amount beyond the Money range or a count beyond 16 bits
+    TooManyRows,        // more than 2100 payment rows
+    TooManyYears,       // a year beyond row 45 of the year or additional payment tables
+    BadPrePayMonth,     // PrePayMonth outside 1..12
+    BadFirstPaymentDate // payment dates asked for but FirstPaymentDate is no date
+};
+
+// Message codes to show for a failure, in order: {5, 4} or {4}; empty for None.
+std::vector<int16_t> FailureMessages(ScheduleFailure failure);
+
+// One additional payment the loop applied (amount above zero), in the order applied.
+struct AppliedPrePayment {
+    int16_t year;          // Y, the year of the payment (row of PrePayTable)
+    Money yearNumber;      // column 1 of that PrePayTable row, as the lists show it
+    int16_t month;         // 1 for PrePayMonth 12, else PrePayMonth + 1
+    int16_t paymentNumber; // k
+    Money amount;
+};
+
+// One line of the list of additional payments applied (the report and the grid show it).
+struct AppliedListLine {
+    Money yearNumber; // column 1 of the PrePayTable row
+    int16_t month;    // 1 for PrePayMonth 12, else PrePayMonth + 1
+    Money amount;
+};
+
+// Result label texts of the tables screen, right-aligned as shown.
+struct ScheduleLabels {
+    QString inDays;      // InDays
+    QString periodicR;   // PeriodicR
+    QString numPmtsYear; // NumPmtsYear
+    QString inMonthPI;   // InMonthPI (currency symbol + payment)
+    QString endMortYear; // EndMortYear (years, or months for personal loans)
+    QString allPayments; // AllPayments (total paid)
+    QString totSavd;     // TotSavd (interest savings)
+};
+
+struct ScheduleResult {
+    // Rows 0..N of the payment loop (row 0 all zero) after the final settlement. In the
+    // annual view rows 1..Ny then hold the year rows, as Schedule does after a calculation.
+    std::vector<ScheduleRow> schedule;
+    // Annual view only: rows 0..Ny (column 1 year, 2 interest, 3 principal, 4 balance,
+    // 5 and 6 cumulative); empty in the all-payments view.
+    std::vector<ScheduleRow> yearTotals;
+
+    int16_t paymentsPerYear = 0;
+    double payment = 0.0;        // P, never rounded
+    double rateFactor = 0.0;     // i, the rate per payment period
+    double plainPlanTotal = 0.0; // T, twelve monthly payments a year over the term
+    int16_t paymentRows = 0;     // N
+    float yearsToFinalPayment = 0.0f;
+    int16_t yearRows = 0;          // Ny, whole or partial years of payments
+    int16_t scheduleRowsShown = 0; // N, or Ny in the annual view
+    int16_t scheduleRowCount = 0;  // N + 1, or the years rounded in the annual view
+    Money totalPaid;
+    double interestSavings = 0.0;
+    double interestSum = 0.0;  // running sum of interest of the loop, unrounded
+    double finalBalance = 0.0; // balance left by the loop before the settlement
+    std::vector<AppliedPrePayment> additionalPaymentsApplied;
+    // ReportText element 1: the list of additional payments applied, and its lines as values
+    // (PrePayLineCount of them) for the grid.
+    QString reportText;
+    std::vector<AppliedListLine> appliedListLines;
+    int16_t prePayLineCount = 0;
+    QString graphTitle;
+    ScheduleLabels labels;
+
+    bool annualView() const { return !yearTotals.empty(); }
+    // The row the grid shows as row r (1..scheduleRowsShown).
+    const ScheduleRow& shownRow(int r) const { return schedule[std::size_t(r)]; }
+};
+
+struct ScheduleOutcome {
+    ScheduleFailure failure = ScheduleFailure::None;
+    // Days and rate factor label texts; filled as soon as the rates are known, so also for
+    // most failures (the screen shows them before the payment is computed).
+    QString inDaysText;
+    QString periodicRText;
+    std::optional<ScheduleResult> result;
+
+    bool ok() const { return failure == ScheduleFailure::None && result.has_value(); }
+};
+
+ScheduleOutcome ComputeSchedule(const ScheduleInputs& inputs);
+
+// Writes a result into the program state: Schedule rows 1..N (rows beyond keep what they
+// held), YearTotals in the annual view, PaymentsPerYear, YearsToFinalPayment,
+// ScheduleRowsShown, ScheduleRowCount, ReportText element 1, PrePayLineCount, GraphTitle.
+void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result);

@@ -1,0 +1,264 @@
+// The typing-and-accepting cycle driven as a user would: keys and focus changes on a small
+// form with a principal box, an editable rate box, a term box with its limit, a choice box
+// and a button.
+#include "app/entry_field.h"
+#include "app/format_mask.h"
+#include "app/message_box.h"
+#include "app/messages.h"
+#include "support/modal_helper.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EntryForm : public QWidget {
+public:
+    explicit EntryForm(ProgramState& state) : m_state(state) {
+        principal = new QLineEdit(this);
+        rate = new QComboBox(this);
+        rate->setEditable(true);
+        rate->addItems({QStringLiteral("6.000"), QStringLiteral("7.500")});
+        term = new QLineEdit(this);
+        choice = new QComboBox(this);
+        choice->addItems({QStringLiteral("Monthly"), QStringLiteral("Annual")});
+        calc = new QPushButton(QStringLiteral("Calc"), this);
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : {static_cast<QWidget*>(principal), static_cast<QWidget*>(rate),
+                           static_cast<QWidget*>(term), static_cast<QWidget*>(choice),
+                           static_cast<QWidget*>(calc)})
+            layout->addWidget(w);
+
+        auto clear = [this] {
+            ++clears;
+            m_state.InputChanged = 1;
+        };
+        principalEntry = new EntryBehaviour(state, principal, KeyFilter::Number);
+        principalEntry->setNextControl(rate);
+        principalEntry->setSelectAllOnFocus(true);
+        principalEntry->setInputChangedOperation(clear);
+        principalEntry->setAcceptOperation([this] {
+            ++accepts;
+            m_state.LoanInputs[1] = float(LeadingNumber(principal->text()));
+            principal->setText(QStringLiteral("$") +
+                               FormatMask(m_state.LoanInputs[1], Mask::Amount3));
+        });
+        rateEntry = new EntryBehaviour(state, rate, KeyFilter::Number);
+        rateEntry->setNextControl(term);
+        rateEntry->setInputChangedOperation(clear);
+        rateEntry->setAcceptOperation([this] {
+            ++accepts;
+            m_state.LoanInputs[2] = float(LeadingNumber(rate->currentText()));
+            rate->setEditText(FormatMask(m_state.LoanInputs[2], Mask::Rate) + u'%');
+        });
+        termEntry = new EntryBehaviour(state, term, KeyFilter::Digits);
+        termEntry->setNextControl(choice);
+        termEntry->setInputChangedOperation(clear);
+        termEntry->setLimitCheck([this] {
+            if (LeadingNumber(term->text()) > 40) {
+                ShowMessage(m_state, Msg::YearsLimit40, term);
+                term->setText(QStringLiteral("40"));
+                termEntry->markEdited();
+                m_state.InputChanged = 1;
+            }
+        });
+        termEntry->setAcceptOperation([this] {
+            ++accepts;
+            m_state.LoanInputs[3] = float(LeadingNumber(term->text()));
+            term->setText(FormatMask(m_state.LoanInputs[3], Mask::Whole));
+        });
+        choiceEntry = new ChoiceBehaviour(state, choice);
+        choiceEntry->setNextControl(calc);
+        choiceEntry->setInputChangedOperation(clear);
+
+        principal->setText(QStringLiteral("$100,000.00"));
+        rate->setEditText(QStringLiteral("6.125%"));
+        term->setText(QStringLiteral("25"));
+        m_state.LoanInputs = {0, 100000, 6.125f, 25, 0, 0};
+    }
+
+    QLineEdit* principal;
+    QComboBox* rate;
+    QLineEdit* term;
+    QComboBox* choice;
+    QPushButton* calc;
+    EntryBehaviour* principalEntry;
+    EntryBehaviour* rateEntry;
+    EntryBehaviour* termEntry;
+    ChoiceBehaviour* choiceEntry;
+    int clears = 0;
+    int accepts = 0;
+
+private:
+    ProgramState& m_state;
+};
+
+class EntryFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetBeepHook([this] { ++beeps; });
+        form = std::make_unique<EntryForm>(state);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        focus(form->principal);
+    }
+    void TearDown() override {
+        form.reset();
+        SetBeepHook(nullptr);
+    }
+    void focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    void leaveTo(QWidget* w) { focus(w); }
+
+    ProgramState state;
+    std::unique_ptr<EntryForm> form;
+    int beeps = 0;
+};
+
+TEST_F(EntryFieldTest, RefusedFirstKeyEmptiesTheBoxBeepsAndClearsResults) {
+    QTest::keyClick(form->principal, Qt::Key_A);
+    EXPECT_EQ(form->principal->text(), QString());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(form->clears, 1);
+    EXPECT_EQ(state.InputChanged, 1);
+
+    QTest::keyClick(form->principal, Qt::Key_B); // stays empty, no second clearing
+    EXPECT_EQ(form->principal->text(), QString());
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(form->clears, 1);
+
+    QTest::keyClicks(form->principal, QStringLiteral("2500.5"));
+    leaveTo(form->calc);
+    EXPECT_EQ(form->accepts, 1);
+    EXPECT_FLOAT_EQ(state.LoanInputs[1], 2500.5f);
+    EXPECT_EQ(form->principal->text(), QStringLiteral("$2,500.50"));
+    EXPECT_EQ(state.InputChanged, 0);
+}
+
+TEST_F(EntryFieldTest, TabbingThroughWithoutTypingChangesNothing) {
+    for (QWidget* w : {static_cast<QWidget*>(form->rate), static_cast<QWidget*>(form->term),
+                       static_cast<QWidget*>(form->choice), static_cast<QWidget*>(form->calc)})
+        leaveTo(w);
+    EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
+    EXPECT_EQ(form->rate->currentText(), QStringLiteral("6.125%"));
+    EXPECT_EQ(form->term->text(), QStringLiteral("25"));
+    EXPECT_EQ(form->clears, 0);
+    EXPECT_EQ(form->accepts, 0);
+}
+
+TEST_F(EntryFieldTest, RateBoxOfAComboBoxReadsUpToTheSecondPoint) {
+    focus(form->rate);
+    QTest::keyClicks(form->rate, QStringLiteral("1.2.3"));
+    EXPECT_EQ(form->rate->currentText(), QStringLiteral("1.2.3"));
+    QTest::keyClick(form->rate, Qt::Key_Return); // Enter moves on, which accepts
+    EXPECT_TRUE(form->term->hasFocus());
+    EXPECT_FLOAT_EQ(state.LoanInputs[2], 1.2f);
+    EXPECT_EQ(form->rate->currentText(), QStringLiteral("1.200%"));
+    EXPECT_EQ(form->rate->count(), 2); // Enter never adds to the list
+}
+
+TEST_F(EntryFieldTest, BackspaceAsFirstKeyEmptiesTheWholeBox) {
+    focus(form->term);
+    form->term->end(false);
+    QTest::keyClick(form->term, Qt::Key_Backspace);
+    EXPECT_EQ(form->term->text(), QString());
+    QTest::keyClicks(form->term, QStringLiteral("30"));
+    QTest::keyClick(form->term, Qt::Key_Backspace); // later ones delete one character
+    EXPECT_EQ(form->term->text(), QStringLiteral("3"));
+}
+
+TEST_F(EntryFieldTest, EnterMovesOnOrIsDiscardedWithoutANextControl) {
+    QTest::keyClick(form->principal, Qt::Key_Enter);
+    EXPECT_TRUE(form->rate->hasFocus());
+    EXPECT_EQ(form->clears, 0);
+
+    form->principalEntry->setNextControl(nullptr);
+    focus(form->principal);
+    QTest::keyClick(form->principal, Qt::Key_Return);
+    EXPECT_TRUE(form->principal->hasFocus());
+    EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
+}
+
+TEST_F(EntryFieldTest, DeleteKeyMarksAChangeThatLeavingAccepts) {
+    focus(form->term);
+    form->term->home(false);
+    QTest::keyClick(form->term, Qt::Key_Delete);
+    EXPECT_EQ(form->term->text(), QStringLiteral("5"));
+    EXPECT_EQ(form->clears, 1);
+    leaveTo(form->calc);
+    EXPECT_FLOAT_EQ(state.LoanInputs[3], 5.0f);
+}
+
+TEST_F(EntryFieldTest, TermAboveTheLimitShowsOneMessageAndAcceptsTheLimit) {
+    ModalWatcher watcher;
+    focus(form->term);
+    QTest::keyClicks(form->term, QStringLiteral("45"));
+    leaveTo(form->choice);
+    QTest::qWait(50);
+    EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
+    EXPECT_FLOAT_EQ(state.LoanInputs[3], 40.0f);
+    EXPECT_EQ(form->term->text(), QStringLiteral("40"));
+    EXPECT_EQ(state.InputChanged, 0);
+}
+
+TEST_F(EntryFieldTest, BoxNotTypedIntoKeepsItsValueWhenAnotherChangeIsPending) {
+    focus(form->choice);
+    QTest::keyClick(form->choice, Qt::Key_Down); // a pick from the list
+    EXPECT_EQ(form->choice->currentIndex(), 1);
+    EXPECT_EQ(form->clears, 1);
+    EXPECT_EQ(state.InputChanged, 1);
+    focus(form->principal);
+    leaveTo(form->calc);
+    EXPECT_FLOAT_EQ(state.LoanInputs[1], 100000.0f);
+    EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
+    EXPECT_EQ(state.InputChanged, 0);
+}
+
+TEST_F(EntryFieldTest, ChoiceBoxRefusesTypingAndEnterMovesOn) {
+    focus(form->choice);
+    QTest::keyClick(form->choice, Qt::Key_A);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(form->clears, 1);
+    EXPECT_EQ(form->choice->currentIndex(), 0);
+    QTest::keyClick(form->choice, Qt::Key_Return);
+    EXPECT_TRUE(form->calc->hasFocus());
+}
+
+TEST_F(EntryFieldTest, WithoutAnInputChangedOperationTheFirstKeyOnlySetsTheFlag) {
+    auto* box = new QLineEdit(QStringLiteral("365.00"), form.get());
+    new EntryBehaviour(state, box, KeyFilter::Number);
+    box->show();
+    focus(box);
+    QTest::keyClick(box, Qt::Key_4);
+    EXPECT_EQ(box->text(), QStringLiteral("4"));
+    EXPECT_EQ(state.InputChanged, 1);
+    EXPECT_EQ(form->clears, 0);
+}
+
+TEST(KeyFilters, AdmitDigitsControlKeysAndForNumbersThePoint) {
+    int beeps = 0;
+    SetBeepHook([&] { ++beeps; });
+    struct Case {
+        int key, digits, number;
+    };
+    const Case cases[] = {{'0', '0', '0'}, {'9', '9', '9'}, {8, 8, 8},   {127, 127, 127},
+                          {'.', 0, '.'},   {',', 0, 0},     {'-', 0, 0}, {'a', 0, 0},
+                          {' ', 0, 0},     {13, 0, 0},      {'/', 0, 0}, {':', 0, 0}};
+    int refused = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(DigitKeyFilter(c.key), c.digits) << c.key;
+        EXPECT_EQ(NumberKeyFilter(c.key), c.number) << c.key;
+        refused += (c.digits == 0) + (c.number == 0);
+    }
+    EXPECT_EQ(beeps, refused);
+    SetBeepHook(nullptr);
+}
+
+} // namespace

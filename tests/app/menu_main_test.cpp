@@ -1,0 +1,176 @@
+// The main window and the menu: start-up with and without a settings file, the name label,
+// the buttons that are not yet in use, the About box, the help window and the end of the
+// program, and screens filling the main window.
+#include "app/dates.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/menu_main.h"
+#include "support/modal_helper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_oldDir = QDir::currentPath(); }
+    void TearDown() override {
+        main.reset();
+        QDir::setCurrent(m_oldDir);
+    }
+    void writeSettings(const QByteArray& line) {
+        QFile f(dir.filePath(QStringLiteral("Personal.Mtg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(line);
+    }
+    void start(const QString& programDir) {
+        main = std::make_unique<MDIContainer>();
+        menu = new MenuMain(*main);
+        main->setMenu(menu);
+        menu->Form_Load(programDir);
+        main->showMenu();
+        main->show();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<MDIContainer> main;
+    MenuMain* menu = nullptr;
+
+private:
+    QString m_oldDir;
+};
+
+TEST_F(MenuTest, StartsInTheProgramDirectoryWithoutSettingsFile) {
+    start(dir.path());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.path()).canonicalPath());
+    EXPECT_FALSE(menu->MyName->isVisible());
+    const ProgramState& s = main->state();
+    EXPECT_EQ(s.CurrencySymbol, QStringLiteral("$"));
+    EXPECT_EQ(s.PrePayMonth, 12);
+    EXPECT_EQ(s.FirstPaymentDate, FormatShortDate(Today()));
+    EXPECT_EQ(main->size(), QSize(640, 451));
+}
+
+TEST_F(MenuTest, ShowsTheSavedNameAndHidesItWhenEmptied) {
+    writeSettings("1,\"Ada Lovelace\",\"EU\",3\r\n");
+    start(dir.path());
+    EXPECT_TRUE(menu->MyName->isVisible());
+    EXPECT_EQ(menu->MyName->text(), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(main->state().CurrencySymbol, QStringLiteral("EU"));
+
+    main->state().UserName.clear();
+    menu->ShowUserName();
+    EXPECT_FALSE(menu->MyName->isVisible());
+}
+
+TEST_F(MenuTest, WorkingDirectoryThatCannotBeSetStillReachesTheMenu) {
+    start(dir.filePath(QStringLiteral("no/such/dir")));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(main->state().CurrencySymbol, QStringLiteral("$"));
+}
+
+TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
+    start(dir.path());
+    struct Case {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"MortCalc", "Mortgage &Tables", false},
+        {"CompMort", "Mortgage &Comparisons", false},
+        {"PersonalLoan", "Personal &Loan Tables", false},
+        {"MFindFactor", "&Mortgage Affordability", false},
+        {"HowUse", "&How to Use the Program", true},
+        {"PtrFnt", "&Personalize Settings", false},
+        {"About1", "&About...", true},
+        {"EndMort", "E&xit Program", true},
+    };
+    for (const Case& c : cases) {
+        auto* b = menu->findChild<QPushButton*>(QString::fromLatin1(c.name));
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->text(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(b->isEnabled(), c.enabled) << c.name;
+    }
+    EXPECT_EQ(menu->Label2->text(), QStringLiteral("Kestrane"));
+}
+
+TEST_F(MenuTest, AboutBoxShowsTheProductLineAndClosesWithOk) {
+    start(dir.path());
+    ModalWatcher watcher;
+    QTest::mouseClick(menu->About1, Qt::LeftButton);
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen()[0].title, QStringLiteral(" Kestrane"));
+    EXPECT_TRUE(watcher.seen()[0].text.startsWith(QStringLiteral("       Kestrane v2.40\r\n")));
+    EXPECT_TRUE(menu->isVisible());
+
+    const QString text = AboutText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n       ") + QString(34, u'_') +
+                              QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(text.count(u'\n'), text.count(QStringLiteral("\r\n")));
+}
+
+TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
+    start(dir.path());
+    menu->setHelpFilePath(dir.filePath(QStringLiteral("Kstuse.hlp")));
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+        ASSERT_EQ(watcher.seen().size(), 1);
+        EXPECT_TRUE(watcher.seen()[0].text.contains(QStringLiteral("not available")));
+        EXPECT_EQ(menu->helpWindow(), nullptr);
+    }
+    QFile f(menu->helpFilePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h1>Using Kestrane</h1></body></html>");
+    f.close();
+    QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+    ASSERT_NE(menu->helpWindow(), nullptr);
+    EXPECT_TRUE(menu->helpWindow()->isVisible());
+    EXPECT_TRUE(menu->helpWindow()->toPlainText().contains(QStringLiteral("Using Kestrane")));
+    EXPECT_TRUE(menu->isVisible()); // the menu stays as it was
+}
+
+TEST_F(MenuTest, AltXEndsTheProgram) {
+    start(dir.path());
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }));
+}
+
+TEST_F(MenuTest, ScreensFillTheMainWindowAndTheMenuComesBack) {
+    start(dir.path());
+    auto* screen = new QWidget;
+    main->showScreen(screen);
+    main->setCaption(QStringLiteral(" Mortgage Tables"));
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(screen->isVisible());
+    QWidget* viewport = main->area()->viewport();
+    EXPECT_EQ(screen->size(), viewport->size());
+
+    main->resize(960, 677);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->size(), viewport->size());
+    EXPECT_EQ(viewport->width(), 960);
+
+    QPointer<QWidget> watch(screen);
+    main->closeScreen(screen);
+    main->showMenu();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->size(), viewport->size());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+}
+
+} // namespace

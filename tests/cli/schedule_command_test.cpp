@@ -1,0 +1,158 @@
+#include "cli/commands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+CliRun Schedule(const QStringList& args) {
+    CliRun run;
+    {
+        QTextStream out(&run.out);
+        QTextStream err(&run.err);
+        run.status = runScheduleCommand(args, out, err);
+    }
+    return run;
+}
+
+const QStringList kWorked = {"--principal", "100000", "--rate", "10.125", "--term", "25"};
+
+QJsonObject JsonOf(const CliRun& run) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc.object();
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+} // namespace
+
+TEST_F(CliTest, JsonOfTheWorkedMortgageInTheAnnualView) {
+    const CliRun run = Schedule(kWorked + QStringList{"--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    // Keys come in the documented order, with the payment at full precision.
+    EXPECT_TRUE(run.out.startsWith(
+        R"({"payment": 917.52698204213982, "payment_text": "917.53", "rate_factor_text": "0.0084375", "days_text": "Normal", "payments_per_year": 12, "payment_rows": 300, "years_to_final_payment": 25, "total_paid": "275258.5555", "interest_savings": 0,)"))
+        << run.out.left(400).toStdString();
+    const QJsonObject json = JsonOf(run);
+    const QJsonArray rows = json["rows"].toArray();
+    ASSERT_EQ(rows.size(), 25);
+    const QJsonObject first = rows[0].toObject();
+    EXPECT_EQ(first["year"].toInt(), 1);
+    EXPECT_FALSE(first.contains("date"));
+    EXPECT_EQ(first["interest"].toString(), "10082.7378");
+    EXPECT_EQ(first["cumulative_interest"].toString(), "10082.7377");
+    EXPECT_EQ(rows[24].toObject()["balance"].toString(), "0.0000");
+    EXPECT_TRUE(json["additional_payments_applied"].toArray().isEmpty());
+}
+
+TEST_F(CliTest, JsonWithDatesExtrasAndTypedDays) {
+    const CliRun run = Schedule(kWorked + QStringList{"--frequency", "biweekly-acc", "--view",
+                                                      "all", "--first-date", "2027-01-31",
+                                                      "--extra", "2:1000", "--extra-month", "6",
+                                                      "--days", "364.5", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = JsonOf(run);
+    EXPECT_EQ(json["days_text"].toString(), "364.5");
+    EXPECT_EQ(json["payments_per_year"].toInt(), 26);
+    const QJsonArray applied = json["additional_payments_applied"].toArray();
+    ASSERT_EQ(applied.size(), 1);
+    // Month 6 at 26 payments a year is payment 2 x 5 + 3 of the year: 26 + 13.
+    EXPECT_EQ(applied[0].toObject(),
+              (QJsonObject{{"year", 2}, {"month", 6}, {"payment", 39}, {"amount", "1000.0000"}}));
+    const QJsonArray rows = json["rows"].toArray();
+    EXPECT_EQ(rows.size(), json["payment_rows"].toInt());
+    EXPECT_EQ(rows[1].toObject()["date"].toString(), "2027-02-14");
+    EXPECT_FALSE(rows[1].toObject().contains("year"));
+}
+
+TEST_F(CliTest, CsvHoldsTheGridRows) {
+    const CliRun run = Schedule({"--loan", "--principal", "1200", "--rate", "12", "--term", "3",
+                                 "--view", "all", "--first-date", "2028-01-31", "--format", "csv"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              "Payment  Date,Interest Payment,Principal Payment,Remaining Balance,"
+              "Cumulative Interest,Cumulative Principal\n"
+              "1/31/2028,12.00,396.03,803.97,12.00,396.03\n"
+              "2/29/2028,8.04,399.99,403.99,20.04,796.01\n"
+              "3/31/2028,4.04,403.99,.00,24.08,\"1,200.00\"\n"
+              "Total:,,,$.00,$24.08,\"$1,200.00\"\n");
+}
+
+TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {
+    struct Case {
+        QStringList args;
+        int status;
+        QString err; // the whole of standard error for refusals
+    };
+    const Case cases[] = {
+        {kWorked + QStringList{"--rate", "0"}, kExitRefused, "Wrong entry, try again.\n"},
+        {{"--principal", "100000", "--rate", "5", "--term", "41"},
+         kExitRefused,
+         "Wrong entry, 40 Years limit.\nWrong entry, try again.\n"},
+        {{"--principal", "1e16", "--rate", "5", "--term", "10"},
+         kExitRefused,
+         "Wrong entry, try again.\n"},
+        {kWorked + QStringList{"--days", "366"}, kExitRefused,
+         "Must be between 363 and 365.25 days\n"},
+        {{"--loan", "--principal", "5000", "--rate", "5", "--term", "481"},
+         kExitRefused,
+         "Wrong entry, 480 Month limit.\n"},
+        {kWorked + QStringList{"--first-date", "2027-02-30"}, kExitRefused,
+         "Not a valid date, try again.\n"},
+        {{"--principal", "100000", "--rate", "5"}, kExitUsage, {}},
+        {kWorked + QStringList{"--frequency", "daily"}, kExitUsage, {}},
+        {kWorked + QStringList{"--extra", "26:100"}, kExitUsage, {}},
+        {kWorked + QStringList{"--extra-month", "13"}, kExitUsage, {}},
+        {kWorked + QStringList{"--principal", "-5"}, kExitUsage, {}},
+        {kWorked + QStringList{"--bogus"}, kExitUsage, {}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Schedule(c.args);
+        const std::string name = c.args.join(u' ').toStdString();
+        EXPECT_EQ(run.status, c.status) << name;
+        EXPECT_TRUE(run.out.isEmpty()) << name;
+        if (c.status == kExitRefused)
+            EXPECT_EQ(run.err, c.err) << name;
+        else
+            EXPECT_TRUE(run.err.contains("Usage: kestrane-cli schedule")) << name;
+    }
+}
+
+TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
+    QProcess process;
+    process.start(QStringLiteral(KESTRANE_CLI_PATH),
+                  {"schedule", "--principal", "100000", "--rate", "10.125", "--term", "25",
+                   "--format", "json"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), kExitOk);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"payment": 917.52698204213982,)"));
+
+    process.start(QStringLiteral(KESTRANE_CLI_PATH),
+                  {"schedule", "--rate", "0", "--term", "25", "--principal", "1000"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), kExitRefused);
+    EXPECT_EQ(process.readAllStandardError(), "Wrong entry, try again.\n");
+
+    for (const QStringList& args : {QStringList{}, QStringList{"amortize"}}) {
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), args);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), kExitUsage);
+        EXPECT_TRUE(process.readAllStandardError().contains("schedule"));
+    }
+}

@@ -1,0 +1,6 @@
+kestrane_test(cli_tests SOURCES
+  cli/schedule_command_test.cpp
+)
+target_link_libraries(cli_tests PRIVATE kestrane_cli_commands)
+add_dependencies(cli_tests kestrane-cli)
+target_compile_definitions(cli_tests PRIVATE KESTRANE_CLI_PATH="$<TARGET_FILE:kestrane-cli>")

@@ -1,0 +1,58 @@
+#pragma once
+// Inputs and row readers shared by the engine tests: the worked mortgage of 100,000 at
+// 10.125 % over 25 years, and rows rendered as their exact stored amounts.
+
+#include "app/dates.h"
+#include "app/format_mask.h"
+#include "tables/schedule_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+inline constexpr QStringView kMonthly = u"      Monthly";
+inline constexpr QStringView kSemimonthly = u"  Semimonthly";
+inline constexpr QStringView kTwoWeeks = u"      2 Weeks";
+inline constexpr QStringView kOneWeek = u"      1 Week";
+inline constexpr QStringView kBiweeklyAcc = u" Biweekly(Acc)";
+inline constexpr QStringView kWeeklyAcc = u"   Weekly(Acc)";
+
+inline ScheduleInputs WorkedMortgage(QStringView frequency = kMonthly,
+                                     int16_t view = kShowAllPayments) {
+    ScheduleInputs in;
+    in.tableKind = kTableKindMortgage;
+    in.principal = 100000.0f;
+    in.ratePercent = 10.125f;
+    in.years = 25.0f;
+    in.compoundingText = kMonthly.toString();
+    in.frequencyText = frequency.toString();
+    in.showPayments = view;
+    return in;
+}
+
+inline void SetPrePayment(ScheduleInputs& in, int year, double amount) {
+    in.prePayTable(year, 1) = Money::fromUnits(year);
+    in.prePayTable(year, 2) = *ToMoney(amount);
+    in.prePayCount = 0;
+    for (int y = 1; y < kYearRows; ++y)
+        in.prePayCount += in.prePayTable(y, 2) > Money() ? 1 : 0;
+}
+
+inline ScheduleResult Computed(const ScheduleInputs& in) {
+    ScheduleOutcome outcome = ComputeSchedule(in);
+    EXPECT_TRUE(outcome.ok()) << "failure " << int(outcome.failure);
+    return outcome.result ? *outcome.result : ScheduleResult{};
+}
+
+// Columns 2 to 6 (interest, principal, balance, cumulative interest and principal) as their
+// exact four-decimal values, so a failing row shows whole.
+inline std::string Amounts(const ScheduleRow& row) {
+    QStringList parts;
+    for (int col = 2; col <= 6; ++col)
+        parts << row[std::size_t(col)].toFixed4();
+    return parts.join(u' ').toStdString();
+}
+
+inline int Units(Money cell) {
+    return int(cell.raw() / Money::Scale);
+}

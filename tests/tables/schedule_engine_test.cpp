@@ -1,0 +1,305 @@
+#include "engine_fixture.h"
+
+#include "tables/frequencies.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct WorkedCase {
+    const char* name;
+    QStringView frequency;
+    const char* paymentText;
+    int paymentsPerYear;
+    int rows;
+    const char* yearsText;
+    bool savings;
+};
+
+class WorkedMortgageTest : public ::testing::TestWithParam<WorkedCase> {};
+
+} // namespace
+
+// 100,000 at 10.125 % over 25 years, monthly compounding, 365 days: every frequency.
+TEST_P(WorkedMortgageTest, PaymentRowsYearsBalanceAndSavings) {
+    const WorkedCase& c = GetParam();
+    const ScheduleResult r = Computed(WorkedMortgage(c.frequency));
+    EXPECT_EQ(r.labels.inMonthPI, RightAlign(QStringLiteral("$") + c.paymentText, 12));
+    EXPECT_EQ(r.paymentsPerYear, c.paymentsPerYear);
+    EXPECT_EQ(r.paymentRows, c.rows);
+    EXPECT_EQ(r.scheduleRowsShown, c.rows);
+    EXPECT_EQ(r.scheduleRowCount, c.rows + 1);
+    EXPECT_EQ(r.labels.endMortYear, RightAlign(QString::fromLatin1(c.yearsText), 12));
+    EXPECT_EQ(r.yearsToFinalPayment, float(double(c.rows) / c.paymentsPerYear));
+    EXPECT_EQ(r.interestSavings > 0.0, c.savings);
+    EXPECT_EQ(r.labels.totSavd.trimmed() == QStringLiteral("$.00"), !c.savings);
+
+    // Every row follows from the one before it (each amount is rounded on its own, so they
+    // may differ by a ten-thousandth or two), and the final row is settled exactly.
+    const int N = r.paymentRows;
+    ASSERT_EQ(int(r.schedule.size()), N + 1);
+    for (int k = 1; k <= N; ++k) {
+        const ScheduleRow& row = r.schedule[std::size_t(k)];
+        const ScheduleRow& before = k == 1 ? ScheduleRow{{{}, {}, {}, {}, Money::fromUnits(100000)}}
+                                           : r.schedule[std::size_t(k - 1)];
+        SCOPED_TRACE(k);
+        ASSERT_EQ(Units(row[1]), k);
+        ASSERT_EQ(Units(row[0]), (k + c.paymentsPerYear - 1) / c.paymentsPerYear);
+        ASSERT_LE(std::llabs((before[4] - row[3] - row[4]).raw()), 2);
+        ASSERT_LE(std::llabs((before[5] + row[2] - row[5]).raw()), 2);
+        ASSERT_LE(std::llabs((before[6] + row[3] - row[6]).raw()), 2);
+        ASSERT_LT(row[4], before[4]);
+    }
+    const ScheduleRow& last = r.schedule[std::size_t(N)];
+    const ScheduleRow& before = r.schedule[std::size_t(N - 1)];
+    EXPECT_EQ(last[3], before[4]);
+    EXPECT_TRUE(last[4].isZero());
+    EXPECT_EQ(last[5], before[5] + last[2]);
+    EXPECT_LE(std::llabs((last[6] - Money::fromUnits(100000)).raw()), 2);
+    EXPECT_EQ(r.totalPaid, last[5] + last[6]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFrequency, WorkedMortgageTest,
+    ::testing::Values(WorkedCase{"Monthly", kMonthly, "917.53", 12, 300, "25.00", false},
+                      WorkedCase{"Semimonthly", kSemimonthly, "458.76", 24, 595, "24.79", true},
+                      WorkedCase{"TwoWeeks", kTwoWeeks, "423.47", 26, 638, "24.54", true},
+                      WorkedCase{"OneWeek", kOneWeek, "211.74", 52, 1270, "24.42", true},
+                      WorkedCase{"BiweeklyAcc", kBiweeklyAcc, "458.76", 26, 482, "18.54", true},
+                      WorkedCase{"WeeklyAcc", kWeeklyAcc, "229.38", 52, 961, "18.48", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeSchedule, MonthlyWorkedRowsWhole) {
+    const ScheduleResult r = Computed(WorkedMortgage());
+    EXPECT_EQ(r.labels.periodicR, QStringLiteral("0.0084375"));
+    EXPECT_EQ(r.labels.inDays, QStringLiteral("Normal"));
+    EXPECT_EQ(r.labels.numPmtsYear, QStringLiteral("          12"));
+    EXPECT_EQ(r.labels.allPayments, QStringLiteral(" $275,258.56"));
+    EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7770 99926.2230 843.7500 73.7770");
+    EXPECT_EQ(Amounts(r.schedule[2]), "843.1275 74.3995 99851.8235 1686.8775 148.1765");
+    EXPECT_EQ(Amounts(r.schedule[150]), "659.5268 258.0001 77908.1431 115537.1905 22091.8569");
+    EXPECT_EQ(Amounts(r.schedule[299]), "15.2933 902.2337 910.3071 175250.8748 99089.6929");
+    EXPECT_EQ(Amounts(r.schedule[300]), "7.6807 910.3071 0.0000 175258.5555 100000.0000");
+    EXPECT_EQ(r.totalPaid.toFixed4(), QStringLiteral("275258.5555"));
+    EXPECT_TRUE(r.reportText.isEmpty());
+    EXPECT_EQ(r.graphTitle, QStringLiteral("Mortgage balance at start of each Year"));
+}
+
+TEST(ComputeSchedule, BiweeklyAcceleratedFinalRowsWhole) {
+    const ScheduleResult r = Computed(WorkedMortgage(kBiweeklyAcc));
+    EXPECT_EQ(r.labels.inDays, QStringLiteral("365"));
+    EXPECT_EQ(Amounts(r.schedule[1]), "387.4757 71.2878 99928.7122 387.4757 71.2878");
+    EXPECT_EQ(Amounts(r.schedule[481]), "2.5256 456.2379 195.5628 120860.8021 99804.4372");
+    EXPECT_EQ(Amounts(r.schedule[482]), "0.7578 195.5628 0.0000 120861.5599 100000.0000");
+}
+
+namespace {
+
+struct PrePayCase {
+    const char* name;
+    QStringView frequency;
+    int16_t prePayMonth;
+    int first; // payments that carry the amounts of years 1 and 2
+    int second;
+    int monthShown;
+};
+
+class PrePayPlacementTest : public ::testing::TestWithParam<PrePayCase> {};
+
+} // namespace
+
+// One thousand in years 1 and 2 go with the first payment of the chosen month of each year;
+// the principal part of that payment is its rounded part plus the amount.
+TEST_P(PrePayPlacementTest, AmountsEnterTheChosenPaymentOfEachYear) {
+    const PrePayCase& c = GetParam();
+    ScheduleInputs in = WorkedMortgage(c.frequency);
+    in.prePayMonth = c.prePayMonth;
+    // The month's check rounds the principal part even of a year without an amount, so the
+    // schedule to compare with has the same month.
+    const ScheduleResult plain = Computed(in);
+    SetPrePayment(in, 1, 1000.0);
+    SetPrePayment(in, 2, 1000.0);
+    const ScheduleResult r = Computed(in);
+
+    ASSERT_EQ(r.additionalPaymentsApplied.size(), 2u);
+    const AppliedPrePayment& a = r.additionalPaymentsApplied[0];
+    const AppliedPrePayment& b = r.additionalPaymentsApplied[1];
+    EXPECT_EQ(a.paymentNumber, c.first);
+    EXPECT_EQ(b.paymentNumber, c.second);
+    EXPECT_EQ(a.year, 1);
+    EXPECT_EQ(b.year, 2);
+    EXPECT_EQ(a.month, c.monthShown);
+    EXPECT_EQ(a.amount, Money::fromUnits(1000));
+
+    // Rows before the first amount are the plain schedule's; that payment adds the amount.
+    for (int k = 1; k < c.first; ++k)
+        ASSERT_EQ(r.schedule[std::size_t(k)], plain.schedule[std::size_t(k)]) << k;
+    EXPECT_EQ(r.schedule[std::size_t(c.first)][2], plain.schedule[std::size_t(c.first)][2]);
+    EXPECT_EQ(r.schedule[std::size_t(c.first)][3],
+              plain.schedule[std::size_t(c.first)][3] + Money::fromUnits(1000));
+    EXPECT_LT(r.paymentRows, plain.paymentRows);
+
+    const QString month = RightAlign(QString::number(c.monthShown), 3);
+    EXPECT_EQ(r.reportText, QStringLiteral("Additional  Payments     Applied\r\n\r\n") +
+                                QStringLiteral(" Year   1    Month") + month +
+                                QStringLiteral("    1,000.00\r\n") +
+                                QStringLiteral(" Year   2    Month") + month +
+                                QStringLiteral("    1,000.00\r\n"));
+    EXPECT_EQ(r.prePayLineCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MonthAndFrequency, PrePayPlacementTest,
+    ::testing::Values(PrePayCase{"MonthlyMonth1", kMonthly, 12, 1, 13, 1},
+                      PrePayCase{"MonthlyMonth6", kMonthly, 5, 6, 18, 6},
+                      PrePayCase{"SemimonthlyMonth1", kSemimonthly, 12, 1, 25, 1},
+                      PrePayCase{"SemimonthlyMonth6", kSemimonthly, 5, 11, 35, 6},
+                      PrePayCase{"TwoWeeksMonth1", kTwoWeeks, 12, 1, 27, 1},
+                      PrePayCase{"BiweeklyAccMonth6", kBiweeklyAcc, 5, 13, 39, 6},
+                      PrePayCase{"WeeklyAccMonth1", kWeeklyAcc, 12, 1, 53, 1},
+                      PrePayCase{"OneWeekMonth6", kOneWeek, 5, 25, 77, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeSchedule, AdditionalPaymentAbovePrincipalIsSkippedButStillListed) {
+    const ScheduleResult plain = Computed(WorkedMortgage());
+    ScheduleInputs in = WorkedMortgage();
+    SetPrePayment(in, 1, 200000.0);
+    const ScheduleResult r = Computed(in);
+    // A skipped amount leaves the principal part unrounded where an empty year rounds it
+    // to the ten-thousandth, so the two schedules agree to a ten-thousandth or two.
+    ASSERT_EQ(r.paymentRows, plain.paymentRows);
+    for (int k = 1; k <= r.paymentRows; ++k)
+        for (int col = 0; col < 8; ++col)
+            ASSERT_LE(std::llabs((r.schedule[std::size_t(k)][std::size_t(col)] -
+                                  plain.schedule[std::size_t(k)][std::size_t(col)])
+                                     .raw()),
+                      2)
+                << "payment " << k << " column " << col;
+    EXPECT_TRUE(r.additionalPaymentsApplied.empty());
+    // The list stops after as many lines as payments were applied; none was, so it runs on.
+    EXPECT_EQ(r.prePayLineCount, 1);
+    EXPECT_TRUE(r.reportText.endsWith(QStringLiteral(" Year   1    Month  1  200,000.00\r\n")));
+}
+
+TEST(ComputeSchedule, MortgageTermsOf41YearsAreRefusedBeforeAnything) {
+    ScheduleInputs in = WorkedMortgage();
+    in.years = 40.0f;
+    ScheduleOutcome ok = ComputeSchedule(in);
+    ASSERT_TRUE(ok.ok());
+    EXPECT_EQ(ok.result->paymentRows, 480);
+
+    in.years = 41.0f;
+    ScheduleOutcome refused = ComputeSchedule(in);
+    EXPECT_EQ(refused.failure, ScheduleFailure::YearsLimit);
+    EXPECT_EQ(FailureMessages(refused.failure), (std::vector<int16_t>{5, 4}));
+    EXPECT_TRUE(refused.periodicRText.isEmpty());
+
+    in.tableKind = kTableKindLoan; // loans are limited when the term is entered, not here
+    EXPECT_TRUE(ComputeSchedule(in).ok());
+}
+
+TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
+    struct Case {
+        const char* name;
+        void (*change)(ScheduleInputs&);
+        ScheduleFailure failure;
+    };
+    const Case cases[] = {
+        {"zero rate", [](ScheduleInputs& in) { in.ratePercent = 0.0f; },
+         ScheduleFailure::NoPayment},
+        {"zero term", [](ScheduleInputs& in) { in.years = 0.0f; }, ScheduleFailure::NoPayment},
+        {"principal beyond Money", [](ScheduleInputs& in) { in.principal = 1e15f; },
+         ScheduleFailure::OutOfRange},
+        {"largest float principal", [](ScheduleInputs& in) { in.principal = 3.4e38f; },
+         ScheduleFailure::OutOfRange},
+        {"unknown frequency", [](ScheduleInputs& in) { in.frequencyText = "Monthly"; },
+         ScheduleFailure::UnknownChoice},
+        {"unknown compounding", [](ScheduleInputs& in) { in.compoundingText = "Daily"; },
+         ScheduleFailure::UnknownChoice},
+        {"month code 0", [](ScheduleInputs& in) { in.prePayMonth = 0; },
+         ScheduleFailure::BadPrePayMonth},
+        {"no first date",
+         [](ScheduleInputs& in) {
+             in.viewPaymentDates = 1;
+             in.firstPaymentDate = "soon";
+         },
+         ScheduleFailure::BadFirstPaymentDate},
+        // A 45-year loan paid weekly would need some 2340 rows.
+        {"more than 2100 rows",
+         [](ScheduleInputs& in) {
+             in.tableKind = kTableKindLoan;
+             in.years = 45.0f;
+             in.frequencyText = kOneWeek.toString();
+         },
+         ScheduleFailure::TooManyRows},
+        {"year rows beyond 45",
+         [](ScheduleInputs& in) {
+             in.tableKind = kTableKindLoan;
+             in.years = 50.0f;
+             in.showPayments = kShowAnnual;
+         },
+         ScheduleFailure::TooManyYears},
+    };
+    for (const Case& c : cases) {
+        ScheduleInputs in = WorkedMortgage();
+        c.change(in);
+        const ScheduleOutcome outcome = ComputeSchedule(in);
+        EXPECT_EQ(outcome.failure, c.failure) << c.name;
+        EXPECT_FALSE(outcome.result.has_value()) << c.name;
+        EXPECT_EQ(FailureMessages(outcome.failure), std::vector<int16_t>{4}) << c.name;
+    }
+}
+
+TEST(ComputeSchedule, ZeroRateStillGivesTheLabelsShownBeforeThePayment) {
+    ScheduleInputs in = WorkedMortgage(kTwoWeeks);
+    in.ratePercent = 0.0f;
+    const ScheduleOutcome outcome = ComputeSchedule(in);
+    EXPECT_EQ(outcome.failure, ScheduleFailure::NoPayment);
+    EXPECT_EQ(outcome.inDaysText, QStringLiteral("365"));
+    EXPECT_EQ(outcome.periodicRText, QStringLiteral("0."));
+}
+
+TEST(ComputeSchedule, WeeklyFortyYearsAt363DaysStaysBelow2100Rows) {
+    for (QStringView frequency : {kOneWeek, kWeeklyAcc}) {
+        ScheduleInputs in = WorkedMortgage(frequency);
+        in.years = 40.0f;
+        in.periodsPerYear2Weeks = 25.92857143;
+        in.periodsPerYear1Week = 51.85714286;
+        in.daysInYear = 363.0f;
+        const ScheduleResult r = Computed(in);
+        EXPECT_LT(r.paymentRows, 2100);
+        EXPECT_GT(r.paymentRows, 1000);
+        EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][4].isZero());
+        EXPECT_EQ(r.labels.inDays, QStringLiteral("363"));
+    }
+    ScheduleInputs plain = WorkedMortgage(kOneWeek);
+    plain.years = 40.0f;
+    plain.periodsPerYear1Week = 51.85714286;
+    EXPECT_EQ(Computed(plain).paymentRows, 2061);
+}
+
+// A one-month loan is repaid by its first payment; that row settles against the principal,
+// not against an empty row 0.
+TEST(ComputeSchedule, LoanRepaidByItsFirstPaymentSettlesAgainstThePrincipal) {
+    ScheduleInputs in;
+    in.tableKind = kTableKindLoan;
+    in.principal = 1000.0f;
+    in.ratePercent = 12.0f;
+    in.years = float(1.0 / 12.0);
+    in.compoundingText = kMonthly.toString();
+    in.frequencyText = kMonthly.toString();
+    in.showPayments = kShowAllPayments;
+    const ScheduleResult r = Computed(in);
+    ASSERT_EQ(r.paymentRows, 1);
+    EXPECT_EQ(Amounts(r.schedule[1]), "10.0000 1000.0000 0.0000 10.0000 1000.0000");
+    EXPECT_EQ(r.totalPaid.toFixed4(), QStringLiteral("1010.0000"));
+    EXPECT_EQ(r.labels.endMortYear, QStringLiteral("        1.00")); // months
+    EXPECT_EQ(r.graphTitle, QStringLiteral("Personal Loan balance at start of each Year"));
+
+    // In the annual view a result under half a year still counts as a result.
+    in.showPayments = kShowAnnual;
+    const ScheduleResult annual = Computed(in);
+    EXPECT_EQ(annual.scheduleRowsShown, 1);
+    EXPECT_EQ(annual.scheduleRowCount, 1);
+    EXPECT_EQ(Amounts(annual.schedule[1]), "10.0000 1000.0000 0.0000 10.0000 1000.0000");
+}

@@ -1,0 +1,182 @@
+#include "engine_fixture.h"
+
+#include <QLocale>
+
+namespace {
+
+QDate DateOf(const ScheduleRow& row) {
+    return CellDate(row[7]);
+}
+
+// Sums of the all-payments rows of one year, as the annual view must show them.
+ScheduleRow YearFromPayments(const ScheduleResult& payments, int year) {
+    const int perYear = payments.paymentsPerYear;
+    ScheduleRow sum{};
+    for (int j = (year - 1) * perYear + 1; j <= std::min(year * perYear, int(payments.paymentRows));
+         ++j) {
+        const ScheduleRow& row = payments.schedule[std::size_t(j)];
+        sum[2] += row[2];
+        sum[3] += row[3];
+        sum[4] = row[4];
+        sum[5] = row[5];
+        sum[6] = row[6];
+    }
+    return sum;
+}
+
+} // namespace
+
+TEST(AnnualView, YearRowsSumThePaymentsOfEachYear) {
+    struct Case {
+        QStringView frequency;
+        int years;
+        int rowCount;
+    };
+    for (const Case c : {Case{kMonthly, 25, 25}, Case{kBiweeklyAcc, 19, 19}}) {
+        const ScheduleResult payments = Computed(WorkedMortgage(c.frequency));
+        const ScheduleResult annual = Computed(WorkedMortgage(c.frequency, kShowAnnual));
+        ASSERT_TRUE(annual.annualView());
+        EXPECT_EQ(annual.scheduleRowsShown, c.years);
+        EXPECT_EQ(annual.yearRows, c.years);
+        EXPECT_EQ(annual.scheduleRowCount, c.rowCount);
+        EXPECT_EQ(annual.paymentRows, payments.paymentRows);
+        EXPECT_EQ(annual.totalPaid, payments.totalPaid);
+        for (int y = 1; y <= c.years; ++y) {
+            SCOPED_TRACE(y);
+            const ScheduleRow& row = annual.shownRow(y);
+            EXPECT_EQ(Units(row[1]), y);
+            EXPECT_EQ(Amounts(row), Amounts(YearFromPayments(payments, y)));
+            EXPECT_EQ(Amounts(annual.yearTotals[std::size_t(y)]), Amounts(row));
+        }
+        // Rows after the last year keep the payment rows of the computation.
+        EXPECT_EQ(annual.schedule[std::size_t(c.years + 1)][3],
+                  payments.schedule[std::size_t(c.years + 1)][3]);
+    }
+    // The last of the 19 years at 26 payments is partial: payments 469 to 482.
+    const ScheduleResult annual = Computed(WorkedMortgage(kBiweeklyAcc, kShowAnnual));
+    EXPECT_EQ(Amounts(annual.shownRow(19)), "169.0220 5991.2239 0.0000 120861.5599 100000.0000");
+    EXPECT_EQ(Amounts(annual.shownRow(1)), "9981.7500 1946.1008 98053.8991 9981.7499 1946.1009");
+}
+
+TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
+    ScheduleInputs in = WorkedMortgage();
+    in.viewPaymentDates = 1;
+    in.firstPaymentDate = QStringLiteral("2027-01-31");
+    const ScheduleResult r = Computed(in);
+    EXPECT_EQ(DateOf(r.schedule[1]), QDate(2027, 1, 31));
+    EXPECT_EQ(DateOf(r.schedule[2]), QDate(2027, 2, 28));
+    EXPECT_EQ(DateOf(r.schedule[3]), QDate(2027, 3, 31));
+    EXPECT_EQ(DateOf(r.schedule[4]), QDate(2027, 4, 30));
+    EXPECT_EQ(DateOf(r.schedule[14]), QDate(2028, 2, 29));
+    EXPECT_EQ(DateOf(r.schedule[300]), QDate(2051, 12, 31));
+    // With dates the year column is not written.
+    EXPECT_TRUE(r.schedule[14][0].isZero());
+    EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7770 99926.2230 843.7500 73.7770");
+}
+
+TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
+    struct Case {
+        QStringView frequency;
+        const char* first;
+        std::vector<QDate> dates; // payments 1, 2, 3, ...
+    };
+    const Case cases[] = {
+        // Odd payments a month apart, even ones 14 days after the odd before them.
+        {kSemimonthly,
+         "2028-01-31",
+         {QDate(2028, 1, 31), QDate(2028, 2, 14), QDate(2028, 2, 29), QDate(2028, 3, 14),
+          QDate(2028, 3, 31), QDate(2028, 4, 14)}},
+        {kTwoWeeks, "2028-02-20", {QDate(2028, 2, 20), QDate(2028, 3, 5), QDate(2028, 3, 19)}},
+        {kBiweeklyAcc, "2027-12-25", {QDate(2027, 12, 25), QDate(2028, 1, 8)}},
+        {kWeeklyAcc, "2028-02-26", {QDate(2028, 2, 26), QDate(2028, 3, 4), QDate(2028, 3, 11)}},
+        {kOneWeek, "2100-02-26", {QDate(2100, 2, 26), QDate(2100, 3, 5)}},
+    };
+    for (const Case& c : cases) {
+        ScheduleInputs in = WorkedMortgage(c.frequency);
+        in.viewPaymentDates = 1;
+        in.firstPaymentDate = QString::fromLatin1(c.first);
+        const ScheduleResult r = Computed(in);
+        for (std::size_t k = 1; k <= c.dates.size(); ++k)
+            EXPECT_EQ(DateOf(r.schedule[k]), c.dates[k - 1]) << c.first << " payment " << k;
+    }
+}
+
+TEST(PaymentDates, AnnualViewDatesEachYearFromTheFirstPayment) {
+    ScheduleInputs in = WorkedMortgage(kBiweeklyAcc, kShowAnnual);
+    in.viewPaymentDates = 1;
+    in.firstPaymentDate = QStringLiteral("2028-02-29");
+    const ScheduleResult r = Computed(in);
+    ASSERT_EQ(r.scheduleRowsShown, 19);
+    EXPECT_EQ(DateOf(r.shownRow(1)), QDate(2028, 2, 29));
+    EXPECT_EQ(DateOf(r.shownRow(2)), QDate(2029, 2, 28));
+    EXPECT_EQ(DateOf(r.shownRow(5)), QDate(2032, 2, 29));
+    EXPECT_EQ(DateOf(r.shownRow(19)), QDate(2046, 2, 28));
+}
+
+TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScheduleInputs in = WorkedMortgage();
+    in.viewPaymentDates = 1;
+    in.firstPaymentDate = QStringLiteral("1/15/2027");
+    const ScheduleResult r = Computed(in);
+    QLocale::setDefault(previous);
+    EXPECT_EQ(DateOf(r.schedule[2]), QDate(2027, 2, 15));
+}
+
+TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
+    ProgramState state;
+    state.Schedule(301, 4) = Money::fromUnits(123); // from an earlier calculation
+    state.ReportText[1] = QStringLiteral("old");
+    ScheduleInputs in = WorkedMortgage();
+    SetPrePayment(in, 3, 500.0);
+    const ScheduleResult r = Computed(in);
+    ApplyScheduleResult(state, r);
+
+    EXPECT_EQ(state.PaymentsPerYear, 12);
+    EXPECT_EQ(state.ScheduleRowsShown, r.paymentRows);
+    EXPECT_EQ(state.ScheduleRowCount, r.paymentRows + 1);
+    EXPECT_EQ(state.YearsToFinalPayment, r.yearsToFinalPayment);
+    EXPECT_EQ(state.ReportText[1], r.reportText);
+    EXPECT_EQ(state.PrePayLineCount, 1);
+    EXPECT_EQ(state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
+    for (int k = 1; k <= r.paymentRows; ++k)
+        for (int col = 0; col < 8; ++col)
+            ASSERT_EQ(state.Schedule(k, col), r.schedule[std::size_t(k)][std::size_t(col)]);
+    EXPECT_EQ(state.Schedule(301, 4), Money::fromUnits(123));
+
+    const ScheduleResult annual = Computed(WorkedMortgage(kMonthly, kShowAnnual));
+    ApplyScheduleResult(state, annual);
+    EXPECT_EQ(state.ScheduleRowsShown, 25);
+    EXPECT_EQ(state.ScheduleRowCount, 25);
+    EXPECT_EQ(Amounts({state.YearTotals(25, 0), state.YearTotals(25, 1), state.YearTotals(25, 2),
+                       state.YearTotals(25, 3), state.YearTotals(25, 4), state.YearTotals(25, 5),
+                       state.YearTotals(25, 6), state.YearTotals(25, 7)}),
+              Amounts(annual.shownRow(25)));
+    EXPECT_TRUE(state.ReportText[1].isEmpty());
+    EXPECT_EQ(state.PrePayLineCount, 0);
+}
+
+TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
+    ProgramState state;
+    state.TableKind = kTableKindLoan;
+    state.LoanInputs = {0.0f, 20000.0f, 10.125f, 4.0f, 0.0f, 0.0f};
+    state.PeriodsPerYear2Weeks = 26.0;
+    state.PeriodsPerYear1Week = 52.0;
+    state.DaysInYear = 364.0f;
+    state.ShowPayments = kShowAllPayments;
+    state.PrePayMonth = 3;
+    state.PrePayCount = 1;
+    state.PrePayTable(2, 2) = Money::fromUnits(50);
+    state.CurrencySymbol = QStringLiteral("EUR");
+    const ScheduleInputs in =
+        ScheduleInputsFromState(state, kMonthly.toString(), kOneWeek.toString());
+    EXPECT_EQ(in.tableKind, kTableKindLoan);
+    EXPECT_EQ(in.principal, 20000.0f);
+    EXPECT_EQ(in.years, 4.0f);
+    EXPECT_EQ(in.periodsPerYear1Week, 52.0);
+    EXPECT_EQ(in.prePayTable(2, 2), Money::fromUnits(50));
+    const ScheduleResult r = Computed(in);
+    EXPECT_EQ(r.labels.inDays, QStringLiteral("364"));
+    EXPECT_TRUE(r.labels.inMonthPI.trimmed().startsWith(QStringLiteral("EUR")));
+}
