@@ -1,34 +1,18 @@
 #include "afford/afford_solver.h"
 
 #include "app/money.h"
+#include "tables/frequencies.h"
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
 
-// Placeholder until the shared frequency tables are available: the compounding texts with
-// their compounding periods per year, compared exactly (leading blanks included).
-std::optional<int> localCompoundsPerYear(QStringView text) {
-    struct Row {
-        QStringView text;
-        int perYear;
-    };
-    static constexpr Row rows[] = {
-        {u"      Monthly", 12}, {u"    Bimonthly", 6}, {u"    Quarterly", 3},
-        {u"   Semiannual", 2},  {u"       Annual", 1},
-    };
-    for (const auto& row : rows)
-        if (row.text == text)
-            return row.perYear;
-    return std::nullopt;
-}
-
-// Placeholder until the shared frequency tables are available: the interest rate per month.
-// The rate goes through a 32-bit float because the other calculators hold entered rates in
-// that width, and the same rate must give the same factor everywhere.
-double localMonthlyRateFactor(double rate, int compoundsPerYear) {
+// The interest rate per month. The formula is the shared one (g = 1 + r / c, g^(c/12) - 1),
+// but the affordability values are 64-bit: the rate is divided by 100 in 64 bits and only then
+// narrowed to a float. Narrowing the percent first, as the shared factor's float parameter
+// would, rounds twice and moves r by one float step for about a quarter of three-decimal rates.
+double affordMonthlyRateFactor(double rate, int compoundsPerYear) {
     const float r = float(rate / 100.0);
     const double g = 1.0 + double(r) / compoundsPerYear;
     return Power(g, compoundsPerYear / 12.0) - 1.0;
@@ -53,10 +37,11 @@ AffordResult SolveAffordability(AffordValues& values, QStringView compounding, S
 
     const auto fail = [](AffordFailure f) { return AffordResult{f, 0.0}; };
 
-    const std::optional<int> m = localCompoundsPerYear(compounding);
-    if (!m || !rateFitsFloat(values.AnnualRate))
+    // An unknown compounding text has no periods per year and so no factor.
+    const int m = CompoundsPerYear(compounding);
+    if (m <= 0 || !rateFitsFloat(values.AnnualRate))
         return fail(AffordFailure::MissingEntry);
-    const double i = localMonthlyRateFactor(values.AnnualRate, *m);
+    const double i = affordMonthlyRateFactor(values.AnnualRate, m);
     if (!isFinite(i))
         return fail(AffordFailure::MissingEntry);
 

@@ -5,22 +5,19 @@
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
 #include "app/messages.h"
+#include "tables/frequencies.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTextStream>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
 
 // The command line has no settings file behind it.
 const QString kCurrencySymbol = QStringLiteral("$");
-
-constexpr int kStatusOk = 0;
-constexpr int kStatusUsage = 2;
-constexpr int kStatusRefused = 3;
 
 const char* const kUsage =
     "usage: kestrane-cli afford --solve payment|principal|years --rate R\n"
@@ -42,19 +39,19 @@ struct AffordArgs {
 int usage(QTextStream& err, const QString& problem) {
     err << "kestrane-cli afford: " << problem << "\n" << kUsage;
     err.flush();
-    return kStatusUsage;
+    return kExitUsage;
 }
 
-// The list text of a compounding name given on the command line; empty when unknown.
+// The list text of a compounding name given on the command line, in the order of the list;
+// empty when unknown.
 QString compoundingText(const QString& name) {
-    static const QHash<QString, QString> names{
-        {QStringLiteral("monthly"), QStringLiteral("      Monthly")},
-        {QStringLiteral("bimonthly"), QStringLiteral("    Bimonthly")},
-        {QStringLiteral("quarterly"), QStringLiteral("    Quarterly")},
-        {QStringLiteral("semiannual"), QStringLiteral("   Semiannual")},
-        {QStringLiteral("annual"), QStringLiteral("       Annual")},
-    };
-    return names.value(name);
+    static const char* const names[] = {"monthly", "bimonthly", "quarterly", "semiannual",
+                                        "annual"};
+    static_assert(std::size(names) == CompoundingChoice.size());
+    for (std::size_t k = 0; k < std::size(names); ++k)
+        if (name == QLatin1String(names[k]))
+            return CompoundingChoice[k].text.toString();
+    return QString();
 }
 
 // A plain non-negative decimal number; the screen's boxes admit nothing else.
@@ -93,7 +90,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
             out << kUsage;
             out.flush();
-            return kStatusOk;
+            return kExitOk;
         }
         if (k + 1 >= args.size())
             return usage(err, QStringLiteral("%1 needs a value").arg(option));
@@ -158,7 +155,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (*a.years > kAffordMaxYears) {
             err << MessageText(Msg::YearsLimit40) << "\n";
             err.flush();
-            return kStatusRefused;
+            return kExitRefused;
         }
     }
 
@@ -169,7 +166,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
     if (!result.ok()) {
         err << AffordFailureText(result.failure) << "\n";
         err.flush();
-        return kStatusRefused;
+        return kExitRefused;
     }
 
     const QString principalText = AffordAmountText(values.Principal, kCurrencySymbol);
@@ -196,5 +193,5 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
             << "Total interest paid  " << totalText << "\n";
     }
     out.flush();
-    return kStatusOk;
+    return kExitOk;
 }

@@ -1,3 +1,7 @@
 kestrane_test(afford_core_tests SOURCES
   afford/afford_solver_test.cpp
 )
+
+kestrane_test(afford_ui_tests UI SOURCES
+  afford/afford_screen_test.cpp
+)
