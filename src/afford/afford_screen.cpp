@@ -206,8 +206,9 @@ void MortFindFactor::buildControls() {
     for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
         right = std::max(right, option->sizeHint().width() + 8);
     Label7->setFixedWidth(right);
-    grid->setColumnStretch(0, 3);
+    // The help panel keeps the left quarter (see resizeEvent); the right margin takes the rest.
     grid->setColumnStretch(3, 1);
+    m_grid = grid;
     grid->setRowStretch(row, 1);
 
     // Bottom strip with the three buttons.
@@ -266,6 +267,11 @@ void MortFindFactor::openWithDefaults() {
 
     recalculate();
     m_state.InputChanged = 0;
+}
+
+void MortFindFactor::resizeEvent(QResizeEvent* event) {
+    m_grid->setColumnMinimumWidth(0, width() / 4);
+    QWidget::resizeEvent(event);
 }
 
 SolveFor MortFindFactor::target() const {

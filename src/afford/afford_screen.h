@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +34,9 @@ public:
     void MFPaymentOpt_Click();
     void MFCompPeriod_LostFocus();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void buildControls();
     void attachEntryBehaviour();
@@ -52,6 +56,7 @@ private:
     ProgramState& m_state;
     MDIContainer& m_main;
     AffordValues m_values;
+    QGridLayout* m_grid = nullptr;
 
     QLabel* Label6 = nullptr;
     QComboBox* MFCompPeriod = nullptr;
