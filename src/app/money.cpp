@@ -30,7 +30,7 @@ QString rawToDecimal(int64_t raw, bool keepAllDecimals) {
 template <typename Int> std::optional<Int> roundToInt(double x) {
     if (!std::isfinite(x))
         return std::nullopt;
-    const double r = std::nearbyint(x); // the default rounding mode sends halves to even
+    const double r = std::rint(x); // the default rounding mode sends halves to even
     if (r < double(std::numeric_limits<Int>::min()) || r > double(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return Int(r);
@@ -48,7 +48,7 @@ std::optional<Money> ToMoney(double x) {
     // value was entered or computed in: 0.00015 is stored as 1.4999999999999999e-4, but it
     // is the half that was written and goes to the even 0.0002, as 0.00005 goes to 0.
     const double product = x * double(Money::Scale);
-    double scaled = std::nearbyint(product); // the default rounding mode sends halves to even
+    double scaled = std::rint(product); // the default rounding mode sends halves to even
     const double below = std::floor(product);
     const double offHalf = std::fabs(product - below - 0.5);
     if (offHalf != 0.0 && offHalf < 1e-6) {

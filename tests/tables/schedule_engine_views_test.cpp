@@ -180,3 +180,22 @@ TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
     EXPECT_EQ(r.labels.inDays, QStringLiteral("364"));
     EXPECT_TRUE(r.labels.inMonthPI.trimmed().startsWith(QStringLiteral("EUR")));
 }
+
+// When the payments never catch up with the interest the loop stops at its bound with the
+// balance outstanding: no settlement, and the partial last year ends at the last payment.
+TEST(AnnualView, UnpaidBalanceAtTheBoundEndsTheLastYearAtTheLastPayment) {
+    ScheduleInputs in = WorkedMortgage(kOneWeek);
+    in.years = 1.0f;
+    in.periodsPerYear1Week = 1.0; // a year's interest every week
+    const ScheduleResult payments = Computed(in);
+    ASSERT_EQ(payments.paymentRows, 52 + 50);
+    const ScheduleRow& last = payments.schedule[102];
+    EXPECT_GT(last[4], Money::fromUnits(100000));
+    EXPECT_EQ(last[5] + last[6], payments.totalPaid);
+
+    in.showPayments = kShowAnnual;
+    const ScheduleResult annual = Computed(in);
+    ASSERT_EQ(annual.scheduleRowsShown, 2);
+    EXPECT_EQ(Amounts(annual.shownRow(2)), Amounts(YearFromPayments(payments, 2)));
+    EXPECT_EQ(annual.shownRow(2)[4], last[4]);
+}

@@ -1,0 +1,86 @@
+#include "dialogs/mort_date_input.h"
+
+#include "app/dates.h"
+#include "app/entry_field.h"
+#include "app/format_mask.h"
+#include "app/look.h"
+#include "app/message_box.h"
+#include "app/messages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTopTwips = 2250;
+constexpr int kLeftTwips = 3180;
+constexpr int kWidthTwips = 3105;
+constexpr int kHeightTwips = 2130;
+
+} // namespace
+
+QString ShortDateOf(const QString& dateText) {
+    const std::optional<QDate> date = ParseDate(dateText);
+    return date ? FormatMask(*date, Mask::ShortDate) : dateText;
+}
+
+MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
+    : FixedDialog(parent), m_state(state) {
+    setObjectName(QStringLiteral("MortDateInput"));
+    setWindowTitle(QStringLiteral("Date Input"));
+
+    Label1 = new QLabel(QStringLiteral(" Type in the date of   the first payment"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::Box);
+    Label1->setWordWrap(true);
+    SetBackground(Label1, Look::Cyan);
+
+    InDate = new QLineEdit(this);
+    InDate->setObjectName(QStringLiteral("InDate"));
+    InDate->setAlignment(Qt::AlignCenter);
+    InDate->setContextMenuPolicy(Qt::NoContextMenu);
+    SetBackground(InDate, Look::Yellow);
+
+    OkExit = makeButton(QStringLiteral("&OK"), QStringLiteral("OkExit"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1, 1);
+    layout->addWidget(InDate);
+    layout->addWidget(OkExit, 0, Qt::AlignHCenter);
+
+    auto* entry = new EntryBehaviour(m_state, InDate, KeyFilter::None);
+    entry->setNextControl(OkExit);
+    // The date is checked at every leaving of the box, typed into or not.
+    entry->setLimitCheck([this] { InDate_LostFocus(); });
+    connect(OkExit, &QPushButton::clicked, this, &MortDateInput::OkExit_Click);
+
+    place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
+    m_state.InputChanged = 0;
+    InDate->setText(ShortDateOf(m_state.FirstPaymentDate));
+    InDate->setFocus();
+}
+
+bool MortDateInput::InDate_LostFocus() {
+    const std::optional<QDate> date = ParseDate(InDate->text());
+    const bool valid = date && date->isValid();
+    if (valid) {
+        InDate->setText(FormatMask(*date, Mask::ShortDate));
+        m_state.FirstPaymentDate = InDate->text();
+    } else {
+        ShowMessage(m_state, Msg::NotAValidDate, this);
+        InDate->setText(ShortDateOf(m_state.FirstPaymentDate));
+        InDate->setFocus();
+    }
+    m_state.InputChanged = 0;
+    return valid;
+}
+
+void MortDateInput::OkExit_Click() {
+    // A date typed but not yet checked (the box still has the focus) is checked first; a
+    // text that is no date keeps the dialog open on the previous date.
+    if (focusWidget() == InDate && !InDate_LostFocus())
+        return;
+    accept();
+}

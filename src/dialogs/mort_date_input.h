@@ -1,0 +1,30 @@
+#pragma once
+// MortDateInput: the first payment date dialog. Shows FirstPaymentDate, lets the user type
+// another date and writes it back in the short date form; a text that is no date is
+// answered by message 10 and the previous date comes back.
+
+#include "app/program_state.h"
+#include "dialogs/fixed_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class MortDateInput : public FixedDialog {
+    Q_OBJECT
+public:
+    MortDateInput(ProgramState& state, QWidget* parent = nullptr);
+
+private:
+    bool InDate_LostFocus();
+    void OkExit_Click();
+
+    ProgramState& m_state;
+
+    QLabel* Label1;
+    QLineEdit* InDate;
+    QPushButton* OkExit;
+};
+
+// The text of a stored date in the short date form; a text that is no date stays as it is.
+QString ShortDateOf(const QString& dateText);

@@ -1,0 +1,39 @@
+#pragma once
+// MortIRFTable: the days-in-year dialog. The user picks 365.25, 365, 364 or 363 days, or
+// types a number between 363 and 365.25; the dialog sets DaysInYearChoice, DaysInYear and
+// the weekly and two-weekly periods per year in the program state before it closes.
+
+#include "app/program_state.h"
+#include "dialogs/fixed_dialog.h"
+
+#include <array>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class MortIRFTable : public FixedDialog {
+    Q_OBJECT
+public:
+    MortIRFTable(ProgramState& state, QWidget* parent = nullptr);
+
+private:
+    void IRFactor_Click(int index);
+    void InIRFDays_Accept();
+    void ExitMort_Click();
+
+    void buildControls();
+
+    ProgramState& m_state;
+
+    QGroupBox* Frame1;
+    std::array<QRadioButton*, 5> IRFactor{};
+    QButtonGroup* m_options;
+    QLabel* Label2;
+    QLineEdit* InIRFDays;
+    QLabel* Label1;
+    QPushButton* ExitMort;
+};

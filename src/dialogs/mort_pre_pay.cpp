@@ -1,0 +1,199 @@
+#include "dialogs/mort_pre_pay.h"
+
+#include "dialogs/ms_grid.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTopTwips = 675;
+constexpr int kLeftTwips = 3485;
+constexpr int kWidthTwips = 3165;
+constexpr int kHeightTwips = 5640;
+constexpr int kHeadingHeightTwips = 460;
+constexpr int kYearWidening = 200;
+constexpr int kAmountWidening = 460;
+
+} // namespace
+
+MortPrePay::MortPrePay(ProgramState& state, QWidget* parent)
+    : FixedDialog(parent), m_state(state), m_editor(state) {
+    setObjectName(QStringLiteral("MortPrePay"));
+    setWindowTitle(QStringLiteral("Additional Payments"));
+    buildControls();
+
+    m_editor.open();
+    InMth[std::size_t(PrePayMonthOption(m_state.PrePayMonth))]->setChecked(true);
+    InMth_Click(PrePayMonthOption(m_state.PrePayMonth));
+    setUpGrid();
+
+    place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
+}
+
+void MortPrePay::buildControls() {
+    PGrid = new MsGrid(this);
+    PGrid->setObjectName(QStringLiteral("PGrid"));
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Label2 = new QLabel(QStringLiteral(" Apply to   Month"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFrameShape(QFrame::Box);
+    Label2->setWordWrap(true);
+    auto* months = new QVBoxLayout(Frame1);
+    months->setContentsMargins(4, 4, 4, 4);
+    months->setSpacing(0);
+    months->addWidget(Label2);
+    m_months = new QButtonGroup(this);
+    for (int i = 0; i < 12; ++i) {
+        // " 1" to " 9", then "10" to "12": one-digit months carry a blank in front.
+        const QString caption = i < 9 ? QStringLiteral(" %1").arg(i + 1) : QString::number(i + 1);
+        auto* option = new QRadioButton(caption, Frame1);
+        option->setObjectName(QStringLiteral("InMth(%1)").arg(i));
+        InMth[std::size_t(i)] = option;
+        m_months->addButton(option, i);
+        months->addWidget(option);
+    }
+    months->addStretch();
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::Box);
+    Label1->setEnabled(false);
+    UsePrePay = makeButton(QStringLiteral("&OK"), QStringLiteral("UsePrePay"));
+    DoNotUse = makeButton(QStringLiteral("&Erase all"), QStringLiteral("DoNotUse"));
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PGrid, 0, 0);
+    layout->addWidget(Frame1, 0, 1);
+    // The disabled label lies behind the buttons as their background strip.
+    layout->addWidget(Label1, 1, 0, 1, 2);
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->addWidget(UsePrePay);
+    buttons->addStretch();
+    buttons->addWidget(DoNotUse);
+    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(0, 1);
+
+    connect(UsePrePay, &QPushButton::clicked, this, &MortPrePay::UsePrePay_Click);
+    connect(DoNotUse, &QPushButton::clicked, this, &MortPrePay::DoNotUse_Click);
+    connect(m_months, &QButtonGroup::idClicked, this, &MortPrePay::InMth_Click);
+    connect(PGrid, &MsGrid::currentCellMoved, this, &MortPrePay::PGrid_RowColChange);
+    connect(PGrid, &MsGrid::gotFocus, this, &MortPrePay::PGrid_GotFocus);
+    PGrid->setKeyPressHandler([this](QKeyEvent& e) { return PGrid_KeyPress(e); });
+    setTabOrder(PGrid, UsePrePay);
+    setTabOrder(UsePrePay, DoNotUse);
+}
+
+void MortPrePay::setUpGrid() {
+    const int rows = m_editor.gridRows();
+    PGrid->setCols(2);
+    PGrid->setRows(rows);
+    PGrid->setFixedCols(1);
+    PGrid->setRowHeightTwips(0, kHeadingHeightTwips);
+    PGrid->setColWidthTwips(kPrePayYearColumn, MsGrid::kDefaultColWidthTwips + kYearWidening);
+    PGrid->setColWidthTwips(kPrePayAmountColumn, MsGrid::kDefaultColWidthTwips + kAmountWidening);
+    PGrid->setColAlignment(kPrePayAmountColumn, Qt::AlignRight);
+    PGrid->setFixedAlignment(kPrePayYearColumn, Qt::AlignCenter);
+    PGrid->setFixedAlignment(kPrePayAmountColumn, Qt::AlignCenter);
+    PGrid->setText(0, kPrePayYearColumn, QStringLiteral("Year Number"));
+    PGrid->setText(0, kPrePayAmountColumn, QStringLiteral("Amount of Payment"));
+    {
+        MsGrid::Batch batch(*PGrid);
+        for (int j = 1; j <= m_state.PrePayYears; ++j) {
+            PGrid->setText(j, kPrePayYearColumn, m_editor.yearText(j));
+            PGrid->setText(j, kPrePayAmountColumn, m_editor.amountText(j));
+        }
+    }
+    // The grid's width follows its columns so that both show whole.
+    const int width = PGrid->colWidthPixels(0) + PGrid->colWidthPixels(1) + 24;
+    PGrid->setMinimumWidth(width);
+    PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
+}
+
+void MortPrePay::InMth_Click(int index) {
+    m_editor.chooseMonth(index);
+}
+
+void MortPrePay::PGrid_RowColChange(int row, int col) {
+    m_editor.moveTo(row, col);
+}
+
+void MortPrePay::PGrid_GotFocus() {
+    PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
+}
+
+void MortPrePay::showAmount(int row) {
+    PGrid->setText(row, kPrePayAmountColumn, m_editor.amountText(row));
+}
+
+bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
+    using Outcome = PrePayEditor::KeyOutcome;
+    Outcome outcome;
+    switch (event.key()) {
+    case Qt::Key_Delete:
+        outcome = m_editor.deleteKey();
+        break;
+    case Qt::Key_Backspace:
+        outcome = m_editor.typeCharacter(u'\b');
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        outcome = m_editor.typeCharacter(u'\r');
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        // Keys that type nothing (arrows, pages, modifiers) move about the grid as usual.
+        if (event.text().isEmpty())
+            return false;
+        outcome = Outcome::Nothing;
+        for (QChar c : event.text()) {
+            const Outcome one = m_editor.typeCharacter(c);
+            if (one != Outcome::Nothing)
+                outcome = one;
+            if (one == Outcome::Refused)
+                break;
+        }
+        break;
+    }
+    switch (outcome) {
+    case Outcome::Nothing:
+        break;
+    case Outcome::Refused:
+        QApplication::beep();
+        break;
+    case Outcome::AmountShown:
+        showAmount(m_editor.editRow());
+        break;
+    case Outcome::MoveDown:
+        if (m_editor.editRow() + 1 < PGrid->rows())
+            PGrid->setCurrent(m_editor.editRow() + 1, m_editor.editColumn());
+        break;
+    }
+    return true;
+}
+
+void MortPrePay::UsePrePay_Click() {
+    m_editor.accept();
+    accept();
+}
+
+void MortPrePay::DoNotUse_Click() {
+    m_editor.eraseAll();
+    accept();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// MortPrePay: the additional payments editor. The user types one amount per year of the
+// term and picks the month they are paid in; every key goes straight into PrePayTable.
+// Opened modally by the tables and comparison screens, which read the program state after.
+
+#include "app/program_state.h"
+#include "dialogs/fixed_dialog.h"
+#include "dialogs/prepay_editor.h"
+
+#include <array>
+
+class MsGrid;
+class QButtonGroup;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class MortPrePay : public FixedDialog {
+    Q_OBJECT
+public:
+    MortPrePay(ProgramState& state, QWidget* parent = nullptr);
+
+private:
+    void UsePrePay_Click();
+    void DoNotUse_Click();
+    void InMth_Click(int index);
+    void PGrid_RowColChange(int row, int col);
+    void PGrid_GotFocus();
+    bool PGrid_KeyPress(QKeyEvent& event);
+
+    void buildControls();
+    void setUpGrid();
+    void showAmount(int row);
+
+    ProgramState& m_state;
+    PrePayEditor m_editor;
+
+    MsGrid* PGrid;
+    QGroupBox* Frame1;
+    QLabel* Label2;
+    std::array<QRadioButton*, 12> InMth{};
+    QButtonGroup* m_months;
+    QPushButton* UsePrePay;
+    QPushButton* DoNotUse;
+    QLabel* Label1;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// MsGrid: the schedule and editor grid, a thin layer over QTableWidget that numbers rows and
+// columns as the screens do (row 0 is the heading row and the counts include it). Widgets
+// only; it knows nothing of the program state or of what the cells mean.
+
+#include <QString>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+
+class MsGrid : public QWidget {
+    Q_OBJECT
+public:
+    // Width of a column before a screen widens it, in twips.
+    static constexpr int kDefaultColWidthTwips = 720;
+    static constexpr int kDefaultRowHeightTwips = 255;
+    static constexpr int kDefaultHeadingHeightTwips = 255;
+
+    explicit MsGrid(QWidget* parent = nullptr);
+    ~MsGrid() override;
+
+    // Counts include the heading row (rows) and every column (cols). At least one row.
+    int rows() const;
+    void setRows(int rows);
+    int cols() const;
+    void setCols(int cols);
+
+    // The first `n` columns look like headings (grey) and cannot be selected; they can still
+    // become the current cell.
+    void setFixedCols(int n);
+    int fixedCols() const { return m_fixedCols; }
+
+    // Cell texts; row 0 is the heading row. Out-of-range cells read as empty and ignore writes.
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+
+    // Writes `text` into every cell of the range (both corners included), as the grid's
+    // fill of a selection does; an empty text blanks the cells.
+    void fillRange(int row1, int col1, int row2, int col2, const QString& text);
+    void clearRange(int row1, int col1, int row2, int col2) {
+        fillRange(row1, col1, row2, col2, QString());
+    }
+
+    // Current cell. Row 0 means a heading cell, which only the program can make current.
+    int row() const;
+    int col() const;
+    void setCurrent(int row, int col);
+    // Makes (row, col) current and the selection that one cell.
+    void collapseSelection(int row, int col);
+
+    void setColWidthTwips(int col, int twips);
+    void setColWidthPixels(int col, int pixels);
+    int colWidthPixels(int col) const;
+    // Row 0 sets the heading row's height; any other row sets the height of every body row
+    // (the grid keeps its body rows uniform, which keeps large schedules fast).
+    void setRowHeightTwips(int row, int twips);
+
+    // Alignment of the body cells of a column, and of its heading cell.
+    void setColAlignment(int col, Qt::Alignment alignment);
+    void setFixedAlignment(int col, Qt::Alignment alignment);
+
+    // Key presses reach `handler` before the grid; returning true consumes the key.
+    using KeyHandler = std::function<bool(QKeyEvent&)>;
+    void setKeyPressHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+
+    // While a Batch lives the grid does not repaint, so thousands of cells fill at once.
+    class Batch {
+    public:
+        explicit Batch(MsGrid& grid);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        MsGrid& m_grid;
+        bool m_wasEnabled;
+    };
+
+    // The table widget beneath, for what the adapter does not cover (focus, fonts).
+    QTableWidget* table() const { return m_table; }
+
+signals:
+    // The user or the program moved the current cell; design numbering.
+    void currentCellMoved(int row, int col);
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableWidgetItem* newItem(int col, const QString& text) const;
+    Qt::Alignment alignmentOf(int col) const;
+    void applyFixedLook(QTableWidgetItem* item) const;
+
+    QTableWidget* m_table;
+    int m_fixedCols = 0;
+    int m_headingCol = 0; // column of the current cell while it is a heading cell
+    std::vector<Qt::Alignment> m_colAlign;
+    KeyHandler m_keyHandler;
+};

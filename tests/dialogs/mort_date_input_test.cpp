@@ -1,0 +1,129 @@
+// The first payment date dialog: typed dates in the forms the locale takes, message 10 for
+// a text that is no date, and the previous date kept.
+#include "dialogs/mort_date_input.h"
+
+#include "support/modal_helper.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNotADate = QStringLiteral("Not a valid date, try again.");
+
+struct DateDialogFixture : ::testing::Test {
+    ProgramState state;
+    void SetUp() override { state.FirstPaymentDate = QStringLiteral("03/05/2026"); }
+    static QLineEdit* box(QWidget& d) { return d.findChild<QLineEdit*>(QStringLiteral("InDate")); }
+    static QPushButton* ok(QWidget& d) {
+        return d.findChild<QPushButton*>(QStringLiteral("OkExit"));
+    }
+    static void open(QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+    }
+};
+
+TEST_F(DateDialogFixture, OpensOnTheStoredDateInTheShortForm) {
+    MortDateInput dialog(state, nullptr);
+    open(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Date Input");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              " Type in the date of   the first payment");
+    EXPECT_EQ(box(dialog)->text(), "3/5/2026");
+    EXPECT_EQ(dialog.focusWidget(), box(dialog));
+    EXPECT_EQ(state.InputChanged, 0);
+}
+
+TEST_F(DateDialogFixture, TypedDatesAreRewrittenInTheShortFormAndKept) {
+    const int year = QDate::currentDate().year();
+    const struct {
+        const char* typed;
+        QString shown;
+    } cases[] = {
+        {"12/25/2027", QStringLiteral("12/25/2027")},
+        {"2027-01-31", QStringLiteral("1/31/2027")},
+        {"07/04", QStringLiteral("7/4/%1").arg(year)},
+        {"2/29/2028", QStringLiteral("2/29/2028")},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ModalWatcher watcher;
+        MortDateInput dialog(state, nullptr);
+        open(dialog);
+        QTest::keyClicks(box(dialog), QString::fromLatin1(c.typed)); // the first key replaces
+        EXPECT_EQ(state.InputChanged, 1);
+        QTest::keyClick(box(dialog), Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), ok(dialog)) << c.typed;
+        EXPECT_EQ(box(dialog)->text(), c.shown) << c.typed;
+        EXPECT_EQ(state.FirstPaymentDate, c.shown) << c.typed;
+        EXPECT_EQ(state.InputChanged, 0);
+        QTest::keyClick(ok(dialog), Qt::Key_Return); // Enter on the focused button
+        EXPECT_FALSE(dialog.isVisible()) << c.typed;
+        EXPECT_TRUE(watcher.seen().isEmpty()) << c.typed;
+    }
+}
+
+TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
+    for (const char* typed : {"hello", "2/30/2027", "13/1/2027", ""}) {
+        SetUp();
+        ModalWatcher watcher;
+        MortDateInput dialog(state, nullptr);
+        open(dialog);
+        QTest::keyClick(box(dialog), Qt::Key_Backspace);
+        QTest::keyClicks(box(dialog), QString::fromLatin1(typed));
+        QTest::keyClick(box(dialog), Qt::Key_Return);
+        EXPECT_EQ(watcher.texts(), QStringList{kNotADate}) << typed;
+        EXPECT_EQ(box(dialog)->text(), "3/5/2026") << typed;
+        EXPECT_EQ(state.FirstPaymentDate, "03/05/2026") << typed;
+        EXPECT_EQ(dialog.focusWidget(), box(dialog)) << typed;
+        EXPECT_EQ(state.InputChanged, 0);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST_F(DateDialogFixture, LeavingWithoutTypingOnlyRewritesTheDate) {
+    ModalWatcher watcher;
+    MortDateInput dialog(state, nullptr);
+    open(dialog);
+    QTest::keyClick(box(dialog), Qt::Key_Tab);
+    EXPECT_TRUE(watcher.seen().isEmpty());
+    EXPECT_EQ(state.FirstPaymentDate, "3/5/2026");
+    QTest::mouseClick(ok(dialog), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
+    ModalWatcher watcher;
+    MortDateInput dialog(state, nullptr);
+    open(dialog);
+    QTest::keyClicks(box(dialog), "soon");
+    ok(dialog)->click(); // pressed without the focus leaving the box first
+    EXPECT_EQ(watcher.texts(), QStringList{kNotADate});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(box(dialog)->text(), "3/5/2026");
+    ok(dialog)->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
+    QWidget screen;
+    screen.show();
+    ModalWatcher watcher([](ModalRecord& r) {
+        if (r.objectName != QStringLiteral("MortDateInput"))
+            return;
+        auto* edit = r.widget->findChild<QLineEdit*>(QStringLiteral("InDate"));
+        QTest::keyClicks(edit, "2030-06-15");
+        ModalWatcher::clickButton(r.widget, QStringLiteral("OkExit"));
+    });
+    MortDateInput dialog(state, &screen);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_EQ(state.FirstPaymentDate, "6/15/2030");
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// The days-in-year dialog driven as a user would: options, the typed number, Exit and
+// message 19.
+#include "dialogs/mort_irf_table.h"
+
+#include "support/modal_helper.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRangeMessage = QStringLiteral("Must be between 363 and 365.25 days");
+
+struct DaysDialogFixture : ::testing::Test {
+    ProgramState state;
+    void SetUp() override {
+        // As the tables and comparison screens leave it when they open.
+        state.DaysInYearChoice = 1;
+        state.DaysInYear = 365.0f;
+        state.PeriodsPerYear2Weeks = 26.07142857;
+        state.PeriodsPerYear1Week = 52.14285714;
+    }
+    static QRadioButton* option(QWidget& d, int i) {
+        return d.findChild<QRadioButton*>(QStringLiteral("IRFactor(%1)").arg(i));
+    }
+    // Clicks the round button itself; a wide option does not take clicks far right of its text.
+    static void pick(QWidget& d, int i) {
+        QRadioButton* b = option(d, i);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    static QLineEdit* box(QWidget& d) {
+        return d.findChild<QLineEdit*>(QStringLiteral("InIRFDays"));
+    }
+    static QPushButton* exitButton(QWidget& d) {
+        return d.findChild<QPushButton*>(QStringLiteral("ExitMort"));
+    }
+    static void open(QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+    }
+    // Picks the typed-days option, types `keys` into the box and leaves it with Tab.
+    static void typeDays(QDialog& d, const QString& keys) {
+        pick(d, 4);
+        box(d)->setFocus();
+        QTest::keyClicks(box(d), keys);
+        QTest::keyClick(box(d), Qt::Key_Tab);
+    }
+};
+
+TEST_F(DaysDialogFixture, OpensWithTheCurrentChoiceAndItsTexts) {
+    MortIRFTable dialog(state, nullptr);
+    open(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Accelerated payments");
+    EXPECT_TRUE(option(dialog, 1)->isChecked());
+    EXPECT_FALSE(box(dialog)->isEnabled());
+    const char* captions[] = {"365.25", "365", "364", "363", "Type in year"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(option(dialog, i)->text(), captions[i]);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              " Most Financial Institutions use 365. Other: type your own to calculate to 2 "
+              "decimals between 363 - 365.25");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(), "Other:");
+}
+
+TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {
+    const struct {
+        int option;
+        float days;
+        double twoWeeks;
+        double oneWeek;
+    } cases[] = {
+        {0, 365.25f, 26.08928571, 52.17857143},
+        {1, 365.0f, 26.07142857, 52.14285714},
+        {2, 364.0f, 26.0, 52.0},
+        {3, 363.0f, 25.92857143, 51.85714286},
+    };
+    for (const auto& c : cases) {
+        state.DaysInYearChoice = c.option == 1 ? 2 : 1;
+        MortIRFTable dialog(state, nullptr);
+        open(dialog);
+        pick(dialog, c.option);
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible()) << c.option;
+        EXPECT_EQ(state.DaysInYearChoice, c.option);
+        EXPECT_EQ(state.DaysInYear, c.days);
+        EXPECT_EQ(state.PeriodsPerYear2Weeks, c.twoWeeks) << c.option;
+        EXPECT_EQ(state.PeriodsPerYear1Week, c.oneWeek) << c.option;
+    }
+}
+
+TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
+    ModalWatcher watcher;
+    MortIRFTable dialog(state, nullptr);
+    open(dialog);
+    typeDays(dialog, "364.5");
+    EXPECT_EQ(box(dialog)->text(), "364.50");
+    EXPECT_EQ(state.DaysInYear, 364.5f);
+    EXPECT_EQ(state.InputChanged, 0);
+    QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+    EXPECT_TRUE(watcher.seen().isEmpty());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.DaysInYearChoice, 4);
+    EXPECT_DOUBLE_EQ(state.PeriodsPerYear2Weeks, 364.5 / 14);
+    EXPECT_DOUBLE_EQ(state.PeriodsPerYear1Week, 364.5 / 7);
+
+    // Reopening shows the typed number again.
+    MortIRFTable again(state, nullptr);
+    open(again);
+    EXPECT_TRUE(option(again, 4)->isChecked());
+    EXPECT_TRUE(box(again)->isEnabled());
+    EXPECT_EQ(box(again)->text(), "364.50");
+}
+
+TEST_F(DaysDialogFixture, NumbersOutsideTheOpenRangeKeepTheDialogOpen) {
+    for (const char* typed : {"363", "365.25", "", "500", "12"}) {
+        SetUp();
+        ModalWatcher watcher;
+        MortIRFTable dialog(state, nullptr);
+        open(dialog);
+        typeDays(dialog, QString::fromLatin1(typed));
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), QStringList{kRangeMessage}) << typed;
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        EXPECT_EQ(state.PeriodsPerYear2Weeks, 26.07142857) << typed;
+
+        // A fixed option is always a way out; it empties and disables the box.
+        pick(dialog, 2);
+        EXPECT_TRUE(box(dialog)->text().isEmpty());
+        EXPECT_FALSE(box(dialog)->isEnabled());
+        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible()) << typed;
+        EXPECT_EQ(state.DaysInYear, 364.0f);
+    }
+}
+
+TEST_F(DaysDialogFixture, TheBoxTakesSixCharactersOfANumberAndSwallowsEnter) {
+    state.DaysInYearChoice = 4;
+    state.DaysInYear = 364.25f;
+    MortIRFTable dialog(state, nullptr);
+    open(dialog);
+    QLineEdit* days = box(dialog);
+    EXPECT_EQ(days->text(), "364.25");
+    days->setFocus();
+    QTest::keyClick(days, Qt::Key_X); // the first key empties the box even when refused
+    EXPECT_EQ(days->text(), "");
+    QTest::keyClicks(days, "36a4.7521");
+    EXPECT_EQ(days->text(), "364.75");
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), days);
+    // Exit pressed by the program while the box still holds the new number takes it.
+    exitButton(dialog)->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state.DaysInYear, 364.75f);
+    EXPECT_DOUBLE_EQ(state.PeriodsPerYear1Week, double(364.75f) / 7);
+}
+
+TEST_F(DaysDialogFixture, EscapeDoesNotClose) {
+    MortIRFTable dialog(state, nullptr);
+    open(dialog);
+    QTest::keyClick(option(dialog, 1), Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+// The additional payments editor driven as a user would: keys into the grid, month
+// options, OK and Erase all.
+#include "dialogs/mort_pre_pay.h"
+
+#include "dialogs/ms_grid.h"
+#include "support/modal_helper.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PrePayDialogFixture : ::testing::Test {
+    ProgramState state;
+
+    void SetUp() override {
+        state.LoanInputs[3] = 25;
+        state.PrePayMonth = 5;
+    }
+    static MsGrid* gridOf(QWidget& d) { return d.findChild<MsGrid*>(QStringLiteral("PGrid")); }
+    static QRadioButton* month(QWidget& d, int i) {
+        return d.findChild<QRadioButton*>(QStringLiteral("InMth(%1)").arg(i));
+    }
+    static void click(QWidget& d, const char* name) {
+        QTest::mouseClick(d.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+};
+
+TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
+    MortPrePay dialog(state, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Additional Payments");
+    MsGrid* grid = gridOf(dialog);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rows(), 26);
+    EXPECT_EQ(grid->cols(), 2);
+    EXPECT_EQ(grid->text(0, 0), "Year Number");
+    EXPECT_EQ(grid->text(0, 1), "Amount of Payment");
+    EXPECT_EQ(grid->text(25, 0), "25");
+    EXPECT_EQ(grid->text(25, 1), ".00");
+    EXPECT_EQ(grid->row(), 0); // the heading of the year column until the user moves
+    EXPECT_EQ(grid->col(), 0);
+    EXPECT_EQ(month(dialog, 5)->text(), " 6");
+    EXPECT_EQ(month(dialog, 11)->text(), "12");
+    EXPECT_TRUE(month(dialog, 5)->isChecked());
+
+    QTest::mouseClick(month(dialog, 0), Qt::LeftButton);
+    EXPECT_EQ(state.PrePayMonth, 12);
+    QTest::mouseClick(month(dialog, 3), Qt::LeftButton);
+    EXPECT_EQ(state.PrePayMonth, 3);
+}
+
+TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
+    MortPrePay dialog(state, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    MsGrid* grid = gridOf(dialog);
+    QTableWidget* table = grid->table();
+
+    // A click on the amount of year 3 makes it current, even as the grid takes the focus.
+    const QRect cell = table->visualItemRect(table->item(2, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(grid->row(), 3);
+    ASSERT_EQ(grid->col(), 1);
+
+    QTest::keyClicks(table, "1200.5");
+    EXPECT_EQ(grid->text(3, 1), "1,200.50");
+    QTest::keyClicks(table, "79"); // the 9 would be a third decimal
+    EXPECT_EQ(grid->text(3, 1), "1,200.57");
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(grid->row(), 4);
+    QTest::keyClicks(table, "a25"); // the letter beeps, the digits start the amount
+    EXPECT_EQ(grid->text(4, 1), "25.00");
+    QTest::keyClick(table, Qt::Key_Backspace);
+    EXPECT_EQ(grid->text(4, 1), ".00");
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClicks(table, "300");
+    QTest::keyClick(table, Qt::Key_Up);
+    QTest::keyClicks(table, "4");
+    EXPECT_EQ(grid->text(4, 1), "4.00");
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(grid->text(4, 1), ".00");
+    QTest::keyClick(table, Qt::Key_Escape); // no way out but the buttons
+    EXPECT_TRUE(dialog.isVisible());
+
+    EXPECT_EQ(state.PrePayTable(3, 2), Money::fromRaw(12005700));
+    EXPECT_EQ(state.PrePayTable(5, 2), Money::fromUnits(300));
+    click(dialog, "UsePrePay");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(state.PrePayCount, 2);
+    EXPECT_EQ(state.PrePayMonth, 5);
+
+    // Opening again shows the amounts typed before.
+    MortPrePay again(state, nullptr);
+    EXPECT_EQ(gridOf(again)->text(3, 1), "1,200.57");
+    EXPECT_EQ(gridOf(again)->text(5, 1), "300.00");
+}
+
+TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) {
+    state.LoanInputs[3] = 10;
+    state.PrePayTable(4, 2) = Money::fromUnits(1000);
+    state.PrePayCount = 1;
+    MortPrePay dialog(state, nullptr);
+    dialog.show();
+    MsGrid* grid = gridOf(dialog);
+    EXPECT_EQ(grid->rows(), 20);
+    EXPECT_EQ(grid->text(11, 0), "");
+    EXPECT_EQ(grid->text(19, 1), "");
+    EXPECT_EQ(grid->text(4, 1), "1,000.00");
+    click(dialog, "DoNotUse");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(state.PrePayTable(4, 2).isZero());
+    EXPECT_EQ(state.PrePayCount, 0);
+    EXPECT_EQ(state.PrePayMonth, 12);
+}
+
+TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
+    QWidget screen;
+    screen.resize(640, 451);
+    screen.show();
+    ModalWatcher watcher([](ModalRecord& r) {
+        auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+        grid->setCurrent(2, 1);
+        QTest::keyClicks(grid->table(), "99999999999999999999"); // far beyond Money
+        ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+    });
+    MortPrePay dialog(state, &screen);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().objectName, "MortPrePay");
+    EXPECT_EQ(state.PrePayTable(2, 2), Money::fromRaw(9999999999990000));
+    EXPECT_EQ(state.PrePayCount, 1);
+}
+
+} // namespace

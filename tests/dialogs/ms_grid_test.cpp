@@ -1,0 +1,125 @@
+// The grid adapter keeps the screens' numbering: row 0 is the heading row and the counts
+// include it.
+#include "dialogs/ms_grid.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GridFixture : ::testing::Test {
+    MsGrid grid;
+    void SetUp() override {
+        grid.setCols(3);
+        grid.setRows(5); // heading + 4 body rows
+    }
+};
+
+TEST_F(GridFixture, HeadingRowIsRowZeroAndCountsIncludeIt) {
+    EXPECT_EQ(grid.rows(), 5);
+    EXPECT_EQ(grid.table()->rowCount(), 4);
+    grid.setText(0, 1, QStringLiteral("Interest Payment"));
+    grid.setText(1, 1, QStringLiteral("12.50"));
+    grid.setText(4, 2, QStringLiteral("last"));
+    EXPECT_EQ(grid.table()->horizontalHeaderItem(1)->text(), QStringLiteral("Interest Payment"));
+    EXPECT_EQ(grid.table()->item(0, 1)->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(grid.text(0, 1), QStringLiteral("Interest Payment"));
+    EXPECT_EQ(grid.text(4, 2), QStringLiteral("last"));
+    // Cells outside the grid read empty and ignore writes.
+    grid.setText(5, 0, QStringLiteral("x"));
+    grid.setText(1, 3, QStringLiteral("x"));
+    grid.setText(-1, 0, QStringLiteral("x"));
+    EXPECT_EQ(grid.text(5, 0), QString());
+    EXPECT_EQ(grid.text(1, 3), QString());
+    EXPECT_EQ(grid.text(2, 0), QString());
+}
+
+TEST_F(GridFixture, FillAndClearRangeKeepHeadingsWhenAskedFromRowOne) {
+    grid.setText(0, 0, QStringLiteral("Year"));
+    grid.fillRange(1, 0, 4, 2, QStringLiteral("-"));
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.text(r, c), QStringLiteral("-")) << r << "," << c;
+    grid.clearRange(2, 1, 99, 99); // clipped to the grid
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("Year"));
+    EXPECT_EQ(grid.text(1, 1), QStringLiteral("-"));
+    EXPECT_EQ(grid.text(2, 0), QStringLiteral("-"));
+    EXPECT_EQ(grid.text(4, 2), QString());
+}
+
+TEST_F(GridFixture, ColumnAlignmentAppliesToOldAndNewCells) {
+    grid.setText(1, 2, QStringLiteral("1.00"));
+    grid.setColAlignment(2, Qt::AlignRight);
+    grid.setText(3, 2, QStringLiteral("2.00"));
+    for (int r : {0, 2}) {
+        const auto a = Qt::Alignment(grid.table()->item(r, 2)->textAlignment());
+        EXPECT_TRUE(a & Qt::AlignRight) << r;
+    }
+    grid.setFixedAlignment(2, Qt::AlignCenter);
+    const auto h = Qt::Alignment(grid.table()->horizontalHeaderItem(2)->textAlignment());
+    EXPECT_TRUE(h & Qt::AlignHCenter);
+}
+
+TEST_F(GridFixture, CurrentCellUsesDesignNumberingIncludingTheHeading) {
+    QSignalSpy moved(&grid, &MsGrid::currentCellMoved);
+    grid.setCurrent(3, 1);
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.col(), 1);
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_EQ(moved.last().at(0).toInt(), 3);
+    EXPECT_EQ(moved.last().at(1).toInt(), 1);
+
+    grid.setCurrent(0, 2);
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(grid.col(), 2);
+    EXPECT_EQ(moved.last().at(0).toInt(), 0);
+    EXPECT_EQ(moved.last().at(1).toInt(), 2);
+}
+
+TEST_F(GridFixture, ArrowKeysMoveAndReportTheCellAndTheKeyHandlerCanConsumeKeys) {
+    grid.show();
+    grid.setFocus();
+    grid.setCurrent(1, 1);
+    QSignalSpy moved(&grid, &MsGrid::currentCellMoved);
+    QTest::keyClick(grid.table(), Qt::Key_Down);
+    EXPECT_EQ(grid.row(), 2);
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved.last().at(0).toInt(), 2);
+
+    QStringList typed;
+    grid.setKeyPressHandler([&](QKeyEvent& e) {
+        typed << e.text();
+        return e.key() == Qt::Key_Down; // swallow Down, let the rest through
+    });
+    QTest::keyClick(grid.table(), Qt::Key_Down);
+    EXPECT_EQ(grid.row(), 2);
+    QTest::keyClick(grid.table(), Qt::Key_Up);
+    EXPECT_EQ(grid.row(), 1);
+    // A typed letter neither edits the cell nor jumps to a row starting with it.
+    grid.setText(4, 1, QStringLiteral("zebra"));
+    QTest::keyClick(grid.table(), Qt::Key_Z);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(typed.size(), 3);
+}
+
+TEST(GridFill, AScheduleOfTwoThousandRowsFillsCompletely) {
+    MsGrid grid;
+    grid.setCols(6);
+    for (int c = 1; c < 6; ++c)
+        grid.setColAlignment(c, Qt::AlignRight);
+    grid.show();
+    grid.setRows(2102);
+    {
+        MsGrid::Batch batch(grid);
+        for (int r = 1; r <= 2101; ++r)
+            for (int c = 0; c < 6; ++c)
+                grid.setText(r, c, QString::number(r * 10 + c));
+    }
+    EXPECT_TRUE(grid.table()->updatesEnabled());
+    EXPECT_EQ(grid.text(2101, 5), QStringLiteral("21015"));
+    EXPECT_EQ(grid.text(1, 0), QStringLiteral("10"));
+}
+
+} // namespace
