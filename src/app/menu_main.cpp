@@ -2,6 +2,7 @@
 
 #include "app/dates.h"
 #include "app/help_window.h"
+#include "afford/afford_screen.h"
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/program_directory.h"
@@ -114,7 +115,7 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
     // The screens behind these buttons are not part of the program yet.
-    for (QPushButton* b : {CompMort, MFindFactor, PtrFnt})
+    for (QPushButton* b : {CompMort, PtrFnt})
         b->setEnabled(false);
 
     MyName = new QLabel(this);
@@ -164,7 +165,11 @@ void MenuMain::PersonalLoan_Click() {
     m_main.showScreen(new MortgageCalc(m_state, m_main));
 }
 
-void MenuMain::MFindFactor_Click() {}
+void MenuMain::MFindFactor_Click() {
+    // The screen sets the caption " Mortgage Affordability" as it opens; showing it hides
+    // the menu.
+    m_main.showScreen(new MortFindFactor(m_state, m_main));
+}
 
 void MenuMain::HowUse_Click() {
     if (m_helpFile.isEmpty())

@@ -18,8 +18,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"schedule", runScheduleCommand, "amortization schedule of a mortgage or personal loan"},
-    // ---- Further commands go here, one line each. The affordability solver:
-    // {"afford", runAffordCommand, "payment, principal or years a buyer can afford"},
+    {"afford", runAffordCommand, "payment, principal or years a buyer can afford"},
+    // ---- Further commands go here, one line each.
 };
 
 void printUsage(QTextStream& stream) {

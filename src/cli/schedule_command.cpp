@@ -194,9 +194,11 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         if (!typed)
             return usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
                                                   "number of days"));
-        if (!TypedDaysInYearAccepted(*typed))
+        // The dialog judges the days as it holds them, a 32-bit float: 363.00001 is 363 there.
+        const float typedDays = float(*typed);
+        if (!TypedDaysInYearAccepted(double(typedDays)))
             return refused(err, {Msg::DaysInYearRange});
-        ApplyDaysInYearChoice(*state, kDaysInYearTyped, float(*typed));
+        ApplyDaysInYearChoice(*state, kDaysInYearTyped, typedDays);
     }
 
     if (parser.isSet(firstDate)) {

@@ -190,8 +190,10 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
     for (int r = 1; r <= result.scheduleRowsShown; ++r) {
         const ScheduleRow& row = result.shownRow(r);
         out << (r == 1 ? "" : ",\n  ") << "{\"row\": " << r;
+        // Qt::ISODate gives an empty text outside the years 0 to 9999; a first payment late
+        // in 9999 dates later payments beyond it.
         if (withDates)
-            out << ", \"date\": " << jsonString(CellDate(row[7]).toString(Qt::ISODate));
+            out << ", \"date\": " << jsonString(CellDate(row[7]).toString(u"yyyy-MM-dd"));
         else
             out << ", \"year\": " << (annual ? row[1] : row[0]).raw() / Money::Scale;
         out << ", \"interest\": " << jsonString(row[2].toFixed4())

@@ -88,7 +88,7 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
         {"MortCalc", "Mortgage &Tables", true},
         {"CompMort", "Mortgage &Comparisons", false},
         {"PersonalLoan", "Personal &Loan Tables", true},
-        {"MFindFactor", "&Mortgage Affordability", false},
+        {"MFindFactor", "&Mortgage Affordability", true},
         {"HowUse", "&How to Use the Program", true},
         {"PtrFnt", "&Personalize Settings", false},
         {"About1", "&About...", true},

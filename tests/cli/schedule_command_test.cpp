@@ -81,6 +81,18 @@ TEST_F(CliTest, JsonWithDatesExtrasAndTypedDays) {
     EXPECT_FALSE(rows[1].toObject().contains("year"));
 }
 
+// A first date late in 9999 dates later payments in the year 10000 and beyond; the JSON
+// still gives each one its date rather than an empty text.
+TEST_F(CliTest, JsonDatesBeyondTheYear9999) {
+    const CliRun run = Schedule({"--principal", "1000", "--rate", "5", "--term", "2", "--view",
+                                 "all", "--first-date", "9999-12-31", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonArray rows = JsonOf(run)["rows"].toArray();
+    ASSERT_EQ(rows.size(), 24);
+    EXPECT_EQ(rows[0].toObject()["date"].toString(), "9999-12-31");
+    EXPECT_EQ(rows[2].toObject()["date"].toString(), "10000-02-29");
+}
+
 TEST_F(CliTest, CsvHoldsTheGridRows) {
     const CliRun run = Schedule({"--loan", "--principal", "1200", "--rate", "12", "--term", "3",
                                  "--view", "all", "--first-date", "2028-01-31", "--format", "csv"});
@@ -109,6 +121,11 @@ TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {
          kExitRefused,
          "Wrong entry, try again.\n"},
         {kWorked + QStringList{"--days", "366"}, kExitRefused,
+         "Must be between 363 and 365.25 days\n"},
+        // The days are held as a 32-bit float, and these are 363 and 365.25 in that width.
+        {kWorked + QStringList{"--days", "363.00001"}, kExitRefused,
+         "Must be between 363 and 365.25 days\n"},
+        {kWorked + QStringList{"--days", "365.2499999"}, kExitRefused,
          "Must be between 363 and 365.25 days\n"},
         {{"--loan", "--principal", "5000", "--rate", "5", "--term", "481"},
          kExitRefused,

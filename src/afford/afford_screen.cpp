@@ -1,0 +1,451 @@
+#include "afford/afford_screen.h"
+
+#include "afford/afford_texts.h"
+#include "app/entry_field.h"
+#include "app/look.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/messages.h"
+#include "app/money.h"
+#include "app/program_state.h"
+#include "tables/frequencies.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// What the screen solves when it opens.
+constexpr double kOpeningPrincipal = 100000.0;
+constexpr double kOpeningRate = 6.5;
+constexpr double kOpeningYears = 25.0;
+// The rate box first reads one blank narrower than an accepted rate is rendered.
+const QString kOpeningRateText = QStringLiteral("        6.500%");
+
+const QString kHelpClosed = QStringLiteral("Quick &Help");
+const QString kHelpOpen = QStringLiteral("Close &Help");
+
+constexpr qreal kButtonPoints = 9.75;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    SetBackground(label, colour);
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    // The texts are padded to a fixed width in blanks; with a proportional font only
+    // right alignment keeps the digits at the box's right edge as the padding intends.
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetBackground(box, Look::Yellow);
+    return box;
+}
+
+QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(QString::fromLatin1(name));
+    // A button paints its own face only; the option's whole area is to be yellow.
+    option->setAutoFillBackground(true);
+    SetBackground(option, Look::Yellow);
+    return option;
+}
+
+// The captions of the cyan headings carry runs of blanks that break them into lines at the
+// width they were designed for. Gives the narrowest width at which every designed line of
+// the labels fits, so that a column held at it wraps them as designed.
+int designedWrapWidth(std::initializer_list<QLabel*> labels) {
+    static const QRegularExpression run(QStringLiteral(" {2,}"));
+    int widest = 0;
+    for (QLabel* label : labels) {
+        const QFontMetrics metrics(label->font());
+        const QString caption = label->text();
+        for (const QString& line : caption.split(run))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    // Room for the label's frame and margins, and a little for rounding of glyph widths.
+    return widest + 8;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(BoldFont(kButtonPoints));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+MortFindFactor::MortFindFactor(ProgramState& state, MDIContainer& mainWindow, QWidget* parent)
+    : QWidget(parent), m_state(state), m_main(mainWindow) {
+    setObjectName(QStringLiteral("MortFindFactor"));
+    SetBackground(this, Look::Grey);
+    setFont(StandardBoldFont());
+
+    buildControls();
+    attachEntryBehaviour();
+    openWithDefaults();
+}
+
+void MortFindFactor::buildControls() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(2);
+
+    // Left quarter: the quick help panel, hidden until asked for; it keeps its place so the
+    // middle column does not move when it opens.
+    MFTextBox = new QPlainTextEdit(this);
+    MFTextBox->setObjectName(QStringLiteral("MFTextBox"));
+    SetBackground(MFTextBox, Look::Cyan);
+    QSizePolicy keep = MFTextBox->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    MFTextBox->setSizePolicy(keep);
+    MFTextBox->hide();
+
+    // Middle column, top to bottom.
+    Label6 = makeLabel(this, "Label6", QStringLiteral(" Interest compounding    periods per year."),
+                       Look::Cyan);
+    MFCompPeriod = new QComboBox(this);
+    MFCompPeriod->setObjectName(QStringLiteral("MFCompPeriod"));
+    MFCompPeriod->setEditable(true);
+    MFCompPeriod->setInsertPolicy(QComboBox::NoInsert);
+    SetBackground(MFCompPeriod, Look::Yellow);
+    Label1 = makeLabel(this, "Label1", QStringLiteral(" Principal amount of       the mortgage."),
+                       Look::Cyan);
+    MFInPrincipal = makeBox(this, "MFInPrincipal");
+    Label3 = makeLabel(this, "Label3", QStringLiteral(" Annual Interest             Rate (%)."),
+                       Look::Cyan);
+    MFInRate = makeBox(this, "MFInRate");
+    Label2 =
+        makeLabel(this, "Label2", QStringLiteral(" Amortization period in    years."), Look::Cyan);
+    MFInTerm = makeBox(this, "MFInTerm");
+    Label4 =
+        makeLabel(this, "Label4",
+                  QStringLiteral(" Monthly payment.          Principal and Interest."), Look::Cyan);
+    MFInMthPayment = makeBox(this, "MFInMthPayment");
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Total Interest Paid"), Look::Cyan);
+    Label8->setAlignment(Qt::AlignCenter);
+    TotalPmts = makeLabel(this, "TotalPmts", QString(), Look::Green);
+    SetTextColour(TotalPmts, Look::Black);
+    TotalPmts->setFrameShape(QFrame::Box);
+    TotalPmts->setAlignment(Qt::AlignCenter);
+    TotalPmts->setWordWrap(false);
+    TotalPmts->setMinimumHeight(MFInPrincipal->sizeHint().height());
+    MsgText = new QPlainTextEdit(this);
+    MsgText->setObjectName(QStringLiteral("MsgText"));
+    SetBackground(MsgText, Look::Cyan);
+    MsgText->setMaximumHeight(4 * fontMetrics().lineSpacing());
+    QSizePolicy keepMsg = MsgText->sizePolicy();
+    keepMsg.setRetainSizeWhenHidden(true);
+    MsgText->setSizePolicy(keepMsg);
+    MsgText->hide();
+
+    // Right column: the tall instruction label behind the option buttons, which stand level
+    // with their boxes. It is created first so the buttons lie on top of it.
+    Label7 =
+        makeLabel(this, "Label7",
+                  QStringLiteral(
+                      " Click on the option button     for the calculation you wish   to perform."),
+                  Look::Cyan);
+    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MFPrincipalOpt = makeOption(this, "MFPrincipalOpt", QStringLiteral("Calculate for Principal"));
+    MFTermOpt = makeOption(this, "MFTermOpt", QStringLiteral("Calculate for Years"));
+    MFPaymentOpt = makeOption(this, "MFPaymentOpt", QStringLiteral("Calculate for Payment"));
+    MFPaymentOpt->setChecked(true);
+
+    int row = 0;
+    const int helpRow = row;
+    grid->addWidget(Label6, row++, 1);
+    grid->addWidget(MFCompPeriod, row++, 1);
+    grid->addWidget(Label1, row++, 1);
+    const int principalRow = row;
+    grid->addWidget(MFInPrincipal, row++, 1);
+    grid->addWidget(Label3, row++, 1);
+    grid->addWidget(MFInRate, row++, 1);
+    grid->addWidget(Label2, row++, 1);
+    const int termRow = row;
+    grid->addWidget(MFInTerm, row++, 1);
+    grid->addWidget(Label4, row++, 1);
+    const int paymentRow = row;
+    grid->addWidget(MFInMthPayment, row++, 1);
+    grid->addWidget(Label8, row++, 1);
+    grid->addWidget(TotalPmts, row++, 1);
+    grid->addWidget(MsgText, row++, 1);
+    const int lastRow = row - 1;
+    grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 2, 1);
+    grid->addWidget(Label7, helpRow, 2, paymentRow - helpRow + 2, 1);
+    for (auto [option, at] : {std::pair{MFPrincipalOpt, principalRow},
+                              std::pair{MFTermOpt, termRow}, std::pair{MFPaymentOpt, paymentRow}})
+        grid->addWidget(option, at, 2, Qt::AlignHCenter);
+    // The middle and right columns keep the width at which their headings wrap as designed;
+    // the help panel on the left and the margin on the right take what the window adds.
+    const int middle = designedWrapWidth({Label6, Label1, Label3, Label2, Label4});
+    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(MFCompPeriod),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(MFInPrincipal),
+                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(MFInRate),
+                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(MFInTerm),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
+                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
+                       static_cast<QWidget*>(MsgText)})
+        w->setFixedWidth(middle);
+    int right = designedWrapWidth({Label7});
+    for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
+        right = std::max(right, option->sizeHint().width() + 8);
+    Label7->setFixedWidth(right);
+    // The help panel keeps the left quarter (see resizeEvent); the right margin takes the rest.
+    grid->setColumnStretch(3, 1);
+    m_grid = grid;
+    grid->setRowStretch(row, 1);
+
+    // Bottom strip with the three buttons.
+    Label5 = new QFrame(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setFrameShape(QFrame::Box);
+    SetBackground(Label5, Look::Grey);
+    MFExit = makeButton(Label5, "MFExit", QStringLiteral("E&xit"));
+    MFHelp = makeButton(Label5, "MFHelp", kHelpClosed);
+    MFCalc = makeButton(Label5, "MFCalc", QStringLiteral("&Calculate"));
+    auto* strip = new QHBoxLayout(Label5);
+    strip->setContentsMargins(12, 6, 12, 6);
+    strip->addWidget(MFExit);
+    strip->addStretch(1);
+    strip->addWidget(MFHelp);
+    strip->addStretch(1);
+    strip->addWidget(MFCalc);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 12, 12, 0);
+    outer->addLayout(grid, 1);
+    outer->addWidget(Label5);
+
+    setTabOrder(MFCompPeriod, MFInPrincipal);
+    setTabOrder(MFInPrincipal, MFInRate);
+    setTabOrder(MFInRate, MFInTerm);
+    setTabOrder(MFInTerm, MFInMthPayment);
+    setTabOrder(MFInMthPayment, MFCalc);
+
+    connect(MFCalc, &QPushButton::clicked, this, &MortFindFactor::MFCalc_Click);
+    connect(MFExit, &QPushButton::clicked, this, &MortFindFactor::MFExit_Click);
+    connect(MFHelp, &QPushButton::clicked, this, &MortFindFactor::MFHelp_Click);
+    connect(MFPrincipalOpt, &QRadioButton::clicked, this, &MortFindFactor::MFPrincipalOpt_Click);
+    connect(MFTermOpt, &QRadioButton::clicked, this, &MortFindFactor::MFTermOpt_Click);
+    connect(MFPaymentOpt, &QRadioButton::clicked, this, &MortFindFactor::MFPaymentOpt_Click);
+}
+
+void MortFindFactor::openWithDefaults() {
+    m_main.setCaption(QStringLiteral(" Mortgage Affordability"));
+    m_state.QuickHelpShown = 0;
+    m_state.InputChanged = 0;
+
+    // The preselected text comes from the personal default; the list always offers all five.
+    const int preset = m_state.DefaultCompounding;
+    const int index = preset >= 1 && preset < int(CompoundingChoice.size()) ? preset : 0;
+    for (const CompoundingRow& row : CompoundingChoice)
+        MFCompPeriod->addItem(row.text.toString());
+    MFCompPeriod->setCurrentIndex(index);
+    MFCompPeriod->setEditText(CompoundingChoice[std::size_t(index)].text.toString());
+
+    m_values = AffordValues{kOpeningPrincipal, kOpeningRate, kOpeningYears, 0.0};
+    MFInPrincipal->setText(AffordOpeningPrincipalText(kOpeningPrincipal, m_state.CurrencySymbol));
+    MFInRate->setText(kOpeningRateText);
+    MFInTerm->setText(AffordTypedYearsText(kOpeningYears));
+    selectTarget(SolveFor::Payment);
+
+    recalculate();
+    m_state.InputChanged = 0;
+}
+
+void MortFindFactor::resizeEvent(QResizeEvent* event) {
+    m_grid->setColumnMinimumWidth(0, width() / 4);
+    QWidget::resizeEvent(event);
+}
+
+SolveFor MortFindFactor::target() const {
+    if (MFPrincipalOpt->isChecked())
+        return SolveFor::Principal;
+    if (MFTermOpt->isChecked())
+        return SolveFor::Years;
+    return SolveFor::Payment;
+}
+
+QLineEdit* MortFindFactor::boxOf(SolveFor t) const {
+    switch (t) {
+    case SolveFor::Principal:
+        return MFInPrincipal;
+    case SolveFor::Years:
+        return MFInTerm;
+    case SolveFor::Payment:
+        break;
+    }
+    return MFInMthPayment;
+}
+
+void MortFindFactor::setResultBox(QLineEdit* box, bool result) {
+    SetBackground(box, result ? Look::White : Look::Yellow);
+}
+
+// The box of the selected target turns white, the other two of principal, years and payment
+// yellow; the rate box is never a result.
+void MortFindFactor::selectTarget(SolveFor t) {
+    for (SolveFor each : {SolveFor::Principal, SolveFor::Years, SolveFor::Payment})
+        setResultBox(boxOf(each), each == t);
+}
+
+void MortFindFactor::helpCheck() {
+    m_state.InputChanged = 1;
+    if (m_state.QuickHelpShown == 1)
+        return;
+    if (MFHelp->text() == kHelpOpen) {
+        MFHelp->setText(kHelpClosed);
+        MFTextBox->hide();
+        m_state.InputChanged = 0;
+    }
+    m_state.QuickHelpShown = 0;
+}
+
+void MortFindFactor::recalculate() {
+    m_state.QuickHelpShown = 0;
+    helpCheck();
+    m_state.InputChanged = 0;
+    MsgText->hide();
+
+    const SolveFor t = target();
+    QLineEdit* box = boxOf(t);
+    box->clear();
+
+    const AffordResult result = SolveAffordability(m_values, MFCompPeriod->currentText(), t);
+    if (result.ok()) {
+        const QString& symbol = m_state.CurrencySymbol;
+        switch (t) {
+        case SolveFor::Payment:
+            box->setText(AffordAmountText(m_values.MonthlyPayment, symbol));
+            break;
+        case SolveFor::Principal:
+            box->setText(AffordAmountText(m_values.Principal, symbol));
+            break;
+        case SolveFor::Years:
+            box->setText(AffordComputedYearsText(m_values.Years));
+            break;
+        }
+        TotalPmts->setText(AffordTotalText(result.TotalInterest, symbol));
+        return;
+    }
+    TotalPmts->clear();
+    MsgText->setPlainText(AffordFailureText(result.failure));
+    MsgText->show();
+    if (result.failure == AffordFailure::PaymentTooSmall)
+        MFInMthPayment->setFocus(Qt::OtherFocusReason);
+}
+
+void MortFindFactor::MFCalc_Click() {
+    recalculate();
+}
+
+void MortFindFactor::MFExit_Click() {
+    // The screen's values go with it; the menu sets its own caption.
+    m_main.closeScreen(this);
+    m_main.showMenu();
+}
+
+void MortFindFactor::MFHelp_Click() {
+    m_state.QuickHelpShown = m_state.QuickHelpShown == 1 ? 0 : 1;
+    if (MFHelp->text() != kHelpClosed) {
+        helpCheck();
+        return;
+    }
+    MFHelp->setText(kHelpOpen);
+    MFTextBox->show();
+    MFTextBox->setFocus(Qt::OtherFocusReason);
+    // The text is kept with carriage return and line feed; the box breaks lines on "\n".
+    MFTextBox->setPlainText(
+        AffordQuickHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void MortFindFactor::MFPrincipalOpt_Click() {
+    selectTarget(SolveFor::Principal);
+    helpCheck();
+    m_state.InputChanged = 0;
+}
+
+void MortFindFactor::MFTermOpt_Click() {
+    selectTarget(SolveFor::Years);
+    helpCheck();
+    m_state.InputChanged = 0;
+}
+
+void MortFindFactor::MFPaymentOpt_Click() {
+    selectTarget(SolveFor::Payment);
+    helpCheck();
+    m_state.InputChanged = 0;
+}
+
+// Leaving the list after a pick (the pick itself only marks the entries changed).
+void MortFindFactor::MFCompPeriod_LostFocus() {
+    recalculate();
+}
+
+void MortFindFactor::attachEntryBehaviour() {
+    struct Box {
+        QLineEdit* box;
+        KeyFilter filter;
+        QWidget* next;
+        double AffordValues::*value;
+    };
+    const Box boxes[] = {
+        {MFInPrincipal, KeyFilter::Number, MFInRate, &AffordValues::Principal},
+        {MFInRate, KeyFilter::Number, MFInTerm, &AffordValues::AnnualRate},
+        {MFInTerm, KeyFilter::Digits, MFInMthPayment, &AffordValues::Years},
+        {MFInMthPayment, KeyFilter::Number, MFCalc, &AffordValues::MonthlyPayment},
+    };
+    for (const Box& b : boxes) {
+        auto* entry = new EntryBehaviour(m_state, b.box, b.filter);
+        entry->setNextControl(b.next);
+        entry->setSelectAllOnFocus(true);
+        entry->setInputChangedOperation([this] { helpCheck(); });
+        entry->setAcceptOperation([this, box = b.box, value = b.value] {
+            m_values.*value = LeadingNumber(box->text());
+            box->setText(renderTyped(box));
+        });
+        entry->setAfterAcceptOperation([this] { recalculate(); });
+        if (b.box == MFInTerm)
+            entry->setLimitCheck([this] { limitYears(); });
+    }
+
+    auto* choice = new ChoiceBehaviour(m_state, MFCompPeriod);
+    choice->setNextControl(MFInPrincipal);
+    choice->setLeaveOperation([this] { MFCompPeriod_LostFocus(); });
+}
+
+// How an accepted entry is written back into its box; a typed period is whole.
+QString MortFindFactor::renderTyped(QLineEdit* box) const {
+    const QString& symbol = m_state.CurrencySymbol;
+    if (box == MFInPrincipal)
+        return AffordAmountText(m_values.Principal, symbol);
+    if (box == MFInRate)
+        return AffordRateText(m_values.AnnualRate);
+    if (box == MFInTerm)
+        return AffordTypedYearsText(m_values.Years);
+    return AffordAmountText(m_values.MonthlyPayment, symbol);
+}
+
+// Checked at every leaving of the years box, typed into or not.
+void MortFindFactor::limitYears() {
+    if (LeadingNumber(MFInTerm->text()) <= kAffordMaxYears)
+        return;
+    ShowMessage(m_state, Msg::YearsLimit40, this);
+    MFInTerm->setText(QStringLiteral("40"));
+}

@@ -1,0 +1,312 @@
+// The affordability screen driven as a user would: typing, Enter, option clicks, the list,
+// the quick help and the exit, read back from the boxes by their names.
+#include "afford/afford_screen.h"
+#include "app/entry_field.h"
+#include "app/look.h"
+#include "app/main_window.h"
+#include "app/menu_main.h"
+#include "support/modal_helper.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kTooSmall =
+    QStringLiteral("Payment is too small, repayment would take over 40 years.");
+const QString kMissing =
+    QStringLiteral("Check for a missing entry in yellow input boxes and replace it.");
+
+class AffordScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetBeepHook([this] { ++beeps; });
+        main = std::make_unique<MDIContainer>();
+        main->state().CurrencySymbol = QStringLiteral("$");
+    }
+    void TearDown() override {
+        main.reset();
+        SetBeepHook(nullptr);
+    }
+
+    void open() {
+        screen = new MortFindFactor(main->state(), *main);
+        main->showScreen(screen);
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+
+    template <typename T = QLineEdit> T* control(const char* name) const {
+        auto* w = screen->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* principal() const { return control("MFInPrincipal"); }
+    QLineEdit* rate() const { return control("MFInRate"); }
+    QLineEdit* years() const { return control("MFInTerm"); }
+    QLineEdit* payment() const { return control("MFInMthPayment"); }
+    QString total() const { return control<QLabel>("TotalPmts")->text(); }
+    QPlainTextEdit* msgText() const { return control<QPlainTextEdit>("MsgText"); }
+
+    void focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    // Types into a box and presses Enter, which moves on and so accepts the entry.
+    void enter(QLineEdit* box, const QString& typed) {
+        focus(box);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    void click(const char* name) {
+        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    static QColor background(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+    std::unique_ptr<MDIContainer> main;
+    QPointer<MortFindFactor> screen;
+    int beeps = 0;
+};
+
+TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
+    struct Case {
+        const char* symbol;
+        int16_t defaultCompounding;
+        const char* compounding;
+        const char* principal;
+        const char* payment;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"$", 0, "      Monthly", "   $100,000.00", "         $675.21", " $102,562.14"},
+        // A two-letter symbol fills the total's 12 characters exactly.
+        {"DM", 0, "      Monthly", "   DM100,000.00", "        DM675.21", "DM102,562.14"},
+        {"$", 4, "       Annual", "   $100,000.00", "         $663.63", "  $99,089.91"},
+        {"$", 2, "    Quarterly", "   $100,000.00", "         $671.95", " $101,585.54"},
+        {"$", 9, "      Monthly", "   $100,000.00", "         $675.21", " $102,562.14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol + std::string(" ") + std::to_string(c.defaultCompounding));
+        main->state().CurrencySymbol = QString::fromLatin1(c.symbol);
+        main->state().DefaultCompounding = c.defaultCompounding;
+        main->state().InputChanged = 1;
+        main->state().QuickHelpShown = 1;
+        open();
+        auto* list = control<QComboBox>("MFCompPeriod");
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.compounding));
+        EXPECT_EQ(list->count(), 5);
+        EXPECT_EQ(principal()->text(), QString::fromLatin1(c.principal));
+        EXPECT_EQ(rate()->text(), QStringLiteral("        6.500%"));
+        EXPECT_EQ(years()->text(), QStringLiteral("              25"));
+        EXPECT_EQ(payment()->text(), QString::fromLatin1(c.payment));
+        EXPECT_EQ(total(), QString::fromLatin1(c.total));
+        EXPECT_FALSE(msgText()->isVisible());
+        EXPECT_EQ(main->windowTitle(), QStringLiteral(" Mortgage Affordability"));
+        EXPECT_EQ(main->state().InputChanged, 0);
+        EXPECT_EQ(main->state().QuickHelpShown, 0);
+        EXPECT_EQ(background(payment()), Look::White);
+        EXPECT_EQ(background(principal()), Look::Yellow);
+        main->closeScreen(screen);
+    }
+}
+
+TEST_F(AffordScreenTest, YearsForAPaymentOf1000) {
+    open();
+    click("MFTermOpt");
+    // The option changes only the colours; the old results stay.
+    EXPECT_EQ(background(years()), Look::White);
+    EXPECT_EQ(background(payment()), Look::Yellow);
+    EXPECT_EQ(background(rate()), Look::Yellow);
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
+    EXPECT_EQ(total(), QStringLiteral(" $102,562.14"));
+
+    enter(payment(), QStringLiteral("1000"));
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>("MFCalc"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("       $1,000.00"));
+    EXPECT_EQ(years()->text(), QStringLiteral("           12.03"));
+    EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
+    EXPECT_NEAR(screen->values().Years, 12.0349, 5e-5);
+}
+
+TEST_F(AffordScreenTest, FortyFiveYearsShowsMessage5AndUses40) {
+    open();
+    ModalWatcher watcher;
+    enter(years(), QStringLiteral("45"));
+    QTest::qWait(50);
+    EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
+    EXPECT_EQ(years()->text(), QStringLiteral("              40"));
+    EXPECT_EQ(screen->values().Years, 40.0);
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $585.46"));
+    EXPECT_EQ(total(), QStringLiteral(" $181,019.26"));
+}
+
+TEST_F(AffordScreenTest, FailuresShowTheirTextAndEmptyTheTotal) {
+    struct Case {
+        const char* name;
+        const char* option;
+        const char* box;
+        QString typed;
+        QString text;
+        const char* emptied; // the target box
+    };
+    const Case cases[] = {
+        {"payment below the interest", "MFTermOpt", "MFInMthPayment", QStringLiteral("500"),
+         kTooSmall, "MFInTerm"},
+        {"payment for 64 years", "MFTermOpt", "MFInMthPayment", QStringLiteral("550"), kTooSmall,
+         "MFInTerm"},
+        {"no principal", "MFPaymentOpt", "MFInPrincipal", QStringLiteral("0"), kMissing,
+         "MFInMthPayment"},
+        {"a point only reads as 0", "MFPrincipalOpt", "MFInMthPayment", QStringLiteral("."),
+         kMissing, "MFInPrincipal"},
+        {"a principal beyond any number", "MFPaymentOpt", "MFInPrincipal", QString(400, u'9'),
+         kMissing, "MFInMthPayment"},
+        {"no rate", "MFPaymentOpt", "MFInRate", QStringLiteral("0"), kMissing, "MFInMthPayment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        click(c.option);
+        enter(control(c.box), c.typed);
+        EXPECT_TRUE(msgText()->isVisible());
+        EXPECT_EQ(msgText()->toPlainText(), c.text);
+        EXPECT_EQ(total(), QString());
+        EXPECT_EQ(control(c.emptied)->text(), QString());
+        if (c.text == kTooSmall) {
+            EXPECT_EQ(QApplication::focusWidget(), payment());
+        }
+        main->closeScreen(screen);
+    }
+}
+
+TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
+    open();
+    click("MFTermOpt");
+    enter(payment(), QStringLiteral("500"));
+    ASSERT_TRUE(msgText()->isVisible());
+    QTest::keyClicks(payment(), QStringLiteral("1000"));
+    click("MFCalc");
+    EXPECT_FALSE(msgText()->isVisible());
+    EXPECT_EQ(years()->text(), QStringLiteral("           12.03"));
+    EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
+}
+
+TEST_F(AffordScreenTest, FirstKeyEmptiesTheBoxEvenWhenRefused) {
+    open();
+    focus(principal());
+    QTest::keyClick(principal(), Qt::Key_A);
+    EXPECT_EQ(principal()->text(), QString());
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(main->state().InputChanged, 1);
+    // Unlike the other calculators this screen blanks no results while typing.
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
+
+    QTest::keyClicks(principal(), QStringLiteral("2x00000"));
+    EXPECT_EQ(principal()->text(), QStringLiteral("200000"));
+    EXPECT_EQ(beeps, 2);
+    QTest::keyClick(principal(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(principal()->text(), QStringLiteral("     $200,000.00"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("       $1,350.41"));
+    EXPECT_EQ(total(), QStringLiteral(" $205,124.29"));
+    EXPECT_EQ(main->state().InputChanged, 0);
+
+    // The years box takes digits only.
+    focus(years());
+    QTest::keyClicks(years(), QStringLiteral("2.5"));
+    EXPECT_EQ(years()->text(), QStringLiteral("25"));
+}
+
+TEST_F(AffordScreenTest, ATotalOfAMillionIsCutTo12Characters) {
+    open();
+    enter(principal(), QStringLiteral("1000000"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("       $6,752.07"));
+    EXPECT_EQ(total(), QStringLiteral("$1,025,621.4"));
+}
+
+TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
+    open();
+    auto* list = control<QComboBox>("MFCompPeriod");
+    focus(list);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentText(), QStringLiteral("    Quarterly"));
+    EXPECT_EQ(main->state().InputChanged, 1);
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
+    QTest::keyClick(list, Qt::Key_A); // typing is refused
+    EXPECT_EQ(list->currentText(), QStringLiteral("    Quarterly"));
+    EXPECT_EQ(beeps, 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), principal());
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $671.95"));
+    EXPECT_EQ(main->state().InputChanged, 0);
+}
+
+TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation) {
+    open();
+    auto* help = control<QPushButton>("MFHelp");
+    auto* panel = control<QPlainTextEdit>("MFTextBox");
+    EXPECT_FALSE(panel->isVisible());
+    click("MFHelp");
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(help->text(), QStringLiteral("Close &Help"));
+    EXPECT_EQ(main->state().QuickHelpShown, 1);
+    EXPECT_TRUE(panel->toPlainText().startsWith(QStringLiteral("Calculations are automatic")));
+    EXPECT_EQ(panel->toPlainText().split(u'\n').size(), 11);
+
+    focus(rate());
+    QTest::keyClick(rate(), Qt::Key_7);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::keyClick(rate(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(help->text(), QStringLiteral("Quick &Help"));
+    EXPECT_EQ(main->state().QuickHelpShown, 0);
+    EXPECT_EQ(rate()->text(), QStringLiteral("         7.000%"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $706.78"));
+
+    // A second click of the button closes it too, and changes no result.
+    click("MFHelp");
+    ASSERT_TRUE(panel->isVisible());
+    click("MFHelp");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(help->text(), QStringLiteral("Quick &Help"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $706.78"));
+}
+
+TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
+    auto* menu = new MenuMain(*main);
+    main->setMenu(menu);
+    main->showMenu();
+    main->show();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    ASSERT_TRUE(menu->MFindFactor->isEnabled());
+    QTest::mouseClick(menu->MFindFactor, Qt::LeftButton);
+    screen = main->findChild<MortFindFactor*>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Mortgage Affordability"));
+
+    click("MFExit");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+}
+
+} // namespace
