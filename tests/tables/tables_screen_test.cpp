@@ -325,10 +325,11 @@ TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
         const char* typed;
         const char* message;
         const char* shown;
+        const char* toFinalPayment; // years for mortgages, months for personal loans
     };
     const Case cases[] = {
-        {1, "45", "Wrong entry, 40 Years limit.", "              40"},
-        {2, "500", "Wrong entry, 480 Month limit.", "             480"},
+        {1, "45", "Wrong entry, 40 Years limit.", "              40", "       40.00"},
+        {2, "500", "Wrong entry, 480 Month limit.", "             480", "      480.00"},
     };
     for (const Case& c : cases) {
         MortgageCalc& screen = open(c.tableKind);
@@ -340,6 +341,7 @@ TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
         EXPECT_EQ(st().InputChanged, 0);
         calculate();
         EXPECT_GT(st().ScheduleRowCount, 0) << c.typed;
+        EXPECT_EQ(label("EndMortYear"), QString::fromLatin1(c.toFinalPayment));
         EXPECT_EQ(watcher.seen().size(), 1);
     }
 }
