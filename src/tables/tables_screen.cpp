@@ -16,7 +16,6 @@
 #include "tables/schedule_grid.h"
 #include "tables/tables_help_text.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -28,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,10 +97,7 @@ MortgageCalc::~MortgageCalc() = default;
 
 void MortgageCalc::buildControls() {
     const bool mortgage = isMortgage();
-    QFont screenFont = font();
-    screenFont.setPointSizeF(8.25);
-    screenFont.setBold(true);
-    setFont(screenFont);
+    setFont(StandardBoldFont());
 
     // Left column: the inputs from top to bottom, in the order the quick help describes.
     Label1 = Caption(
