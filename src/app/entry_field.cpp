@@ -29,12 +29,16 @@ bool isLeaving(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-// Keys that do not type a character (navigation, shortcuts) go to the box unfiltered.
-// Returns the typed character code, or 0 for such keys.
+// Keys that do not type a character (navigation, Ctrl editing commands) go to the box
+// unfiltered. Returns the typed character code, or 0 for such keys.
 int typedCode(const QKeyEvent* e) {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return 0;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // A text box inserts nothing for Ctrl and Ctrl+Shift combinations (copy, paste, select
+    // all), but does insert the character of an Alt, Meta or Ctrl+Alt combination that no
+    // access key took: those are typed keys and go through the filter.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
         return 0;
     if (e->key() == Qt::Key_Backspace)
         return KeyCode::Backspace;

@@ -174,6 +174,21 @@ TEST_F(EntryFieldTest, BackspaceAsFirstKeyEmptiesTheWholeBox) {
     EXPECT_EQ(form->term->text(), QStringLiteral("3"));
 }
 
+TEST_F(EntryFieldTest, KeysWithAltOrMetaThatNoButtonTookAreFilteredToo) {
+    // A text box inserts the character of Alt, Meta and Ctrl+Alt combinations; only the
+    // pure Ctrl editing commands may pass the filter.
+    focus(form->term);
+    QTest::keyClick(form->term, Qt::Key_5);
+    QTest::keyClick(form->term, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(form->term, Qt::Key_W, Qt::MetaModifier);
+    QTest::keyClick(form->term, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(form->term->text(), QStringLiteral("5"));
+    EXPECT_EQ(beeps, 3);
+    QTest::keyClick(form->term, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form->term->selectedText(), QStringLiteral("5"));
+    EXPECT_EQ(beeps, 3);
+}
+
 TEST_F(EntryFieldTest, EnterMovesOnOrIsDiscardedWithoutANextControl) {
     QTest::keyClick(form->principal, Qt::Key_Enter);
     EXPECT_TRUE(form->rate->hasFocus());
