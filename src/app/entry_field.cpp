@@ -1,5 +1,6 @@
 #include "app/entry_field.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -44,6 +45,39 @@ int typedCode(const QKeyEvent* e) {
         return KeyCode::Backspace;
     const QString text = e->text();
     return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+// A button's access key presses the button without moving the focus, so a changed box
+// would not be left, and so not accepted, before the button's handler reads the values.
+// Clicking moves the focus first; this makes the access key do the same, and keeps the
+// button up when leaving the box takes the focus back (an entry it refuses), as such a
+// click is left unfinished by the message it brings up.
+class AccessKeyFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || button->focusPolicy() == Qt::NoFocus || !button->isEnabled() ||
+            button->window()->focusWidget() == button)
+            return false;
+        const QPointer<QAbstractButton> guard(button);
+        button->setFocus(Qt::ShortcutFocusReason);
+        // A button that went away while the box was left cannot be pressed.
+        return !guard || guard->window()->focusWidget() != guard;
+    }
+};
+
+// Once per application, by the first entry or choice box.
+void installAccessKeyFocus() {
+    static QPointer<AccessKeyFocus> filter;
+    if (filter || !qApp)
+        return;
+    filter = new AccessKeyFocus(qApp);
+    qApp->installEventFilter(filter);
 }
 
 } // namespace
@@ -95,6 +129,7 @@ EntryBehaviour::EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter fi
 }
 
 void EntryBehaviour::attach() {
+    installAccessKeyFocus();
     // An editable combo box keeps the focus itself and hands keys to its line edit
     // directly, so the combo box is the one to watch.
     m_widget->installEventFilter(this);
@@ -200,6 +235,7 @@ void EntryBehaviour::lostFocus() {
 
 ChoiceBehaviour::ChoiceBehaviour(ProgramState& state, QComboBox* box)
     : QObject(box), m_state(state), m_box(box) {
+    installAccessKeyFocus();
     box->installEventFilter(this);
     if (box->lineEdit())
         box->lineEdit()->setReadOnly(true);

@@ -26,7 +26,7 @@ public:
         term = new QLineEdit(this);
         choice = new QComboBox(this);
         choice->addItems({QStringLiteral("Monthly"), QStringLiteral("Annual")});
-        calc = new QPushButton(QStringLiteral("Calc"), this);
+        calc = new QPushButton(QStringLiteral("&Calc"), this);
         auto* layout = new QVBoxLayout(this);
         for (QWidget* w : {static_cast<QWidget*>(principal), static_cast<QWidget*>(rate),
                            static_cast<QWidget*>(term), static_cast<QWidget*>(choice),
@@ -187,6 +187,27 @@ TEST_F(EntryFieldTest, KeysWithAltOrMetaThatNoButtonTookAreFilteredToo) {
     QTest::keyClick(form->term, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(form->term->selectedText(), QStringLiteral("5"));
     EXPECT_EQ(beeps, 3);
+}
+
+TEST_F(EntryFieldTest, AccessKeyOfAButtonLeavesTheBoxBeforeItPressesTheButton) {
+    int acceptsAtPress = -1;
+    QObject::connect(form->calc, &QPushButton::clicked, [&] { acceptsAtPress = form->accepts; });
+    QTest::keyClicks(form->principal, QStringLiteral("2500"));
+    QTest::keyClick(form->principal, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return acceptsAtPress >= 0; }));
+    EXPECT_EQ(acceptsAtPress, 1);
+    EXPECT_FLOAT_EQ(state.LoanInputs[1], 2500.0f);
+    EXPECT_TRUE(form->calc->hasFocus());
+
+    // A box whose leaving takes the focus back (an entry it refuses) keeps the button up.
+    acceptsAtPress = -1;
+    form->termEntry->setLimitCheck([this] { form->term->setFocus(); });
+    focus(form->term);
+    QTest::keyClicks(form->term, QStringLiteral("7"));
+    QTest::keyClick(form->term, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(acceptsAtPress, -1);
+    EXPECT_TRUE(form->term->hasFocus());
 }
 
 TEST_F(EntryFieldTest, EnterMovesOnOrIsDiscardedWithoutANextControl) {
