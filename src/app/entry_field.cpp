@@ -30,16 +30,21 @@ bool isLeaving(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
+// An Alt or Meta combination with a character that no access key took. It is no typing:
+// the box must refuse it with a beep, as a text box would otherwise insert its character.
+bool isUnmatchedAltKey(const QKeyEvent* e) {
+    return (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty() &&
+           e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
+}
+
 // Keys that do not type a character (navigation, Ctrl editing commands) go to the box
 // unfiltered. Returns the typed character code, or 0 for such keys.
 int typedCode(const QKeyEvent* e) {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return 0;
     // A text box inserts nothing for Ctrl and Ctrl+Shift combinations (copy, paste, select
-    // all), but does insert the character of an Alt, Meta or Ctrl+Alt combination that no
-    // access key took: those are typed keys and go through the filter.
-    const Qt::KeyboardModifiers mods = e->modifiers();
-    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+    // all); with a key of the number pad it inserts the key's character.
+    if ((e->modifiers() & ~Qt::ShiftModifier) == Qt::ControlModifier)
         return 0;
     if (e->key() == Qt::Key_Backspace)
         return KeyCode::Backspace;
@@ -173,6 +178,10 @@ bool EntryBehaviour::keyPress(QKeyEvent* e) {
             m_next->setFocus(Qt::OtherFocusReason);
         return true;
     }
+    if (isUnmatchedAltKey(e)) {
+        Beep();
+        return true;
+    }
     if (e->key() == Qt::Key_Delete) {
         // The Delete key deletes as usual and marks the box changed.
         runInputChanged();
@@ -257,6 +266,10 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
         if (isEnter(e->key())) {
             if (m_next)
                 m_next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (isUnmatchedAltKey(e)) {
+            Beep();
             return true;
         }
         if (typedCode(e) == 0)

@@ -174,19 +174,26 @@ TEST_F(EntryFieldTest, BackspaceAsFirstKeyEmptiesTheWholeBox) {
     EXPECT_EQ(form->term->text(), QStringLiteral("3"));
 }
 
-TEST_F(EntryFieldTest, KeysWithAltOrMetaThatNoButtonTookAreFilteredToo) {
-    // A text box inserts the character of Alt, Meta and Ctrl+Alt combinations; only the
-    // pure Ctrl editing commands may pass the filter.
+TEST_F(EntryFieldTest, AltOrMetaKeysThatNoButtonTookBeepAndChangeNothing) {
+    // A text box would insert their character; they are not typing, so they neither go into
+    // the box nor empty an accepted one. The Ctrl editing commands still work.
     focus(form->term);
-    QTest::keyClick(form->term, Qt::Key_5);
     QTest::keyClick(form->term, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(form->term, Qt::Key_5, Qt::AltModifier);
     QTest::keyClick(form->term, Qt::Key_W, Qt::MetaModifier);
     QTest::keyClick(form->term, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(form->term->text(), QStringLiteral("5"));
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(form->term->text(), QStringLiteral("25"));
+    EXPECT_EQ(beeps, 4);
+    EXPECT_EQ(form->clears, 0);
+    EXPECT_EQ(state.InputChanged, 0);
     QTest::keyClick(form->term, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(form->term->selectedText(), QStringLiteral("5"));
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(form->term->selectedText(), QStringLiteral("25"));
+    EXPECT_EQ(beeps, 4);
+    // Ctrl with a key of the number pad types its character, so it is filtered.
+    QTest::keyClick(form->term, Qt::Key_3);
+    QTest::keyClick(form->term, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(form->term->text(), QStringLiteral("3"));
+    EXPECT_EQ(beeps, 5);
 }
 
 TEST_F(EntryFieldTest, AccessKeyOfAButtonLeavesTheBoxBeforeItPressesTheButton) {
