@@ -1,5 +1,6 @@
 #include "app/entry_field.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -29,17 +30,59 @@ bool isLeaving(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-// Keys that do not type a character (navigation, shortcuts) go to the box unfiltered.
-// Returns the typed character code, or 0 for such keys.
+// An Alt or Meta combination with a character that no access key took. It is no typing:
+// the box must refuse it with a beep, as a text box would otherwise insert its character.
+bool isUnmatchedAltKey(const QKeyEvent* e) {
+    return (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty() &&
+           e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
+}
+
+// Keys that do not type a character (navigation, Ctrl editing commands) go to the box
+// unfiltered. Returns the typed character code, or 0 for such keys.
 int typedCode(const QKeyEvent* e) {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
         return 0;
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    // A text box inserts nothing for Ctrl and Ctrl+Shift combinations (copy, paste, select
+    // all); with a key of the number pad it inserts the key's character.
+    if ((e->modifiers() & ~Qt::ShiftModifier) == Qt::ControlModifier)
         return 0;
     if (e->key() == Qt::Key_Backspace)
         return KeyCode::Backspace;
     const QString text = e->text();
     return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+// A button's access key presses the button without moving the focus, so a changed box
+// would not be left, and so not accepted, before the button's handler reads the values.
+// Clicking moves the focus first; this makes the access key do the same, and keeps the
+// button up when leaving the box takes the focus back (an entry it refuses), as such a
+// click is left unfinished by the message it brings up.
+class AccessKeyFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || button->focusPolicy() == Qt::NoFocus || !button->isEnabled() ||
+            button->window()->focusWidget() == button)
+            return false;
+        const QPointer<QAbstractButton> guard(button);
+        button->setFocus(Qt::ShortcutFocusReason);
+        // A button that went away while the box was left cannot be pressed.
+        return !guard || guard->window()->focusWidget() != guard;
+    }
+};
+
+// Once per application, by the first entry or choice box.
+void installAccessKeyFocus() {
+    static QPointer<AccessKeyFocus> filter;
+    if (filter || !qApp)
+        return;
+    filter = new AccessKeyFocus(qApp);
+    qApp->installEventFilter(filter);
 }
 
 } // namespace
@@ -91,6 +134,7 @@ EntryBehaviour::EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter fi
 }
 
 void EntryBehaviour::attach() {
+    installAccessKeyFocus();
     // An editable combo box keeps the focus itself and hands keys to its line edit
     // directly, so the combo box is the one to watch.
     m_widget->installEventFilter(this);
@@ -132,6 +176,10 @@ bool EntryBehaviour::keyPress(QKeyEvent* e) {
     if (isEnter(e->key())) {
         if (m_next)
             m_next->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (isUnmatchedAltKey(e)) {
+        Beep();
         return true;
     }
     if (e->key() == Qt::Key_Delete) {
@@ -196,6 +244,7 @@ void EntryBehaviour::lostFocus() {
 
 ChoiceBehaviour::ChoiceBehaviour(ProgramState& state, QComboBox* box)
     : QObject(box), m_state(state), m_box(box) {
+    installAccessKeyFocus();
     box->installEventFilter(this);
     if (box->lineEdit())
         box->lineEdit()->setReadOnly(true);
@@ -217,6 +266,10 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
         if (isEnter(e->key())) {
             if (m_next)
                 m_next->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (isUnmatchedAltKey(e)) {
+            Beep();
             return true;
         }
         if (typedCode(e) == 0)

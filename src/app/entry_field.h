@@ -3,6 +3,8 @@
 // accepted box and runs the screen's input-changed operation, refused keys beep, Enter moves
 // on, leaving a changed box accepts it. Attaches to a QLineEdit or an editable QComboBox;
 // the screen supplies what "changed" and "accept" mean for it. Widgets and ProgramState only.
+// The first box also makes every button's access key move the focus before it presses the
+// button, as a click does, so a changed box is accepted before the button's handler runs.
 
 #include "app/program_state.h"
 

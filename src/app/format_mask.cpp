@@ -3,6 +3,7 @@
 #include "app/dates.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,14 +17,10 @@ struct Decimal {
     std::string fraction; // may carry trailing zeros
 };
 
-// The decimal form of |value| rounded to `digits` significant digits (printf's rounding of
-// the binary value, which is exact), as integer and fraction digits.
-Decimal decimalOf(double value, int digits) {
+// The integer and fraction digits of a non-negative number written as "d.ddde+x".
+Decimal decimalOfScientific(const std::string& s, bool negative) {
     Decimal d;
-    d.negative = std::signbit(value);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-    std::string s(buf);
+    d.negative = negative;
     const auto e = s.find('e');
     std::string mantissa = s.substr(0, e);
     const int exponent = std::stoi(s.substr(e + 1));
@@ -38,6 +35,24 @@ Decimal decimalOf(double value, int digits) {
         d.fraction = mantissa.substr(std::size_t(pointAt));
     }
     return d;
+}
+
+// The decimal form of |value| rounded to `digits` significant digits (printf's rounding of
+// the binary value, which is exact), as integer and fraction digits.
+Decimal decimalOf(double value, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    return decimalOfScientific(buf, std::signbit(value));
+}
+
+// The shortest decimal form that reads back as the same float: the digits a typed value was
+// entered in, also for amounts of eight or nine digits (123456.78), which a fixed seven
+// significant digits would round (to 123456.8).
+Decimal decimalOf(float value) {
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    return decimalOfScientific(std::string(buf, res.ptr), std::signbit(value));
 }
 
 Decimal decimalOf(Money m) {
@@ -140,7 +155,7 @@ QString FormatMask(double value, QStringView mask) {
 QString FormatMask(float value, QStringView mask) {
     if (!std::isfinite(value))
         return {};
-    return render(decimalOf(double(value), 7), mask);
+    return render(decimalOf(value), mask);
 }
 
 QString FormatMask(Money value, QStringView mask) { return render(decimalOf(value), mask); }

@@ -33,8 +33,8 @@ inline constexpr QStringView ShortDate = u"Short Date";
 // halves away from zero; integer digits beyond the mask are all shown.
 //
 // A double is rounded from its decimal form at 15 significant digits, a float from its
-// form at 7 (the width it was entered in), so a typed 2.675 shows as 2.68; Money from its
-// exact digits. A value that rounds to zero shows without a minus sign. A value that is
+// shortest decimal form that reads back as the same float (the digits it was entered in),
+// so a typed 2.675 shows as 2.68; Money from its exact digits. A value that rounds to zero shows without a minus sign. A value that is
 // not finite gives an empty text.
 QString FormatMask(double value, QStringView mask);
 QString FormatMask(float value, QStringView mask);

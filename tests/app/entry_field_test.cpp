@@ -26,7 +26,7 @@ public:
         term = new QLineEdit(this);
         choice = new QComboBox(this);
         choice->addItems({QStringLiteral("Monthly"), QStringLiteral("Annual")});
-        calc = new QPushButton(QStringLiteral("Calc"), this);
+        calc = new QPushButton(QStringLiteral("&Calc"), this);
         auto* layout = new QVBoxLayout(this);
         for (QWidget* w : {static_cast<QWidget*>(principal), static_cast<QWidget*>(rate),
                            static_cast<QWidget*>(term), static_cast<QWidget*>(choice),
@@ -172,6 +172,49 @@ TEST_F(EntryFieldTest, BackspaceAsFirstKeyEmptiesTheWholeBox) {
     QTest::keyClicks(form->term, QStringLiteral("30"));
     QTest::keyClick(form->term, Qt::Key_Backspace); // later ones delete one character
     EXPECT_EQ(form->term->text(), QStringLiteral("3"));
+}
+
+TEST_F(EntryFieldTest, AltOrMetaKeysThatNoButtonTookBeepAndChangeNothing) {
+    // A text box would insert their character; they are not typing, so they neither go into
+    // the box nor empty an accepted one. The Ctrl editing commands still work.
+    focus(form->term);
+    QTest::keyClick(form->term, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(form->term, Qt::Key_5, Qt::AltModifier);
+    QTest::keyClick(form->term, Qt::Key_W, Qt::MetaModifier);
+    QTest::keyClick(form->term, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(form->term->text(), QStringLiteral("25"));
+    EXPECT_EQ(beeps, 4);
+    EXPECT_EQ(form->clears, 0);
+    EXPECT_EQ(state.InputChanged, 0);
+    QTest::keyClick(form->term, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form->term->selectedText(), QStringLiteral("25"));
+    EXPECT_EQ(beeps, 4);
+    // Ctrl with a key of the number pad types its character, so it is filtered.
+    QTest::keyClick(form->term, Qt::Key_3);
+    QTest::keyClick(form->term, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(form->term->text(), QStringLiteral("3"));
+    EXPECT_EQ(beeps, 5);
+}
+
+TEST_F(EntryFieldTest, AccessKeyOfAButtonLeavesTheBoxBeforeItPressesTheButton) {
+    int acceptsAtPress = -1;
+    QObject::connect(form->calc, &QPushButton::clicked, [&] { acceptsAtPress = form->accepts; });
+    QTest::keyClicks(form->principal, QStringLiteral("2500"));
+    QTest::keyClick(form->principal, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return acceptsAtPress >= 0; }));
+    EXPECT_EQ(acceptsAtPress, 1);
+    EXPECT_FLOAT_EQ(state.LoanInputs[1], 2500.0f);
+    EXPECT_TRUE(form->calc->hasFocus());
+
+    // A box whose leaving takes the focus back (an entry it refuses) keeps the button up.
+    acceptsAtPress = -1;
+    form->termEntry->setLimitCheck([this] { form->term->setFocus(); });
+    focus(form->term);
+    QTest::keyClicks(form->term, QStringLiteral("7"));
+    QTest::keyClick(form->term, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(acceptsAtPress, -1);
+    EXPECT_TRUE(form->term->hasFocus());
 }
 
 TEST_F(EntryFieldTest, EnterMovesOnOrIsDiscardedWithoutANextControl) {

@@ -53,6 +53,9 @@ TEST(FormatMask, FloatsRoundFromTheirEnteredDigits) {
     EXPECT_EQ(FormatMask(10.125f, Mask::Rate), "10.125");
     EXPECT_EQ(FormatMask(100000.0f, Mask::Amount3), "100,000.00");
     EXPECT_EQ(FormatMask(0.0f, Mask::Whole), "");
+    // Amounts of eight or nine digits keep them: a typed principal with cents above 100,000.
+    EXPECT_EQ(FormatMask(123456.78f, Mask::Amount3), "123,456.78");
+    EXPECT_EQ(FormatMask(12345678.0f, Mask::Amount), "12,345,678.00");
 }
 
 TEST(FormatMask, MoneyUsesItsExactDigits) {
