@@ -161,6 +161,12 @@ bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
         // Keys that type nothing (arrows, pages, modifiers) move about the grid as usual.
         if (event.text().isEmpty())
             return false;
+        // An Alt or Meta combination that no access key took is no typing: it must not
+        // become an amount, so it only beeps, as in the entry boxes.
+        if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+            outcome = Outcome::Refused;
+            break;
+        }
         outcome = Outcome::Nothing;
         for (QChar c : event.text()) {
             const Outcome one = m_editor.typeCharacter(c);

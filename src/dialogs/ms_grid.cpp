@@ -99,7 +99,9 @@ int MsGrid::rows() const {
 }
 
 void MsGrid::setRows(int rows) {
+    const int before = m_table->rowCount();
     m_table->setRowCount(std::max(rows, 1) - 1);
+    fixEmptyCells(before);
 }
 
 int MsGrid::cols() const {
@@ -113,6 +115,7 @@ void MsGrid::setCols(int cols) {
     m_colAlign.resize(std::size_t(cols), Qt::AlignLeft);
     for (int c = before; c < cols; ++c)
         m_table->setHorizontalHeaderItem(c, new QTableWidgetItem());
+    fixEmptyCells(0);
 }
 
 void MsGrid::setFixedCols(int n) {
@@ -121,6 +124,20 @@ void MsGrid::setFixedCols(int n) {
         for (int c = 0; c < std::min(m_fixedCols, cols()); ++c)
             if (QTableWidgetItem* item = m_table->item(r, c))
                 applyFixedLook(item);
+    fixEmptyCells(0);
+}
+
+void MsGrid::fixEmptyCells(int fromBodyRow) {
+    // A fixed column is grey and unselectable all the way down, also in rows that hold no
+    // text (the editor's rows below the last year), not only where a text was written.
+    const int fixed = std::min(m_fixedCols, cols());
+    if (fixed == 0)
+        return;
+    Batch batch(*this);
+    for (int r = std::max(fromBodyRow, 0); r < m_table->rowCount(); ++r)
+        for (int c = 0; c < fixed; ++c)
+            if (!m_table->item(r, c))
+                m_table->setItem(r, c, newItem(c, QString()));
 }
 
 QString MsGrid::text(int row, int col) const {

@@ -95,6 +95,8 @@ private:
     QTableWidgetItem* newItem(int col, const QString& text) const;
     Qt::Alignment alignmentOf(int col) const;
     void applyFixedLook(QTableWidgetItem* item) const;
+    // Gives the empty cells of the fixed columns, from body row `fromBodyRow` on, their look.
+    void fixEmptyCells(int fromBodyRow);
 
     QTableWidget* m_table;
     int m_fixedCols = 0;

@@ -99,6 +99,26 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     EXPECT_EQ(gridOf(again)->text(5, 1), "300.00");
 }
 
+TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
+    MortPrePay dialog(state, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    MsGrid* grid = gridOf(dialog);
+    QTableWidget* table = grid->table();
+    table->setFocus();
+    grid->setCurrent(3, 1);
+    QTest::keyClick(table, Qt::Key_5, Qt::AltModifier);
+    QTest::keyClick(table, Qt::Key_7, Qt::MetaModifier);
+    QTest::keyClick(table, Qt::Key_8, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(grid->text(3, 1), ".00");
+    EXPECT_TRUE(state.PrePayTable(3, 2).isZero());
+    QTest::keyClicks(table, "40");
+    EXPECT_EQ(grid->text(3, 1), "40.00"); // plain keys still type
+    QTest::keyClick(table, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }));
+    EXPECT_EQ(state.PrePayCount, 1);
+}
+
 TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) {
     state.LoanInputs[3] = 10;
     state.PrePayTable(4, 2) = Money::fromUnits(1000);

@@ -62,6 +62,21 @@ TEST_F(GridFixture, ColumnAlignmentAppliesToOldAndNewCells) {
     EXPECT_TRUE(h & Qt::AlignHCenter);
 }
 
+TEST_F(GridFixture, AFixedColumnIsFixedDownToItsLastRowEvenWhereEmpty) {
+    grid.setText(1, 0, QStringLiteral("1"));
+    grid.setFixedCols(1);
+    grid.setRows(8); // rows added after the column became fixed
+    for (int r = 1; r < grid.rows(); ++r) {
+        const QTableWidgetItem* cell = grid.table()->item(r - 1, 0);
+        ASSERT_NE(cell, nullptr) << r;
+        EXPECT_FALSE(cell->flags() & Qt::ItemIsSelectable) << r;
+        EXPECT_EQ(cell->background(), grid.table()->item(0, 0)->background()) << r;
+    }
+    EXPECT_EQ(grid.text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(grid.text(7, 0), QString());
+    EXPECT_EQ(grid.table()->item(6, 1), nullptr); // other columns stay as they were
+}
+
 TEST_F(GridFixture, CurrentCellUsesDesignNumberingIncludingTheHeading) {
     QSignalSpy moved(&grid, &MsGrid::currentCellMoved);
     grid.setCurrent(3, 1);
