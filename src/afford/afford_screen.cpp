@@ -65,9 +65,9 @@ QRadioButton* makeOption(QWidget* parent, const char* name, const QString& capti
 }
 
 // The captions of the cyan headings carry runs of blanks that break them into lines at the
-// width they were designed for. Gives the narrowest width at which every designed line of
-// the labels fits, so that a column held at it wraps them as designed.
-int designedWrapWidth(std::initializer_list<QLabel*> labels) {
+// width they were written for. Gives the narrowest width at which every intended line of
+// the labels fits, so that a column held at it wraps them where their blanks say.
+int intendedWrapWidth(std::initializer_list<QLabel*> labels) {
     static const QRegularExpression run(QStringLiteral(" {2,}"));
     int widest = 0;
     for (QLabel* label : labels) {
@@ -191,9 +191,9 @@ void MortFindFactor::buildControls() {
     for (auto [option, at] : {std::pair{MFPrincipalOpt, principalRow},
                               std::pair{MFTermOpt, termRow}, std::pair{MFPaymentOpt, paymentRow}})
         grid->addWidget(option, at, 2, Qt::AlignHCenter);
-    // The middle and right columns keep the width at which their headings wrap as designed;
+    // The middle and right columns keep the width at which their headings wrap as intended;
     // the help panel on the left and the margin on the right take what the window adds.
-    const int middle = designedWrapWidth({Label6, Label1, Label3, Label2, Label4});
+    const int middle = intendedWrapWidth({Label6, Label1, Label3, Label2, Label4});
     for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(MFCompPeriod),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(MFInPrincipal),
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(MFInRate),
@@ -202,7 +202,7 @@ void MortFindFactor::buildControls() {
                        static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
                        static_cast<QWidget*>(MsgText)})
         w->setFixedWidth(middle);
-    int right = designedWrapWidth({Label7});
+    int right = intendedWrapWidth({Label7});
     for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
         right = std::max(right, option->sizeHint().width() + 8);
     Label7->setFixedWidth(right);

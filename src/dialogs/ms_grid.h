@@ -83,7 +83,7 @@ public:
     QTableWidget* table() const { return m_table; }
 
 signals:
-    // The user or the program moved the current cell; design numbering.
+    // The user or the program moved the current cell (row 0 is the heading row).
     void currentCellMoved(int row, int col);
     void gotFocus();
     void lostFocus();

@@ -1,5 +1,5 @@
 #pragma once
-// Twips, the unit in which the design sizes grids and windows: 1440 make an inch and 96
+// Twips, the unit in which window and grid sizes are given: 1440 make an inch and 96
 // device-independent pixels make an inch, so 15 twips are one pixel. No dependencies.
 
 inline constexpr int kTwipsPerPixel = 15;
