@@ -11,6 +11,14 @@
 
 namespace {
 
+// The screen's input-changed operation; without one (the dialogs) only the flag is set.
+void RunInputChangedOperation(ProgramState& state, const std::function<void()>& operation) {
+    if (operation)
+        operation();
+    else
+        state.InputChanged = 1;
+}
+
 std::function<void()>& beepHook() {
     static std::function<void()> hook;
     return hook;
@@ -146,12 +154,7 @@ void EntryBehaviour::attach() {
     });
 }
 
-void EntryBehaviour::runInputChanged() {
-    if (m_inputChanged)
-        m_inputChanged();
-    else
-        m_state.InputChanged = 1;
-}
+void EntryBehaviour::runInputChanged() { RunInputChangedOperation(m_state, m_inputChanged); }
 
 bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
@@ -251,12 +254,7 @@ ChoiceBehaviour::ChoiceBehaviour(ProgramState& state, QComboBox* box)
     connect(box, &QComboBox::activated, this, &ChoiceBehaviour::runInputChanged);
 }
 
-void ChoiceBehaviour::runInputChanged() {
-    if (m_inputChanged)
-        m_inputChanged();
-    else
-        m_state.InputChanged = 1;
-}
+void ChoiceBehaviour::runInputChanged() { RunInputChangedOperation(m_state, m_inputChanged); }
 
 bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box)

@@ -1,6 +1,6 @@
 // kestrane-cli afford run in-process: the JSON and text outputs, failures with status 3 and
 // usage errors with status 2.
-#include "cli/commands.h"
+#include "cli/cli_run.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,21 +8,7 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun Afford(const QStringList& args) {
-    CliRun run;
-    {
-        QTextStream out(&run.out);
-        QTextStream err(&run.err);
-        run.status = runAffordCommand(args, out, err);
-    }
-    return run;
-}
+CliRun Afford(const QStringList& args) { return RunCli(&runAffordCommand, args); }
 
 TEST(AffordCommand, JsonOfThePaymentAtFullPrecision) {
     const CliRun run = Afford({"--solve", "payment", "--principal", "100000", "--rate", "6.5",

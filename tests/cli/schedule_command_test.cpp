@@ -1,4 +1,4 @@
-#include "cli/commands.h"
+#include "cli/cli_run.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,21 +9,7 @@
 
 namespace {
 
-struct CliRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-CliRun Schedule(const QStringList& args) {
-    CliRun run;
-    {
-        QTextStream out(&run.out);
-        QTextStream err(&run.err);
-        run.status = runScheduleCommand(args, out, err);
-    }
-    return run;
-}
+CliRun Schedule(const QStringList& args) { return RunCli(&runScheduleCommand, args); }
 
 const QStringList kWorked = {"--principal", "100000", "--rate", "10.125", "--term", "25"};
 
