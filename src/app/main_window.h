@@ -29,6 +29,8 @@ public:
     // before. The window takes ownership of a new screen; a screen shown before (hidden
     // meanwhile) is shown again as it was.
     void showScreen(QWidget* screen);
+    // Hides `screen` until showScreen shows it again (a dialog that stands in for it).
+    void hideScreen(QWidget* screen);
     // Hides `screen` and deletes it once its handler has returned. Leaves the area empty:
     // the caller shows the menu or another screen next.
     void closeScreen(QWidget* screen);
@@ -52,4 +54,24 @@ private:
     ProgramState m_state;
     QMdiArea* m_area = nullptr;
     MenuMain* m_menu = nullptr; // a child of the area, alive as long as the window
+};
+
+// Hides a screen while it lives and shows it again whatever way its scope ends; the file
+// chooser takes the screen's place meanwhile.
+class HiddenScreen {
+public:
+    HiddenScreen(MDIContainer& container, QWidget* screen)
+        : m_container(container), m_screen(screen) {
+        m_container.hideScreen(screen);
+    }
+    ~HiddenScreen() {
+        if (m_screen)
+            m_container.showScreen(m_screen);
+    }
+    HiddenScreen(const HiddenScreen&) = delete;
+    HiddenScreen& operator=(const HiddenScreen&) = delete;
+
+private:
+    MDIContainer& m_container;
+    QPointer<QWidget> m_screen;
 };

@@ -2,19 +2,15 @@
 
 #include "app/data_items.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace {
 // The four items of a sound file fit in a few hundred bytes; a huge file is not read whole.
 constexpr qint64 kReadLimit = 64 * 1024;
 } // namespace
 
 void LoadSettings(ProgramState& state, const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        ItemReader reader(file.read(kReadLimit));
-        file.close();
+    if (const std::optional<QByteArray> bytes =
+            ReadDataFile(path, kReadLimit, Oversize::ReadPrefix)) {
+        ItemReader reader(*bytes);
         [&] {
             const auto font = reader.readInt16();
             if (!font)
@@ -55,13 +51,5 @@ QByteArray SettingsLine(const ProgramState& state) {
 
 bool SaveSettings(ProgramState& state, const QString& path) {
     state.CurrencySymbol = state.CurrencySymbol.trimmed();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = SettingsLine(state);
-    if (file.write(line) != line.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteDataFile(path, SettingsLine(state));
 }

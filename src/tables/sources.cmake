@@ -1,6 +1,7 @@
 list(APPEND KESTRANE_CORE_SOURCES
   tables/frequencies.cpp
   tables/schedule_engine.cpp
+  tables/schedule_file.cpp
   tables/tables_help_text.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
