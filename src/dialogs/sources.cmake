@@ -7,4 +7,5 @@ list(APPEND KESTRANE_UI_SOURCES
   dialogs/mort_pre_pay.cpp
   dialogs/mort_irf_table.cpp
   dialogs/mort_date_input.cpp
+  dialogs/file_info.cpp
 )
