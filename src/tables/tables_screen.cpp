@@ -12,6 +12,7 @@
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/ms_grid.h"
 #include "tables/frequencies.h"
+#include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_grid.h"
 #include "tables/tables_help_text.h"
@@ -454,8 +455,8 @@ void MortgageCalc::InitResultGrid() {
     InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown);
 }
 
-void MortgageCalc::SizeResultGrid() {
-    SizeScheduleGrid(*MGrid, m_state.ScheduleRowsShown, m_state.PrePayCount);
+void MortgageCalc::SizeResultGrid(int rows) {
+    SizeScheduleGrid(*MGrid, rows);
 }
 
 void MortgageCalc::ClearResults() {
@@ -525,9 +526,11 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
 
-    SizeResultGrid();
+    const std::vector<QStringList> cells =
+        ScheduleGridCells(BuildScheduleCells(inputs, result, QLocale()));
+    SizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
-    FillScheduleGrid(*MGrid, m_state);
+    FillScheduleGrid(*MGrid, cells);
 
     AllPayments->setText(result.labels.allPayments);
     TotSavd->setText(result.labels.totSavd);
