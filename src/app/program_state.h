@@ -74,7 +74,10 @@ struct ProgramState {
 
     // Inputs and options of the tables calculation (the comparison screen uses them too)
     int16_t TableKind = 0;
-    std::array<float, 6> LoanInputs{}; // 1 principal, 2 rate in percent, 3 years
+    // 1 principal, 2 rate in percent, 3 years. The principal is a double so that every cent
+    // typed is kept (a float cannot hold all cents above 131,072); the rate and the years
+    // are always stored as 32-bit values, the width they are computed with.
+    std::array<double, 6> LoanInputs{};
     QString FirstPaymentDate;
     int16_t ViewPaymentDates = 0;
     int16_t ShowPayments = 0;

@@ -19,8 +19,8 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
     ScheduleInputs in;
     in.tableKind = state.TableKind;
     in.principal = state.LoanInputs[1];
-    in.ratePercent = state.LoanInputs[2];
-    in.years = state.LoanInputs[3];
+    in.ratePercent = float(state.LoanInputs[2]);
+    in.years = float(state.LoanInputs[3]);
     in.compoundingText = compoundingText;
     in.frequencyText = frequencyText;
     in.periodsPerYear2Weeks = state.PeriodsPerYear2Weeks;
@@ -350,14 +350,15 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
     outcome.periodicRText = PeriodicRText(plan.rate);
 
-    // Payments, with the discount taken from the rate and exponent as 32-bit values, the
-    // width the inputs were entered in.
+    // Payments. The rate keeps the 32-bit value of the entered percent, but the discount is
+    // raised in full precision: a 32-bit growth factor near 1 is off by up to 6e-8, which
+    // over hundreds of periods shifts the payment by cents and leaves plain mortgages with a
+    // balance unpaid at the end of their term.
     const float r = float(double(in.ratePercent) / 100.0);
     const double g = 1.0 + double(r) / double(c);
-    const float g32 = float(g);
-    const float e = float(c) * in.years;
-    const double D = 1.0 / Power(double(g32), double(e));
-    const double L = double(in.principal);
+    const double e = double(c) * double(in.years);
+    const double D = 1.0 / Power(g, e);
+    const double L = in.principal;
     const double M = L * im / (1.0 - D);
     plan.principal = L;
     plan.plainPlanTotal = double(in.years) * (M * 12.0);

@@ -35,7 +35,7 @@ QDate CellDate(Money cell);
 
 struct ScheduleInputs {
     int16_t tableKind = kTableKindMortgage;
-    float principal = 0.0f;   // L
+    double principal = 0.0;   // L, as typed (cents kept)
     float ratePercent = 0.0f; // 10.125 means 10.125 %
     float years = 0.0f;       // for personal loans the months / 12
     QString compoundingText;  // a CompoundingChoice text

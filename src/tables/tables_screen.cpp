@@ -346,7 +346,7 @@ void MortgageCalc::wireEntries() {
 }
 
 void MortgageCalc::acceptPrincipal() {
-    const float principal = float(LeadingNumber(InPrincipal->text()));
+    const double principal = LeadingNumber(InPrincipal->text());
     m_state.LoanInputs[1] = principal;
     InPrincipal->setText(
         RightAlign(m_state.CurrencySymbol + FormatMask(principal, Mask::Amount3), 16));
@@ -420,13 +420,13 @@ void MortgageCalc::loadDefaults() {
     InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "),
                       QStringLiteral("9 "), QStringLiteral("10 ")});
     if (mortgage) {
-        m_state.LoanInputs[1] = 100000.0f;
+        m_state.LoanInputs[1] = 100000.0;
         m_state.LoanInputs[2] = 10.125f;
         m_state.LoanInputs[3] = 25.0f;
         InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("100,000.00"));
         InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
     } else {
-        m_state.LoanInputs[1] = 20000.0f;
+        m_state.LoanInputs[1] = 20000.0;
         m_state.LoanInputs[2] = 10.125f;
         m_state.LoanInputs[3] = 4.0f; // 48 months
         InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("20,000.00"));

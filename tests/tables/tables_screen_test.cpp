@@ -385,6 +385,20 @@ TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
     EXPECT_EQ(st().LoanInputs[1], 0.0f);
 }
 
+// Every cent typed is kept, shown and computed with: a 32-bit principal would show
+// $654,321.40 and charge interest on 654,321.375.
+TEST_F(TablesScreen, APrincipalKeepsItsCents) {
+    MortgageCalc& screen = open(1);
+    typeInto("InPrincipal", QStringLiteral("654321.37"));
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $654,321.37"));
+    EXPECT_EQ(st().LoanInputs[1], 654321.37);
+    calculate();
+    ASSERT_GT(st().ScheduleRowCount, 0);
+    // Years shown: the interest of the first year and the principal repaid to the cent.
+    EXPECT_EQ(st().Schedule(1, 2).toFixed4(), QStringLiteral("65973.5067"));
+    EXPECT_EQ(st().Schedule(25, 6).toFixed4(), QStringLiteral("654321.3700"));
+}
+
 TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
     MortgageCalc& screen = open(1);
     typeInto("InPrincipal", QStringLiteral("150000"));
