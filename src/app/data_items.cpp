@@ -76,7 +76,8 @@ void ItemWriter::separate() {
 void ItemWriter::text(QStringView value) {
     separate();
     m_data += '"';
-    m_data += value.toUtf8();
+    // A double quote cannot stand inside a quoted item: it would end the item when read.
+    m_data += value.toString().remove(u'"').toUtf8();
     m_data += '"';
 }
 
@@ -203,7 +204,7 @@ Item<float> ItemReader::readSingle() {
     const Item<double> n = readNumber();
     if (!n)
         return {n.status, 0.0f};
-    if (std::fabs(n.value) > double(std::numeric_limits<float>::max()))
+    if (std::fabs(n.value) > kFileSingleLimit)
         return {ItemStatus::WrongKind, 0.0f};
     return {ItemStatus::Ok, float(n.value)};
 }
@@ -212,7 +213,7 @@ Item<Money> ItemReader::readMoney() {
     const Item<double> n = readNumber();
     if (!n)
         return {n.status, Money{}};
-    const auto m = ToMoney(n.value);
+    const auto m = std::fabs(n.value) < kFileAmountLimit ? ToMoney(n.value) : std::nullopt;
     if (!m)
         return {ItemStatus::WrongKind, Money{}};
     return {ItemStatus::Ok, *m};

@@ -16,6 +16,13 @@
 // No sound data file comes near this size; a larger one is refused without being read whole.
 inline constexpr qint64 kDataFileSizeLimit = 2 * 1024 * 1024;
 
+// Amounts in data files are below this size, so that their exact form with four decimals
+// reads back exactly; principals are held to it as well.
+inline constexpr double kFileAmountLimit = 1e11;
+// 32-bit values in data files are at most this size: far beyond any rate, term or count of
+// days, and far enough inside the float range that their seven-digit form reads back.
+inline constexpr double kFileSingleLimit = 1e30;
+
 // The text of a data file: UTF-8 (a leading byte order mark dropped) when the bytes are valid
 // UTF-8, else Windows-1252, the character set files of the older platform were written in.
 QString DecodeDataText(const QByteArray& bytes);
@@ -35,7 +42,7 @@ bool WriteDataFile(const QString& path, const QByteArray& bytes);
 
 class ItemWriter {
 public:
-    void text(QStringView value);
+    void text(QStringView value); // without any double quote it holds
     void integer(int64_t value);
     void single(float value);  // at most seven significant digits
     void number(double value); // at most fifteen significant digits
@@ -71,8 +78,8 @@ public:
     // item, or a value beyond the type's range, is of the wrong kind.
     Item<double> readNumber();
     Item<int16_t> readInt16(); // rounded to the nearest integer
-    Item<float> readSingle();
-    Item<Money> readMoney();
+    Item<float> readSingle();  // at most kFileSingleLimit in size
+    Item<Money> readMoney();   // below kFileAmountLimit in size
 
     bool atEnd() const;
 

@@ -7,29 +7,26 @@ namespace {
 constexpr qint64 kReadLimit = 64 * 1024;
 } // namespace
 
-void LoadSettings(ProgramState& state, const QString& path) {
-    if (const std::optional<QByteArray> bytes =
-            ReadDataFile(path, kReadLimit, Oversize::ReadPrefix)) {
-        ItemReader reader(*bytes);
-        [&] {
-            const auto font = reader.readInt16();
-            if (!font)
-                return;
-            state.PrinterFontChoice = font.value;
-            const auto name = reader.readText();
-            if (!name)
-                return;
-            state.UserName = name.value.left(kUserNameMaxLength);
-            const auto symbol = reader.readText();
-            if (!symbol)
-                return;
-            state.CurrencySymbol = symbol.value.left(kCurrencySymbolMaxLength);
-            const auto compounding = reader.readInt16();
-            if (!compounding)
-                return;
-            state.DefaultCompounding = compounding.value;
-        }();
-    }
+void ReadSettingsLine(ProgramState& state, const QByteArray& bytes) {
+    ItemReader reader(bytes);
+    [&] {
+        const auto font = reader.readInt16();
+        if (!font)
+            return;
+        state.PrinterFontChoice = font.value;
+        const auto name = reader.readText();
+        if (!name)
+            return;
+        state.UserName = name.value.left(kUserNameMaxLength);
+        const auto symbol = reader.readText();
+        if (!symbol)
+            return;
+        state.CurrencySymbol = symbol.value.left(kCurrencySymbolMaxLength);
+        const auto compounding = reader.readInt16();
+        if (!compounding)
+            return;
+        state.DefaultCompounding = compounding.value;
+    }();
     // Values outside the choices would select no option and no list entry.
     if (state.PrinterFontChoice < 0 || state.PrinterFontChoice > 1)
         state.PrinterFontChoice = 0;
@@ -37,6 +34,11 @@ void LoadSettings(ProgramState& state, const QString& path) {
         state.DefaultCompounding = 0;
     if (state.CurrencySymbol.isEmpty())
         state.CurrencySymbol = QString::fromLatin1(kDefaultCurrencySymbol);
+}
+
+void LoadSettings(ProgramState& state, const QString& path) {
+    ReadSettingsLine(state,
+                     ReadDataFile(path, kReadLimit, Oversize::ReadPrefix).value_or(QByteArray()));
 }
 
 QByteArray SettingsLine(const ProgramState& state) {

@@ -6,11 +6,14 @@
 #include "app/program_state.h"
 #include "cli/commands.h"
 #include "cli/schedule_output.h"
+#include "dialogs/file_kinds.h"
 #include "tables/frequencies.h"
 #include "tables/schedule_engine.h"
+#include "tables/schedule_file.h"
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QFileInfo>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -18,8 +21,10 @@
 namespace {
 
 const char kUsage[] = R"(Usage: kestrane-cli schedule --principal P --rate R --term T [options]
+       kestrane-cli schedule --open FILE [--format F] [--save FILE]
 
-Computes one amortization schedule as the tables screen does after Calculate.
+Computes one amortization schedule as the tables screen does after Calculate, or after
+opening a schedule file (.KMD for mortgages, .KLD for personal loans).
 
   --loan                 personal loan: the term is in months (default: mortgage, in years)
   --principal P          principal amount
@@ -36,10 +41,14 @@ Computes one amortization schedule as the tables screen does after Calculate.
   --extra YEAR:AMOUNT    additional payment in year YEAR (repeatable)
   --extra-month M        month of the additional payments, 1 to 12 (default 1)
   --format F             text|csv|json (default text)
+  --open FILE            the inputs and options of a schedule file, instead of the options
+                         above
+  --save FILE            also write the schedule file the tables screen saves (.KMD, or .KLD
+                         with --loan); --view and --first-date are kept in it
   --help                 this text
 
-Exit status: 0 done, 2 usage error, 3 refused or failed calculation (its message is
-printed on standard error).
+Exit status: 0 done, 2 usage error, 3 refused or failed calculation, or a file that cannot
+be read or written (its message is printed on standard error).
 )";
 
 struct NamedText {
@@ -93,6 +102,66 @@ int refused(QTextStream& err, std::initializer_list<int16_t> messages) {
     return kExitRefused;
 }
 
+// The file kind a name asks for by its extension, taken from the first point of the file
+// name as the file chooser takes it; nullptr for none of the schedule kinds.
+const FileKind* scheduleKindOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
+    for (int16_t mode : {kFileModeMortgage, kFileModeLoan})
+        if (FileKindOfMode(mode)->extension == extension)
+            return FileKindOfMode(mode);
+    return nullptr;
+}
+
+// Computes the schedule of the filled state, saves it when asked and prints it.
+int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
+                        const QString& frequencyText, const QString& formatName,
+                        const QString& savePath, QTextStream& out, QTextStream& err) {
+    const ScheduleInputs inputs = ScheduleInputsFromState(state, compoundingText, frequencyText);
+    const ScheduleOutcome outcome = ComputeSchedule(inputs);
+    if (!outcome.ok()) {
+        for (int16_t code : FailureMessages(outcome.failure))
+            err << MessageText(code) << "\n";
+        return kExitRefused;
+    }
+    if (!savePath.isEmpty()) {
+        const ScheduleFileRecord record =
+            ScheduleFileRecordFromState(state, compoundingText, frequencyText);
+        if (!SaveScheduleFile(savePath, record))
+            return refused(err, {Msg::BadScheduleFileName});
+    }
+    if (formatName == QLatin1String("json"))
+        WriteScheduleJson(out, inputs, *outcome.result);
+    else if (formatName == QLatin1String("csv"))
+        WriteScheduleCsv(out, inputs, *outcome.result);
+    else
+        WriteScheduleText(out, inputs, *outcome.result);
+    return kExitOk;
+}
+
+// As opening the file on the tables screen of its kind: that screen's fresh state, then the
+// file's inputs and options.
+int scheduleOfFile(const QString& path, const QString& formatName, const QString& savePath,
+                   QTextStream& out, QTextStream& err) {
+    const FileKind* kind = scheduleKindOf(path);
+    if (!kind)
+        return usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
+    if (!savePath.isEmpty() && scheduleKindOf(savePath) != kind)
+        return usageError(err, QStringLiteral("--save takes a file of the kind opened"));
+    const std::optional<ScheduleFileRecord> record = OpenScheduleFile(path);
+    if (!record)
+        return refused(err, {Msg::FileNotFound});
+    auto state = std::make_unique<ProgramState>();
+    state->TableKind = kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage;
+    state->CurrencySymbol = QStringLiteral("$");
+    state->PrePayMonth = kPrePayMonthFirst;
+    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    ApplyScheduleFileRecord(*state, *record);
+    return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText, formatName,
+                               savePath, out, err);
+}
+
 } // namespace
 
 int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -118,8 +187,10 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
                                     QStringLiteral("text"));
     const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
     parser.addOptions({loan, principal, rate, term, compounding, frequency, days, view, firstDate,
-                       extra, extraMonth, format, help});
+                       extra, extraMonth, format, help, open, save});
 
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
@@ -131,6 +202,21 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return usageError(
             err,
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
+        formatName != QLatin1String("json"))
+        return usageError(err, QStringLiteral("--format takes text, csv or json"));
+    if (parser.isSet(open)) {
+        for (const QCommandLineOption* input :
+             {&loan, &principal, &rate, &term, &compounding, &frequency, &days, &view, &firstDate,
+              &extra, &extraMonth}) {
+            if (parser.isSet(*input))
+                return usageError(err, QStringLiteral("--open takes every input from the file, "
+                                                      "not from --%1")
+                                           .arg(input->names()[0]));
+        }
+        return scheduleOfFile(parser.value(open), formatName, parser.value(save), out, err);
+    }
     for (const QCommandLineOption* required : {&principal, &rate, &term}) {
         if (!parser.isSet(*required))
             return usageError(err, QStringLiteral("--%1 is required").arg(required->names()[0]));
@@ -156,10 +242,12 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const QString viewName = parser.value(view);
     if (viewName != QLatin1String("all") && viewName != QLatin1String("annual"))
         return usageError(err, QStringLiteral("--view takes all or annual"));
-    const QString formatName = parser.value(format);
-    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
-        formatName != QLatin1String("json"))
-        return usageError(err, QStringLiteral("--format takes text, csv or json"));
+    if (parser.isSet(save)) {
+        const FileKind* kind = scheduleKindOf(parser.value(save));
+        if (!kind || (kind->mode == kFileModeLoan) != isLoan)
+            return usageError(err, isLoan ? QStringLiteral("--save takes a .KLD file with --loan")
+                                          : QStringLiteral("--save takes a .KMD file"));
+    }
     bool monthOk = false;
     const int month = parser.value(extraMonth).toInt(&monthOk);
     if (!monthOk || month < 1 || month > 12)
@@ -171,7 +259,7 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     state->CurrencySymbol = QStringLiteral("$");
     state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
     ApplyDaysInYearChoice(*state, kDaysInYearNormal);
-    state->LoanInputs[1] = float(*principalValue);
+    state->LoanInputs[1] = *principalValue;
     state->LoanInputs[2] = float(*rateValue);
     if (isLoan) {
         if (*termValue > 480.0)
@@ -212,7 +300,7 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     // Additional payments as the editor records them: one row per whole year of the term.
     const std::optional<int16_t> termYears = RoundToInt16(double(state->LoanInputs[3]));
     state->PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
-    state->PrePayMonth = month == 1 ? kPrePayMonthFirst : int16_t(month - 1);
+    state->PrePayMonth = PrePayCodeOfMonth(month);
     for (const QString& item : parser.values(extra)) {
         const QStringList parts = item.split(u':');
         bool yearOk = false;
@@ -227,26 +315,14 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
                                                   "years")
                                        .arg(year)
                                        .arg(state->PrePayYears));
-        state->PrePayTable(year, 1) = Money::fromUnits(year);
-        state->PrePayTable(year, 2) = *money;
+        state->PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+        state->PrePayTable(year, PrePayCol::Amount) = *money;
     }
     for (int year = 1; year <= state->PrePayYears; ++year) {
-        if (state->PrePayTable(year, 2) > Money())
+        if (state->PrePayTable(year, PrePayCol::Amount) > Money())
             ++state->PrePayCount;
     }
 
-    const ScheduleInputs inputs = ScheduleInputsFromState(*state, *compoundingText, *frequencyText);
-    const ScheduleOutcome outcome = ComputeSchedule(inputs);
-    if (!outcome.ok()) {
-        for (int16_t code : FailureMessages(outcome.failure))
-            err << MessageText(code) << "\n";
-        return kExitRefused;
-    }
-    if (formatName == QLatin1String("json"))
-        WriteScheduleJson(out, inputs, *outcome.result);
-    else if (formatName == QLatin1String("csv"))
-        WriteScheduleCsv(out, inputs, *outcome.result);
-    else
-        WriteScheduleText(out, inputs, *outcome.result);
-    return kExitOk;
+    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, formatName,
+                               parser.value(save), out, err);
 }

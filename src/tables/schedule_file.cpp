@@ -5,6 +5,7 @@
 #include "tables/schedule_engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,8 +25,8 @@ template <typename T> bool take(Item<T> item, T& target) {
 bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& out) {
     out.layout = layout;
     Item<double> principal = r.readNumber();
-    if (!principal || !ToMoney(principal.value))
-        return false; // beyond any amount the screen could show
+    if (!principal || !(std::fabs(principal.value) < kFileAmountLimit))
+        return false;
     out.principal = principal.value;
     if (!take(r.readSingle(), out.ratePercent) || !take(r.readSingle(), out.years) ||
         !take(r.readText(), out.compoundingText) || !take(r.readText(), out.frequencyText) ||

@@ -1,15 +1,19 @@
 #include "cli/cli_run.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-CliRun Schedule(const QStringList& args) { return RunCli(&runScheduleCommand, args); }
+CliRun Schedule(const QStringList& args) {
+    return RunCli(&runScheduleCommand, args);
+}
 
 const QStringList kWorked = {"--principal", "100000", "--rate", "10.125", "--term", "25"};
 
@@ -33,7 +37,7 @@ TEST_F(CliTest, JsonOfTheWorkedMortgageInTheAnnualView) {
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     // Keys come in the documented order, with the payment at full precision.
     EXPECT_TRUE(run.out.startsWith(
-        R"({"payment": 917.52698204213982, "payment_text": "917.53", "rate_factor_text": "0.0084375", "days_text": "Normal", "payments_per_year": 12, "payment_rows": 300, "years_to_final_payment": 25, "total_paid": "275258.5555", "interest_savings": 0,)"))
+        R"({"payment": 917.5273228707016, "payment_text": "917.53", "rate_factor_text": "0.0084375", "days_text": "Normal", "payments_per_year": 12, "payment_rows": 300, "years_to_final_payment": 25, "total_paid": "275258.1973", "interest_savings": 0,)"))
         << run.out.left(400).toStdString();
     const QJsonObject json = JsonOf(run);
     const QJsonArray rows = json["rows"].toArray();
@@ -41,10 +45,19 @@ TEST_F(CliTest, JsonOfTheWorkedMortgageInTheAnnualView) {
     const QJsonObject first = rows[0].toObject();
     EXPECT_EQ(first["year"].toInt(), 1);
     EXPECT_FALSE(first.contains("date"));
-    EXPECT_EQ(first["interest"].toString(), "10082.7378");
-    EXPECT_EQ(first["cumulative_interest"].toString(), "10082.7377");
+    EXPECT_EQ(first["interest"].toString(), "10082.7376");
+    EXPECT_EQ(first["cumulative_interest"].toString(), "10082.7375");
     EXPECT_EQ(rows[24].toObject()["balance"].toString(), "0.0000");
     EXPECT_TRUE(json["additional_payments_applied"].toArray().isEmpty());
+}
+
+TEST_F(CliTest, PrincipalKeepsItsCents) {
+    const CliRun run = Schedule({"--principal", "654321.37", "--rate", "10.125", "--term", "25",
+                                 "--view", "all", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonArray rows = JsonOf(run)["rows"].toArray();
+    EXPECT_EQ(rows[0].toObject()["interest"].toString(), "5520.8366");
+    EXPECT_EQ(rows[299].toObject()["cumulative_principal"].toString(), "654321.3700");
 }
 
 TEST_F(CliTest, JsonWithDatesExtrasAndTypedDays) {
@@ -144,7 +157,7 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
                    "--format", "json"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), kExitOk);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"payment": 917.52698204213982,)"));
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"payment": 917.5273228707016,)"));
 
     process.start(QStringLiteral(KESTRANE_CLI_PATH),
                   {"schedule", "--rate", "0", "--term", "25", "--principal", "1000"});
@@ -157,5 +170,79 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), kExitUsage);
         EXPECT_TRUE(process.readAllStandardError().contains("schedule"));
+    }
+}
+
+TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
+    QTemporaryDir dir;
+    const QStringList loan = {"--loan",  "--principal", "20000",       "--rate",       "7.5",
+                              "--term",  "36",          "--frequency", "1-week",       "--days",
+                              "364.5",   "--view",      "all",         "--first-date", "2027-03-01",
+                              "--extra", "2:500",       "--format",    "csv"};
+    const struct {
+        const char* what;
+        QStringList args;
+        const char* name;
+        const char* firstLine;
+    } cases[] = {
+        {"mortgage", kWorked + QStringList{"--extra", "3:1000"}, "a.KMD",
+         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,25,1,1,365,\"O\",0\r\n"},
+        {"loan of 36 months kept as 3 years", loan, "b.kld",
+         "20000,7.5,3,\"      Monthly\",\"      1 Week\",\"2027-03-01\",1,4,2,3,1,2,364.5,\"O\","
+         "0\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const CliRun saved = Schedule(c.args + QStringList{"--save", path});
+        ASSERT_EQ(saved.status, kExitOk) << c.what << saved.err.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_TRUE(file.readAll().startsWith(c.firstLine)) << c.what;
+
+        QStringList openArgs{"--open", path};
+        if (c.args.contains("--format"))
+            openArgs << "--format"
+                     << "csv";
+        const CliRun opened = Schedule(openArgs);
+        ASSERT_EQ(opened.status, kExitOk) << c.what << opened.err.toStdString();
+        EXPECT_EQ(opened.out, saved.out) << c.what;
+    }
+}
+
+TEST_F(CliTest, FilesThatCannotBeUsed) {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("bad.kmd");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2,\"three\"\r\n");
+    file.close();
+    const QString notFound =
+        QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n");
+    const struct {
+        const char* what;
+        QStringList args;
+        int status;
+        const char* err; // the start of standard error
+    } cases[] = {
+        {"too few items", {"--open", bad}, kExitRefused, ""},
+        {"missing file", {"--open", dir.filePath("none.kld")}, kExitRefused, ""},
+        {"another extension", {"--open", dir.filePath("a.txt")}, kExitUsage, "kestrane-cli"},
+        {"inputs besides the file", {"--open", bad, "--rate", "5"}, kExitUsage, "kestrane-cli"},
+        {"a loan saved as a mortgage file",
+         {"--loan", "--principal", "1", "--rate", "1", "--term", "12", "--save",
+          dir.filePath("x.kmd")},
+         kExitUsage,
+         "kestrane-cli"},
+        {"a directory to save into", kWorked + QStringList{"--save", dir.filePath("d.kmd/x.kmd")},
+         kExitRefused, "Bad Filename. Must be in the form MYFILE.KMD"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Schedule(c.args);
+        EXPECT_EQ(run.status, c.status) << c.what;
+        if (c.status == kExitRefused && !*c.err)
+            EXPECT_EQ(run.err, notFound) << c.what;
+        else
+            EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.err))) << c.what;
+        EXPECT_TRUE(run.out.isEmpty()) << c.what;
     }
 }

@@ -59,6 +59,11 @@ void ExpectSameRecord(const ScheduleFileRecord& a, const ScheduleFileRecord& b, 
 
 TEST(ScheduleFile, WritesTheLayoutExactly) {
     EXPECT_EQ(ScheduleFileBytes(ThreeYearMortgage()), QByteArray(kThreeYearMortgageFile));
+    // The principal with as many digits as it needs; rates and terms as 32-bit values.
+    ScheduleFileRecord r = ThreeYearMortgage();
+    r.principal = 654321.37;
+    r.ratePercent = 6.1f;
+    EXPECT_TRUE(ScheduleFileBytes(r).startsWith("654321.37,6.1,3,")) << ScheduleFileBytes(r).data();
 }
 
 TEST(ScheduleFile, RoundTripsInEveryLocale) {
@@ -152,8 +157,9 @@ TEST(ScheduleFile, RefusesWhatIsNotASoundFile) {
         {"more lines than years", head + "46,0,1,365,\"O\",0"},
         {"count beyond the lines given", head + "2,0,1,365,\"O\",0\r\n1,0\r\n"},
         {"exponent of 400", "1e400,2,3," + texts + ",0,1,1,0,0,1"},
-        {"rate beyond a float", "1,1e39,3," + texts + ",0,1,1,0,0,1"},
-        {"amount beyond money", head + "1,0,1,365,\"O\",0\r\n1,1e300\r\n"},
+        {"rate beyond any rate", "1,1e31,3," + texts + ",0,1,1,0,0,1"},
+        {"amount of a hundred billion", head + "1,0,1,365,\"O\",0\r\n1,1e11\r\n"},
+        {"principal of a hundred billion", "1e11,2,3," + texts + ",0,1,1,0,0,1"},
         {"typed days out of range", "1,2,3," + texts + ",0,4,1,0,0,1,0,\"O\",0"},
     };
     ASSERT_TRUE(ReadScheduleFile(head + "0,0,1,365,\"O\",0")) << "the sound file they spoil";
