@@ -6,7 +6,7 @@
 #include "app/program_state.h"
 #include "cli/commands.h"
 #include "cli/schedule_output.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineParser>

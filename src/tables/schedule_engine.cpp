@@ -2,7 +2,7 @@
 
 #include "app/dates.h"
 #include "app/format_mask.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QLocale>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "app/dates.h"
 #include "app/format_mask.h"
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 #include "tables/schedule_engine.h"
 
 #include <algorithm>

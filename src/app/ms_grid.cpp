@@ -1,4 +1,4 @@
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 
 #include "dialogs/twips.h"
 
