@@ -90,7 +90,7 @@ int16_t prePayMonthShown(int16_t prePayMonth) {
 }
 
 QString amountLabel(const QString& symbol, double value) {
-    return RightAlign(symbol + FormatMask(value, Mask::Amount2), 12);
+    return CurrencyText(symbol, value, Mask::Amount2, 12);
 }
 
 // Everything the loop needs, worked out once before it runs.

@@ -279,8 +279,7 @@ void MortgageCalc::wireEntries() {
 void MortgageCalc::acceptPrincipal() {
     const float principal = float(LeadingNumber(InPrincipal->text()));
     m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(
-        RightAlign(m_state.CurrencySymbol + FormatMask(principal, Mask::Amount3), 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount3, 16));
 }
 
 void MortgageCalc::acceptRate() {
