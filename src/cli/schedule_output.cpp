@@ -1,5 +1,7 @@
 #include "cli/schedule_output.h"
 
+#include "cli/cli_options.h"
+
 #include "app/dates.h"
 #include "app/format_mask.h"
 
@@ -18,26 +20,6 @@ QString columnZeroHeading(const ScheduleInputs& in) {
 
 QString amountCell(Money value) {
     return FormatMask(value, Mask::Amount3);
-}
-
-QString jsonNumber(double value) {
-    return QString::number(value, 'g', 17);
-}
-
-QString jsonString(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    escaped += u'"';
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            escaped += u'\\';
-        if (c.unicode() < 0x20)
-            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            escaped += c;
-    }
-    escaped += u'"';
-    return escaped;
 }
 
 QString csvField(const QString& text) {
@@ -169,21 +151,21 @@ void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const Schedule
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
     const bool annual = in.showPayments != kShowAllPayments;
     const bool withDates = in.viewPaymentDates == 1;
-    out << "{\"payment\": " << jsonNumber(result.payment)
-        << ", \"payment_text\": " << jsonString(FormatMask(result.payment, Mask::Amount2))
-        << ", \"rate_factor_text\": " << jsonString(result.labels.periodicR)
-        << ", \"days_text\": " << jsonString(result.labels.inDays)
+    out << "{\"payment\": " << JsonNumber(result.payment)
+        << ", \"payment_text\": " << JsonString(FormatMask(result.payment, Mask::Amount2))
+        << ", \"rate_factor_text\": " << JsonString(result.labels.periodicR)
+        << ", \"days_text\": " << JsonString(result.labels.inDays)
         << ", \"payments_per_year\": " << result.paymentsPerYear
         << ", \"payment_rows\": " << result.paymentRows
-        << ", \"years_to_final_payment\": " << jsonNumber(double(result.yearsToFinalPayment))
-        << ", \"total_paid\": " << jsonString(result.totalPaid.toFixed4())
-        << ", \"interest_savings\": " << jsonNumber(result.interestSavings)
+        << ", \"years_to_final_payment\": " << JsonNumber(double(result.yearsToFinalPayment))
+        << ", \"total_paid\": " << JsonString(result.totalPaid.toFixed4())
+        << ", \"interest_savings\": " << JsonNumber(result.interestSavings)
         << ",\n \"additional_payments_applied\": [";
     bool first = true;
     for (const AppliedPrePayment& a : result.additionalPaymentsApplied) {
         out << (first ? "" : ", ") << "{\"year\": " << a.year << ", \"month\": " << a.month
             << ", \"payment\": " << a.paymentNumber
-            << ", \"amount\": " << jsonString(a.amount.toFixed4()) << "}";
+            << ", \"amount\": " << JsonString(a.amount.toFixed4()) << "}";
         first = false;
     }
     out << "],\n \"rows\": [";
@@ -193,14 +175,14 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
         // Qt::ISODate gives an empty text outside the years 0 to 9999; a first payment late
         // in 9999 dates later payments beyond it.
         if (withDates)
-            out << ", \"date\": " << jsonString(CellDate(row[7]).toString(u"yyyy-MM-dd"));
+            out << ", \"date\": " << JsonString(CellDate(row[7]).toString(u"yyyy-MM-dd"));
         else
             out << ", \"year\": " << (annual ? row[1] : row[0]).raw() / Money::Scale;
-        out << ", \"interest\": " << jsonString(row[2].toFixed4())
-            << ", \"principal\": " << jsonString(row[3].toFixed4())
-            << ", \"balance\": " << jsonString(row[4].toFixed4())
-            << ", \"cumulative_interest\": " << jsonString(row[5].toFixed4())
-            << ", \"cumulative_principal\": " << jsonString(row[6].toFixed4()) << "}";
+        out << ", \"interest\": " << JsonString(row[2].toFixed4())
+            << ", \"principal\": " << JsonString(row[3].toFixed4())
+            << ", \"balance\": " << JsonString(row[4].toFixed4())
+            << ", \"cumulative_interest\": " << JsonString(row[5].toFixed4())
+            << ", \"cumulative_principal\": " << JsonString(row[6].toFixed4()) << "}";
     }
     out << "]}\n";
 }
