@@ -5,6 +5,7 @@ set(KESTRANE_CLI_SOURCES
   src/cli/schedule_command.cpp
   src/cli/schedule_output.cpp
   src/cli/afford_command.cpp
+  src/cli/compare_command.cpp
 )
 list(TRANSFORM KESTRANE_CLI_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 add_library(kestrane_cli_commands STATIC ${KESTRANE_CLI_SOURCES})
