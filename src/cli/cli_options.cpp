@@ -79,7 +79,7 @@ QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, i
     // One row per whole year of the term, as the editor shows them.
     const std::optional<int16_t> termYears = RoundToInt16(double(state.LoanInputs[3]));
     state.PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
-    state.PrePayMonth = month == 1 ? int16_t(kPrePayMonthFirst) : int16_t(month - 1);
+    state.PrePayMonth = PrePayCodeOfMonth(month);
     for (const QString& item : items) {
         const QStringList parts = item.split(u':');
         bool yearOk = false;
@@ -93,12 +93,12 @@ QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, i
             return QStringLiteral("additional payment year %1 is outside the term of %2 years")
                 .arg(year)
                 .arg(state.PrePayYears);
-        state.PrePayTable(year, 1) = Money::fromUnits(year);
-        state.PrePayTable(year, 2) = *money;
+        state.PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+        state.PrePayTable(year, PrePayCol::Amount) = *money;
     }
     state.PrePayCount = 0;
     for (int year = 1; year <= state.PrePayYears; ++year) {
-        if (state.PrePayTable(year, 2) > Money())
+        if (state.PrePayTable(year, PrePayCol::Amount) > Money())
             ++state.PrePayCount;
     }
     return {};

@@ -130,7 +130,7 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     state->CurrencySymbol = QStringLiteral("$");
     state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
     ApplyDaysInYearChoice(*state, kDaysInYearNormal);
-    state->LoanInputs[1] = float(*principalValue);
+    state->LoanInputs[1] = *principalValue;
     state->LoanInputs[2] = float(*rateValue);
     if (isLoan) {
         if (*termValue > 480.0)

@@ -156,7 +156,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
         return result;
 
     const int N = schedule.paymentRows;
-    const Money totalInterest = schedule.schedule[std::size_t(N)][5];
+    const Money totalInterest = schedule.schedule[std::size_t(N)][ScheduleCol::CumInterest];
     const int R = cmp.RowCount + 1;
     const int L = cmp.AppliedListCount;
     const RowTexts texts = buildRowTexts(R, in, schedule, totalInterest, E > 0);
@@ -170,7 +170,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     state.ScheduleRowCount = int16_t(R);
     state.GraphTitle = kComparisonGraphTitle.toString();
     for (int r = 1; r <= N; ++r) {
-        for (int col = 1; col <= 6; ++col)
+        for (int col = ScheduleCol::Number; col <= ScheduleCol::CumPrincipal; ++col)
             state.Schedule(r, col) = schedule.schedule[std::size_t(r)][std::size_t(col)];
     }
     cmp.RowTexts[std::size_t(R)] = texts.columns;

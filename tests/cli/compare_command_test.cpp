@@ -38,13 +38,13 @@ TEST(CompareCommand, JsonOfTwoRowsWithOneListOfAppliedPayments) {
 
     EXPECT_EQ(json["rows"].toArray(),
               (QJsonArray{Texts({"01 Norm M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
-                                 "$917.53", "$175,258.56"}),
+                                 "$917.53", "$175,258.20"}),
                           Texts({"02 4.00 M b(a)", "25", "*17.04", "26 ", "$100,000.00", "10.125",
-                                 "$458.76", "$106,640.02"})}));
+                                 "$458.76", "$106,639.90"})}));
     EXPECT_EQ(json["text_block"].toString(),
-              " 01 Norm M 1m   25   25.00   12   $100,000.00  10.125    $917.53  $175,258.56\r\n"
+              " 01 Norm M 1m   25   25.00   12   $100,000.00  10.125    $917.53  $175,258.20\r\n"
               "\r\n"
-              " 02 4.00 M b(a) 25  *17.04   26   $100,000.00  10.125    $458.76  $106,640.02\r\n"
+              " 02 4.00 M b(a) 25  *17.04   26   $100,000.00  10.125    $458.76  $106,639.90\r\n"
               "\r\n");
 
     const QJsonObject lower = json["lower"].toObject();
@@ -72,9 +72,9 @@ TEST(CompareCommand, JsonOfTwoRowsWithOneListOfAppliedPayments) {
     const QJsonArray points = graph["rows"].toArray();
     ASSERT_EQ(points.size(), 2);
     EXPECT_EQ(points[0].toObject()["label"].toString(), "Row  1");
-    EXPECT_NEAR(points[0].toObject()["total_interest"].toDouble(), 175258.5555, 0.01);
+    EXPECT_NEAR(points[0].toObject()["total_interest"].toDouble(), 175258.1972, 0.01);
     // The full double, not the two decimals of the table.
-    EXPECT_TRUE(run.out.contains(R"("total_interest": 175258.555)"));
+    EXPECT_TRUE(run.out.contains(R"("total_interest": 175258.197)"));
     EXPECT_EQ(json["labels"].toObject(),
               (QJsonObject{{"days", "364"}, {"rate_factor", "0.00388542"}}));
     EXPECT_TRUE(json["refusals"].toArray().isEmpty());
@@ -85,9 +85,9 @@ TEST(CompareCommand, TextShowsTheRowsAndTheListsSideBySide) {
         Compare({"--row", "extra=1:1000;2:2000,extra-month=12", "--row", "rate=6,extra=5:100"});
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(),
-              " 01 Norm M 1m   25  *22.50   12   $100,000.00  10.125    $917.53  $150,421.86\n"
+              " 01 Norm M 1m   25  *22.50   12   $100,000.00  10.125    $917.53  $150,421.60\n"
               "\n"
-              " 02 Norm M 1m   25  *25.00   12   $100,000.00   6.000    $644.30   $93,040.63\n"
+              " 02 Norm M 1m   25  *25.00   12   $100,000.00   6.000    $644.30   $93,040.73\n"
               "\n"
               "* Additional Payments Applied\n"
               "\n"

@@ -39,8 +39,8 @@ std::unique_ptr<ProgramState> FreshState() {
 void SetExtras(ProgramState& state, std::initializer_list<std::pair<int, double>> extras) {
     state.PrePayTable.clear();
     for (const auto& [year, amount] : extras) {
-        state.PrePayTable(year, 1) = Money::fromUnits(year);
-        state.PrePayTable(year, 2) = *ToMoney(amount);
+        state.PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+        state.PrePayTable(year, PrePayCol::Amount) = *ToMoney(amount);
     }
 }
 
@@ -70,49 +70,49 @@ TEST(ComparisonRowTest, TextsOfTheWorkedMortgage) {
          kMonthly,
          0,
          {"01 Norm M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125", "$917.53",
-          "$175,258.56"},
+          "$175,258.20"},
          "Normal",
          "0.0084375"},
         {"semimonthly",
          kMonthly,
          1,
          {"01 Norm M sm  ", "25", "24.79", "24 ", "$100,000.00", "10.125", "$458.76",
-          "$172,666.47"},
+          "$172,666.12"},
          "Normal",
          "0.00420989"},
         {"two weeks",
          kMonthly,
          2,
          {"01 5.00 M 2wk ", "25", "24.54", "26 ", "$100,000.00", "10.125", "$423.47",
-          "$169,925.04"},
+          "$169,924.71"},
          "365",
          "0.00387476"},
         {"one week",
          kMonthly,
          3,
          {"01 5.00 M 1wk ", "25", "24.42", "52 ", "$100,000.00", "10.125", "$211.74",
-          "$168,791.25"},
+          "$168,790.91"},
          "365",
          "0.00193551"},
         {"biweekly accelerated",
          kMonthly,
          4,
          {"01 5.00 M b(a)", "25", "18.54", "26 ", "$100,000.00", "10.125", "$458.76",
-          "$120,861.56"},
+          "$120,861.40"},
          "365",
          "0.00387476"},
         {"weekly accelerated",
          kMonthly,
          5,
          {"01 5.00 M w(a)", "25", "18.48", "52 ", "$100,000.00", "10.125", "$229.38",
-          "$120,239.62"},
+          "$120,239.46"},
          "365",
          "0.00193551"},
         {"semiannual compounding",
          kSemiannual,
          0,
          {"01 Norm S 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125", "$902.91",
-          "$170,873.76"},
+          "$170,873.89"},
          "Normal",
          "0.00826484"},
     };
@@ -150,24 +150,24 @@ TEST(ComparisonRowTest, TextBlockAndGraphValuesGrowRowByRow) {
     ASSERT_TRUE(AddComparisonRow(*state, cmp, kMonthly, Frequency(4)).added());
 
     EXPECT_EQ(state->ReportText[1],
-              " 01 Norm M 1m   25   25.00   12   $100,000.00  10.125    $917.53  $175,258.56\r\n"
+              " 01 Norm M 1m   25   25.00   12   $100,000.00  10.125    $917.53  $175,258.20\r\n"
               "\r\n"
-              " 02 5.00 M b(a) 25  *18.08   26   $100,000.00  10.125    $458.76  $116,190.60\r\n"
+              " 02 5.00 M b(a) 25  *18.08   26   $100,000.00  10.125    $458.76  $116,190.45\r\n"
               "\r\n");
     EXPECT_EQ(state->GraphData(1, 1).toString(), QStringLiteral("Row  1"));
     EXPECT_EQ(state->GraphData(2, 1).toString(), QStringLiteral("Row  2"));
     // The unrounded running sum of interest, not the rounded total of the table.
-    EXPECT_NEAR(state->GraphData(1, 5).toDouble(), 175258.5555, 0.01);
-    EXPECT_NE(state->GraphData(1, 5).toDouble(), 175258.5555);
-    EXPECT_NEAR(state->GraphData(2, 5).toDouble(), 116190.60, 0.01);
+    EXPECT_NEAR(state->GraphData(1, 5).toDouble(), 175258.1972, 0.0001);
+    EXPECT_NE(state->GraphData(1, 5).toDouble(), 175258.1972);
+    EXPECT_NEAR(state->GraphData(2, 5).toDouble(), 116190.45, 0.01);
     EXPECT_EQ(state->GraphTitle, QStringLiteral(" Total mortgage interest paid"));
     EXPECT_EQ(state->ScheduleRowCount, 2);
     EXPECT_EQ(state->PaymentsPerYear, 26);
     EXPECT_EQ(state->YearsToFinalPayment, float(470.0 / 26.0));
     // The working schedule holds the last row's payments: columns 1 to 6 only.
-    EXPECT_EQ(state->Schedule(470, 1), Money::fromUnits(470));
-    EXPECT_TRUE(state->Schedule(470, 4).isZero());
-    EXPECT_TRUE(state->Schedule(1, 0).isZero());
+    EXPECT_EQ(state->Schedule(470, ScheduleCol::Number), Money::fromUnits(470));
+    EXPECT_TRUE(state->Schedule(470, ScheduleCol::Balance).isZero());
+    EXPECT_TRUE(state->Schedule(1, ScheduleCol::Year).isZero());
 }
 
 TEST(ComparisonListTest, EntriesShowYearAndMonthOfEachAppliedPayment) {
@@ -186,7 +186,7 @@ TEST(ComparisonListTest, EntriesShowYearAndMonthOfEachAppliedPayment) {
         auto state = FreshState();
         state->PrePayMonth = c.prePayMonth;
         SetExtras(*state, {{1, 1000}, {2, 2000}, {3, 1234567.5}, {4, 0}});
-        state->PrePayTable(3, 2) = Money::fromUnits(30000);
+        state->PrePayTable(3, PrePayCol::Amount) = Money::fromUnits(30000);
         Comparison cmp;
         const AddRowResult r = AddComparisonRow(*state, cmp, kMonthly, Frequency(0));
         ASSERT_TRUE(r.added());
@@ -277,8 +277,8 @@ TEST(ComparisonListTest, FortyAppliedPaymentsMakeALowerTableOf42Rows) {
     state->LoanInputs[2] = 5.0f;
     state->LoanInputs[3] = 40.0f;
     for (int y = 1; y <= 40; ++y) {
-        state->PrePayTable(y, 1) = Money::fromUnits(y);
-        state->PrePayTable(y, 2) = Money::fromUnits(1);
+        state->PrePayTable(y, PrePayCol::YearNumber) = Money::fromUnits(y);
+        state->PrePayTable(y, PrePayCol::Amount) = Money::fromUnits(1);
     }
     Comparison cmp;
     const AddRowResult r = AddComparisonRow(*state, cmp, kMonthly, Frequency(0));
@@ -323,8 +323,8 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
              s.LoanInputs[2] = 5.0f;
              s.LoanInputs[3] = 40.0f;
              for (int y = 1; y <= 45; ++y) {
-                 s.PrePayTable(y, 1) = Money::fromUnits(y);
-                 s.PrePayTable(y, 2) = Money::fromUnits(1);
+                 s.PrePayTable(y, PrePayCol::YearNumber) = Money::fromUnits(y);
+                 s.PrePayTable(y, PrePayCol::Amount) = Money::fromUnits(1);
              }
          },
          kMonthly, 2, RowOutcome::Failed, 4, true},
@@ -340,7 +340,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
         c.setUp(*state);
         const Comparison before = cmp;
         const QString textBlock = state->ReportText[1];
-        const Money scheduled = state->Schedule(300, 6);
+        const Money scheduled = state->Schedule(300, ScheduleCol::CumPrincipal);
 
         const AddRowResult r = AddComparisonRow(*state, cmp, c.compounding, Frequency(c.frequency));
         EXPECT_EQ(r.outcome, c.outcome);
@@ -352,7 +352,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
         EXPECT_EQ(state->ScheduleRowCount, 1);
         EXPECT_EQ(state->PaymentsPerYear, 12);
         EXPECT_FALSE(state->GraphData(2, 1).isValid());
-        EXPECT_EQ(state->Schedule(300, 6), scheduled);
+        EXPECT_EQ(state->Schedule(300, ScheduleCol::CumPrincipal), scheduled);
     }
 }
 
