@@ -101,6 +101,10 @@ void ItemWriter::money(Money value) {
     m_data += value.toPlain().toLatin1();
 }
 
+void ItemWriter::empty() {
+    separate();
+}
+
 void ItemWriter::endLine() {
     m_data += "\r\n";
     m_lineHasItem = false;

@@ -47,6 +47,7 @@ public:
     void single(float value);  // at most seven significant digits
     void number(double value); // at most fifteen significant digits
     void money(Money value);   // exact, up to four decimals
+    void empty();              // an item written as nothing: two commas follow each other
     void endLine();
 
     const QByteArray& data() const { return m_data; }

@@ -1,4 +1,6 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  compare/comparison_engine.cpp
+  compare/comparison_file.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
 )

@@ -3,7 +3,6 @@
 #include "app/look.h"
 #include "app/window_placement.h"
 #include "dialogs/file_kinds.h"
-#include "dialogs/twips.h"
 
 #include <QComboBox>
 #include <QDir>

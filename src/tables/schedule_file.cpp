@@ -1,7 +1,7 @@
 #include "tables/schedule_file.h"
 
 #include "app/data_items.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <algorithm>

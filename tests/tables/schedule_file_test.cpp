@@ -1,4 +1,4 @@
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
 

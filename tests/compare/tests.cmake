@@ -1,0 +1,6 @@
+kestrane_test(compare_engine_tests SOURCES
+  compare/comparison_engine_test.cpp
+)
+kestrane_test(compare_file_tests SOURCES
+  compare/comparison_file_test.cpp
+)
