@@ -1,5 +1,6 @@
 kestrane_test(dialogs_core_tests SOURCES
   dialogs/prepay_editor_test.cpp
+  dialogs/text_device_test.cpp
 )
 kestrane_test(dialogs_ui_tests UI SOURCES
   dialogs/ms_grid_test.cpp
