@@ -129,8 +129,13 @@ PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const
         target.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         return target;
     }
-    target.pdfPath =
-        QFileInfo(pdfDirectory + u'/' + PrintoutFileName(what, when)).absoluteFilePath();
+    // A second printout within the same minute gets a file of its own.
+    const QString name = PrintoutFileName(what, when);
+    target.pdfPath = QFileInfo(pdfDirectory + u'/' + name).absoluteFilePath();
+    for (int copy = 2; QFileInfo::exists(target.pdfPath); ++copy)
+        target.pdfPath =
+            QFileInfo(pdfDirectory + u'/' + name.chopped(4) + QStringLiteral(" (%1).pdf").arg(copy))
+                .absoluteFilePath();
     target.printer = PdfPrinter(target.pdfPath);
     return target;
 }

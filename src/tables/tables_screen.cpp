@@ -11,10 +11,12 @@
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/ms_grid.h"
+#include "dialogs/printer_header_input.h"
 #include "tables/frequencies.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_grid.h"
+#include "tables/schedule_printout.h"
 #include "tables/tables_help_text.h"
 
 #include <QComboBox>
@@ -484,6 +486,7 @@ void MortgageCalc::ClearResults() {
     }
     m_state.QuickHelpShown = 0;
     m_state.ScheduleRowCount = 0;
+    m_shownCells.reset();
 }
 
 void MortgageCalc::MCalc_Click() {
@@ -526,8 +529,8 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
 
-    const std::vector<QStringList> cells =
-        ScheduleGridCells(BuildScheduleCells(inputs, result, QLocale()));
+    m_shownCells = BuildScheduleCells(inputs, result, QLocale());
+    const std::vector<QStringList> cells = ScheduleGridCells(*m_shownCells);
     SizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
     FillScheduleGrid(*MGrid, cells);
@@ -577,12 +580,33 @@ void MortgageCalc::MHelp_Click() {
     MTextBox->setPlainText(text);
 }
 
-// Printing, files and graphs come with their own features; until then these buttons only
-// say that nothing has been calculated.
 void MortgageCalc::MPrinter_Click() {
-    if (m_state.ScheduleRowCount == 0)
+    if (m_state.ScheduleRowCount == 0 || !m_shownCells) {
         showMessage(Msg::NoDataToPrint);
+        return;
+    }
+    if (!AskPrintHeader(m_state, this))
+        return;
+    // The printout takes the numbers from what the screen shows, so paper and screen agree.
+    ScheduleScreenTexts screen;
+    screen.term = InTerm->currentText();
+    screen.compounding = Comperiod->currentText();
+    screen.frequency = FreqPmt->currentText();
+    screen.labels.inDays = InDays->text();
+    screen.labels.periodicR = PeriodicR->text();
+    screen.labels.numPmtsYear = NumPmtsYear->text();
+    screen.labels.inMonthPI = InMonthPI->text();
+    screen.labels.endMortYear = EndMortYear->text();
+    screen.labels.allPayments = AllPayments->text();
+    screen.labels.totSavd = TotSavd->text();
+    RunPrintJob(
+        this, u"Schedule",
+        [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
+        m_printDevice);
 }
+
+// Files and graphs come with their own features; until then these buttons only say that
+// nothing has been calculated.
 
 void MortgageCalc::MGraphs_Click() {
     if (m_state.ScheduleRowCount == 0)

@@ -4,8 +4,10 @@
 // labels and its grid. The computation and the grid filling live elsewhere; no file I/O here.
 
 #include "app/program_state.h"
+#include "tables/schedule_cells.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -18,6 +20,7 @@ class QRadioButton;
 class MDIContainer;
 class MsGrid;
 class EntryBehaviour;
+class TextDevice;
 
 class MortgageCalc : public QWidget {
     Q_OBJECT
@@ -46,6 +49,9 @@ public:
     void Option1_Click();
     void Option2_Click();
 
+    // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
+    void setPrintDevice(TextDevice* device) { m_printDevice = device; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +73,9 @@ private:
     ProgramState& m_state;
     MDIContainer& m_container;
     EntryBehaviour* m_term = nullptr;
-    bool m_gridHasResults = false; // lets ClearResults skip blanking an empty grid
+    bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
+    std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout
+    TextDevice* m_printDevice = nullptr;
 
 public:
     // The controls, named as the rest of the program and the tests know them.
