@@ -4,7 +4,7 @@
 
 #include "app/program_state.h"
 #include "dialogs/printer_device.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_printout.h"

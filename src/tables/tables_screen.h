@@ -17,15 +17,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class MDIContainer;
+class ScreenHost;
 class MsGrid;
 class EntryBehaviour;
 class TextDevice;
+class QuickHelpPanel;
 
 class MortgageCalc : public QWidget {
     Q_OBJECT
 public:
-    MortgageCalc(ProgramState& state, MDIContainer& container, QWidget* parent = nullptr);
+    MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
     ~MortgageCalc() override;
 
     // Blanks the results and, unless the quick help panel is open, the grid; closes the
@@ -52,9 +53,6 @@ public:
     // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void applyColours();
@@ -71,8 +69,9 @@ private:
     bool isMortgage() const { return m_state.TableKind == 1; }
 
     ProgramState& m_state;
-    MDIContainer& m_container;
+    ScreenHost& m_host;
     EntryBehaviour* m_term = nullptr;
+    QuickHelpPanel* m_help = nullptr;
     bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
     std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout
     TextDevice* m_printDevice = nullptr;
