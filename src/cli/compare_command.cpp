@@ -5,8 +5,10 @@
 #include "app/program_state.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/printout_option.h"
 #include "compare/comparison_engine.h"
 #include "compare/comparison_file.h"
+#include "compare/comparison_printout.h"
 #include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
@@ -266,12 +268,18 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
     parser.addOptions({rowOption, format, help, open, save});
+    const PrintoutOptions printOptions;
+    printOptions.addTo(parser);
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << kUsage;
+        out << kUsage << "\nPrintout:\n" << kPrintoutUsage;
         return kExitOk;
     }
+    QString printProblem;
+    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
+    if (!printRequest)
+        return usageError(err, printProblem);
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             err,
@@ -350,6 +358,18 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
             err << MessageText(code) << "\n";
             return kExitRefused;
         }
+    }
+    if (printRequest->kind != PrintoutKind::None) {
+        // The rows that were added are printed; a refused row is reported as above.
+        if (state->ScheduleRowCount == 0) {
+            err << MessageText(Msg::NoDataToPrint) << "\n";
+            return kExitRefused;
+        }
+        const int status = RunPrintout(*printRequest, *state, out, err,
+                                       [&](TextDevice& device, ProgramState& printState) {
+                                           PrintComparison(device, printState, *comparison);
+                                       });
+        return status != kExitOk || refusals.empty() ? status : kExitRefused;
     }
     if (formatName == QLatin1String("json"))
         writeJson(out, *state, *comparison, inDays, periodicR, refusals);

@@ -1,16 +1,19 @@
 // kestrane-cli schedule: reads the options into a ProgramState the way the tables screen's
 // entry boxes and dialogs fill it, runs the engine and prints the result.
 
+#include "app/format_mask.h"
 #include "app/messages.h"
 #include "app/money.h"
 #include "app/program_state.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/printout_option.h"
 #include "cli/schedule_output.h"
 #include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
+#include "tables/schedule_printout.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -75,10 +78,12 @@ const FileKind* scheduleKindOf(const QString& path) {
     return nullptr;
 }
 
-// Computes the schedule of the filled state, saves it when asked and prints it.
+// Computes the schedule of the filled state, saves it when asked, and writes it in the format
+// asked for or as the printout.
 int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
                         const QString& frequencyText, const QString& formatName,
-                        const QString& savePath, QTextStream& out, QTextStream& err) {
+                        const PrintoutRequest& printRequest, const QString& savePath,
+                        QTextStream& out, QTextStream& err) {
     const ScheduleInputs inputs = ScheduleInputsFromState(state, compoundingText, frequencyText);
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     if (!outcome.ok()) {
@@ -92,6 +97,21 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
         if (!SaveScheduleFile(savePath, record))
             return refused(err, {Msg::BadScheduleFileName});
     }
+    if (printRequest.kind != PrintoutKind::None) {
+        ApplyScheduleResult(state, *outcome.result);
+        ScheduleScreenTexts screen;
+        const bool isLoan = state.TableKind == kTableKindLoan;
+        screen.term =
+            FormatMask(isLoan ? state.LoanInputs[3] * 12.0 : state.LoanInputs[3], Mask::Whole);
+        screen.compounding = compoundingText;
+        screen.frequency = frequencyText;
+        screen.labels = outcome.result->labels;
+        const ScheduleCells cells = BuildScheduleCells(inputs, *outcome.result, QLocale());
+        return RunPrintout(printRequest, state, out, err,
+                           [&](TextDevice& device, ProgramState& printState) {
+                               PrintSchedule(device, printState, screen, cells);
+                           });
+    }
     if (formatName == QLatin1String("json"))
         WriteScheduleJson(out, inputs, *outcome.result);
     else if (formatName == QLatin1String("csv"))
@@ -103,8 +123,9 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
 
 // As opening the file on the tables screen of its kind: that screen's fresh state, then the
 // file's inputs and options.
-int scheduleOfFile(const QString& path, const QString& formatName, const QString& savePath,
-                   QTextStream& out, QTextStream& err) {
+int scheduleOfFile(const QString& path, const QString& formatName,
+                   const PrintoutRequest& printRequest, const QString& savePath, QTextStream& out,
+                   QTextStream& err) {
     const FileKind* kind = scheduleKindOf(path);
     if (!kind)
         return usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
@@ -120,7 +141,7 @@ int scheduleOfFile(const QString& path, const QString& formatName, const QString
     ApplyDaysInYearChoice(*state, kDaysInYearNormal);
     ApplyScheduleFileRecord(*state, *record);
     return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText, formatName,
-                               savePath, out, err);
+                               printRequest, savePath, out, err);
 }
 
 } // namespace
@@ -152,11 +173,13 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
     parser.addOptions({loan, principal, rate, term, compounding, frequency, days, view, firstDate,
                        extra, extraMonth, format, help, open, save});
+    const PrintoutOptions printOptions;
+    printOptions.addTo(parser);
 
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << kUsage;
+        out << kUsage << "\nPrintout:\n" << kPrintoutUsage;
         return kExitOk;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -167,6 +190,10 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
         formatName != QLatin1String("json"))
         return usageError(err, QStringLiteral("--format takes text, csv or json"));
+    QString printProblem;
+    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
+    if (!printRequest)
+        return usageError(err, printProblem);
     if (parser.isSet(open)) {
         for (const QCommandLineOption* input :
              {&loan, &principal, &rate, &term, &compounding, &frequency, &days, &view, &firstDate,
@@ -176,7 +203,8 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
                                                       "not from --%1")
                                            .arg(input->names()[0]));
         }
-        return scheduleOfFile(parser.value(open), formatName, parser.value(save), out, err);
+        return scheduleOfFile(parser.value(open), formatName, *printRequest, parser.value(save),
+                              out, err);
     }
     for (const QCommandLineOption* required : {&principal, &rate, &term}) {
         if (!parser.isSet(*required))
@@ -250,6 +278,6 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!extrasProblem.isEmpty())
         return usageError(err, extrasProblem);
 
-    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, formatName,
+    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, formatName, *printRequest,
                                parser.value(save), out, err);
 }
