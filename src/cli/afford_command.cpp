@@ -6,7 +6,7 @@
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
 #include "app/messages.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QStringList>
 #include <QTextStream>

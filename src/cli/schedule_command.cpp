@@ -7,7 +7,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/schedule_output.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineParser>
