@@ -1,7 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "app/money.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "compare/comparison_engine.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineParser>

@@ -2,7 +2,7 @@
 
 #include "app/format_mask.h"
 #include "app/messages.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 namespace {

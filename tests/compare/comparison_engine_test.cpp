@@ -1,7 +1,7 @@
 #include "compare/comparison_engine.h"
 
 #include "app/money.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <functional>
 #include <gtest/gtest.h>
