@@ -112,9 +112,8 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
-    // The screens behind these buttons are not part of the program yet.
-    for (QPushButton* b : {CompMort, PtrFnt})
-        b->setEnabled(false);
+    // The screen behind this button is not part of the program yet.
+    PtrFnt->setEnabled(false);
 
     MyName = new QLabel(this);
     MyName->setObjectName(QStringLiteral("MyName"));

@@ -1,3 +1,8 @@
 kestrane_test(compare_engine_tests SOURCES
   compare/comparison_engine_test.cpp
+  compare/comparison_help_text_test.cpp
+)
+
+kestrane_test(compare_ui_tests UI SOURCES
+  compare/comparison_screen_test.cpp
 )
