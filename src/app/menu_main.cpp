@@ -165,14 +165,18 @@ void MenuMain::MortCalc_Click() {
     open(MenuScreen::MortgageTables);
 }
 
-void MenuMain::CompMort_Click() { open(MenuScreen::Comparisons); }
+void MenuMain::CompMort_Click() {
+    open(MenuScreen::Comparisons);
+}
 
 void MenuMain::PersonalLoan_Click() {
     m_state.TableKind = 2;
     open(MenuScreen::LoanTables);
 }
 
-void MenuMain::MFindFactor_Click() { open(MenuScreen::Affordability); }
+void MenuMain::MFindFactor_Click() {
+    open(MenuScreen::Affordability);
+}
 
 void MenuMain::HowUse_Click() {
     if (m_helpFile.isEmpty())
@@ -180,7 +184,9 @@ void MenuMain::HowUse_Click() {
     m_help = OpenHelp(&m_main, m_helpFile, m_help);
 }
 
-void MenuMain::PtrFnt_Click() { open(MenuScreen::Personalize); }
+void MenuMain::PtrFnt_Click() {
+    open(MenuScreen::Personalize);
+}
 
 void MenuMain::About1_Click() {
     ShowAbout();
