@@ -1,8 +1,8 @@
 #include "app/menu_main.h"
 
+#include "afford/afford_screen.h"
 #include "app/dates.h"
 #include "app/help_window.h"
-#include "afford/afford_screen.h"
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/program_directory.h"
@@ -30,14 +30,20 @@ QFont titleFont() {
     return f;
 }
 
-// The user's guide ships beside the executable; a program whose directory moved to the
-// per-user data directory still finds it there.
+// The user's guide lies beside the executable in a build tree or a portable copy, and in the
+// shared data directory of an installed program; a guide put into the program's directory
+// is found last.
 QString findHelpFile(const QString& programDirectory) {
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(HelpFileName));
-    if (QFileInfo(besideProgram).isFile() || programDirectory.isEmpty())
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString name = QString::fromLatin1(HelpFileName);
+    const QString besideProgram = QDir(exeDir).filePath(name);
+    if (QFileInfo(besideProgram).isFile())
         return besideProgram;
-    return QDir(programDirectory).filePath(QString::fromLatin1(HelpFileName));
+    if (const QString installed = InstalledDataDirectory(exeDir); !installed.isEmpty())
+        return QDir(installed).filePath(name);
+    if (programDirectory.isEmpty())
+        return besideProgram;
+    return QDir(programDirectory).filePath(name);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // program, and the user's name at the bottom.
 
 #include "app/help_window.h"
+#include "app/program_directory.h"
 #include "app/program_state.h"
 
 #include <QPointer>
@@ -14,8 +15,6 @@ class MDIContainer;
 class QFrame;
 class QLabel;
 class QPushButton;
-
-inline constexpr const char* HelpFileName = "Kstuse.hlp";
 
 // The text of the About box: the product line, notices, a rule and further paragraphs, every
 // line ended by carriage return and line feed.

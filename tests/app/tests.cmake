@@ -4,6 +4,7 @@ kestrane_test(app_core_tests SOURCES
   app/dates_test.cpp
   app/data_items_test.cpp
   app/settings_test.cpp
+  app/program_directory_test.cpp
 )
 
 kestrane_test(app_ui_tests UI SOURCES
