@@ -171,7 +171,7 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     state->CurrencySymbol = QStringLiteral("$");
     state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
     ApplyDaysInYearChoice(*state, kDaysInYearNormal);
-    state->LoanInputs[1] = float(*principalValue);
+    state->LoanInputs[1] = *principalValue;
     state->LoanInputs[2] = float(*rateValue);
     if (isLoan) {
         if (*termValue > 480.0)
@@ -212,7 +212,7 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     // Additional payments as the editor records them: one row per whole year of the term.
     const std::optional<int16_t> termYears = RoundToInt16(double(state->LoanInputs[3]));
     state->PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
-    state->PrePayMonth = month == 1 ? kPrePayMonthFirst : int16_t(month - 1);
+    state->PrePayMonth = PrePayCodeOfMonth(month);
     for (const QString& item : parser.values(extra)) {
         const QStringList parts = item.split(u':');
         bool yearOk = false;
@@ -227,11 +227,11 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
                                                   "years")
                                        .arg(year)
                                        .arg(state->PrePayYears));
-        state->PrePayTable(year, 1) = Money::fromUnits(year);
-        state->PrePayTable(year, 2) = *money;
+        state->PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+        state->PrePayTable(year, PrePayCol::Amount) = *money;
     }
     for (int year = 1; year <= state->PrePayYears; ++year) {
-        if (state->PrePayTable(year, 2) > Money())
+        if (state->PrePayTable(year, PrePayCol::Amount) > Money())
             ++state->PrePayCount;
     }
 

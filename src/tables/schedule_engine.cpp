@@ -19,8 +19,8 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
     ScheduleInputs in;
     in.tableKind = state.TableKind;
     in.principal = state.LoanInputs[1];
-    in.ratePercent = state.LoanInputs[2];
-    in.years = state.LoanInputs[3];
+    in.ratePercent = float(state.LoanInputs[2]);
+    in.years = float(state.LoanInputs[3]);
     in.compoundingText = compoundingText;
     in.frequencyText = frequencyText;
     in.periodsPerYear2Weeks = state.PeriodsPerYear2Weeks;
@@ -85,10 +85,6 @@ int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
     }
 }
 
-int16_t prePayMonthShown(int16_t prePayMonth) {
-    return prePayMonth == kPrePayMonthFirst ? int16_t(1) : int16_t(prePayMonth + 1);
-}
-
 QString amountLabel(const QString& symbol, double value) {
     return RightAlign(symbol + FormatMask(value, Mask::Amount2), 12);
 }
@@ -130,7 +126,7 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     const double i = plan.rate;
     const double P = plan.payment;
     const bool checkFirstPayment = in.prePayMonth == kPrePayMonthFirst;
-    const int16_t monthShown = prePayMonthShown(in.prePayMonth);
+    const int16_t monthShown = PrePayMonthOfCode(in.prePayMonth);
 
     std::vector<ScheduleRow>& rows = result.schedule;
     rows.clear();
@@ -154,12 +150,13 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
                 anchor += perYear;
             if (Y > kMaxYearRows)
                 return ScheduleFailure::TooManyYears;
-            const Money a = in.prePayTable(Y, 2);
+            const Money a = in.prePayTable(Y, PrePayCol::Amount);
             const std::optional<Money> balance = ToMoney(B);
             if (!balance)
                 return ScheduleFailure::OutOfRange;
             // The amount must stay below the balance less the previous principal part.
-            const std::optional<Money> ceiling = checkedSub(*balance, rows[std::size_t(k - 1)][3]);
+            const std::optional<Money> ceiling =
+                checkedSub(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
             if (!ceiling)
                 return ScheduleFailure::OutOfRange;
             if (a < *ceiling) {
@@ -170,7 +167,8 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
                 R = raised->toDouble();
                 if (a > Money())
                     result.additionalPaymentsApplied.push_back(
-                        {int16_t(Y), in.prePayTable(Y, 1), monthShown, int16_t(k), a});
+                        {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown,
+                         int16_t(k), a});
             }
         }
 
@@ -194,18 +192,18 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         const std::optional<Money> cumPrincipal = ToMoney(sumR);
         if (!interest || !principal || !balance || !cumInterest || !cumPrincipal)
             return ScheduleFailure::OutOfRange;
-        row[1] = Money::fromUnits(k);
-        row[2] = *interest;
-        row[3] = *principal;
-        row[4] = *balance;
-        row[5] = *cumInterest;
-        row[6] = *cumPrincipal;
+        row[ScheduleCol::Number] = Money::fromUnits(k);
+        row[ScheduleCol::Interest] = *interest;
+        row[ScheduleCol::Principal] = *principal;
+        row[ScheduleCol::Balance] = *balance;
+        row[ScheduleCol::CumInterest] = *cumInterest;
+        row[ScheduleCol::CumPrincipal] = *cumPrincipal;
         if (allPayments) {
             if (withDates) {
                 date = paymentDate(plan, k, date);
-                row[7] = DayCountCell(date);
+                row[ScheduleCol::Date] = DayCountCell(date);
             } else {
-                row[0] = Money::fromUnits(yearOfPayment(k, perYear));
+                row[ScheduleCol::Year] = Money::fromUnits(yearOfPayment(k, perYear));
             }
         }
         rows.push_back(row);
@@ -225,19 +223,20 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     if (B < 6.0) {
         ScheduleRow before{};
         if (N == 1)
-            before[4] = *ToMoney(plan.principal); // checked before the loop
+            before[ScheduleCol::Balance] = *ToMoney(plan.principal); // checked before the loop
         else
             before = rows[std::size_t(N - 1)];
         ScheduleRow& last = rows[std::size_t(N)];
-        last[3] = before[4];
-        const std::optional<Money> cumInterest = checkedAdd(last[2], before[5]);
-        const std::optional<Money> cumPrincipal = checkedAdd(last[4], last[6]);
-        const std::optional<Money> balance = checkedSub(before[4], last[3]);
+        using namespace ScheduleCol;
+        last[Principal] = before[Balance];
+        const std::optional<Money> cumInterest = checkedAdd(last[Interest], before[CumInterest]);
+        const std::optional<Money> cumPrincipal = checkedAdd(last[Balance], last[CumPrincipal]);
+        const std::optional<Money> balance = checkedSub(before[Balance], last[Principal]);
         if (!cumInterest || !cumPrincipal || !balance)
             return ScheduleFailure::OutOfRange;
-        last[5] = *cumInterest;
-        last[6] = *cumPrincipal;
-        last[4] = *balance;
+        last[CumInterest] = *cumInterest;
+        last[CumPrincipal] = *cumPrincipal;
+        last[Balance] = *balance;
     }
     return ScheduleFailure::None;
 }
@@ -263,17 +262,18 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
                 break;
             }
             const ScheduleRow& row = rows[std::size_t(j)];
-            total[1] = Money::fromUnits(y);
-            const std::optional<Money> interest = checkedAdd(total[2], row[2]);
-            const std::optional<Money> principal = checkedAdd(total[3], row[3]);
+            using namespace ScheduleCol;
+            total[Number] = Money::fromUnits(y);
+            const std::optional<Money> interest = checkedAdd(total[Interest], row[Interest]);
+            const std::optional<Money> principal = checkedAdd(total[Principal], row[Principal]);
             if (!interest || !principal)
                 return ScheduleFailure::OutOfRange;
-            total[2] = *interest;
-            total[3] = *principal;
-            total[4] = row[4];
-            total[5] = row[5];
-            total[6] = row[6];
-            if (row[4] <= Money()) {
+            total[Interest] = *interest;
+            total[Principal] = *principal;
+            total[Balance] = row[Balance];
+            total[CumInterest] = row[CumInterest];
+            total[CumPrincipal] = row[CumPrincipal];
+            if (row[Balance] <= Money()) {
                 stop = true;
                 break;
             }
@@ -284,10 +284,10 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
     for (int y = 1; y <= years; ++y) {
         ScheduleRow& row = rows[std::size_t(y)];
         if (withDates)
-            row[7] = DayCountCell(AddMonths(*plan.firstDate, 12 * (y - 1)));
+            row[ScheduleCol::Date] = DayCountCell(AddMonths(*plan.firstDate, 12 * (y - 1)));
         else
-            row[1] = Money::fromUnits(y);
-        for (int col = 2; col <= 6; ++col)
+            row[ScheduleCol::Number] = Money::fromUnits(y);
+        for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col)
             row[std::size_t(col)] = totals[std::size_t(y)][std::size_t(col)];
     }
     return ScheduleFailure::None;
@@ -302,19 +302,18 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
     QString text = kAppliedListHeading.toString() + lineEnd + lineEnd;
     const int applied = int(result.additionalPaymentsApplied.size());
     const QString month =
-        RightAlign(FormatMask(int(prePayMonthShown(in.prePayMonth)), Mask::Whole), 3);
+        RightAlign(FormatMask(int(PrePayMonthOfCode(in.prePayMonth)), Mask::Whole), 3);
     int lines = 0;
     const int lastYear = std::min<int>(result.yearRows, kMaxYearRows);
     for (int j = 1; j <= lastYear; ++j) {
-        const Money amount = in.prePayTable(j, 2);
+        const Money yearNumber = in.prePayTable(j, PrePayCol::YearNumber);
+        const Money amount = in.prePayTable(j, PrePayCol::Amount);
         if (amount <= Money())
             continue;
-        text += QStringLiteral(" Year ") +
-                RightAlign(FormatMask(in.prePayTable(j, 1), Mask::Whole), 3) +
+        text += QStringLiteral(" Year ") + RightAlign(FormatMask(yearNumber, Mask::Whole), 3) +
                 QStringLiteral("    Month") + month +
                 RightAlign(FormatMask(amount, Mask::Amount2), 12) + lineEnd;
-        result.appliedListLines.push_back(
-            {in.prePayTable(j, 1), prePayMonthShown(in.prePayMonth), amount});
+        result.appliedListLines.push_back({yearNumber, PrePayMonthOfCode(in.prePayMonth), amount});
         ++lines;
         if (lines == applied)
             break;
@@ -351,14 +350,15 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
     outcome.periodicRText = PeriodicRText(plan.rate);
 
-    // Payments, with the discount taken from the rate and exponent as 32-bit values, the
-    // width the inputs were entered in.
+    // Payments. The rate keeps the 32-bit value of the entered percent, but the discount is
+    // raised in full precision: a 32-bit growth factor near 1 is off by up to 6e-8, which
+    // over hundreds of periods shifts the payment by cents and leaves plain mortgages with a
+    // balance unpaid at the end of their term.
     const float r = float(double(in.ratePercent) / 100.0);
     const double g = 1.0 + double(r) / double(c);
-    const float g32 = float(g);
-    const float e = float(c) * in.years;
-    const double D = 1.0 / Power(double(g32), double(e));
-    const double L = double(in.principal);
+    const double e = double(c) * double(in.years);
+    const double D = 1.0 / Power(g, e);
+    const double L = in.principal;
     const double M = L * im / (1.0 - D);
     plan.principal = L;
     plan.plainPlanTotal = double(in.years) * (M * 12.0);
@@ -428,7 +428,8 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     }
 
     const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
-    const std::optional<Money> totalPaid = checkedAdd(last[5], last[6]);
+    const std::optional<Money> totalPaid =
+        checkedAdd(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
     if (!totalPaid) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;

@@ -12,6 +12,7 @@
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/ms_grid.h"
 #include "tables/frequencies.h"
+#include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_grid.h"
 #include "tables/tables_help_text.h"
@@ -345,7 +346,7 @@ void MortgageCalc::wireEntries() {
 }
 
 void MortgageCalc::acceptPrincipal() {
-    const float principal = float(LeadingNumber(InPrincipal->text()));
+    const double principal = LeadingNumber(InPrincipal->text());
     m_state.LoanInputs[1] = principal;
     InPrincipal->setText(
         RightAlign(m_state.CurrencySymbol + FormatMask(principal, Mask::Amount3), 16));
@@ -419,13 +420,13 @@ void MortgageCalc::loadDefaults() {
     InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "),
                       QStringLiteral("9 "), QStringLiteral("10 ")});
     if (mortgage) {
-        m_state.LoanInputs[1] = 100000.0f;
+        m_state.LoanInputs[1] = 100000.0;
         m_state.LoanInputs[2] = 10.125f;
         m_state.LoanInputs[3] = 25.0f;
         InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("100,000.00"));
         InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
     } else {
-        m_state.LoanInputs[1] = 20000.0f;
+        m_state.LoanInputs[1] = 20000.0;
         m_state.LoanInputs[2] = 10.125f;
         m_state.LoanInputs[3] = 4.0f; // 48 months
         InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("20,000.00"));
@@ -454,8 +455,8 @@ void MortgageCalc::InitResultGrid() {
     InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown);
 }
 
-void MortgageCalc::SizeResultGrid() {
-    SizeScheduleGrid(*MGrid, m_state.ScheduleRowsShown, m_state.PrePayCount);
+void MortgageCalc::SizeResultGrid(int rows) {
+    SizeScheduleGrid(*MGrid, rows);
 }
 
 void MortgageCalc::ClearResults() {
@@ -525,9 +526,11 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
 
-    SizeResultGrid();
+    const std::vector<QStringList> cells =
+        ScheduleGridCells(BuildScheduleCells(inputs, result, QLocale()));
+    SizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
-    FillScheduleGrid(*MGrid, m_state);
+    FillScheduleGrid(*MGrid, cells);
 
     AllPayments->setText(result.labels.allPayments);
     TotSavd->setText(result.labels.totSavd);

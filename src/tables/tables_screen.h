@@ -29,7 +29,7 @@ public:
     // panel when its button reads "Close &Help". Runs on every change of an input.
     void ClearResults();
     void InitResultGrid();
-    void SizeResultGrid();
+    void SizeResultGrid(int rows);
 
     // Handlers of the buttons and options, public so that later features (opening a file
     // recalculates) can call them as the user would.

@@ -1,6 +1,8 @@
 // The affordability screen driven as a user would: typing, Enter, option clicks, the list,
 // the quick help and the exit, read back from the boxes by their names.
 #include "afford/afford_screen.h"
+#include "afford/afford_solver.h"
+#include "afford/afford_texts.h"
 #include "app/entry_field.h"
 #include "app/look.h"
 #include "app/main_window.h"
@@ -234,6 +236,17 @@ TEST_F(AffordScreenTest, ATotalOfAMillionIsCutTo12Characters) {
     enter(principal(), QStringLiteral("1000000"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $6,752.07"));
     EXPECT_EQ(total(), QStringLiteral("$1,025,621.4"));
+}
+
+// Every cent typed is kept: a 32-bit principal would show 654,321.40 and compute with .375.
+TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
+    open();
+    enter(principal(), QStringLiteral("654321.37"));
+    EXPECT_EQ(principal()->text(), QStringLiteral("     $654,321.37"));
+    EXPECT_EQ(main->state().LoanInputs[1], 0.0); // this screen keeps its own values
+    AffordValues expected{654321.37, 6.5, 25.0, 0.0};
+    ASSERT_TRUE(SolveAffordability(expected, u"      Monthly", SolveFor::Payment).ok());
+    EXPECT_EQ(payment()->text(), AffordAmountText(expected.MonthlyPayment, QStringLiteral("$")));
 }
 
 TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {

@@ -1,5 +1,6 @@
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
+#include "tables/schedule_engine.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -182,4 +183,32 @@ TEST(AffordQuickHelpText, SixParagraphsSeparatedByEmptyLines) {
     EXPECT_EQ(lines[6], QStringLiteral("Click 'Calculate for Principal'"));
     EXPECT_TRUE(lines[10].endsWith(QStringLiteral("but will only allow whole year input.")));
     EXPECT_FALSE(AffordQuickHelpText().endsWith(QStringLiteral("\n")));
+}
+
+// The tables and the affordability calculators give one monthly payment for one mortgage.
+TEST(SolveAffordability, PaymentAgreesWithTheTablesEngine) {
+    struct Case {
+        double principal;
+        float rate;
+        float years;
+        const QString& compounding;
+    };
+    const Case cases[] = {{100000.0, 10.125f, 25.0f, kMonthly},  {250000.0, 6.5f, 30.0f, kMonthly},
+                          {654321.37, 3.25f, 40.0f, kQuarterly}, {45000.0, 12.0f, 7.0f, kAnnual},
+                          {800000.0, 4.75f, 15.0f, kMonthly}};
+    for (const Case& c : cases) {
+        AffordValues values{c.principal, double(c.rate), double(c.years), 0.0};
+        ASSERT_EQ(SolveAffordability(values, c.compounding, SolveFor::Payment).failure,
+                  AffordFailure::None);
+        ScheduleInputs in;
+        in.principal = c.principal;
+        in.ratePercent = c.rate;
+        in.years = c.years;
+        in.compoundingText = c.compounding;
+        in.frequencyText = kMonthly;
+        const ScheduleOutcome outcome = ComputeSchedule(in);
+        ASSERT_TRUE(outcome.ok());
+        EXPECT_NEAR(outcome.result->payment / values.MonthlyPayment, 1.0, 1e-12)
+            << c.principal << " at " << c.rate;
+    }
 }

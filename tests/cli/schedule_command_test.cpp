@@ -33,7 +33,7 @@ TEST_F(CliTest, JsonOfTheWorkedMortgageInTheAnnualView) {
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     // Keys come in the documented order, with the payment at full precision.
     EXPECT_TRUE(run.out.startsWith(
-        R"({"payment": 917.52698204213982, "payment_text": "917.53", "rate_factor_text": "0.0084375", "days_text": "Normal", "payments_per_year": 12, "payment_rows": 300, "years_to_final_payment": 25, "total_paid": "275258.5555", "interest_savings": 0,)"))
+        R"({"payment": 917.5273228707016, "payment_text": "917.53", "rate_factor_text": "0.0084375", "days_text": "Normal", "payments_per_year": 12, "payment_rows": 300, "years_to_final_payment": 25, "total_paid": "275258.1973", "interest_savings": 0,)"))
         << run.out.left(400).toStdString();
     const QJsonObject json = JsonOf(run);
     const QJsonArray rows = json["rows"].toArray();
@@ -41,10 +41,19 @@ TEST_F(CliTest, JsonOfTheWorkedMortgageInTheAnnualView) {
     const QJsonObject first = rows[0].toObject();
     EXPECT_EQ(first["year"].toInt(), 1);
     EXPECT_FALSE(first.contains("date"));
-    EXPECT_EQ(first["interest"].toString(), "10082.7378");
-    EXPECT_EQ(first["cumulative_interest"].toString(), "10082.7377");
+    EXPECT_EQ(first["interest"].toString(), "10082.7376");
+    EXPECT_EQ(first["cumulative_interest"].toString(), "10082.7375");
     EXPECT_EQ(rows[24].toObject()["balance"].toString(), "0.0000");
     EXPECT_TRUE(json["additional_payments_applied"].toArray().isEmpty());
+}
+
+TEST_F(CliTest, PrincipalKeepsItsCents) {
+    const CliRun run = Schedule({"--principal", "654321.37", "--rate", "10.125", "--term", "25",
+                                 "--view", "all", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonArray rows = JsonOf(run)["rows"].toArray();
+    EXPECT_EQ(rows[0].toObject()["interest"].toString(), "5520.8366");
+    EXPECT_EQ(rows[299].toObject()["cumulative_principal"].toString(), "654321.3700");
 }
 
 TEST_F(CliTest, JsonWithDatesExtrasAndTypedDays) {
@@ -144,7 +153,7 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
                    "--format", "json"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), kExitOk);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"payment": 917.52698204213982,)"));
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"payment": 917.5273228707016,)"));
 
     process.start(QStringLiteral(KESTRANE_CLI_PATH),
                   {"schedule", "--rate", "0", "--term", "25", "--principal", "1000"});

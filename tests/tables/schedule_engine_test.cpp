@@ -2,6 +2,7 @@
 
 #include "tables/frequencies.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -74,13 +75,13 @@ TEST(ComputeSchedule, MonthlyWorkedRowsWhole) {
     EXPECT_EQ(r.labels.periodicR, QStringLiteral("0.0084375"));
     EXPECT_EQ(r.labels.inDays, QStringLiteral("Normal"));
     EXPECT_EQ(r.labels.numPmtsYear, QStringLiteral("          12"));
-    EXPECT_EQ(r.labels.allPayments, QStringLiteral(" $275,258.56"));
-    EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7770 99926.2230 843.7500 73.7770");
-    EXPECT_EQ(Amounts(r.schedule[2]), "843.1275 74.3995 99851.8235 1686.8775 148.1765");
-    EXPECT_EQ(Amounts(r.schedule[150]), "659.5268 258.0001 77908.1431 115537.1905 22091.8569");
-    EXPECT_EQ(Amounts(r.schedule[299]), "15.2933 902.2337 910.3071 175250.8748 99089.6929");
-    EXPECT_EQ(Amounts(r.schedule[300]), "7.6807 910.3071 0.0000 175258.5555 100000.0000");
-    EXPECT_EQ(r.totalPaid.toFixed4(), QStringLiteral("275258.5555"));
+    EXPECT_EQ(r.labels.allPayments, QStringLiteral(" $275,258.20"));
+    EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7773 99926.2227 843.7500 73.7773");
+    EXPECT_EQ(Amounts(r.schedule[2]), "843.1275 74.3998 99851.8229 1686.8775 148.1771");
+    EXPECT_EQ(Amounts(r.schedule[150]), "659.5260 258.0013 77908.0414 115537.1398 22091.9586");
+    EXPECT_EQ(Amounts(r.schedule[299]), "15.2895 902.2378 909.8510 175250.5204 99090.1490");
+    EXPECT_EQ(Amounts(r.schedule[300]), "7.6769 909.8510 0.0000 175258.1973 100000.0000");
+    EXPECT_EQ(r.totalPaid.toFixed4(), QStringLiteral("275258.1973"));
     EXPECT_TRUE(r.reportText.isEmpty());
     EXPECT_EQ(r.graphTitle, QStringLiteral("Mortgage balance at start of each Year"));
 }
@@ -88,9 +89,9 @@ TEST(ComputeSchedule, MonthlyWorkedRowsWhole) {
 TEST(ComputeSchedule, BiweeklyAcceleratedFinalRowsWhole) {
     const ScheduleResult r = Computed(WorkedMortgage(kBiweeklyAcc));
     EXPECT_EQ(r.labels.inDays, QStringLiteral("365"));
-    EXPECT_EQ(Amounts(r.schedule[1]), "387.4757 71.2878 99928.7122 387.4757 71.2878");
-    EXPECT_EQ(Amounts(r.schedule[481]), "2.5256 456.2379 195.5628 120860.8021 99804.4372");
-    EXPECT_EQ(Amounts(r.schedule[482]), "0.7578 195.5628 0.0000 120861.5599 100000.0000");
+    EXPECT_EQ(Amounts(r.schedule[1]), "387.4757 71.2880 99928.7120 387.4757 71.2880");
+    EXPECT_EQ(Amounts(r.schedule[481]), "2.5247 456.2390 195.3248 120860.6459 99804.6752");
+    EXPECT_EQ(Amounts(r.schedule[482]), "0.7568 195.3248 0.0000 120861.4027 100000.0000");
 }
 
 namespace {
@@ -302,4 +303,59 @@ TEST(ComputeSchedule, LoanRepaidByItsFirstPaymentSettlesAgainstThePrincipal) {
     EXPECT_EQ(annual.scheduleRowsShown, 1);
     EXPECT_EQ(annual.scheduleRowCount, 1);
     EXPECT_EQ(Amounts(annual.schedule[1]), "10.0000 1000.0000 0.0000 10.0000 1000.0000");
+}
+
+namespace {
+
+struct PlainMortgage {
+    double principal;
+    float ratePercent;
+    float years;
+    QStringView compounding;
+};
+
+// Mortgages across amounts, rates, terms and every compounding; several of them were left
+// with up to $30 unpaid while the discount was raised in 32 bits.
+const PlainMortgage kPlainMortgages[] = {
+    {100000.0, 10.125f, 25.0f, u"      Monthly"},   {250000.0, 3.75f, 30.0f, u"      Monthly"},
+    {654321.37, 6.875f, 40.0f, u"      Monthly"},   {10000.0, 17.9f, 1.0f, u"    Bimonthly"},
+    {800000.0, 2.25f, 15.0f, u"    Quarterly"},     {123456.78, 8.5f, 20.0f, u"   Semiannual"},
+    {45000.0, 12.0f, 7.0f, u"       Annual"},      {399999.99, 4.99f, 35.0f, u"   Semiannual"},
+    {750000.0, 7.125f, 40.0f, u"       Annual"},    {31415.92, 0.5f, 10.0f, u"    Quarterly"},
+    {500000.0, 5.3f, 30.0f, u"    Bimonthly"},      {275000.0, 9.99f, 3.0f, u"      Monthly"},
+};
+
+} // namespace
+
+// A plain monthly schedule pays the loan off in exactly its term, and its payment is the
+// standard annuity of the monthly rate factor.
+TEST(ComputeSchedule, PlainMonthlyMortgagesArePaidOffAndPayTheAnnuity) {
+    for (const PlainMortgage& m : kPlainMortgages) {
+        ScheduleInputs in = WorkedMortgage();
+        in.principal = m.principal;
+        in.ratePercent = m.ratePercent;
+        in.years = m.years;
+        in.compoundingText = m.compounding.toString();
+        SCOPED_TRACE(testing::Message() << m.principal << " at " << m.ratePercent << " % over "
+                                        << m.years << " years," << m.compounding.toString().toStdString());
+        const ScheduleResult r = Computed(in);
+        const int n = int(m.years) * 12;
+        const double i = MonthlyRateFactor(m.ratePercent, CompoundsPerYear(in.compoundingText));
+        const double annuity = m.principal * i / (1.0 - std::pow(1.0 + i, -n));
+        EXPECT_NEAR(r.payment / annuity, 1.0, 1e-9);
+        EXPECT_EQ(r.paymentRows, n);
+        EXPECT_LT(std::fabs(r.finalBalance), 6.0);
+        EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][4].isZero());
+    }
+}
+
+// The principal keeps every cent typed: its first interest is computed from 654,321.37, not
+// from the nearest 32-bit value 654,321.375.
+TEST(ComputeSchedule, PrincipalKeepsItsCents) {
+    ScheduleInputs in = WorkedMortgage();
+    in.principal = 654321.37;
+    const ScheduleResult r = Computed(in);
+    EXPECT_EQ(r.schedule[1][2], *ToMoney(654321.37 * r.rateFactor));
+    EXPECT_EQ(r.schedule[1][2].toFixed4(), QStringLiteral("5520.8366"));
+    EXPECT_EQ(r.schedule[std::size_t(r.paymentRows)][6].toFixed4(), QStringLiteral("654321.3700"));
 }

@@ -54,8 +54,8 @@ TEST(AnnualView, YearRowsSumThePaymentsOfEachYear) {
     }
     // The last of the 19 years at 26 payments is partial: payments 469 to 482.
     const ScheduleResult annual = Computed(WorkedMortgage(kBiweeklyAcc, kShowAnnual));
-    EXPECT_EQ(Amounts(annual.shownRow(19)), "169.0220 5991.2239 0.0000 120861.5599 100000.0000");
-    EXPECT_EQ(Amounts(annual.shownRow(1)), "9981.7500 1946.1008 98053.8991 9981.7499 1946.1009");
+    EXPECT_EQ(Amounts(annual.shownRow(19)), "169.0093 5990.9998 0.0000 120861.4027 100000.0000");
+    EXPECT_EQ(Amounts(annual.shownRow(1)), "9981.7497 1946.1055 98053.8945 9981.7497 1946.1055");
 }
 
 TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
@@ -71,7 +71,7 @@ TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
     EXPECT_EQ(DateOf(r.schedule[300]), QDate(2051, 12, 31));
     // With dates the year column is not written.
     EXPECT_TRUE(r.schedule[14][0].isZero());
-    EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7770 99926.2230 843.7500 73.7770");
+    EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7773 99926.2227 843.7500 73.7773");
 }
 
 TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
