@@ -38,13 +38,6 @@ bool isLeaving(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-// An Alt or Meta combination with a character that no access key took. It is no typing:
-// the box must refuse it with a beep, as a text box would otherwise insert its character.
-bool isUnmatchedAltKey(const QKeyEvent* e) {
-    return (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty() &&
-           e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
-}
-
 // Keys that do not type a character (navigation, Ctrl editing commands) go to the box
 // unfiltered. Returns the typed character code, or 0 for such keys.
 int typedCode(const QKeyEvent* e) {
@@ -94,6 +87,11 @@ void installAccessKeyFocus() {
 }
 
 } // namespace
+
+bool IsUnmatchedAltKey(const QKeyEvent* e) {
+    return (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty() &&
+           e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab;
+}
 
 void Beep() {
     if (beepHook())
@@ -154,7 +152,9 @@ void EntryBehaviour::attach() {
     });
 }
 
-void EntryBehaviour::runInputChanged() { RunInputChangedOperation(m_state, m_inputChanged); }
+void EntryBehaviour::runInputChanged() {
+    RunInputChangedOperation(m_state, m_inputChanged);
+}
 
 bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
@@ -181,7 +181,7 @@ bool EntryBehaviour::keyPress(QKeyEvent* e) {
             m_next->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (isUnmatchedAltKey(e)) {
+    if (IsUnmatchedAltKey(e)) {
         Beep();
         return true;
     }
@@ -254,7 +254,9 @@ ChoiceBehaviour::ChoiceBehaviour(ProgramState& state, QComboBox* box)
     connect(box, &QComboBox::activated, this, &ChoiceBehaviour::runInputChanged);
 }
 
-void ChoiceBehaviour::runInputChanged() { RunInputChangedOperation(m_state, m_inputChanged); }
+void ChoiceBehaviour::runInputChanged() {
+    RunInputChangedOperation(m_state, m_inputChanged);
+}
 
 bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box)
@@ -266,7 +268,7 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
                 m_next->setFocus(Qt::OtherFocusReason);
             return true;
         }
-        if (isUnmatchedAltKey(e)) {
+        if (IsUnmatchedAltKey(e)) {
             Beep();
             return true;
         }

@@ -29,6 +29,10 @@ int DigitKeyFilter(int key);
 // stops at the second one.
 int NumberKeyFilter(int key);
 
+// An Alt or Meta combination with a character that no access key took. It is no typing: a
+// box must refuse it with a beep, as a text box would otherwise insert its character.
+bool IsUnmatchedAltKey(const class QKeyEvent* e);
+
 // Sounds the system beep. Tests may redirect it to count beeps; nullptr restores the bell.
 void Beep();
 void SetBeepHook(std::function<void()> hook);

@@ -5,6 +5,7 @@
 #include "app/help_window.h"
 #include "app/look.h"
 #include "app/main_window.h"
+#include "app/personalize_screen.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
 #include "tables/tables_screen.h"
@@ -121,7 +122,7 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
     // The screens behind these buttons are not part of the program yet.
-    for (QPushButton* b : {CompMort, PtrFnt})
+    for (QPushButton* b : {CompMort})
         b->setEnabled(false);
 
     MyName = new QLabel(this);
@@ -183,7 +184,18 @@ void MenuMain::HowUse_Click() {
     m_help = OpenHelp(&m_main, m_helpFile, m_help);
 }
 
-void MenuMain::PtrFnt_Click() {}
+void MenuMain::PtrFnt_Click() {
+    // The menu's frame inside the main window hides with it, leaving the blue background
+    // behind the modal screen.
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    frame->hide();
+    ChangeFnt screen(m_state, &m_main);
+    screen.exec();
+    // The name follows the setting even when the file could not be written: the new settings
+    // hold for the rest of the run.
+    ShowUserName();
+    m_main.showMenu();
+}
 
 void MenuMain::About1_Click() {
     ShowAbout();

@@ -14,6 +14,7 @@ list(APPEND KESTRANE_UI_SOURCES
   app/entry_field.cpp
   app/main_window.cpp
   app/menu_main.cpp
+  app/personalize_screen.cpp
   app/help_window.cpp
   app/app_start.cpp
 )

@@ -11,6 +11,7 @@ kestrane_test(app_ui_tests UI SOURCES
   app/entry_field_test.cpp
   app/message_box_test.cpp
   app/menu_main_test.cpp
+  app/personalize_screen_test.cpp
 )
 
 # Start-up timing: prints the time at which the menu has first been painted (not a test).
