@@ -171,7 +171,14 @@ TEST_F(Personalize, TheMenuShowsATypedNameAndHidesAnEmptiedOne) {
             s->InMyName->selectAll();
             QTest::keyClick(s->InMyName, Qt::Key_Backspace);
             QTest::keyClicks(s->InMyName, QString::fromLatin1(c.typed));
+            s->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(s));
             QTest::keyClick(s->InMyName, Qt::Key_X, Qt::AltModifier); // Exit by its access key
+            // The access key presses the button as a short animated click.
+            if (!QTest::qWaitFor([s] { return !s->isVisible(); })) {
+                ADD_FAILURE() << "Alt+X did not leave the screen";
+                s->ExitFonts->click();
+            }
         });
         QTest::mouseClick(menu->PtrFnt, Qt::LeftButton);
         ASSERT_EQ(watcher.seen().size(), 1) << c.typed;
