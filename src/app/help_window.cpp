@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kReadableColumns = 90;
+constexpr int kReadableColumns = 100;
 constexpr qreal kScreenShare = 0.85;
 constexpr qreal kMinimumPoints = 10.5;
 

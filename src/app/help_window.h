@@ -25,7 +25,7 @@ public:
     // guide; false, with nothing selected, when the guide does not hold it.
     bool find(const QString& text, bool backwards = false);
 
-    // A size at which the guide reads well: about 90 characters wide and most of the
+    // A size at which the guide reads well: about 100 characters wide and most of the
     // screen's height, never beyond the screen.
     QSize readableSize() const;
 
