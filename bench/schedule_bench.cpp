@@ -2,7 +2,7 @@
 // longest: the 300-payment monthly mortgage and the weekly 40-year one at 363 days.
 // "per_row" is the time of one payment row.
 
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <benchmark/benchmark.h>

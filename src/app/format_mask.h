@@ -51,3 +51,10 @@ QString PlainNumber(double value, int significantDigits);
 // A text of exactly n characters: the text at the right end with blanks in front; a text
 // longer than n is cut to its first n characters.
 QString RightAlign(QStringView text, int n);
+
+// An amount with the currency symbol in front, right-aligned in `width` characters as boxes
+// and labels show amounts.
+template <typename Number>
+QString CurrencyText(QStringView symbol, Number value, QStringView mask, int width) {
+    return RightAlign(symbol.toString() + FormatMask(value, mask), width);
+}

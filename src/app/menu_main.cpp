@@ -1,6 +1,5 @@
 #include "app/menu_main.h"
 
-#include "afford/afford_screen.h"
 #include "app/dates.h"
 #include "app/help_window.h"
 #include "app/look.h"
@@ -8,7 +7,6 @@
 #include "app/personalize_screen.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
-#include "tables/tables_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,22 +158,32 @@ void MenuMain::ShowUserName() {
     MyName->setVisible(!m_state.UserName.isEmpty());
 }
 
-void MenuMain::MortCalc_Click() {
-    m_state.TableKind = 1;
-    m_main.showScreen(new MortgageCalc(m_state, m_main));
+void MenuMain::setScreen(MenuScreen which, ScreenFactory factory) {
+    m_screens[std::size_t(which)] = std::move(factory);
 }
 
-void MenuMain::CompMort_Click() {}
+void MenuMain::open(MenuScreen which) {
+    // A screen sets its own caption as it opens; showing it hides the menu.
+    if (const ScreenFactory& make = m_screens[std::size_t(which)])
+        m_main.showScreen(make(m_state, m_main));
+}
+
+void MenuMain::MortCalc_Click() {
+    m_state.TableKind = 1;
+    open(MenuScreen::MortgageTables);
+}
+
+void MenuMain::CompMort_Click() {
+    open(MenuScreen::Comparisons);
+}
 
 void MenuMain::PersonalLoan_Click() {
     m_state.TableKind = 2;
-    m_main.showScreen(new MortgageCalc(m_state, m_main));
+    open(MenuScreen::LoanTables);
 }
 
 void MenuMain::MFindFactor_Click() {
-    // The screen sets the caption " Mortgage Affordability" as it opens; showing it hides
-    // the menu.
-    m_main.showScreen(new MortFindFactor(m_state, m_main));
+    open(MenuScreen::Affordability);
 }
 
 void MenuMain::HowUse_Click() {

@@ -3,6 +3,7 @@
 #include "app/entry_field.h"
 #include "app/look.h"
 #include "app/menu_main.h"
+#include "app/screen_parts.h"
 #include "app/settings.h"
 #include "app/window_placement.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -33,10 +35,6 @@ const std::array<QString, 5> kCompoundingCaptions = {
 constexpr int kLeftColumnRows = 3;
 const std::array<QString, 2> kFontCaptions = {QStringLiteral("Standard printer font."),
                                               QStringLiteral("Courier New 11 point font.")};
-
-bool isEnter(const QKeyEvent* e) {
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
 
 // The settings file writes its texts between double quotes, so neither box may hold one.
 bool isDoubleQuote(const QKeyEvent* e) {
@@ -58,34 +56,61 @@ bool isLeaving(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-QLineEdit* makeBox(const char* name, int maxLength, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(maxLength);
-    SetBackground(box, Look::Yellow);
-    // Pasted text has its double quotes taken out; a drop cannot be filtered as it lands.
-    box->setAcceptDrops(false);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        if (!text.contains(u'"'))
-            return;
-        const int cursor = box->cursorPosition();
-        const int before = int(text.left(cursor).count(u'"'));
-        QString clean = text;
-        clean.remove(u'"');
-        box->setText(clean);
-        box->setCursorPosition(cursor - before);
-    });
-    return box;
-}
+// A text box of this screen: Enter and unmatched Alt keys as in every yellow box, a double
+// quote swallowed (also when pasted), and the screen's own first-key, click and leaving
+// steps.
+class TextBoxBehaviour : public KeyBehaviour {
+public:
+    TextBoxBehaviour(ProgramState& state, QLineEdit* box) : KeyBehaviour(state, box), m_box(box) {
+        box->installEventFilter(this);
+        // A drop cannot be filtered as it lands.
+        box->setAcceptDrops(false);
+        QObject::connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (!text.contains(u'"'))
+                return;
+            const int cursor = m_box->cursorPosition();
+            const int before = int(text.left(cursor).count(u'"'));
+            QString clean = text;
+            clean.remove(u'"');
+            m_box->setText(clean);
+            m_box->setCursorPosition(cursor - before);
+        });
+    }
 
-QLabel* makeHeading(const char* name, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Box);
-    label->setMargin(2);
-    SetBackground(label, Look::Cyan);
-    return label;
-}
+    std::function<void()> typed; // a key that types into the box, before it is typed
+    std::function<void()> clicked;
+    std::function<void()> left;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_box)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (isDoubleQuote(key) || commonKey(key))
+                return true;
+            if (typed && typesIntoBox(key))
+                typed();
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            if (clicked)
+                clicked();
+            break;
+        case QEvent::FocusOut:
+            if (left && isLeaving(static_cast<QFocusEvent*>(event)))
+                left();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_box;
+};
 
 } // namespace
 
@@ -136,9 +161,9 @@ void ChangeFnt::buildControls() {
     }
 
     // The symbol box sits at the right end of its heading.
-    Label3 = makeHeading("Label3", QStringLiteral(" Change the currency symbol"), this);
-    InSy = makeBox("InSy", kCurrencySymbolMaxLength, Label3);
-    InSy->setAlignment(Qt::AlignCenter);
+    Label3 = NewCaption(this, "Label3", QStringLiteral(" Change the currency symbol"));
+    InSy = NewEntryBox(Label3, "InSy", Qt::AlignCenter);
+    InSy->setMaxLength(kCurrencySymbolMaxLength);
     InSy->setFixedWidth(InSy->fontMetrics().horizontalAdvance(QStringLiteral("MMM")) + 8);
     auto* symbolRow = new QHBoxLayout(Label3);
     symbolRow->setContentsMargins(0, 2, 3, 2);
@@ -146,14 +171,14 @@ void ChangeFnt::buildControls() {
     symbolRow->addWidget(InSy);
     Label3->setMinimumHeight(InSy->sizeHint().height() + 4);
 
-    Label2 = makeHeading("Label2", QStringLiteral(" Type in your name"), this);
+    Label2 = NewCaption(this, "Label2", QStringLiteral(" Type in your name"));
     Label2->setAlignment(Qt::AlignCenter);
-    InMyName = makeBox("InMyName", kUserNameMaxLength, this);
+    InMyName = NewEntryBox(this, "InMyName");
+    InMyName->setMaxLength(kUserNameMaxLength);
 
-    Label1 = new QFrame(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Box);
+    Label1 = NewButtonStrip(this, "Label1", Border::Box);
     ExitFonts = makeButton(QStringLiteral("E&xit to Menu"), QStringLiteral("ExitFonts"));
+    ExitFonts->setParent(Label1);
     ExitFonts->setFont(BoldFont(kExitPoints));
     auto* bottom = new QHBoxLayout(Label1);
     bottom->setContentsMargins(6, 6, 6, 6);
@@ -173,11 +198,18 @@ void ChangeFnt::buildControls() {
     setTabOrder(InSy, InMyName);
     setTabOrder(InMyName, ExitFonts);
 
-    for (QLineEdit* box : {InSy, InMyName})
-        box->installEventFilter(this);
+    auto* symbol = new TextBoxBehaviour(m_state, InSy);
+    symbol->setNextControl(InMyName);
+    symbol->typed = [this] { InSy_FirstKey(); };
+    symbol->clicked = [this] { InSy_Click(); };
+    symbol->left = [this] { InSy_LostFocus(); };
     // Edits that come without a typed key (pasting, the Delete key) are changes that leaving
     // the box takes as well.
     connect(InSy, &QLineEdit::textEdited, this, [this] { m_state.InputChanged = 1; });
+    auto* name = new TextBoxBehaviour(m_state, InMyName);
+    name->setNextControl(ExitFonts);
+    name->left = [this] { InMyName_LostFocus(); };
+
     connect(periods, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             CPeriod_Click(id);
@@ -187,33 +219,6 @@ void ChangeFnt::buildControls() {
             PtrFt_Click(id);
     });
     connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);
-}
-
-bool ChangeFnt::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == InSy || watched == InMyName) {
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            return watched == InSy ? InSy_KeyPress(key) : InMyName_KeyPress(key);
-        }
-        case QEvent::MouseButtonPress:
-            if (watched == InSy)
-                InSy_Click();
-            break;
-        case QEvent::FocusOut:
-            if (isLeaving(static_cast<QFocusEvent*>(event))) {
-                if (watched == InSy)
-                    InSy_LostFocus();
-                else
-                    InMyName_LostFocus();
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    return FixedDialog::eventFilter(watched, event);
 }
 
 void ChangeFnt::CPeriod_Click(int index) {
@@ -229,23 +234,12 @@ void ChangeFnt::InSy_Click() {
     m_state.InputChanged = 1;
 }
 
-bool ChangeFnt::InSy_KeyPress(QKeyEvent* key) {
-    if (isDoubleQuote(key))
-        return true;
-    if (isEnter(key)) {
-        InMyName->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (IsUnmatchedAltKey(key)) {
-        Beep();
-        return true;
-    }
+void ChangeFnt::InSy_FirstKey() {
     // The first key replaces the symbol shown.
-    if (typesIntoBox(key) && m_state.InputChanged == 0) {
+    if (m_state.InputChanged == 0) {
         InSy->clear();
         m_state.InputChanged = 1;
     }
-    return false;
 }
 
 void ChangeFnt::InSy_LostFocus() {
@@ -256,27 +250,13 @@ void ChangeFnt::InSy_LostFocus() {
     m_state.InputChanged = 0;
 }
 
-bool ChangeFnt::InMyName_KeyPress(QKeyEvent* key) {
-    if (isDoubleQuote(key))
-        return true;
-    if (isEnter(key)) {
-        ExitFonts->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (IsUnmatchedAltKey(key)) {
-        Beep();
-        return true;
-    }
-    return false;
-}
-
 void ChangeFnt::InMyName_LostFocus() {
     m_state.UserName = InMyName->text();
     m_state.InputChanged = 0;
 }
 
 void ChangeFnt::ExitFonts_Click() {
-    // Its access key presses the button without leaving a box, so the boxes are read here
+    // An access key may press the button without leaving a box, so the boxes are read here
     // too: what the screen shows is what is saved.
     InSy_LostFocus();
     InMyName_LostFocus();

@@ -4,8 +4,8 @@
 // the two boxes when they are left; leaving the screen writes Personal.Mtg. Widgets and
 // ProgramState only; the menu shows the name again after the screen has closed.
 
+#include "app/fixed_dialog.h"
 #include "app/program_state.h"
-#include "dialogs/fixed_dialog.h"
 
 #include <array>
 
@@ -35,17 +35,13 @@ public:
     QFrame* Label1 = nullptr;
     QPushButton* ExitFonts = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildControls();
     void CPeriod_Click(int index);
     void PtrFt_Click(int index);
-    bool InSy_KeyPress(class QKeyEvent* key);
+    void InSy_FirstKey();
     void InSy_Click();
     void InSy_LostFocus();
-    bool InMyName_KeyPress(class QKeyEvent* key);
     void InMyName_LostFocus();
     void ExitFonts_Click();
 

@@ -1,5 +1,7 @@
 #include "cli/schedule_output.h"
 
+#include "cli/cli_options.h"
+
 #include "app/dates.h"
 #include "app/format_mask.h"
 #include "tables/schedule_cells.h"
@@ -7,26 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-QString jsonNumber(double value) {
-    return QString::number(value, 'g', 17);
-}
-
-QString jsonString(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    escaped += u'"';
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            escaped += u'\\';
-        if (c.unicode() < 0x20)
-            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            escaped += c;
-    }
-    escaped += u'"';
-    return escaped;
-}
 
 QString csvField(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -100,21 +82,21 @@ void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const Schedule
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
     const bool annual = in.showPayments != kShowAllPayments;
     const bool withDates = in.viewPaymentDates == 1;
-    out << "{\"payment\": " << jsonNumber(result.payment)
-        << ", \"payment_text\": " << jsonString(FormatMask(result.payment, Mask::Amount2))
-        << ", \"rate_factor_text\": " << jsonString(result.labels.periodicR)
-        << ", \"days_text\": " << jsonString(result.labels.inDays)
+    out << "{\"payment\": " << JsonNumber(result.payment)
+        << ", \"payment_text\": " << JsonString(FormatMask(result.payment, Mask::Amount2))
+        << ", \"rate_factor_text\": " << JsonString(result.labels.periodicR)
+        << ", \"days_text\": " << JsonString(result.labels.inDays)
         << ", \"payments_per_year\": " << result.paymentsPerYear
         << ", \"payment_rows\": " << result.paymentRows
-        << ", \"years_to_final_payment\": " << jsonNumber(double(result.yearsToFinalPayment))
-        << ", \"total_paid\": " << jsonString(result.totalPaid.toFixed4())
-        << ", \"interest_savings\": " << jsonNumber(result.interestSavings)
+        << ", \"years_to_final_payment\": " << JsonNumber(double(result.yearsToFinalPayment))
+        << ", \"total_paid\": " << JsonString(result.totalPaid.toFixed4())
+        << ", \"interest_savings\": " << JsonNumber(result.interestSavings)
         << ",\n \"additional_payments_applied\": [";
     bool first = true;
     for (const AppliedPrePayment& a : result.additionalPaymentsApplied) {
         out << (first ? "" : ", ") << "{\"year\": " << a.year << ", \"month\": " << a.month
             << ", \"payment\": " << a.paymentNumber
-            << ", \"amount\": " << jsonString(a.amount.toFixed4()) << "}";
+            << ", \"amount\": " << JsonString(a.amount.toFixed4()) << "}";
         first = false;
     }
     out << "],\n \"rows\": [";
@@ -125,17 +107,17 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
         // in 9999 dates later payments beyond it.
         if (withDates)
             out << ", \"date\": "
-                << jsonString(CellDate(row[ScheduleCol::Date]).toString(u"yyyy-MM-dd"));
+                << JsonString(CellDate(row[ScheduleCol::Date]).toString(u"yyyy-MM-dd"));
         else
             out << ", \"year\": "
                 << (annual ? row[ScheduleCol::Number] : row[ScheduleCol::Year]).raw() /
                        Money::Scale;
-        out << ", \"interest\": " << jsonString(row[ScheduleCol::Interest].toFixed4())
-            << ", \"principal\": " << jsonString(row[ScheduleCol::Principal].toFixed4())
-            << ", \"balance\": " << jsonString(row[ScheduleCol::Balance].toFixed4())
-            << ", \"cumulative_interest\": " << jsonString(row[ScheduleCol::CumInterest].toFixed4())
+        out << ", \"interest\": " << JsonString(row[ScheduleCol::Interest].toFixed4())
+            << ", \"principal\": " << JsonString(row[ScheduleCol::Principal].toFixed4())
+            << ", \"balance\": " << JsonString(row[ScheduleCol::Balance].toFixed4())
+            << ", \"cumulative_interest\": " << JsonString(row[ScheduleCol::CumInterest].toFixed4())
             << ", \"cumulative_principal\": "
-            << jsonString(row[ScheduleCol::CumPrincipal].toFixed4()) << "}";
+            << JsonString(row[ScheduleCol::CumPrincipal].toFixed4()) << "}";
     }
     out << "]}\n";
 }

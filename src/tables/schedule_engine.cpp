@@ -2,7 +2,7 @@
 
 #include "app/dates.h"
 #include "app/format_mask.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QLocale>
 #include <cmath>
@@ -86,7 +86,7 @@ int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
 }
 
 QString amountLabel(const QString& symbol, double value) {
-    return RightAlign(symbol + FormatMask(value, Mask::Amount2), 12);
+    return CurrencyText(symbol, value, Mask::Amount2, 12);
 }
 
 // Everything the loop needs, worked out once before it runs.

@@ -1,6 +1,6 @@
 #include "tables/schedule_grid.h"
 
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 #include "tables/schedule_cells.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "app/menu_main.h"
 #include "app/personalize_screen.h"
 #include "app/settings.h"
+#include "start/app_start.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ protected:
         screen.reset();
         main = std::make_unique<MDIContainer>();
         menu = new MenuMain(*main);
+        RegisterCalculators(*menu);
         main->setMenu(menu);
         menu->Form_Load(dir.path());
         main->showMenu();

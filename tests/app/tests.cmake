@@ -11,11 +11,8 @@ kestrane_test(app_ui_tests UI SOURCES
   app/entry_field_test.cpp
   app/message_box_test.cpp
   app/menu_main_test.cpp
+  app/ms_grid_test.cpp
   app/personalize_screen_test.cpp
   app/help_window_test.cpp
 )
 target_compile_definitions(app_ui_tests PRIVATE KESTRANE_GUIDE_PATH="${CMAKE_SOURCE_DIR}/help/Kstuse.hlp")
-
-# Start-up timing: prints the time at which the menu has first been painted (not a test).
-add_executable(kestrane_startup_probe ${CMAKE_SOURCE_DIR}/tests/app/startup_probe.cpp)
-target_link_libraries(kestrane_startup_probe PRIVATE kestrane_ui)

@@ -5,8 +5,9 @@
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "app/program_state.h"
+#include "app/ms_grid.h"
 #include "cli/cli_run.h"
-#include "dialogs/ms_grid.h"
+#include "start/app_start.h"
 #include "support/modal_helper.h"
 #include "tables/tables_help_text.h"
 #include "tables/tables_screen.h"
@@ -446,6 +447,7 @@ TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
 
 TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
     MenuMain* menu = new MenuMain(*m_window);
+    RegisterCalculators(*menu);
     m_window->setMenu(menu);
     QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
     m_screen = m_window->findChild<MortgageCalc*>();
