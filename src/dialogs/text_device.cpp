@@ -12,6 +12,12 @@ void TextDevice::printAt(int column, const QString& text) {
     print(text);
 }
 
+void TextDevice::printAtOrBelow(int column, const QString& text) {
+    if (m_line.size() >= std::max(column, 1))
+        endLine();
+    printAt(column, text);
+}
+
 void TextDevice::print(const QString& text) {
     m_line += text;
     m_lineOpen = true;

@@ -21,6 +21,9 @@ public:
     // that would start inside one already printed comes after it, one blank apart, so no
     // text is overwritten.
     void printAt(int column, const QString& text);
+    // Starts `text` at column `column`; when the line already reaches that column, at that
+    // column of the next line.
+    void printAtOrBelow(int column, const QString& text);
     // Continues the current line where the previous item ended.
     void print(const QString& text);
     // Prints a text that holds carriage return and line feed pairs: each pair ends the line
