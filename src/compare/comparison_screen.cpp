@@ -132,11 +132,11 @@ void MortComp::buildControls() {
     root->addLayout(body, 1);
     root->addWidget(Label7);
 
-    const QWidget* order[] = {InPrincipal, InRate,  InTerm,    ComPeriod, FreqPmt, MCAddPrePay,
+    QWidget* const order[] = {InPrincipal, InRate,  InTerm,    ComPeriod, FreqPmt, MCAddPrePay,
                               MCShowIRF,   MCGrid1, MCGrid2,   MCTextBox, MCExit,  MCPrinter,
                               MCGraphs,    MCHelp,  CLoadFile, CSaveFile, MCCalc};
     for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
+        setTabOrder(order[i - 1], order[i]);
 
     connect(MCCalc, &QPushButton::clicked, this, &MortComp::MCCalc_Click);
     connect(MCExit, &QPushButton::clicked, this, &MortComp::MCExit_Click);
