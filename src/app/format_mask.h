@@ -40,6 +40,11 @@ QString FormatMask(double value, QStringView mask);
 QString FormatMask(float value, QStringView mask);
 QString FormatMask(Money value, QStringView mask);
 inline QString FormatMask(int value, QStringView mask) { return FormatMask(double(value), mask); }
+namespace format_detail {
+// The general rendering of Money from its decimal digits, which FormatMask shortcuts in
+// integer arithmetic; kept so the two can be compared.
+QString FormatMaskGeneral(Money value, QStringView mask);
+} // namespace format_detail
 // Dates: only the "Short Date" mask; an invalid date gives an empty text.
 QString FormatMask(QDate date, QStringView mask, const QLocale& locale = QLocale());
 

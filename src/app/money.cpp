@@ -41,7 +41,7 @@ template <typename Int> std::optional<Int> roundToInt(double x) {
 QString Money::toFixed4() const { return rawToDecimal(m_raw, true); }
 QString Money::toPlain() const { return rawToDecimal(m_raw, false); }
 
-std::optional<Money> ToMoney(double x) {
+std::optional<Money> money_detail::ToMoneyCareful(double x) {
     if (!std::isfinite(x))
         return std::nullopt;
     // The product is judged at 15 significant digits, the precision of the decimals a

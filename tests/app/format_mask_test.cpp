@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace {
 struct DoubleCase {
@@ -91,4 +92,35 @@ TEST(RightAlign, PadsOrCuts) {
     EXPECT_EQ(RightAlign(u"abcdefghijklmnopqrst", 16), "abcdefghijklmnop");
     EXPECT_EQ(RightAlign(u"", 3), "   ");
     EXPECT_EQ(RightAlign(u"abc", 0), "");
+}
+
+// Money takes an integer shortcut through the masks; it must render every amount exactly as
+// the general rendering from the decimal digits does.
+TEST(FormatMask, MoneyShortcutAgreesWithTheGeneralRendering) {
+    const QStringView masks[] = {Mask::Whole,          Mask::Whole4,      Mask::Whole2,
+                                 Mask::TwoDigits,      Mask::TwoDecimals, Mask::PointTwoDecimals,
+                                 Mask::UpToTwoDecimals, Mask::UpToTwoDecimalsShort, Mask::Rate,
+                                 Mask::Amount,         Mask::Amount2,     Mask::Amount3,
+                                 Mask::Amount4,        Mask::RateFactor,  u"0.0000",
+                                 u"#,##0.0##"};
+    std::mt19937_64 random(1213);
+    std::uniform_int_distribution<int> shift(1, 62);
+    for (int n = 0; n < 50'000; ++n) {
+        int64_t raw = int64_t(random() >> shift(random));
+        if (n % 2)
+            raw = -raw;
+        // Amounts that end in a half or just beside one at each number of decimals.
+        if (n % 5 == 0)
+            raw = raw / 100 * 100 + 50 + (n % 3) - 1;
+        const Money m = Money::fromRaw(raw);
+        for (QStringView mask : masks)
+            ASSERT_EQ(FormatMask(m, mask), format_detail::FormatMaskGeneral(m, mask))
+                << raw << " " << mask.toString().toStdString();
+    }
+    for (int64_t raw : {int64_t(0), int64_t(-1), int64_t(49), int64_t(-50), int64_t(9999),
+                        std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})
+        for (QStringView mask : masks)
+            EXPECT_EQ(FormatMask(Money::fromRaw(raw), mask),
+                      format_detail::FormatMaskGeneral(Money::fromRaw(raw), mask))
+                << raw;
 }
