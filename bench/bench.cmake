@@ -1,3 +1,12 @@
+# Start-up timing: prints the time at which the menu has first been painted (see the file).
+add_executable(kestrane_startup_probe ${CMAKE_SOURCE_DIR}/bench/startup_probe.cpp)
+target_link_libraries(kestrane_startup_probe PRIVATE kestrane_ui)
+
+find_package(benchmark QUIET)
+if(NOT benchmark_FOUND)
+  return()
+endif()
+
 # Benchmarks, built with the program and run by hand: build/kestrane_bench
 add_executable(kestrane_bench ${CMAKE_SOURCE_DIR}/bench/schedule_bench.cpp)
 target_link_libraries(kestrane_bench PRIVATE kestrane_core benchmark::benchmark)

@@ -4,7 +4,7 @@
 // the same fixed-point work per row (balance, interest, principal, five roundings to
 // ten-thousandths, the row stored), and the run ends with the engine's ratio to it.
 
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +28,6 @@ ScheduleInputs MortgageInputs(QStringView frequency, float years, int16_t view) 
     in.showPayments = view;
     return in;
 }
-
 
 ScheduleInputs Weekly363() {
     ScheduleInputs in = MortgageInputs(FrequencyChoice[3].text, 40.0f, kShowAllPayments);
@@ -108,7 +107,6 @@ void RunReference(benchmark::State& state, const ScheduleInputs& in) {
     state.counters["per_row"] = benchmark::Counter(
         double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-
 
 void BM_Reference_Monthly25YearsAllPayments(benchmark::State& state) {
     RunReference(state, MortgageInputs(FrequencyChoice[0].text, 25.0f, kShowAllPayments));

@@ -3,8 +3,8 @@
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 
 #include "app/main_window.h"
-#include "dialogs/ms_grid.h"
-#include "tables/frequencies.h"
+#include "app/ms_grid.h"
+#include "finance/frequencies.h"
 #include "tables/tables_screen.h"
 
 #include <QApplication>

@@ -3,12 +3,14 @@
 #include "afford/afford_texts.h"
 #include "app/entry_field.h"
 #include "app/look.h"
-#include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/quick_help_panel.h"
+#include "app/screen_host.h"
+#include "app/screen_parts.h"
 #include "app/money.h"
 #include "app/program_state.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,36 +34,16 @@ constexpr double kOpeningYears = 25.0;
 // The rate box first reads one blank narrower than an accepted rate is rendered.
 const QString kOpeningRateText = QStringLiteral("        6.500%");
 
-const QString kHelpClosed = QStringLiteral("Quick &Help");
-const QString kHelpOpen = QStringLiteral("Close &Help");
-
 constexpr qreal kButtonPoints = 9.75;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const QColor& colour) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setWordWrap(true);
-    SetBackground(label, colour);
-    return label;
-}
-
+// The texts are padded to a fixed width in blanks; with a proportional font only right
+// alignment keeps the digits at the box's right edge as the padding intends.
 QLineEdit* makeBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    // The texts are padded to a fixed width in blanks; with a proportional font only
-    // right alignment keeps the digits at the box's right edge as the padding intends.
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SetBackground(box, Look::Yellow);
-    return box;
+    return NewEntryBox(parent, name, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QRadioButton* makeOption(QWidget* parent, const char* name, const QString& caption) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(QString::fromLatin1(name));
-    // A button paints its own face only; the option's whole area is to be yellow.
-    option->setAutoFillBackground(true);
-    SetBackground(option, Look::Yellow);
-    return option;
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption) {
+    return NewCaption(parent, name, caption, Border::None);
 }
 
 // The captions of the cyan headings carry runs of blanks that break them into lines at the
@@ -81,17 +63,13 @@ int intendedWrapWidth(std::initializer_list<QLabel*> labels) {
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(BoldFont(kButtonPoints));
-    button->setAutoDefault(false);
-    return button;
+    return NewButton(parent, name, caption, EnterKey::Ignored, kButtonPoints);
 }
 
 } // namespace
 
-MortFindFactor::MortFindFactor(ProgramState& state, MDIContainer& mainWindow, QWidget* parent)
-    : QWidget(parent), m_state(state), m_main(mainWindow) {
+MortFindFactor::MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* parent)
+    : QWidget(parent), m_state(state), m_host(host) {
     setObjectName(QStringLiteral("MortFindFactor"));
     SetBackground(this, Look::Grey);
     setFont(StandardBoldFont());
@@ -110,36 +88,29 @@ void MortFindFactor::buildControls() {
     // middle column does not move when it opens.
     MFTextBox = new QPlainTextEdit(this);
     MFTextBox->setObjectName(QStringLiteral("MFTextBox"));
-    SetBackground(MFTextBox, Look::Cyan);
     QSizePolicy keep = MFTextBox->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     MFTextBox->setSizePolicy(keep);
     MFTextBox->hide();
 
     // Middle column, top to bottom.
-    Label6 = makeLabel(this, "Label6", QStringLiteral(" Interest compounding    periods per year."),
-                       Look::Cyan);
-    MFCompPeriod = new QComboBox(this);
-    MFCompPeriod->setObjectName(QStringLiteral("MFCompPeriod"));
-    MFCompPeriod->setEditable(true);
-    MFCompPeriod->setInsertPolicy(QComboBox::NoInsert);
-    SetBackground(MFCompPeriod, Look::Yellow);
-    Label1 = makeLabel(this, "Label1", QStringLiteral(" Principal amount of       the mortgage."),
-                       Look::Cyan);
+    Label6 = makeLabel(this, "Label6", QStringLiteral(" Interest compounding    periods per year."));
+    MFCompPeriod = NewListBox(this, "MFCompPeriod", true);
+    Label1 = makeLabel(this, "Label1", QStringLiteral(" Principal amount of       the mortgage."));
     MFInPrincipal = makeBox(this, "MFInPrincipal");
-    Label3 = makeLabel(this, "Label3", QStringLiteral(" Annual Interest             Rate (%)."),
-                       Look::Cyan);
+    Label3 = makeLabel(this, "Label3", QStringLiteral(" Annual Interest             Rate (%)."));
     MFInRate = makeBox(this, "MFInRate");
     Label2 =
-        makeLabel(this, "Label2", QStringLiteral(" Amortization period in    years."), Look::Cyan);
+        makeLabel(this, "Label2", QStringLiteral(" Amortization period in    years."));
     MFInTerm = makeBox(this, "MFInTerm");
     Label4 =
         makeLabel(this, "Label4",
-                  QStringLiteral(" Monthly payment.          Principal and Interest."), Look::Cyan);
+                  QStringLiteral(" Monthly payment.          Principal and Interest."));
     MFInMthPayment = makeBox(this, "MFInMthPayment");
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Total Interest Paid"), Look::Cyan);
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Total Interest Paid"));
     Label8->setAlignment(Qt::AlignCenter);
-    TotalPmts = makeLabel(this, "TotalPmts", QString(), Look::Green);
+    TotalPmts = makeLabel(this, "TotalPmts", QString());
+    SetBackground(TotalPmts, Look::Green);
     SetTextColour(TotalPmts, Look::Black);
     TotalPmts->setFrameShape(QFrame::Box);
     TotalPmts->setAlignment(Qt::AlignCenter);
@@ -159,12 +130,11 @@ void MortFindFactor::buildControls() {
     Label7 =
         makeLabel(this, "Label7",
                   QStringLiteral(
-                      " Click on the option button     for the calculation you wish   to perform."),
-                  Look::Cyan);
+                      " Click on the option button     for the calculation you wish   to perform."));
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MFPrincipalOpt = makeOption(this, "MFPrincipalOpt", QStringLiteral("Calculate for Principal"));
-    MFTermOpt = makeOption(this, "MFTermOpt", QStringLiteral("Calculate for Years"));
-    MFPaymentOpt = makeOption(this, "MFPaymentOpt", QStringLiteral("Calculate for Payment"));
+    MFPrincipalOpt = NewOption(this, "MFPrincipalOpt", QStringLiteral("Calculate for Principal"));
+    MFTermOpt = NewOption(this, "MFTermOpt", QStringLiteral("Calculate for Years"));
+    MFPaymentOpt = NewOption(this, "MFPaymentOpt", QStringLiteral("Calculate for Payment"));
     MFPaymentOpt->setChecked(true);
 
     int row = 0;
@@ -212,20 +182,15 @@ void MortFindFactor::buildControls() {
     grid->setRowStretch(row, 1);
 
     // Bottom strip with the three buttons.
-    Label5 = new QFrame(this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFrameShape(QFrame::Box);
+    Label5 = NewButtonStrip(this, "Label5", Border::Box);
     SetBackground(Label5, Look::Grey);
     MFExit = makeButton(Label5, "MFExit", QStringLiteral("E&xit"));
-    MFHelp = makeButton(Label5, "MFHelp", kHelpClosed);
+    MFHelp = makeButton(Label5, "MFHelp", QuickHelpPanel::OpenCaption);
     MFCalc = makeButton(Label5, "MFCalc", QStringLiteral("&Calculate"));
-    auto* strip = new QHBoxLayout(Label5);
-    strip->setContentsMargins(12, 6, 12, 6);
-    strip->addWidget(MFExit);
-    strip->addStretch(1);
-    strip->addWidget(MFHelp);
-    strip->addStretch(1);
-    strip->addWidget(MFCalc);
+    LayOutButtonRow(Label5, {MFExit, MFHelp, MFCalc}, RowSpread::Apart, QMargins(12, 6, 12, 6));
+    // The affordability panel takes the empty left part of the screen and types as any box.
+    m_help = new QuickHelpPanel(
+        m_state, {.button = MFHelp, .text = MFTextBox, .hides = {}, .disables = {}});
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 0);
@@ -247,7 +212,7 @@ void MortFindFactor::buildControls() {
 }
 
 void MortFindFactor::openWithDefaults() {
-    m_main.setCaption(QStringLiteral(" Mortgage Affordability"));
+    m_host.setCaption(QStringLiteral(" Mortgage Affordability"));
     m_state.QuickHelpShown = 0;
     m_state.InputChanged = 0;
 
@@ -305,17 +270,7 @@ void MortFindFactor::selectTarget(SolveFor t) {
         setResultBox(boxOf(each), each == t);
 }
 
-void MortFindFactor::helpCheck() {
-    m_state.InputChanged = 1;
-    if (m_state.QuickHelpShown == 1)
-        return;
-    if (MFHelp->text() == kHelpOpen) {
-        MFHelp->setText(kHelpClosed);
-        MFTextBox->hide();
-        m_state.InputChanged = 0;
-    }
-    m_state.QuickHelpShown = 0;
-}
+void MortFindFactor::helpCheck() { m_help->inputChanged(); }
 
 void MortFindFactor::recalculate() {
     m_state.QuickHelpShown = 0;
@@ -357,22 +312,12 @@ void MortFindFactor::MFCalc_Click() {
 
 void MortFindFactor::MFExit_Click() {
     // The screen's values go with it; the menu sets its own caption.
-    m_main.closeScreen(this);
-    m_main.showMenu();
+    m_host.closeScreen(this);
+    m_host.showMenu();
 }
 
 void MortFindFactor::MFHelp_Click() {
-    m_state.QuickHelpShown = m_state.QuickHelpShown == 1 ? 0 : 1;
-    if (MFHelp->text() != kHelpClosed) {
-        helpCheck();
-        return;
-    }
-    MFHelp->setText(kHelpOpen);
-    MFTextBox->show();
-    MFTextBox->setFocus(Qt::OtherFocusReason);
-    // The text is kept with carriage return and line feed; the box breaks lines on "\n".
-    MFTextBox->setPlainText(
-        AffordQuickHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    m_help->click(AffordQuickHelpText(), [this] { helpCheck(); });
 }
 
 void MortFindFactor::MFPrincipalOpt_Click() {

@@ -15,13 +15,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class MDIContainer;
+class QuickHelpPanel;
+class ScreenHost;
 struct ProgramState;
 
 class MortFindFactor : public QWidget {
     Q_OBJECT
 public:
-    MortFindFactor(ProgramState& state, MDIContainer& mainWindow, QWidget* parent = nullptr);
+    MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
 
     const AffordValues& values() const { return m_values; }
 
@@ -54,9 +55,10 @@ private:
     void setResultBox(QLineEdit* box, bool result);
 
     ProgramState& m_state;
-    MDIContainer& m_main;
+    ScreenHost& m_host;
     AffordValues m_values;
     QGridLayout* m_grid = nullptr;
+    QuickHelpPanel* m_help = nullptr;
 
     QLabel* Label6 = nullptr;
     QComboBox* MFCompPeriod = nullptr;

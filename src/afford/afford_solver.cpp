@@ -1,7 +1,7 @@
 #include "afford/afford_solver.h"
 
 #include "app/money.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <cmath>
 #include <limits>

@@ -5,8 +5,7 @@
 #include <QStringList>
 
 QString AffordAmountText(double value, QStringView currencySymbol) {
-    return RightAlign(currencySymbol.toString() + FormatMask(value, Mask::Amount3),
-                      kAffordAmountWidth);
+    return CurrencyText(currencySymbol, value, Mask::Amount3, kAffordAmountWidth);
 }
 
 QString AffordRateText(double value) {
@@ -22,8 +21,7 @@ QString AffordComputedYearsText(double value) {
 }
 
 QString AffordTotalText(double value, QStringView currencySymbol) {
-    return RightAlign(currencySymbol.toString() + FormatMask(value, Mask::Amount3),
-                      kAffordTotalWidth);
+    return CurrencyText(currencySymbol, value, Mask::Amount3, kAffordTotalWidth);
 }
 
 QString AffordOpeningPrincipalText(double value, QStringView currencySymbol) {

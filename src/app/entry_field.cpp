@@ -11,14 +11,6 @@
 
 namespace {
 
-// The screen's input-changed operation; without one (the dialogs) only the flag is set.
-void RunInputChangedOperation(ProgramState& state, const std::function<void()>& operation) {
-    if (operation)
-        operation();
-    else
-        state.InputChanged = 1;
-}
-
 std::function<void()>& beepHook() {
     static std::function<void()> hook;
     return hook;
@@ -121,13 +113,40 @@ int NumberKeyFilter(int key) {
 
 // ---------------------------------------------------------------------------------------
 
+KeyBehaviour::KeyBehaviour(ProgramState& state, QWidget* box) : QObject(box), m_state(state) {
+    installAccessKeyFocus();
+}
+
+bool KeyBehaviour::commonKey(const QKeyEvent* e) {
+    if (isEnter(e->key())) {
+        if (m_next)
+            m_next->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (isUnmatchedAltKey(e)) {
+        Beep();
+        return true;
+    }
+    return false;
+}
+
+// Without an operation of the screen (the dialogs) only the flag is set.
+void KeyBehaviour::runInputChanged() {
+    if (m_inputChanged)
+        m_inputChanged();
+    else
+        m_state.InputChanged = 1;
+}
+
+// ---------------------------------------------------------------------------------------
+
 EntryBehaviour::EntryBehaviour(ProgramState& state, QLineEdit* box, KeyFilter filter)
-    : QObject(box), m_state(state), m_widget(box), m_edit(box), m_filter(filter) {
+    : KeyBehaviour(state, box), m_widget(box), m_edit(box), m_filter(filter) {
     attach();
 }
 
 EntryBehaviour::EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter filter)
-    : QObject(box), m_state(state), m_widget(box), m_filter(filter) {
+    : KeyBehaviour(state, box), m_widget(box), m_filter(filter) {
     if (!box->isEditable())
         box->setEditable(true);
     // Enter must never add the typed text to the list.
@@ -142,7 +161,6 @@ EntryBehaviour::EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter fi
 }
 
 void EntryBehaviour::attach() {
-    installAccessKeyFocus();
     // An editable combo box keeps the focus itself and hands keys to its line edit
     // directly, so the combo box is the one to watch.
     m_widget->installEventFilter(this);
@@ -153,8 +171,6 @@ void EntryBehaviour::attach() {
         markEdited();
     });
 }
-
-void EntryBehaviour::runInputChanged() { RunInputChangedOperation(m_state, m_inputChanged); }
 
 bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
@@ -176,15 +192,8 @@ bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool EntryBehaviour::keyPress(QKeyEvent* e) {
-    if (isEnter(e->key())) {
-        if (m_next)
-            m_next->setFocus(Qt::OtherFocusReason);
+    if (commonKey(e))
         return true;
-    }
-    if (isUnmatchedAltKey(e)) {
-        Beep();
-        return true;
-    }
     if (e->key() == Qt::Key_Delete) {
         // The Delete key deletes as usual and marks the box changed.
         runInputChanged();
@@ -223,7 +232,6 @@ void EntryBehaviour::gotFocus() {
 }
 
 void EntryBehaviour::lostFocus() {
-    // A message box opened from here takes the focus again; the box is left only once.
     if (m_leaving || !m_widget || !m_widget->isVisible())
         return;
     QScopedValueRollback guard(m_leaving, true);
@@ -246,30 +254,20 @@ void EntryBehaviour::lostFocus() {
 // ---------------------------------------------------------------------------------------
 
 ChoiceBehaviour::ChoiceBehaviour(ProgramState& state, QComboBox* box)
-    : QObject(box), m_state(state), m_box(box) {
-    installAccessKeyFocus();
+    : KeyBehaviour(state, box), m_box(box) {
     box->installEventFilter(this);
     if (box->lineEdit())
         box->lineEdit()->setReadOnly(true);
     connect(box, &QComboBox::activated, this, &ChoiceBehaviour::runInputChanged);
 }
 
-void ChoiceBehaviour::runInputChanged() { RunInputChangedOperation(m_state, m_inputChanged); }
-
 bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_box)
         return false;
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
-        if (isEnter(e->key())) {
-            if (m_next)
-                m_next->setFocus(Qt::OtherFocusReason);
+        if (commonKey(e))
             return true;
-        }
-        if (isUnmatchedAltKey(e)) {
-            Beep();
-            return true;
-        }
         if (typedCode(e) == 0)
             return false; // arrows pick from the list, which is a change of its own
         Beep();

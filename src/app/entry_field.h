@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <functional>
 
+class QKeyEvent;
+
 // Character codes of the typed keys that the filters know.
 namespace KeyCode {
 inline constexpr int Backspace = 8;
@@ -35,21 +37,44 @@ void SetBeepHook(std::function<void()> hook);
 
 enum class KeyFilter { None, Digits, Number };
 
-class EntryBehaviour : public QObject {
+// What every yellow box does before its own handling of a key: Enter moves the focus on, and
+// an Alt or Meta key that no access key took beeps. Holds the screen's input-changed
+// operation. The behaviour is a child of the box it watches and lives as long as it.
+class KeyBehaviour : public QObject {
     Q_OBJECT
 public:
-    // The behaviour is a child of the box and lives as long as it.
+    // Where Enter moves the focus; nullptr discards Enter.
+    void setNextControl(QWidget* next) { m_next = next; }
+    // The screen's input-changed operation (blank the results, set InputChanged to 1).
+    // Unset, a change only sets InputChanged to 1.
+    void setInputChangedOperation(std::function<void()> op) { m_inputChanged = std::move(op); }
+
+protected:
+    KeyBehaviour(ProgramState& state, QWidget* box);
+
+    // Enter and unmatched Alt or Meta keys; true when the key was taken here.
+    bool commonKey(const QKeyEvent* key);
+    void runInputChanged();
+
+    ProgramState& m_state;
+    QPointer<QWidget> m_next;
+    // A message box opened while the box is left takes the focus again; the box is left once.
+    bool m_leaving = false;
+
+private:
+    std::function<void()> m_inputChanged;
+};
+
+class EntryBehaviour : public KeyBehaviour {
+    Q_OBJECT
+public:
     EntryBehaviour(ProgramState& state, QLineEdit* box, KeyFilter filter);
     EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter filter);
 
-    // Where Enter moves the focus; nullptr discards Enter.
-    void setNextControl(QWidget* next) { m_next = next; }
     // Select the whole text when the box gets the focus, so that typing replaces it.
     void setSelectAllOnFocus(bool on) { m_selectAllOnFocus = on; }
-    // The screen's input-changed operation (blank the results, set InputChanged to 1). Runs
-    // on the first key into an accepted box, on the Delete key and on a list pick. Unset,
-    // the first key only sets InputChanged to 1.
-    void setInputChangedOperation(std::function<void()> op) { m_inputChanged = std::move(op); }
+    // The input-changed operation runs on the first key into an accepted box, on the Delete
+    // key and on a list pick.
     // Runs at every leaving, changed or not, before accepting (term limits). When it puts a
     // value into the box that must be accepted, it calls markEdited() and sets InputChanged.
     void setLimitCheck(std::function<void()> check) { m_limitCheck = std::move(check); }
@@ -72,20 +97,15 @@ protected:
 
 private:
     void attach();
-    bool keyPress(class QKeyEvent* key);
+    bool keyPress(QKeyEvent* key);
     void gotFocus();
     void lostFocus();
-    void runInputChanged();
 
-    ProgramState& m_state;
     QPointer<QWidget> m_widget; // the box: the line edit or the combo box
     QPointer<QLineEdit> m_edit; // where the text lives
     KeyFilter m_filter;
-    QPointer<QWidget> m_next;
     bool m_selectAllOnFocus = false;
     bool m_edited = false;
-    bool m_leaving = false;
-    std::function<void()> m_inputChanged;
     std::function<void()> m_limitCheck;
     std::function<void()> m_accept;
     std::function<void()> m_afterAccept;
@@ -94,14 +114,11 @@ private:
 // A drop-down box that only offers choices (compounding, payment frequency): every typed key
 // but Enter is refused with a beep and runs the input-changed operation; Enter moves on;
 // picking a list entry runs the input-changed operation.
-class ChoiceBehaviour : public QObject {
+class ChoiceBehaviour : public KeyBehaviour {
     Q_OBJECT
 public:
     ChoiceBehaviour(ProgramState& state, QComboBox* box);
 
-    void setNextControl(QWidget* next) { m_next = next; }
-    // Unset, a refused key or a pick only sets InputChanged to 1.
-    void setInputChangedOperation(std::function<void()> op) { m_inputChanged = std::move(op); }
     // Runs when the focus leaves the box while InputChanged is 1 (a screen that recalculates
     // on a new choice); InputChanged is set to 0 afterwards.
     void setLeaveOperation(std::function<void()> op) { m_leave = std::move(op); }
@@ -110,12 +127,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void runInputChanged();
-
-    ProgramState& m_state;
     QPointer<QComboBox> m_box;
-    QPointer<QWidget> m_next;
-    bool m_leaving = false;
-    std::function<void()> m_inputChanged;
     std::function<void()> m_leave;
 };

@@ -34,12 +34,14 @@ inline constexpr QStringView ShortDate = u"Short Date";
 //
 // A double is rounded from its decimal form at 15 significant digits, a float from its
 // shortest decimal form that reads back as the same float (the digits it was entered in),
-// so a typed 2.675 shows as 2.68; Money from its exact digits. A value that rounds to zero shows without a minus sign. A value that is
-// not finite gives an empty text.
+// so a typed 2.675 shows as 2.68; Money from its exact digits. A value that rounds to zero shows
+// without a minus sign. A value that is not finite gives an empty text.
 QString FormatMask(double value, QStringView mask);
 QString FormatMask(float value, QStringView mask);
 QString FormatMask(Money value, QStringView mask);
-inline QString FormatMask(int value, QStringView mask) { return FormatMask(double(value), mask); }
+inline QString FormatMask(int value, QStringView mask) {
+    return FormatMask(double(value), mask);
+}
 namespace format_detail {
 // The general rendering of Money from its decimal digits, which FormatMask shortcuts in
 // integer arithmetic; kept so the two can be compared.
@@ -56,3 +58,10 @@ QString PlainNumber(double value, int significantDigits);
 // A text of exactly n characters: the text at the right end with blanks in front; a text
 // longer than n is cut to its first n characters.
 QString RightAlign(QStringView text, int n);
+
+// An amount with the currency symbol in front, right-aligned in `width` characters as boxes
+// and labels show amounts.
+template <typename Number>
+QString CurrencyText(QStringView symbol, Number value, QStringView mask, int width) {
+    return RightAlign(symbol.toString() + FormatMask(value, mask), width);
+}

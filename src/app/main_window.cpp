@@ -16,7 +16,7 @@ MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
-    resize(Twips(MainWindowWidthTwips), Twips(MainWindowHeightTwips));
+    resize(TwipsToPixels(MainWindowWidthTwips), TwipsToPixels(MainWindowHeightTwips));
 }
 
 MDIContainer* MDIContainer::of(QWidget* anyWidget) {

@@ -4,6 +4,7 @@
 // handed. Knows the menu only to show it again.
 
 #include "app/program_state.h"
+#include "app/screen_host.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -15,7 +16,7 @@ class MenuMain;
 inline constexpr int MainWindowWidthTwips = 9600;
 inline constexpr int MainWindowHeightTwips = 6765;
 
-class MDIContainer : public QMainWindow {
+class MDIContainer : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:
     explicit MDIContainer(QWidget* parent = nullptr);
@@ -23,21 +24,21 @@ public:
     ProgramState& state() { return m_state; }
     QMdiArea* area() const { return m_area; }
 
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
 
     // Shows `screen` filling the area, growing with the window, and hides the screen shown
     // before. The window takes ownership of a new screen; a screen shown before (hidden
     // meanwhile) is shown again as it was.
-    void showScreen(QWidget* screen);
+    void showScreen(QWidget* screen) override;
     // Hides `screen` and deletes it once its handler has returned. Leaves the area empty:
     // the caller shows the menu or another screen next.
-    void closeScreen(QWidget* screen);
+    void closeScreen(QWidget* screen) override;
 
     // The menu of the program; set once at start-up.
     void setMenu(MenuMain* menu);
     MenuMain* menu() const { return m_menu; }
     // Shows the menu again with the caption " Kestrane Menu".
-    void showMenu();
+    void showMenu() override;
 
     // The main window that `anyWidget` belongs to (a screen, a control, an open dialog).
     static MDIContainer* of(QWidget* anyWidget);

@@ -2,12 +2,10 @@
 
 #include "app/dates.h"
 #include "app/help_window.h"
-#include "afford/afford_screen.h"
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
-#include "tables/tables_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,23 +151,29 @@ void MenuMain::ShowUserName() {
     MyName->setVisible(!m_state.UserName.isEmpty());
 }
 
-void MenuMain::MortCalc_Click() {
-    m_state.TableKind = 1;
-    m_main.showScreen(new MortgageCalc(m_state, m_main));
+void MenuMain::setScreen(MenuScreen which, ScreenFactory factory) {
+    m_screens[std::size_t(which)] = std::move(factory);
 }
 
-void MenuMain::CompMort_Click() {}
+void MenuMain::open(MenuScreen which) {
+    // A screen sets its own caption as it opens; showing it hides the menu.
+    if (const ScreenFactory& make = m_screens[std::size_t(which)])
+        m_main.showScreen(make(m_state, m_main));
+}
+
+void MenuMain::MortCalc_Click() {
+    m_state.TableKind = 1;
+    open(MenuScreen::MortgageTables);
+}
+
+void MenuMain::CompMort_Click() { open(MenuScreen::Comparisons); }
 
 void MenuMain::PersonalLoan_Click() {
     m_state.TableKind = 2;
-    m_main.showScreen(new MortgageCalc(m_state, m_main));
+    open(MenuScreen::LoanTables);
 }
 
-void MenuMain::MFindFactor_Click() {
-    // The screen sets the caption " Mortgage Affordability" as it opens; showing it hides
-    // the menu.
-    m_main.showScreen(new MortFindFactor(m_state, m_main));
-}
+void MenuMain::MFindFactor_Click() { open(MenuScreen::Affordability); }
 
 void MenuMain::HowUse_Click() {
     if (m_helpFile.isEmpty())
@@ -177,7 +181,7 @@ void MenuMain::HowUse_Click() {
     m_help = OpenHelp(&m_main, m_helpFile, m_help);
 }
 
-void MenuMain::PtrFnt_Click() {}
+void MenuMain::PtrFnt_Click() { open(MenuScreen::Personalize); }
 
 void MenuMain::About1_Click() {
     ShowAbout();

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu screen MenuMain: start-up (working directory, settings, first payment date),
 // the buttons that open the calculators, the help window, the About box and the end of the
-// program, and the user's name at the bottom.
+// program, and the user's name at the bottom. The menu knows its buttons, not the screens
+// behind them: start-up tells it which screen each calculator button opens.
 
 #include "app/help_window.h"
 #include "app/program_state.h"
@@ -9,8 +10,11 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <functional>
 
 class MDIContainer;
+class ScreenHost;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -20,6 +24,12 @@ inline constexpr const char* HelpFileName = "Kstuse.hlp";
 // The text of the About box: the product line, notices, a rule and further paragraphs, every
 // line ended by carriage return and line feed.
 QString AboutText();
+
+// The screens that menu buttons open.
+enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability, Personalize };
+
+// Makes a new screen over the program's state, shown and later closed through the host.
+using ScreenFactory = std::function<QWidget*(ProgramState& state, ScreenHost& host)>;
 
 class MenuMain : public QWidget {
     Q_OBJECT
@@ -31,6 +41,9 @@ public:
     // Start-up: caption, working directory (a failure is ignored), settings, additional
     // payments in the first month, today as first payment date.
     void Form_Load(const QString& programDirectory);
+
+    // The screen that the button of `which` opens; a button without one does nothing.
+    void setScreen(MenuScreen which, ScreenFactory factory);
 
     // Shows UserName in MyName, or hides MyName when the name is empty.
     void ShowUserName();
@@ -65,8 +78,11 @@ public:
     void ShowAbout();
 
 private:
+    void open(MenuScreen which);
+
     MDIContainer& m_main;
     ProgramState& m_state;
     QString m_helpFile;
     QPointer<HelpWindow> m_help;
+    std::array<ScreenFactory, 5> m_screens;
 };

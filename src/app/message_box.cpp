@@ -22,7 +22,7 @@ AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, M
     setObjectName(QStringLiteral("AMsgbox"));
     setWindowTitle(QStringLiteral("Help"));
     setFont(StandardBoldFont());
-    setFixedSize(Twips(MsgboxWidth), Twips(MsgboxHeight));
+    setFixedSize(TwipsToPixels(MsgboxWidth), TwipsToPixels(MsgboxHeight));
 
     TextMsg = new QPlainTextEdit(this);
     TextMsg->setObjectName(QStringLiteral("TextMsg"));
@@ -50,7 +50,7 @@ AllYesNo::AllYesNo(ProgramState& state, QWidget* parent)
     : QDialog(parent, ModalDialogFlags), m_state(state) {
     setObjectName(QStringLiteral("AllYesNo"));
     setWindowTitle(QStringLiteral("Help"));
-    setFixedSize(Twips(YesNoWidth), Twips(YesNoHeight));
+    setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));
     const QFont bold = StandardBoldFont();
 
     Label1 = new QLabel(QuestionText(state.PromptKind), this);

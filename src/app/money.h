@@ -95,7 +95,6 @@ inline std::optional<Money> ToMoney(double x) {
     return money_detail::ToMoneyCareful(x);
 }
 
-
 // Round to the nearest integer, an exact half to the even one. Empty when out of range.
 std::optional<int16_t> RoundToInt16(double x);
 std::optional<int32_t> RoundToInt32(double x);

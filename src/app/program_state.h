@@ -32,9 +32,40 @@ private:
     std::vector<Cell> m_cells;
 };
 
-inline constexpr int kScheduleRows = 2101;  // rows 0..2100
-inline constexpr int kYearRows = 46;        // rows 0..45
+inline constexpr int kScheduleRows = 2101;   // rows 0..2100
+inline constexpr int kYearRows = 46;         // rows 0..45
 inline constexpr int kPrePayMonthFirst = 12; // PrePayMonth code of the first month
+
+// Columns of a Schedule row (and of YearTotals, which uses 1 to 6 the same way).
+namespace ScheduleCol {
+enum : int {
+    Year = 0,         // year of the payment (view of every payment)
+    Number = 1,       // payment number, or the year number in the annual view
+    Interest = 2,     // interest part
+    Principal = 3,    // principal part
+    Balance = 4,      // remaining balance
+    CumInterest = 5,  // cumulative interest
+    CumPrincipal = 6, // cumulative principal
+    Date = 7,         // payment date as a day count
+};
+} // namespace ScheduleCol
+
+// Columns of a PrePayTable row; row j is year j of the term.
+namespace PrePayCol {
+enum : int {
+    YearNumber = 1, // the year number the lists show
+    Amount = 2,     // the additional payment of that year
+};
+} // namespace PrePayCol
+
+// PrePayMonth keeps the month of the additional payments as a code: 12 for the first month,
+// m from 1 to 11 for month m + 1. These two are the only places that know it.
+inline int16_t PrePayMonthOfCode(int16_t code) {
+    return code == kPrePayMonthFirst ? int16_t(1) : int16_t(code + 1);
+}
+inline int16_t PrePayCodeOfMonth(int month) {
+    return month == 1 ? int16_t(kPrePayMonthFirst) : int16_t(month - 1);
+}
 
 struct ProgramState {
     // Messages and prompts
@@ -54,13 +85,13 @@ struct ProgramState {
     float DaysInYear = 0.0f;
     double PeriodsPerYear2Weeks = 0.0;
     double PeriodsPerYear1Week = 0.0;
-    Table<Money, 3, kYearRows> PrePayTable; // column 1 year number, column 2 amount
+    Table<Money, 3, kYearRows> PrePayTable; // columns PrePayCol
     int16_t PrePayYears = 0;
     int16_t PrePayCount = 0;
-    int16_t PrePayMonth = 0; // 12 = month 1; m from 1 to 11 = month m + 1
+    int16_t PrePayMonth = 0; // PrePayMonthOfCode gives the month
 
     // Results of the last calculation
-    Table<Money, 8, kScheduleRows> Schedule;
+    Table<Money, 8, kScheduleRows> Schedule; // columns ScheduleCol
     Table<Money, 8, kYearRows> YearTotals;
     int16_t ScheduleRowsShown = 0;
     int16_t ScheduleRowCount = 0; // 0 = nothing calculated

@@ -9,11 +9,13 @@ list(APPEND KESTRANE_CORE_SOURCES
 )
 list(APPEND KESTRANE_UI_SOURCES
   app/look.cpp
+  app/ms_grid.cpp
+  app/screen_parts.cpp
+  app/quick_help_panel.cpp
   app/window_placement.cpp
   app/message_box.cpp
   app/entry_field.cpp
   app/main_window.cpp
   app/menu_main.cpp
   app/help_window.cpp
-  app/app_start.cpp
 )

@@ -30,5 +30,5 @@ void PlaceBelowMainWindowCorner(QWidget* dialog, QWidget* anyWidget, int downTwi
     if (!dialog || !main || main == dialog)
         return;
     const QPoint corner = main->frameGeometry().topLeft();
-    dialog->move(corner + QPoint(Twips(rightTwips), Twips(downTwips)));
+    dialog->move(corner + QPoint(TwipsToPixels(rightTwips), TwipsToPixels(downTwips)));
 }

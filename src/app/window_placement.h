@@ -2,14 +2,11 @@
 // Twips and the placement of modal dialogs at a fixed offset from the main window's
 // top-left corner (15 twips are one device-independent pixel). Widgets only.
 
+#include "app/twips.h"
+
 #include <Qt>
 
 class QWidget;
-
-inline constexpr int TwipsPerPixel = 15;
-constexpr int Twips(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
 
 // The frame flags of every modal dialog: a caption, no system menu, no minimise or maximise
 // box, so that its buttons are the only way out.

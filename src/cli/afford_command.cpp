@@ -1,11 +1,12 @@
 // kestrane-cli afford: solves one affordability question as the affordability screen would
 // and prints the values and their box texts, for scripting and checking figures.
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
 #include "app/messages.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -42,44 +43,6 @@ int usage(QTextStream& err, const QString& problem) {
     return kExitUsage;
 }
 
-// The list text of a compounding name given on the command line, in the order of the list;
-// empty when unknown.
-QString compoundingText(const QString& name) {
-    static const char* const names[] = {"monthly", "bimonthly", "quarterly", "semiannual",
-                                        "annual"};
-    static_assert(std::size(names) == CompoundingChoice.size());
-    for (std::size_t k = 0; k < std::size(names); ++k)
-        if (name == QLatin1String(names[k]))
-            return CompoundingChoice[k].text.toString();
-    return QString();
-}
-
-// A plain non-negative decimal number; the screen's boxes admit nothing else.
-std::optional<double> parseAmount(const QString& text) {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0.0)
-        return std::nullopt;
-    return value;
-}
-
-QString jsonNumber(double value) {
-    return QString::number(value, 'g', 17);
-}
-
-QString jsonString(const QString& text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\';
-        if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out + u'"';
-}
-
 } // namespace
 
 int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -107,7 +70,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
             haveTarget = true;
         } else if (option == QLatin1String("--principal") || option == QLatin1String("--rate") ||
                    option == QLatin1String("--years") || option == QLatin1String("--payment")) {
-            const std::optional<double> number = parseAmount(value);
+            const std::optional<double> number = NonNegativeNumber(value);
             if (!number)
                 return usage(err, QStringLiteral("%1 takes a number of 0 or more, not \"%2\"")
                                       .arg(option, value));
@@ -120,7 +83,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
             else
                 a.years = number;
         } else if (option == QLatin1String("--compounding")) {
-            if (compoundingText(value).isEmpty())
+            if (!CompoundingTextNamed(value))
                 return usage(err, QStringLiteral("unknown --compounding %1").arg(value));
             a.compounding = value;
         } else if (option == QLatin1String("--format")) {
@@ -161,8 +124,8 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
 
     AffordValues values{a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0),
                         a.payment.value_or(0.0)};
-    const AffordResult result =
-        SolveAffordability(values, compoundingText(a.compounding), a.target);
+    const AffordResult result = SolveAffordability(
+        values, CompoundingTextNamed(a.compounding).value_or(QString()), a.target);
     if (!result.ok()) {
         err << AffordFailureText(result.failure) << "\n";
         err.flush();
@@ -176,15 +139,15 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
     const QString totalText = AffordTotalText(result.TotalInterest, kCurrencySymbol);
 
     if (a.json) {
-        out << "{\"principal\": " << jsonNumber(values.Principal)
-            << ", \"rate\": " << jsonNumber(values.AnnualRate)
-            << ", \"years\": " << jsonNumber(values.Years)
-            << ", \"payment\": " << jsonNumber(values.MonthlyPayment)
-            << ", \"total_interest\": " << jsonNumber(result.TotalInterest)
-            << ", \"principal_text\": " << jsonString(principalText)
-            << ", \"years_text\": " << jsonString(yearsText)
-            << ", \"payment_text\": " << jsonString(paymentText)
-            << ", \"total_interest_text\": " << jsonString(totalText) << "}\n";
+        out << "{\"principal\": " << JsonNumber(values.Principal)
+            << ", \"rate\": " << JsonNumber(values.AnnualRate)
+            << ", \"years\": " << JsonNumber(values.Years)
+            << ", \"payment\": " << JsonNumber(values.MonthlyPayment)
+            << ", \"total_interest\": " << JsonNumber(result.TotalInterest)
+            << ", \"principal_text\": " << JsonString(principalText)
+            << ", \"years_text\": " << JsonString(yearsText)
+            << ", \"payment_text\": " << JsonString(paymentText)
+            << ", \"total_interest_text\": " << JsonString(totalText) << "}\n";
     } else {
         out << "Principal            " << principalText << "\n"
             << "Annual rate          " << AffordRateText(values.AnnualRate) << "\n"

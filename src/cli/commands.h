@@ -18,3 +18,6 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
 // kestrane-cli afford [options]: the affordability solver. Declared for the command table
 // in main.cpp; it is implemented in its own file, afford_command.cpp.
 int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// kestrane-cli compare --row SPEC ...: one comparison of mortgages, a row per Calculate.
+int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);

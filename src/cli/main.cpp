@@ -19,6 +19,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"schedule", runScheduleCommand, "amortization schedule of a mortgage or personal loan"},
     {"afford", runAffordCommand, "payment, principal or years a buyer can afford"},
+    {"compare", runCompareCommand, "comparison of up to 12 mortgages, a row per --row"},
     // ---- Further commands go here, one line each.
 };
 

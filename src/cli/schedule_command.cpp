@@ -4,9 +4,10 @@
 #include "app/messages.h"
 #include "app/money.h"
 #include "app/program_state.h"
+#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/schedule_output.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineParser>
@@ -41,46 +42,6 @@ Computes one amortization schedule as the tables screen does after Calculate.
 Exit status: 0 done, 2 usage error, 3 refused or failed calculation (its message is
 printed on standard error).
 )";
-
-struct NamedText {
-    QLatin1StringView name;
-    QStringView text;
-};
-
-constexpr NamedText kCompoundingNames[] = {
-    {QLatin1StringView("monthly"), CompoundingChoice[0].text},
-    {QLatin1StringView("bimonthly"), CompoundingChoice[1].text},
-    {QLatin1StringView("quarterly"), CompoundingChoice[2].text},
-    {QLatin1StringView("semiannual"), CompoundingChoice[3].text},
-    {QLatin1StringView("annual"), CompoundingChoice[4].text},
-};
-
-constexpr NamedText kFrequencyNames[] = {
-    {QLatin1StringView("monthly"), FrequencyChoice[0].text},
-    {QLatin1StringView("semimonthly"), FrequencyChoice[1].text},
-    {QLatin1StringView("2-weeks"), FrequencyChoice[2].text},
-    {QLatin1StringView("1-week"), FrequencyChoice[3].text},
-    {QLatin1StringView("biweekly-acc"), FrequencyChoice[4].text},
-    {QLatin1StringView("weekly-acc"), FrequencyChoice[5].text},
-};
-
-template <std::size_t Size>
-std::optional<QString> choiceText(const NamedText (&names)[Size], const QString& name) {
-    for (const NamedText& n : names) {
-        if (n.name == name)
-            return n.text.toString();
-    }
-    return std::nullopt;
-}
-
-// A plain non-negative decimal number; anything else is a usage error.
-std::optional<double> plainNumber(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0.0)
-        return std::nullopt;
-    return value;
-}
 
 int usageError(QTextStream& err, const QString& problem) {
     err << "kestrane-cli schedule: " << problem << "\n\n" << kUsage;
@@ -137,19 +98,17 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     }
 
     const bool isLoan = parser.isSet(loan);
-    const std::optional<double> principalValue = plainNumber(parser.value(principal));
-    const std::optional<double> rateValue = plainNumber(parser.value(rate));
-    const std::optional<double> termValue = plainNumber(parser.value(term));
+    const std::optional<double> principalValue = NonNegativeNumber(parser.value(principal));
+    const std::optional<double> rateValue = NonNegativeNumber(parser.value(rate));
+    const std::optional<double> termValue = NonNegativeNumber(parser.value(term));
     if (!principalValue || !rateValue || !termValue)
         return usageError(err, QStringLiteral("--principal, --rate and --term take plain "
                                               "non-negative numbers"));
-    const std::optional<QString> compoundingText =
-        choiceText(kCompoundingNames, parser.value(compounding));
+    const std::optional<QString> compoundingText = CompoundingTextNamed(parser.value(compounding));
     if (!compoundingText)
         return usageError(
             err, QStringLiteral("unknown --compounding '%1'").arg(parser.value(compounding)));
-    const std::optional<QString> frequencyText =
-        choiceText(kFrequencyNames, parser.value(frequency));
+    const std::optional<QString> frequencyText = FrequencyTextNamed(parser.value(frequency));
     if (!frequencyText)
         return usageError(err,
                           QStringLiteral("unknown --frequency '%1'").arg(parser.value(frequency)));
@@ -181,24 +140,14 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         state->LoanInputs[3] = float(*termValue);
     }
 
-    const QString daysText = parser.value(days);
-    bool namedDays = false;
-    for (int16_t choice = 0; choice < int16_t(DaysInYearChoices.size()); ++choice) {
-        if (DaysInYearChoices[std::size_t(choice)].caption == daysText) {
-            ApplyDaysInYearChoice(*state, choice);
-            namedDays = true;
-        }
-    }
-    if (!namedDays) {
-        const std::optional<double> typed = plainNumber(daysText);
-        if (!typed)
-            return usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
-                                                  "number of days"));
-        // The dialog judges the days as it holds them, a 32-bit float: 363.00001 is 363 there.
-        const float typedDays = float(*typed);
-        if (!TypedDaysInYearAccepted(double(typedDays)))
-            return refused(err, {Msg::DaysInYearRange});
-        ApplyDaysInYearChoice(*state, kDaysInYearTyped, typedDays);
+    switch (ApplyDaysOption(*state, parser.value(days))) {
+    case DaysOption::Set:
+        break;
+    case DaysOption::Malformed:
+        return usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
+                                              "number of days"));
+    case DaysOption::OutOfRange:
+        return refused(err, {Msg::DaysInYearRange});
     }
 
     if (parser.isSet(firstDate)) {
@@ -209,31 +158,9 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         state->ViewPaymentDates = 1;
     }
 
-    // Additional payments as the editor records them: one row per whole year of the term.
-    const std::optional<int16_t> termYears = RoundToInt16(double(state->LoanInputs[3]));
-    state->PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
-    state->PrePayMonth = month == 1 ? kPrePayMonthFirst : int16_t(month - 1);
-    for (const QString& item : parser.values(extra)) {
-        const QStringList parts = item.split(u':');
-        bool yearOk = false;
-        const int year = parts.value(0).toInt(&yearOk);
-        const std::optional<double> amount =
-            parts.size() == 2 ? plainNumber(parts[1]) : std::nullopt;
-        const std::optional<Money> money = amount ? ToMoney(*amount) : std::nullopt;
-        if (!yearOk || !money)
-            return usageError(err, QStringLiteral("--extra takes YEAR:AMOUNT, not '%1'").arg(item));
-        if (year < 1 || year > state->PrePayYears)
-            return usageError(err, QStringLiteral("--extra year %1 is outside the term of %2 "
-                                                  "years")
-                                       .arg(year)
-                                       .arg(state->PrePayYears));
-        state->PrePayTable(year, 1) = Money::fromUnits(year);
-        state->PrePayTable(year, 2) = *money;
-    }
-    for (int year = 1; year <= state->PrePayYears; ++year) {
-        if (state->PrePayTable(year, 2) > Money())
-            ++state->PrePayCount;
-    }
+    const QString extrasProblem = ApplyAdditionalPayments(*state, parser.values(extra), month);
+    if (!extrasProblem.isEmpty())
+        return usageError(err, extrasProblem);
 
     const ScheduleInputs inputs = ScheduleInputsFromState(*state, *compoundingText, *frequencyText);
     const ScheduleOutcome outcome = ComputeSchedule(inputs);

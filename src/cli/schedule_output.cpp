@@ -1,44 +1,14 @@
 #include "cli/schedule_output.h"
 
+#include "cli/cli_options.h"
+
 #include "app/dates.h"
 #include "app/format_mask.h"
+#include "tables/schedule_cells.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kGridColumns = 6;
-
-QString columnZeroHeading(const ScheduleInputs& in) {
-    if (in.showPayments != kShowAllPayments)
-        return QStringLiteral(" Payment  Year");
-    return in.viewPaymentDates == 1 ? QStringLiteral(" Payment  Date")
-                                    : QStringLiteral("  Payment   No.  Year");
-}
-
-QString amountCell(Money value) {
-    return FormatMask(value, Mask::Amount3);
-}
-
-QString jsonNumber(double value) {
-    return QString::number(value, 'g', 17);
-}
-
-QString jsonString(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    escaped += u'"';
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            escaped += u'\\';
-        if (c.unicode() < 0x20)
-            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        else
-            escaped += c;
-    }
-    escaped += u'"';
-    return escaped;
-}
 
 QString csvField(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -54,64 +24,6 @@ bool isBlankRow(const QStringList& row) {
 }
 
 } // namespace
-
-std::vector<QStringList> ScheduleGridCells(const ScheduleInputs& in, const ScheduleResult& result,
-                                           const QLocale& locale) {
-    const int shown = result.scheduleRowsShown;
-    const bool annual = in.showPayments != kShowAllPayments;
-    const bool withDates = in.viewPaymentDates == 1;
-    const bool withList = in.prePayCount > 0;
-    int rowCount = std::max(23, shown + 4);
-    if (withList)
-        rowCount += in.prePayCount + 4;
-    // The list can hold more lines than PrePayCount when the table was filled from a file.
-    rowCount = std::max(rowCount, shown + 6 + int(result.appliedListLines.size()));
-
-    std::vector<QStringList> grid(std::size_t(rowCount) + 1, QStringList(kGridColumns, QString()));
-    grid[0] = {columnZeroHeading(in),
-               QStringLiteral("Interest Payment"),
-               QStringLiteral("Principal Payment"),
-               QStringLiteral("Remaining Balance"),
-               QStringLiteral("Cumulative Interest"),
-               QStringLiteral("Cumulative Principal")};
-
-    for (int r = 1; r <= shown; ++r) {
-        const ScheduleRow& row = result.shownRow(r);
-        QStringList& cells = grid[std::size_t(r)];
-        if (withDates)
-            cells[0] = FormatMask(CellDate(row[7]), Mask::ShortDate, locale);
-        else if (annual)
-            cells[0] = RightAlign(FormatMask(row[1], Mask::Whole4), 4);
-        else
-            cells[0] = RightAlign(FormatMask(row[1], Mask::Whole4), 4) +
-                       RightAlign(FormatMask(row[0], Mask::Whole), 8);
-        for (int col = 1; col <= 5; ++col)
-            cells[col] = amountCell(row[std::size_t(col + 1)]);
-    }
-
-    const ScheduleRow& last = result.shownRow(shown);
-    QStringList& total = grid[std::size_t(shown + 2)];
-    total[0] = QStringLiteral("Total:");
-    for (int col = 3; col <= 5; ++col)
-        total[col] = in.currencySymbol + amountCell(last[std::size_t(col + 1)]);
-
-    if (withList) {
-        QStringList& heading = grid[std::size_t(shown + 4)];
-        heading[0] = QStringLiteral("Additional ");
-        heading[1] = QStringLiteral("Payments  ");
-        heading[2] = QStringLiteral("Applied  ");
-        int r = shown + 6;
-        for (const AppliedListLine& line : result.appliedListLines) {
-            QStringList& cells = grid[std::size_t(r++)];
-            cells[0] =
-                QStringLiteral("Year  ") + RightAlign(FormatMask(line.yearNumber, Mask::Whole), 3);
-            cells[1] = QStringLiteral(" Month ") +
-                       RightAlign(FormatMask(int(line.month), Mask::Whole), 3) + u' ';
-            cells[2] = FormatMask(line.amount, Mask::Amount2);
-        }
-    }
-    return grid;
-}
 
 void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
     const bool mortgage = in.tableKind == kTableKindMortgage;
@@ -134,16 +46,16 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
         out << caption.leftJustified(34) << value << "\n";
     out << "\n";
 
-    std::vector<QStringList> grid = ScheduleGridCells(in, result);
+    std::vector<QStringList> grid = ScheduleGridCells(BuildScheduleCells(in, result, QLocale()));
     while (grid.size() > 1 && isBlankRow(grid.back()))
         grid.pop_back();
-    std::array<qsizetype, kGridColumns> widths{};
+    std::array<qsizetype, kScheduleGridCols> widths{};
     for (const QStringList& row : grid)
-        for (int col = 0; col < kGridColumns; ++col)
+        for (int col = 0; col < kScheduleGridCols; ++col)
             widths[std::size_t(col)] = std::max(widths[std::size_t(col)], row[col].size());
     for (const QStringList& row : grid) {
         QString line;
-        for (int col = 0; col < kGridColumns; ++col) {
+        for (int col = 0; col < kScheduleGridCols; ++col) {
             if (col > 0)
                 line += u' ';
             line += row[col].rightJustified(widths[std::size_t(col)]);
@@ -155,7 +67,8 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
 }
 
 void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
-    const std::vector<QStringList> grid = ScheduleGridCells(in, result);
+    const std::vector<QStringList> grid =
+        ScheduleGridCells(BuildScheduleCells(in, result, QLocale()));
     for (const QStringList& row : grid) {
         if (isBlankRow(row))
             continue;
@@ -169,21 +82,21 @@ void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const Schedule
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
     const bool annual = in.showPayments != kShowAllPayments;
     const bool withDates = in.viewPaymentDates == 1;
-    out << "{\"payment\": " << jsonNumber(result.payment)
-        << ", \"payment_text\": " << jsonString(FormatMask(result.payment, Mask::Amount2))
-        << ", \"rate_factor_text\": " << jsonString(result.labels.periodicR)
-        << ", \"days_text\": " << jsonString(result.labels.inDays)
+    out << "{\"payment\": " << JsonNumber(result.payment)
+        << ", \"payment_text\": " << JsonString(FormatMask(result.payment, Mask::Amount2))
+        << ", \"rate_factor_text\": " << JsonString(result.labels.periodicR)
+        << ", \"days_text\": " << JsonString(result.labels.inDays)
         << ", \"payments_per_year\": " << result.paymentsPerYear
         << ", \"payment_rows\": " << result.paymentRows
-        << ", \"years_to_final_payment\": " << jsonNumber(double(result.yearsToFinalPayment))
-        << ", \"total_paid\": " << jsonString(result.totalPaid.toFixed4())
-        << ", \"interest_savings\": " << jsonNumber(result.interestSavings)
+        << ", \"years_to_final_payment\": " << JsonNumber(double(result.yearsToFinalPayment))
+        << ", \"total_paid\": " << JsonString(result.totalPaid.toFixed4())
+        << ", \"interest_savings\": " << JsonNumber(result.interestSavings)
         << ",\n \"additional_payments_applied\": [";
     bool first = true;
     for (const AppliedPrePayment& a : result.additionalPaymentsApplied) {
         out << (first ? "" : ", ") << "{\"year\": " << a.year << ", \"month\": " << a.month
             << ", \"payment\": " << a.paymentNumber
-            << ", \"amount\": " << jsonString(a.amount.toFixed4()) << "}";
+            << ", \"amount\": " << JsonString(a.amount.toFixed4()) << "}";
         first = false;
     }
     out << "],\n \"rows\": [";
@@ -193,14 +106,18 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
         // Qt::ISODate gives an empty text outside the years 0 to 9999; a first payment late
         // in 9999 dates later payments beyond it.
         if (withDates)
-            out << ", \"date\": " << jsonString(CellDate(row[7]).toString(u"yyyy-MM-dd"));
+            out << ", \"date\": "
+                << JsonString(CellDate(row[ScheduleCol::Date]).toString(u"yyyy-MM-dd"));
         else
-            out << ", \"year\": " << (annual ? row[1] : row[0]).raw() / Money::Scale;
-        out << ", \"interest\": " << jsonString(row[2].toFixed4())
-            << ", \"principal\": " << jsonString(row[3].toFixed4())
-            << ", \"balance\": " << jsonString(row[4].toFixed4())
-            << ", \"cumulative_interest\": " << jsonString(row[5].toFixed4())
-            << ", \"cumulative_principal\": " << jsonString(row[6].toFixed4()) << "}";
+            out << ", \"year\": "
+                << (annual ? row[ScheduleCol::Number] : row[ScheduleCol::Year]).raw() /
+                       Money::Scale;
+        out << ", \"interest\": " << JsonString(row[ScheduleCol::Interest].toFixed4())
+            << ", \"principal\": " << JsonString(row[ScheduleCol::Principal].toFixed4())
+            << ", \"balance\": " << JsonString(row[ScheduleCol::Balance].toFixed4())
+            << ", \"cumulative_interest\": " << JsonString(row[ScheduleCol::CumInterest].toFixed4())
+            << ", \"cumulative_principal\": "
+            << JsonString(row[ScheduleCol::CumPrincipal].toFixed4()) << "}";
     }
     out << "]}\n";
 }

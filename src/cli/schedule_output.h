@@ -1,6 +1,6 @@
 #pragma once
-// Turns a computed schedule into the texts kestrane-cli prints: the grid cells as the tables
-// screen fills them, and the text, CSV and JSON renderings built from them.
+// The text, CSV and JSON renderings of a computed schedule that kestrane-cli prints; the
+// text and CSV hold the grid cells exactly as the tables screen shows them.
 // QtCore and the calculation library only.
 
 #include "tables/schedule_engine.h"
@@ -9,13 +9,6 @@
 #include <QStringList>
 #include <QTextStream>
 #include <vector>
-
-// The grid of the tables screen after Calculate: row 0 the headings, then the schedule rows,
-// the total row and the list of additional payments applied, 6 cells a row; blank spacer
-// rows are kept so that row numbers match the screen's.
-std::vector<QStringList> ScheduleGridCells(const ScheduleInputs& inputs,
-                                           const ScheduleResult& result,
-                                           const QLocale& locale = QLocale());
 
 void WriteScheduleText(QTextStream& out, const ScheduleInputs& inputs,
                        const ScheduleResult& result);

@@ -1,9 +1,11 @@
 # kestrane-cli: a thin executable over a small library of commands, so that tests can run
 # a command in-process. Each command lives in its own file; add new ones to this list.
 set(KESTRANE_CLI_SOURCES
+  src/cli/cli_options.cpp
   src/cli/schedule_command.cpp
   src/cli/schedule_output.cpp
   src/cli/afford_command.cpp
+  src/cli/compare_command.cpp
 )
 list(TRANSFORM KESTRANE_CLI_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 add_library(kestrane_cli_commands STATIC ${KESTRANE_CLI_SOURCES})

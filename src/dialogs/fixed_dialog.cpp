@@ -2,7 +2,7 @@
 
 #include "app/look.h"
 #include "app/window_placement.h"
-#include "dialogs/twips.h"
+#include "app/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "app/look.h"
 #include "app/message_box.h"
 #include "app/messages.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

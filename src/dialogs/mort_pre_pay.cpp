@@ -1,6 +1,6 @@
 #include "dialogs/mort_pre_pay.h"
 
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 
 #include <QApplication>
 #include <QButtonGroup>

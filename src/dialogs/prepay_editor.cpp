@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kYearCell = 1;   // PrePayTable column of the year number
-constexpr int kAmountCell = 2; // PrePayTable column of the amount
 constexpr int kMinGridRows = 20;
 // The last row the table holds; a longer term (from a file written elsewhere) is cut there
 // rather than writing past the table.
@@ -16,11 +14,11 @@ constexpr int kLastYearRow = decltype(ProgramState::PrePayTable)::rows - 1;
 } // namespace
 
 int16_t PrePayMonthCode(int option) {
-    return option >= 1 && option <= 11 ? int16_t(option) : int16_t(kPrePayMonthFirst);
+    return PrePayCodeOfMonth(option >= 1 && option <= 11 ? option + 1 : 1);
 }
 
 int PrePayMonthOption(int16_t code) {
-    return code >= 1 && code <= 11 ? code : 0;
+    return code >= 1 && code <= 12 ? PrePayMonthOfCode(code) - 1 : 0;
 }
 
 void PrePayEditor::open() {
@@ -30,10 +28,10 @@ void PrePayEditor::open() {
 
     bool anyAmount = false;
     for (int j = 1; j <= m_state.PrePayYears; ++j)
-        anyAmount = anyAmount || !m_state.PrePayTable(j, kAmountCell).isZero();
+        anyAmount = anyAmount || !m_state.PrePayTable(j, PrePayCol::Amount).isZero();
     if (!anyAmount)
         for (int j = 1; j <= m_state.PrePayYears; ++j)
-            m_state.PrePayTable(j, kYearCell) = Money::fromUnits(j);
+            m_state.PrePayTable(j, PrePayCol::YearNumber) = Money::fromUnits(j);
 
     m_editRow = 0;
     m_editColumn = 0;
@@ -47,13 +45,13 @@ int PrePayEditor::gridRows() const {
 QString PrePayEditor::yearText(int row) const {
     if (row < 1 || row > m_state.PrePayYears)
         return {};
-    return m_state.PrePayTable(row, kYearCell).toPlain();
+    return m_state.PrePayTable(row, PrePayCol::YearNumber).toPlain();
 }
 
 QString PrePayEditor::amountText(int row) const {
     if (row < 1 || row > kLastYearRow)
         return {};
-    return FormatMask(m_state.PrePayTable(row, kAmountCell), Mask::Amount);
+    return FormatMask(m_state.PrePayTable(row, PrePayCol::Amount), Mask::Amount);
 }
 
 void PrePayEditor::moveTo(int row, int column) {
@@ -67,7 +65,7 @@ bool PrePayEditor::amountCell() const {
 }
 
 void PrePayEditor::setAmount(Money amount) {
-    m_state.PrePayTable(m_editRow, kAmountCell) = amount;
+    m_state.PrePayTable(m_editRow, PrePayCol::Amount) = amount;
 }
 
 PrePayEditor::KeyOutcome PrePayEditor::typeCharacter(QChar c) {
@@ -102,7 +100,7 @@ PrePayEditor::KeyOutcome PrePayEditor::typeCharacter(QChar c) {
         return KeyOutcome::Refused;
     m_editBuffer = entry;
     setAmount(*amount);
-    m_state.PrePayTable(m_editRow, kYearCell) = Money::fromUnits(m_editRow);
+    m_state.PrePayTable(m_editRow, PrePayCol::YearNumber) = Money::fromUnits(m_editRow);
     return KeyOutcome::AmountShown;
 }
 
@@ -121,14 +119,14 @@ void PrePayEditor::chooseMonth(int option) {
 void PrePayEditor::accept() {
     int16_t count = 0;
     for (int j = 1; j <= std::min<int>(m_state.PrePayYears, kLastYearRow); ++j)
-        if (m_state.PrePayTable(j, kAmountCell) > Money())
+        if (m_state.PrePayTable(j, PrePayCol::Amount) > Money())
             ++count;
     m_state.PrePayCount = count;
 }
 
 void PrePayEditor::eraseAll() {
     for (int j = 1; j <= std::min<int>(m_state.PrePayYears, kLastYearRow); ++j)
-        m_state.PrePayTable(j, kAmountCell) = Money();
+        m_state.PrePayTable(j, PrePayCol::Amount) = Money();
     m_state.PrePayCount = 0;
     m_state.PrePayMonth = kPrePayMonthFirst;
 }

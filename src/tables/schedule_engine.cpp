@@ -2,7 +2,7 @@
 
 #include "app/dates.h"
 #include "app/format_mask.h"
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -86,12 +86,8 @@ int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
     }
 }
 
-int16_t prePayMonthShown(int16_t prePayMonth) {
-    return prePayMonth == kPrePayMonthFirst ? int16_t(1) : int16_t(prePayMonth + 1);
-}
-
 QString amountLabel(const QString& symbol, double value) {
-    return RightAlign(symbol + FormatMask(value, Mask::Amount2), 12);
+    return CurrencyText(symbol, value, Mask::Amount2, 12);
 }
 
 // Everything the loop needs, worked out once before it runs.
@@ -137,11 +133,12 @@ struct RaisedPart {
     const int Y = yearOfPayment(k, perYear);
     if (Y > kMaxYearRows)
         return {ScheduleFailure::TooManyYears, R};
-    const Money a = in.prePayTable(Y, 2);
+    const Money a = in.prePayTable(Y, PrePayCol::Amount);
     const std::optional<Money> balance = ToMoney(B);
     if (!balance)
         return {ScheduleFailure::OutOfRange, R};
-    const std::optional<Money> ceiling = checkedSub(*balance, rows[std::size_t(k - 1)][3]);
+    const std::optional<Money> ceiling =
+        checkedSub(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
     if (!ceiling)
         return {ScheduleFailure::OutOfRange, R};
     if (a < *ceiling) {
@@ -152,7 +149,7 @@ struct RaisedPart {
         R = raised->toDouble();
         if (a > Money())
             result.additionalPaymentsApplied.push_back(
-                {int16_t(Y), in.prePayTable(Y, 1), monthShown, int16_t(k), a});
+                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown, int16_t(k), a});
     }
     return {ScheduleFailure::None, R};
 }
@@ -172,7 +169,7 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     const bool writeYears = allPayments && in.viewPaymentDates != 1;
     const double i = plan.rate;
     const double P = plan.payment;
-    const int16_t monthShown = prePayMonthShown(in.prePayMonth);
+    const int16_t monthShown = PrePayMonthOfCode(in.prePayMonth);
     const int toRun = plan.paymentsToRun;
 
     std::vector<ScheduleRow>& rows = result.schedule;
@@ -233,14 +230,19 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
             sumI += Ik;
             sumR += Rk;
             ScheduleRow& row = table[k];
-            row[1] = Money::fromUnits(k);
-            row[2] = Money::fromRaw(money_detail::RoundNearHalfAware(Ik, nearHalf));
-            row[3] = Money::fromRaw(money_detail::RoundNearHalfAware(Rk, nearHalf));
-            row[4] = Money::fromRaw(money_detail::RoundNearHalfAware(B, nearHalf));
-            row[5] = Money::fromRaw(money_detail::RoundNearHalfAware(sumI, nearHalf));
-            row[6] = Money::fromRaw(money_detail::RoundNearHalfAware(sumR, nearHalf));
+            row[ScheduleCol::Number] = Money::fromUnits(k);
+            row[ScheduleCol::Interest] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(Ik, nearHalf));
+            row[ScheduleCol::Principal] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(Rk, nearHalf));
+            row[ScheduleCol::Balance] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(B, nearHalf));
+            row[ScheduleCol::CumInterest] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(sumI, nearHalf));
+            row[ScheduleCol::CumPrincipal] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(sumR, nearHalf));
             if (writeYears)
-                row[0] = Money::fromUnits(year);
+                row[ScheduleCol::Year] = Money::fromUnits(year);
             if (--leftInYear == 0) {
                 ++year;
                 leftInYear = perYear;
@@ -256,10 +258,11 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
             ScheduleRow& row = table[N];
             const std::optional<Money> careful[] = {ToMoney(Ik), ToMoney(Rk), ToMoney(B),
                                                     ToMoney(sumI), ToMoney(sumR)};
-            for (int col = 2; col <= 6; ++col) {
-                if (!careful[col - 2])
+            for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col) {
+                const std::optional<Money>& cell = careful[col - ScheduleCol::Interest];
+                if (!cell)
                     return ScheduleFailure::OutOfRange;
-                row[std::size_t(col)] = *careful[col - 2];
+                row[std::size_t(col)] = *cell;
             }
         }
         if (repaid)
@@ -271,7 +274,7 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         QDate date;
         for (int p = 1; p <= N; ++p) {
             date = paymentDate(plan, p, date);
-            rows[std::size_t(p)][7] = DayCountCell(date);
+            rows[std::size_t(p)][ScheduleCol::Date] = DayCountCell(date);
         }
     }
 
@@ -287,19 +290,20 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     if (B < 6.0) {
         ScheduleRow before{};
         if (N == 1)
-            before[4] = *ToMoney(plan.principal); // checked before the loop
+            before[ScheduleCol::Balance] = *ToMoney(plan.principal); // checked before the loop
         else
             before = rows[std::size_t(N - 1)];
         ScheduleRow& last = rows[std::size_t(N)];
-        last[3] = before[4];
-        const std::optional<Money> cumInterest = checkedAdd(last[2], before[5]);
-        const std::optional<Money> cumPrincipal = checkedAdd(last[4], last[6]);
-        const std::optional<Money> balance = checkedSub(before[4], last[3]);
+        using namespace ScheduleCol;
+        last[Principal] = before[Balance];
+        const std::optional<Money> cumInterest = checkedAdd(last[Interest], before[CumInterest]);
+        const std::optional<Money> cumPrincipal = checkedAdd(last[Balance], last[CumPrincipal]);
+        const std::optional<Money> balance = checkedSub(before[Balance], last[Principal]);
         if (!cumInterest || !cumPrincipal || !balance)
             return ScheduleFailure::OutOfRange;
-        last[5] = *cumInterest;
-        last[6] = *cumPrincipal;
-        last[4] = *balance;
+        last[CumInterest] = *cumInterest;
+        last[CumPrincipal] = *cumPrincipal;
+        last[Balance] = *balance;
     }
     return ScheduleFailure::None;
 }
@@ -325,17 +329,18 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
                 break;
             }
             const ScheduleRow& row = rows[std::size_t(j)];
-            total[1] = Money::fromUnits(y);
-            const std::optional<Money> interest = checkedAdd(total[2], row[2]);
-            const std::optional<Money> principal = checkedAdd(total[3], row[3]);
+            using namespace ScheduleCol;
+            total[Number] = Money::fromUnits(y);
+            const std::optional<Money> interest = checkedAdd(total[Interest], row[Interest]);
+            const std::optional<Money> principal = checkedAdd(total[Principal], row[Principal]);
             if (!interest || !principal)
                 return ScheduleFailure::OutOfRange;
-            total[2] = *interest;
-            total[3] = *principal;
-            total[4] = row[4];
-            total[5] = row[5];
-            total[6] = row[6];
-            if (row[4] <= Money()) {
+            total[Interest] = *interest;
+            total[Principal] = *principal;
+            total[Balance] = row[Balance];
+            total[CumInterest] = row[CumInterest];
+            total[CumPrincipal] = row[CumPrincipal];
+            if (row[Balance] <= Money()) {
                 stop = true;
                 break;
             }
@@ -346,10 +351,10 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
     for (int y = 1; y <= years; ++y) {
         ScheduleRow& row = rows[std::size_t(y)];
         if (withDates)
-            row[7] = DayCountCell(AddMonths(*plan.firstDate, 12 * (y - 1)));
+            row[ScheduleCol::Date] = DayCountCell(AddMonths(*plan.firstDate, 12 * (y - 1)));
         else
-            row[1] = Money::fromUnits(y);
-        for (int col = 2; col <= 6; ++col)
+            row[ScheduleCol::Number] = Money::fromUnits(y);
+        for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col)
             row[std::size_t(col)] = totals[std::size_t(y)][std::size_t(col)];
     }
     return ScheduleFailure::None;
@@ -364,19 +369,18 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
     QString text = kAppliedListHeading.toString() + lineEnd + lineEnd;
     const int applied = int(result.additionalPaymentsApplied.size());
     const QString month =
-        RightAlign(FormatMask(int(prePayMonthShown(in.prePayMonth)), Mask::Whole), 3);
+        RightAlign(FormatMask(int(PrePayMonthOfCode(in.prePayMonth)), Mask::Whole), 3);
     int lines = 0;
     const int lastYear = std::min<int>(result.yearRows, kMaxYearRows);
     for (int j = 1; j <= lastYear; ++j) {
-        const Money amount = in.prePayTable(j, 2);
+        const Money yearNumber = in.prePayTable(j, PrePayCol::YearNumber);
+        const Money amount = in.prePayTable(j, PrePayCol::Amount);
         if (amount <= Money())
             continue;
-        text += QStringLiteral(" Year ") +
-                RightAlign(FormatMask(in.prePayTable(j, 1), Mask::Whole), 3) +
+        text += QStringLiteral(" Year ") + RightAlign(FormatMask(yearNumber, Mask::Whole), 3) +
                 QStringLiteral("    Month") + month +
                 RightAlign(FormatMask(amount, Mask::Amount2), 12) + lineEnd;
-        result.appliedListLines.push_back(
-            {in.prePayTable(j, 1), prePayMonthShown(in.prePayMonth), amount});
+        result.appliedListLines.push_back({yearNumber, PrePayMonthOfCode(in.prePayMonth), amount});
         ++lines;
         if (lines == applied)
             break;
@@ -491,7 +495,8 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     }
 
     const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
-    const std::optional<Money> totalPaid = checkedAdd(last[5], last[6]);
+    const std::optional<Money> totalPaid =
+        checkedAdd(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
     if (!totalPaid) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;

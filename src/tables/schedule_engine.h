@@ -26,9 +26,7 @@ inline constexpr QStringView kMortgageGraphTitle = u"Mortgage balance at start o
 inline constexpr QStringView kLoanGraphTitle = u"Personal Loan balance at start of each Year";
 inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Applied";
 
-// One row of the schedule, columns 0 to 7 as Schedule holds them:
-// 0 year of the payment, 1 payment (or year) number, 2 interest, 3 principal, 4 balance,
-// 5 cumulative interest, 6 cumulative principal, 7 payment date as a day count.
+// One row of the schedule, its columns as Schedule holds them (ScheduleCol).
 using ScheduleRow = std::array<Money, 8>;
 
 // Dates are kept in Money cells as a whole number of units: the day count of DateToDayCount.
@@ -48,8 +46,8 @@ struct ScheduleInputs {
     int16_t showPayments = kShowAnnual;
     int16_t viewPaymentDates = 0;            // 1: compute payment dates from firstPaymentDate
     QString firstPaymentDate;                // short date of the default locale, or yyyy-MM-dd
-    Table<Money, 3, kYearRows> prePayTable;  // column 1 year number, column 2 amount
-    int16_t prePayMonth = kPrePayMonthFirst; // 12 = month 1; m = month m + 1
+    Table<Money, 3, kYearRows> prePayTable;  // columns PrePayCol
+    int16_t prePayMonth = kPrePayMonthFirst; // PrePayMonthOfCode gives the month
     int16_t prePayCount = 0;
     QString currencySymbol = QStringLiteral("$");
 };
@@ -78,7 +76,7 @@ std::vector<int16_t> FailureMessages(ScheduleFailure failure);
 struct AppliedPrePayment {
     int16_t year;          // Y, the year of the payment (row of PrePayTable)
     Money yearNumber;      // column 1 of that PrePayTable row, as the lists show it
-    int16_t month;         // 1 for PrePayMonth 12, else PrePayMonth + 1
+    int16_t month;         // 1 to 12, PrePayMonthOfCode
     int16_t paymentNumber; // k
     Money amount;
 };
@@ -86,7 +84,7 @@ struct AppliedPrePayment {
 // One line of the list of additional payments applied (the report and the grid show it).
 struct AppliedListLine {
     Money yearNumber; // column 1 of the PrePayTable row
-    int16_t month;    // 1 for PrePayMonth 12, else PrePayMonth + 1
+    int16_t month;    // 1 to 12, PrePayMonthOfCode
     Money amount;
 };
 

@@ -1,5 +1,5 @@
 list(APPEND KESTRANE_CORE_SOURCES
-  tables/frequencies.cpp
+  tables/schedule_cells.cpp
   tables/schedule_engine.cpp
   tables/tables_help_text.cpp
 )

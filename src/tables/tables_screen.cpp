@@ -3,15 +3,18 @@
 #include "app/entry_field.h"
 #include "app/format_mask.h"
 #include "app/look.h"
-#include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/quick_help_panel.h"
+#include "app/screen_host.h"
+#include "app/screen_parts.h"
 #include "app/wait_cursor.h"
 #include "dialogs/mort_date_input.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
-#include "dialogs/ms_grid.h"
-#include "tables/frequencies.h"
+#include "app/ms_grid.h"
+#include "finance/frequencies.h"
+#include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_grid.h"
 #include "tables/tables_help_text.h"
@@ -31,8 +34,6 @@
 
 namespace {
 
-constexpr QStringView kQuickHelpCaption = u"Quick &Help";
-constexpr QStringView kCloseHelpCaption = u"Close &Help";
 constexpr QStringView kViewDateCaption = u"&View payment date";
 constexpr QStringView kViewNumberCaption = u"&View payment No.";
 
@@ -40,42 +41,9 @@ constexpr float kMortgageYearsLimit = 40.0f;
 constexpr float kLoanMonthsLimit = 480.0f;
 constexpr int16_t kRowsShownOnLoad = 26;
 
-// Captions and results are bordered labels.
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameShape(QFrame::Box);
-    return label;
-}
-
-QLabel* Caption(const char* name, const QString& text, QWidget* parent) {
-    QLabel* label = MakeLabel(name, text, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* ResultLabel(const char* name, QWidget* parent) {
-    QLabel* label = MakeLabel(name, QString(), parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumHeight(label->fontMetrics().height() + 6);
-    return label;
-}
-
+// Enter on a focused button presses it, as everywhere on this screen.
 QPushButton* Button(const char* name, QStringView text, QWidget* parent) {
-    auto* button = new QPushButton(text.toString(), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    // Enter on a focused button presses it, as everywhere in the program.
-    button->setAutoDefault(true);
-    return button;
-}
-
-QComboBox* DropDown(const char* name, bool editable, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(editable);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setMaxVisibleItems(12);
-    return box;
+    return NewButton(parent, name, text.toString(), EnterKey::Presses);
 }
 
 QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
@@ -84,8 +52,8 @@ QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
 
 } // namespace
 
-MortgageCalc::MortgageCalc(ProgramState& state, MDIContainer& container, QWidget* parent)
-    : QWidget(parent), m_state(state), m_container(container) {
+MortgageCalc::MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent)
+    : QWidget(parent), m_state(state), m_host(host) {
     setObjectName(QStringLiteral("MortgageCalc"));
     buildControls();
     applyColours();
@@ -100,26 +68,17 @@ void MortgageCalc::buildControls() {
     setFont(StandardBoldFont());
 
     // Left column: the inputs from top to bottom, in the order the quick help describes.
-    Label1 = Caption(
-        "Label1",
-        Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."),
-        this);
-    InPrincipal = new QLineEdit(this);
-    InPrincipal->setObjectName(QStringLiteral("InPrincipal"));
-    Label2 = Caption(
-        "Label2",
-        Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."),
-        this);
-    InRate = DropDown("InRate", true, this);
-    Label3 = Caption("Label3",
-                     Mode(mortgage, " Amortization period    in years.",
-                          " Payback period of     the loan in months."),
-                     this);
-    InTerm = DropDown("InTerm", true, this);
-    Label6 = Caption("Label6", QStringLiteral(" Interest compound     periods per year."), this);
-    Comperiod = DropDown("Comperiod", false, this);
-    Label10 = Caption("Label10", QStringLiteral(" Frequency and type   of each payment."), this);
-    FreqPmt = DropDown("FreqPmt", false, this);
+    Label1 = NewCaption(this, "Label1", Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."));
+    InPrincipal = NewEntryBox(this, "InPrincipal");
+    Label2 = NewCaption(this, "Label2", Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."));
+    InRate = NewListBox(this, "InRate", true);
+    Label3 = NewCaption(this, "Label3", Mode(mortgage, " Amortization period    in years.",
+                          " Payback period of     the loan in months."));
+    InTerm = NewListBox(this, "InTerm", true);
+    Label6 = NewCaption(this, "Label6", QStringLiteral(" Interest compound     periods per year."));
+    Comperiod = NewListBox(this, "Comperiod", false);
+    Label10 = NewCaption(this, "Label10", QStringLiteral(" Frequency and type   of each payment."));
+    FreqPmt = NewListBox(this, "FreqPmt", false);
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(4);
@@ -153,11 +112,9 @@ void MortgageCalc::buildControls() {
     panel->addWidget(MAddPrePay);
     panel->addWidget(MShowIRF);
 
-    Label12 = Caption("Label12", QStringLiteral(" Show payments."), this);
-    Option1 = new QRadioButton(QStringLiteral("All "), this);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Annual"), this);
-    Option2->setObjectName(QStringLiteral("Option2"));
+    Label12 = NewCaption(this, "Label12", QStringLiteral(" Show payments."));
+    Option1 = NewOption(this, "Option1", QStringLiteral("All "));
+    Option2 = NewOption(this, "Option2", QStringLiteral("Annual"));
     auto* view = new QHBoxLayout;
     view->setSpacing(4);
     view->addWidget(Label12, 1);
@@ -172,26 +129,21 @@ void MortgageCalc::buildControls() {
     left->addStretch(1);
 
     // Right side: the result labels above the grid (or the help panel in its place).
-    Label15 = Caption("Label15", QStringLiteral(" Days      in year."), this);
-    InDays = ResultLabel("InDays", this);
-    Label14 = Caption("Label14", QStringLiteral(" Interest rate  factor."), this);
-    PeriodicR = ResultLabel("PeriodicR", this);
-    Label9 = Caption("Label9", QStringLiteral(" No. of payments  each year."), this);
-    NumPmtsYear = ResultLabel("NumPmtsYear", this);
-    Label11 = Caption(
-        "Label11",
-        Mode(mortgage, " No. of years to  final payment.", " No. months to   final payment."),
-        this);
-    EndMortYear = ResultLabel("EndMortYear", this);
-    Label4 = Caption("Label4", QStringLiteral(" Principal+Interest  payment."), this);
-    InMonthPI = ResultLabel("InMonthPI", this);
-    Label8 = Caption("Label8",
-                     Mode(mortgage, " Total paid over   life of mortgage",
-                          " Total paid over   life of the loan."),
-                     this);
-    AllPayments = ResultLabel("AllPayments", this);
-    Label5 = Caption("Label5", QStringLiteral(" Total interest    savings."), this);
-    TotSavd = ResultLabel("TotSavd", this);
+    Label15 = NewCaption(this, "Label15", QStringLiteral(" Days      in year."));
+    InDays = NewResultLabel(this, "InDays");
+    Label14 = NewCaption(this, "Label14", QStringLiteral(" Interest rate  factor."));
+    PeriodicR = NewResultLabel(this, "PeriodicR");
+    Label9 = NewCaption(this, "Label9", QStringLiteral(" No. of payments  each year."));
+    NumPmtsYear = NewResultLabel(this, "NumPmtsYear");
+    Label11 = NewCaption(this, "Label11", Mode(mortgage, " No. of years to  final payment.", " No. months to   final payment."));
+    EndMortYear = NewResultLabel(this, "EndMortYear");
+    Label4 = NewCaption(this, "Label4", QStringLiteral(" Principal+Interest  payment."));
+    InMonthPI = NewResultLabel(this, "InMonthPI");
+    Label8 = NewCaption(this, "Label8", Mode(mortgage, " Total paid over   life of mortgage",
+                          " Total paid over   life of the loan."));
+    AllPayments = NewResultLabel(this, "AllPayments");
+    Label5 = NewCaption(this, "Label5", QStringLiteral(" Total interest    savings."));
+    TotSavd = NewResultLabel(this, "TotSavd");
 
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(4);
@@ -214,11 +166,6 @@ void MortgageCalc::buildControls() {
     MGrid->setObjectName(QStringLiteral("MGrid"));
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
-    MTextBox->setReadOnly(true);
-    MTextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MTextBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    MTextBox->hide();
-    MTextBox->installEventFilter(this);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
@@ -232,19 +179,22 @@ void MortgageCalc::buildControls() {
     body->addLayout(right, 1);
 
     // The bottom bar with the screen's commands.
-    Label7 = new QFrame(this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = NewButtonStrip(this, "Label7");
     MExit = Button("MExit", u"E&xit to Menu", Label7);
     MPrinter = Button("MPrinter", u"&Printer", Label7);
     MGraphs = Button("MGraphs", u"&Show Graph", Label7);
-    MHelp = Button("MHelp", kQuickHelpCaption, Label7);
+    MHelp = Button("MHelp", QuickHelpPanel::OpenCaption, Label7);
     MLoadFile = Button("MLoadFile", u"&Open", Label7);
     MSaveFile = Button("MSaveFile", u"Sa&ve", Label7);
     MCalc = Button("MCalc", u"&Calculate", Label7);
-    auto* bar = new QHBoxLayout(Label7);
-    bar->setContentsMargins(6, 4, 6, 4);
-    for (QPushButton* b : {MExit, MPrinter, MGraphs, MHelp, MLoadFile, MSaveFile, MCalc})
-        bar->addWidget(b);
+    LayOutButtonRow(Label7, {MExit, MPrinter, MGraphs, MHelp, MLoadFile, MSaveFile, MCalc},
+                    RowSpread::SideBySide, QMargins(6, 4, 6, 4));
+    m_help = new QuickHelpPanel(m_state, {.button = MHelp,
+                                          .text = MTextBox,
+                                          .hides = {MGrid},
+                                          .disables = {MPrinter, MGraphs},
+                                          .keys = QuickHelpPanel::Keys::ReadOnly,
+                                          .enterGoesTo = InPrincipal});
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
@@ -286,26 +236,9 @@ void MortgageCalc::buildControls() {
 }
 
 void MortgageCalc::applyColours() {
-    // Colours carry meaning on every calculator screen (the quick help speaks of yellow boxes
-    // and white cells): yellow takes input, cyan explains, white shows results.
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{InPrincipal, InRate, InTerm, Comperiod, FreqPmt})
-        SetBackground(input, Look::Yellow);
-    // An option button is yellow as a whole, not only its round mark.
-    for (QRadioButton* option : {Option1, Option2}) {
-        QPalette palette = option->palette();
-        palette.setColor(option->backgroundRole(), Look::Yellow);
-        option->setPalette(palette);
-        option->setAutoFillBackground(true);
-    }
-    for (QLabel* caption : {Label1, Label2, Label3, Label6, Label10, Label12, Label15, Label14,
-                            Label9, Label11, Label4, Label8, Label5})
-        SetBackground(caption, Look::Cyan);
-    for (QLabel* result :
-         {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, AllPayments, TotSavd})
-        SetBackground(result, Look::White);
+    // Yellow takes input, cyan explains, white shows results: the screen parts carry those;
+    // here only what is particular to this screen.
     SetTextColour(InDays, Look::Red);
-    SetBackground(MTextBox, Look::Cyan);
     SetBackground(Label13, Look::Grey);
 }
 
@@ -347,8 +280,7 @@ void MortgageCalc::wireEntries() {
 void MortgageCalc::acceptPrincipal() {
     const double principal = LeadingNumber(InPrincipal->text());
     m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(
-        RightAlign(m_state.CurrencySymbol + FormatMask(principal, Mask::Amount3), 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount3, 16));
 }
 
 void MortgageCalc::acceptRate() {
@@ -390,7 +322,7 @@ void MortgageCalc::clearAdditionalPayments() {
 
 void MortgageCalc::loadDefaults() {
     const bool mortgage = isMortgage();
-    m_container.setCaption(mortgage ? QStringLiteral(" Mortgage Tables")
+    m_host.setCaption(mortgage ? QStringLiteral(" Mortgage Tables")
                                     : QStringLiteral(" Loan Tables"));
     setWindowTitle(mortgage ? QStringLiteral("Mortgage Tables")
                             : QStringLiteral("Personal Loan Tables"));
@@ -454,16 +386,15 @@ void MortgageCalc::InitResultGrid() {
     InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown);
 }
 
-void MortgageCalc::SizeResultGrid() {
-    SizeScheduleGrid(*MGrid, m_state.ScheduleRowsShown, m_state.PrePayCount);
+void MortgageCalc::SizeResultGrid(int rows) {
+    SizeScheduleGrid(*MGrid, rows);
 }
 
 void MortgageCalc::ClearResults() {
     for (QLabel* label :
          {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, TotSavd, AllPayments})
         label->clear();
-    m_state.InputChanged = 1;
-    if (m_state.QuickHelpShown == 1)
+    if (!m_help->inputChanged())
         return; // typing while the help panel is open leaves it on the screen
 
     MTextBox->clear();
@@ -473,15 +404,6 @@ void MortgageCalc::ClearResults() {
         m_gridHasResults = false;
     }
     MGrid->collapseSelection(1, 0);
-    if (MHelp->text() == kCloseHelpCaption) {
-        MHelp->setText(kQuickHelpCaption.toString());
-        MPrinter->setEnabled(true);
-        MGraphs->setEnabled(true);
-        MTextBox->hide();
-        MGrid->show();
-        m_state.InputChanged = 0;
-    }
-    m_state.QuickHelpShown = 0;
     m_state.ScheduleRowCount = 0;
 }
 
@@ -525,9 +447,11 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
 
-    SizeResultGrid();
+    const std::vector<QStringList> cells =
+        ScheduleGridCells(BuildScheduleCells(inputs, result, QLocale()));
+    SizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
-    FillScheduleGrid(*MGrid, m_state);
+    FillScheduleGrid(*MGrid, cells);
 
     AllPayments->setText(result.labels.allPayments);
     TotSavd->setText(result.labels.totSavd);
@@ -552,26 +476,12 @@ void MortgageCalc::MExit_Click() {
     m_state.ScheduleRowsShown = 0;
     m_state.PrePayCount = 0;
     m_state.PrePayMonth = kPrePayMonthFirst;
-    m_container.closeScreen(this);
-    m_container.showMenu(); // with the caption " Kestrane Menu"
+    m_host.closeScreen(this);
+    m_host.showMenu(); // with the caption " Kestrane Menu"
 }
 
 void MortgageCalc::MHelp_Click() {
-    m_state.QuickHelpShown = m_state.QuickHelpShown == 1 ? 0 : 1;
-    if (MHelp->text() != kQuickHelpCaption) {
-        ClearResults(); // QuickHelpShown is 0 now, so this closes the panel
-        return;
-    }
-    MHelp->setText(kCloseHelpCaption.toString());
-    MPrinter->setEnabled(false);
-    MGraphs->setEnabled(false);
-    MGrid->hide();
-    MTextBox->show();
-    MTextBox->setFocus();
-    // The text keeps its carriage returns; the panel shows each line end once.
-    QString text = TablesQuickHelpText(m_state.TableKind);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    MTextBox->setPlainText(text);
+    m_help->click(TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); });
 }
 
 // Printing, files and graphs come with their own features; until then these buttons only
@@ -638,24 +548,4 @@ void MortgageCalc::Option2_Click() {
 
 void MortgageCalc::showMessage(int16_t code) {
     ShowMessage(m_state, code, this);
-}
-
-bool MortgageCalc::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == MTextBox) {
-        // The help panel only reads: Enter goes back to the first box, any typed character
-        // beeps; keys without a character still scroll and Tab still moves on.
-        if (enter) {
-            InPrincipal->setFocus();
-            return true;
-        }
-        if (!key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-            Beep();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

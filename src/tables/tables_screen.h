@@ -15,21 +15,22 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class MDIContainer;
+class ScreenHost;
 class MsGrid;
 class EntryBehaviour;
+class QuickHelpPanel;
 
 class MortgageCalc : public QWidget {
     Q_OBJECT
 public:
-    MortgageCalc(ProgramState& state, MDIContainer& container, QWidget* parent = nullptr);
+    MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
     ~MortgageCalc() override;
 
     // Blanks the results and, unless the quick help panel is open, the grid; closes the
     // panel when its button reads "Close &Help". Runs on every change of an input.
     void ClearResults();
     void InitResultGrid();
-    void SizeResultGrid();
+    void SizeResultGrid(int rows);
 
     // Handlers of the buttons and options, public so that later features (opening a file
     // recalculates) can call them as the user would.
@@ -45,9 +46,6 @@ public:
     void MShowIRF_Click();
     void Option1_Click();
     void Option2_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -65,8 +63,9 @@ private:
     bool isMortgage() const { return m_state.TableKind == 1; }
 
     ProgramState& m_state;
-    MDIContainer& m_container;
+    ScreenHost& m_host;
     EntryBehaviour* m_term = nullptr;
+    QuickHelpPanel* m_help = nullptr;
     bool m_gridHasResults = false; // lets ClearResults skip blanking an empty grid
 
 public:

@@ -7,6 +7,7 @@
 #include "app/look.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
+#include "start/app_start.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
@@ -302,6 +303,7 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
 
 TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
     auto* menu = new MenuMain(*main);
+    RegisterCalculators(*menu);
     main->setMenu(menu);
     main->showMenu();
     main->show();

@@ -14,8 +14,8 @@ TEST(ToMoney, RoundsHalvesToEvenTenThousandth) {
         double x;
         int64_t raw;
     } cases[] = {
-        {0.00005, 0},   {0.00015, 2},    {0.00025, 2},        {-0.00015, -2}, {917.5305, 9175305},
-        {1.23456, 12346}, {-1.23454, -12345}, {100000.0, 1000000000},
+        {0.00005, 0},        {0.00015, 2},     {0.00025, 2},       {-0.00015, -2},
+        {917.5305, 9175305}, {1.23456, 12346}, {-1.23454, -12345}, {100000.0, 1000000000},
     };
     for (const auto& c : cases) {
         const auto m = ToMoney(c.x);
@@ -61,12 +61,24 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
         const char16_t* text;
         double value;
     } cases[] = {
-        {u" 6.125%", 6.125},     {u"$100", 0},          {u"100,000.00", 100},
-        {u"1.2.3", 1.2},         {u"", 0},              {u"  ", 0},
-        {u"1 000", 1000},        {u"\t-4.5abc", -4.5},  {u"+7", 7},
-        {u"1e3", 1000},          {u"2E-2x", 0.02},      {u"5e", 5},
-        {u"5e+", 5},             {u".5", 0.5},          {u"-", 0},
-        {u"--5", 0},             {u"12\n34", 1234},     {u"1e-99999", 0},
+        {u" 6.125%", 6.125},
+        {u"$100", 0},
+        {u"100,000.00", 100},
+        {u"1.2.3", 1.2},
+        {u"", 0},
+        {u"  ", 0},
+        {u"1 000", 1000},
+        {u"\t-4.5abc", -4.5},
+        {u"+7", 7},
+        {u"1e3", 1000},
+        {u"2E-2x", 0.02},
+        {u"5e", 5},
+        {u"5e+", 5},
+        {u".5", 0.5},
+        {u"-", 0},
+        {u"--5", 0},
+        {u"12\n34", 1234},
+        {u"1e-99999", 0},
         {u"3.", 3},
     };
     for (const auto& c : cases)
@@ -84,7 +96,8 @@ TEST(ToMoney, FastPathAgreesWithTheCarefulRounding) {
     std::mt19937_64 random(20261213);
     std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
     std::uniform_int_distribution<int> exponent(-8, 15);
-    std::uniform_int_distribution<int64_t> tenThousandths(-4'000'000'000'000'000, 4'000'000'000'000'000);
+    std::uniform_int_distribution<int64_t> tenThousandths(-4'000'000'000'000'000,
+                                                          4'000'000'000'000'000);
     auto check = [](double x) {
         const std::optional<Money> fast = ToMoney(x);
         const std::optional<Money> careful = money_detail::ToMoneyCareful(x);

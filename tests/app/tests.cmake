@@ -10,8 +10,5 @@ kestrane_test(app_ui_tests UI SOURCES
   app/entry_field_test.cpp
   app/message_box_test.cpp
   app/menu_main_test.cpp
+  app/ms_grid_test.cpp
 )
-
-# Start-up timing: prints the time at which the menu has first been painted (not a test).
-add_executable(kestrane_startup_probe ${CMAKE_SOURCE_DIR}/tests/app/startup_probe.cpp)
-target_link_libraries(kestrane_startup_probe PRIVATE kestrane_ui)

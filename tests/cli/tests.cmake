@@ -1,5 +1,6 @@
 kestrane_test(cli_tests SOURCES
   cli/schedule_command_test.cpp
+  cli/compare_command_test.cpp
 )
 target_link_libraries(cli_tests PRIVATE kestrane_cli_commands)
 add_dependencies(cli_tests kestrane-cli)

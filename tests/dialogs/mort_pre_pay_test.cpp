@@ -2,7 +2,7 @@
 // options, OK and Erase all.
 #include "dialogs/mort_pre_pay.h"
 
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 #include "support/modal_helper.h"
 
 #include <QPushButton>

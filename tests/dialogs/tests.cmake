@@ -2,7 +2,6 @@ kestrane_test(dialogs_core_tests SOURCES
   dialogs/prepay_editor_test.cpp
 )
 kestrane_test(dialogs_ui_tests UI SOURCES
-  dialogs/ms_grid_test.cpp
   dialogs/mort_pre_pay_test.cpp
   dialogs/mort_irf_table_test.cpp
   dialogs/mort_date_input_test.cpp

@@ -31,11 +31,11 @@ inline ScheduleInputs WorkedMortgage(QStringView frequency = kMonthly,
 }
 
 inline void SetPrePayment(ScheduleInputs& in, int year, double amount) {
-    in.prePayTable(year, 1) = Money::fromUnits(year);
-    in.prePayTable(year, 2) = *ToMoney(amount);
+    in.prePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+    in.prePayTable(year, PrePayCol::Amount) = *ToMoney(amount);
     in.prePayCount = 0;
     for (int y = 1; y < kYearRows; ++y)
-        in.prePayCount += in.prePayTable(y, 2) > Money() ? 1 : 0;
+        in.prePayCount += in.prePayTable(y, PrePayCol::Amount) > Money() ? 1 : 0;
 }
 
 inline ScheduleResult Computed(const ScheduleInputs& in) {

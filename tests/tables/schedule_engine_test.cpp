@@ -1,6 +1,6 @@
 #include "engine_fixture.h"
 
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <cmath>
 #include <cstdlib>

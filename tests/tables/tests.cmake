@@ -1,5 +1,5 @@
 kestrane_test(tables_engine_tests SOURCES
-  tables/frequencies_test.cpp
+  tables/schedule_cells_test.cpp
   tables/schedule_engine_test.cpp
   tables/schedule_engine_views_test.cpp
 )
@@ -9,3 +9,4 @@ kestrane_test(tables_help_tests SOURCES
 kestrane_test(tables_ui_tests UI SOURCES
   tables/tables_screen_test.cpp
 )
+target_link_libraries(tables_ui_tests PRIVATE kestrane_cli_commands)

@@ -1,4 +1,4 @@
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 
-#include "dialogs/twips.h"
+#include "app/twips.h"
 
 #include <QBrush>
 #include <QColor>

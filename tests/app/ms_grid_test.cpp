@@ -1,6 +1,6 @@
 // The grid adapter keeps the screens' numbering: row 0 is the heading row and the counts
 // include it.
-#include "dialogs/ms_grid.h"
+#include "app/ms_grid.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

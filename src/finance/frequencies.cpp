@@ -1,4 +1,4 @@
-#include "tables/frequencies.h"
+#include "finance/frequencies.h"
 
 #include "app/format_mask.h"
 #include "app/money.h"

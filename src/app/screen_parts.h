@@ -1,0 +1,48 @@
+#pragma once
+// The controls every calculator screen is built from, made in one place so that they look
+// and behave alike: cyan captions, white result labels, yellow input boxes, lists and
+// option buttons, and command buttons in a row along a strip. Each gets its object name.
+// Widgets only; no program state.
+
+#include <QList>
+#include <QMargins>
+#include <QString>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+enum class Border { None, Box };
+
+// A cyan caption that explains the box beside or below it; it wraps at its blanks.
+QLabel* NewCaption(QWidget* parent, const char* name, const QString& text,
+                   Border border = Border::Box);
+// A white label that shows a result, bordered, right-aligned, one line high at least.
+QLabel* NewResultLabel(QWidget* parent, const char* name);
+// A yellow input box.
+QLineEdit* NewEntryBox(QWidget* parent, const char* name,
+                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A yellow drop-down box; an editable one adds nothing typed to its list.
+QComboBox* NewListBox(QWidget* parent, const char* name, bool editable);
+// An option button that is yellow as a whole, not only its round mark.
+QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption);
+
+// How a command button takes Enter while it has the focus.
+enum class EnterKey { Presses, Ignored };
+// A command button; `points` 0 keeps the screen's font.
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
+                       EnterKey enter = EnterKey::Presses, qreal points = 0);
+
+// The strip along the bottom of a screen that carries its command buttons.
+QFrame* NewButtonStrip(QWidget* parent, const char* name, Border border = Border::None);
+// How a button row spreads its buttons along its strip: side by side, or evenly apart with
+// the first and the last at the ends.
+enum class RowSpread { SideBySide, Apart };
+// Lays out `buttons` (children of `strip`) left to right along `strip`, `margins` pixels
+// from its edges.
+void LayOutButtonRow(QFrame* strip, const QList<QPushButton*>& buttons, RowSpread spread,
+                     const QMargins& margins);

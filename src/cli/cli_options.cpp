@@ -1,0 +1,122 @@
+#include "cli/cli_options.h"
+
+#include "app/money.h"
+#include "finance/frequencies.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct NamedText {
+    QLatin1StringView name;
+    QStringView text;
+};
+
+constexpr NamedText kCompoundingNames[] = {
+    {QLatin1StringView("monthly"), CompoundingChoice[0].text},
+    {QLatin1StringView("bimonthly"), CompoundingChoice[1].text},
+    {QLatin1StringView("quarterly"), CompoundingChoice[2].text},
+    {QLatin1StringView("semiannual"), CompoundingChoice[3].text},
+    {QLatin1StringView("annual"), CompoundingChoice[4].text},
+};
+
+constexpr NamedText kFrequencyNames[] = {
+    {QLatin1StringView("monthly"), FrequencyChoice[0].text},
+    {QLatin1StringView("semimonthly"), FrequencyChoice[1].text},
+    {QLatin1StringView("2-weeks"), FrequencyChoice[2].text},
+    {QLatin1StringView("1-week"), FrequencyChoice[3].text},
+    {QLatin1StringView("biweekly-acc"), FrequencyChoice[4].text},
+    {QLatin1StringView("weekly-acc"), FrequencyChoice[5].text},
+};
+
+template <std::size_t Size>
+std::optional<QString> choiceText(const NamedText (&names)[Size], QStringView name) {
+    for (const NamedText& n : names) {
+        if (n.name == name)
+            return n.text.toString();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> CompoundingTextNamed(QStringView name) {
+    return choiceText(kCompoundingNames, name);
+}
+
+std::optional<QString> FrequencyTextNamed(QStringView name) {
+    return choiceText(kFrequencyNames, name);
+}
+
+std::optional<double> NonNegativeNumber(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value < 0.0)
+        return std::nullopt;
+    return value;
+}
+
+DaysOption ApplyDaysOption(ProgramState& state, const QString& text) {
+    for (int16_t choice = 0; choice < int16_t(DaysInYearChoices.size()); ++choice) {
+        if (DaysInYearChoices[std::size_t(choice)].caption == text) {
+            ApplyDaysInYearChoice(state, choice);
+            return DaysOption::Set;
+        }
+    }
+    const std::optional<double> typed = NonNegativeNumber(text);
+    if (!typed)
+        return DaysOption::Malformed;
+    // The dialog judges the days as it holds them, a 32-bit float: 363.00001 is 363 there.
+    const float typedDays = float(*typed);
+    if (!TypedDaysInYearAccepted(double(typedDays)))
+        return DaysOption::OutOfRange;
+    ApplyDaysInYearChoice(state, kDaysInYearTyped, typedDays);
+    return DaysOption::Set;
+}
+
+QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, int month) {
+    // One row per whole year of the term, as the editor shows them.
+    const std::optional<int16_t> termYears = RoundToInt16(double(state.LoanInputs[3]));
+    state.PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
+    state.PrePayMonth = PrePayCodeOfMonth(month);
+    for (const QString& item : items) {
+        const QStringList parts = item.split(u':');
+        bool yearOk = false;
+        const int year = parts.value(0).toInt(&yearOk);
+        const std::optional<double> amount =
+            parts.size() == 2 ? NonNegativeNumber(parts[1]) : std::nullopt;
+        const std::optional<Money> money = amount ? ToMoney(*amount) : std::nullopt;
+        if (!yearOk || !money)
+            return QStringLiteral("an additional payment is YEAR:AMOUNT, not '%1'").arg(item);
+        if (year < 1 || year > state.PrePayYears)
+            return QStringLiteral("additional payment year %1 is outside the term of %2 years")
+                .arg(year)
+                .arg(state.PrePayYears);
+        state.PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+        state.PrePayTable(year, PrePayCol::Amount) = *money;
+    }
+    state.PrePayCount = 0;
+    for (int year = 1; year <= state.PrePayYears; ++year) {
+        if (state.PrePayTable(year, PrePayCol::Amount) > Money())
+            ++state.PrePayCount;
+    }
+    return {};
+}
+
+QString JsonNumber(double value) {
+    return QString::number(value, 'g', 17);
+}
+
+QString JsonString(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\';
+        if (c.unicode() < 0x20)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + u'"';
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Option values shared by the kestrane-cli commands: the names of the compounding and
+// payment frequency choices, plain numbers, the days in year, the additional payments, and
+// the JSON value forms. Each fills ProgramState the way the screens' boxes and dialogs do.
+// QtCore and the calculation library only.
+
+#include "app/program_state.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// The choice text of a compounding name (monthly|bimonthly|quarterly|semiannual|annual) or
+// of a payment frequency name (monthly|semimonthly|2-weeks|1-week|biweekly-acc|weekly-acc).
+std::optional<QString> CompoundingTextNamed(QStringView name);
+std::optional<QString> FrequencyTextNamed(QStringView name);
+
+// A plain non-negative decimal number, as the screens' boxes admit; anything else is empty.
+std::optional<double> NonNegativeNumber(const QString& text);
+
+enum class DaysOption { Set, Malformed, OutOfRange };
+// Sets the days in year as the dialog would from "365.25", "365", "364", "363" or a typed
+// number of days. A typed number the dialog refuses (message 19) is OutOfRange and leaves
+// the state as it was.
+DaysOption ApplyDaysOption(ProgramState& state, const QString& text);
+
+// Additional payments as the editor stores them, from "YEAR:AMOUNT" items, for the term
+// in LoanInputs element 3 and a month from 1 to 12: PrePayYears, PrePayTable, PrePayMonth and
+// PrePayCount. Gives the reason when an item is malformed or its year lies outside the term;
+// empty when all were stored.
+QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, int month);
+
+// JSON values: a number with 17 significant digits and a quoted, escaped text.
+QString JsonNumber(double value);
+QString JsonString(const QString& text);

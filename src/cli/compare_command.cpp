@@ -1,0 +1,305 @@
+// kestrane-cli compare: one comparison of mortgages, each --row one Calculate of the
+// comparison screen in order, with the record's texts, lists and counters as output.
+
+#include "app/messages.h"
+#include "app/program_state.h"
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+#include "compare/comparison_engine.h"
+#include "finance/frequencies.h"
+#include "tables/schedule_engine.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const char kUsage[] =
+    R"(Usage: kestrane-cli compare --row SPEC [--row SPEC ...] [--format json|text]
+
+Computes one comparison of mortgages: each --row is one Calculate of the comparison
+screen, in order. A row that is refused or fails is reported and the rows after it go on.
+
+SPEC is comma-separated key=value pairs; an omitted key takes the screen's default:
+  principal=P            principal amount (100000)
+  rate=R                 annual interest rate in percent (10.125)
+  term=T                 amortization period in years (25)
+  compounding=C          monthly|bimonthly|quarterly|semiannual|annual (monthly)
+  frequency=F            monthly|semimonthly|2-weeks|1-week|biweekly-acc|weekly-acc
+                         (monthly)
+  days=D                 365.25|365|364|363 or a number of days between 363 and 365.25
+                         (365)
+  extra=Y:A;Y:A...       additional payment A in year Y of the term (none)
+  extra-month=M          month of the additional payments, 1 to 12 (1)
+Example: --row rate=6.5,frequency=biweekly-acc,extra=1:1000;2:1000
+
+  --format F             text|json (default text)
+  --help                 this text
+
+Exit status: 0 every row added, 2 usage error, 3 a row was refused or failed.
+)";
+
+// One --row, checked and ready to be entered as the screen's boxes and dialogs would.
+struct RowSpec {
+    double principal = 100000.0;
+    float rate = 10.125f;
+    float term = 25.0f;
+    QString compounding = CompoundingChoice[0].text.toString();
+    QString frequency = FrequencyChoice[0].text.toString();
+    QString days = QStringLiteral("365");
+    QStringList extras;
+    int extraMonth = 1;
+};
+
+struct Refusal {
+    int position;
+    int16_t code;
+};
+
+int usageError(QTextStream& err, const QString& problem) {
+    err << "kestrane-cli compare: " << problem << "\n";
+    return kExitUsage;
+}
+
+// Reads one SPEC; gives the reason when it is malformed.
+std::optional<RowSpec> parseRow(const QString& spec, QString& problem) {
+    RowSpec row;
+    std::map<QString, QString> values;
+    for (const QString& pair : spec.split(u',', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        const QString key = pair.left(eq).trimmed();
+        if (eq < 0 || values.count(key)) {
+            problem = eq < 0 ? QStringLiteral("'%1' is not key=value").arg(pair)
+                             : QStringLiteral("'%1' is given twice").arg(key);
+            return std::nullopt;
+        }
+        values[key] = pair.mid(eq + 1).trimmed();
+    }
+    for (const auto& [key, value] : values) {
+        if (key == u"principal" || key == u"rate" || key == u"term") {
+            const std::optional<double> number = NonNegativeNumber(value);
+            if (!number) {
+                problem = QStringLiteral("%1 takes a plain non-negative number, not '%2'")
+                              .arg(key, value);
+                return std::nullopt;
+            }
+            if (key == u"principal")
+                row.principal = *number;
+            else if (key == u"rate")
+                row.rate = float(*number);
+            else
+                row.term = float(*number);
+        } else if (key == u"compounding" || key == u"frequency") {
+            const bool compounding = key == u"compounding";
+            const std::optional<QString> text =
+                compounding ? CompoundingTextNamed(value) : FrequencyTextNamed(value);
+            if (!text) {
+                problem = QStringLiteral("unknown %1 '%2'").arg(key, value);
+                return std::nullopt;
+            }
+            (compounding ? row.compounding : row.frequency) = *text;
+        } else if (key == u"days") {
+            row.days = value;
+        } else if (key == u"extra") {
+            row.extras = value.split(u';', Qt::SkipEmptyParts);
+        } else if (key == u"extra-month") {
+            bool ok = false;
+            row.extraMonth = value.toInt(&ok);
+            if (!ok || row.extraMonth < 1 || row.extraMonth > 12) {
+                problem = QStringLiteral("extra-month takes a month from 1 to 12");
+                return std::nullopt;
+            }
+        } else {
+            problem = QStringLiteral("unknown key '%1'").arg(key);
+            return std::nullopt;
+        }
+    }
+    // The days and the extras are checked as they are entered, on a scratch state.
+    auto scratch = std::make_unique<ProgramState>();
+    if (ApplyDaysOption(*scratch, row.days) == DaysOption::Malformed) {
+        problem = QStringLiteral("days takes 365.25, 365, 364, 363 or a number of days");
+        return std::nullopt;
+    }
+    scratch->LoanInputs[3] = row.term;
+    problem = ApplyAdditionalPayments(*scratch, row.extras, row.extraMonth);
+    if (!problem.isEmpty())
+        return std::nullopt;
+    return row;
+}
+
+// Enters the row's values as the boxes and dialogs would and presses Calculate.
+AddRowResult calculate(ProgramState& state, Comparison& comparison, const RowSpec& row,
+                       int16_t& refusedCode) {
+    refusedCode = 0;
+    state.LoanInputs[1] = row.principal;
+    state.LoanInputs[2] = row.rate;
+    state.LoanInputs[3] = row.term;
+    if (ApplyDaysOption(state, row.days) == DaysOption::OutOfRange) {
+        refusedCode = Msg::DaysInYearRange;
+        return {};
+    }
+    state.PrePayTable.clear();
+    ApplyAdditionalPayments(state, row.extras, row.extraMonth);
+    return AddComparisonRow(state, comparison, row.compounding, row.frequency);
+}
+
+QString jsonTexts(const QStringList& texts) {
+    QStringList quoted;
+    for (const QString& text : texts)
+        quoted << JsonString(text);
+    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
+}
+
+void writeJson(QTextStream& out, const ProgramState& state, const Comparison& cmp,
+               const QString& inDays, const QString& periodicR,
+               const std::vector<Refusal>& refusals) {
+    QStringList rows;
+    for (int r = 1; r <= cmp.RowCount; ++r) {
+        const Comparison::Texts& texts = cmp.RowTexts[std::size_t(r)];
+        rows << jsonTexts(QStringList(texts.begin(), texts.end()));
+    }
+    out << "{\"rows\": [" << rows.join(QStringLiteral(", ")) << "]";
+    out << ", \"text_block\": " << JsonString(state.ReportText[1]);
+
+    QStringList lowerRows;
+    for (int r = 0; r < cmp.LowerRows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < cmp.LowerColumns; ++c)
+            cells << cmp.LowerCell(r, c);
+        lowerRows << jsonTexts(cells);
+    }
+    out << ", \"lower\": {\"columns\": " << cmp.LowerColumns << ", \"rows\": " << cmp.LowerRows
+        << ", \"cells\": [" << lowerRows.join(QStringLiteral(", ")) << "]}";
+
+    const std::pair<const char*, int> counters[] = {
+        {"RowCount", cmp.RowCount},
+        {"AppliedListCount", cmp.AppliedListCount},
+        {"LowerNextColumn", cmp.LowerNextColumn},
+        {"AppliedMaxEntries", cmp.AppliedMaxEntries},
+        {"GroupEntries1", cmp.GroupEntries1},
+        {"GroupEntries2", cmp.GroupEntries2},
+        {"GroupEntries3", cmp.GroupEntries3},
+        {"AppliedLastList", cmp.AppliedLastList},
+        {"LowerColumns", cmp.LowerColumns},
+        {"LowerRows", cmp.LowerRows},
+    };
+    QStringList counterItems;
+    for (const auto& [name, value] : counters)
+        counterItems << QStringLiteral("\"%1\": %2").arg(QLatin1String(name)).arg(value);
+    out << ", \"counters\": {" << counterItems.join(QStringLiteral(", ")) << "}";
+
+    QStringList points;
+    for (int r = 1; r <= cmp.RowCount; ++r)
+        points << QStringLiteral("{\"label\": %1, \"total_interest\": %2}")
+                      .arg(JsonString(state.GraphData(r, 1).toString()),
+                           JsonNumber(state.GraphData(r, 5).toDouble()));
+    out << ", \"graph\": {\"title\": " << JsonString(state.GraphTitle) << ", \"rows\": ["
+        << points.join(QStringLiteral(", ")) << "]}";
+    out << ", \"labels\": {\"days\": " << JsonString(inDays)
+        << ", \"rate_factor\": " << JsonString(periodicR) << "}";
+
+    QStringList refused;
+    for (const Refusal& r : refusals)
+        refused << QStringLiteral("{\"row\": %1, \"code\": %2, \"message\": %3}")
+                       .arg(r.position)
+                       .arg(r.code)
+                       .arg(JsonString(MessageText(r.code)));
+    out << ", \"refusals\": [" << refused.join(QStringLiteral(", ")) << "]}\n";
+}
+
+// The rows as the printout lines read them, then the lists side by side, five to a band.
+void writeText(QTextStream& out, const ProgramState& state, const Comparison& cmp) {
+    QString block = state.ReportText[1];
+    out << block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (cmp.AppliedMaxEntries == 0)
+        return;
+    out << "* Additional Payments Applied\n\n";
+    constexpr int kListsPerBand = 5;
+    constexpr int kListWidth = 16;
+    for (int first = 0; first < cmp.AppliedListCount; first += kListsPerBand) {
+        const int last = std::min(first + kListsPerBand, cmp.AppliedListCount) - 1;
+        for (int e = 0; e <= kAppliedMaxPerList; ++e) {
+            QString line;
+            for (int k = first; k <= last; ++k)
+                line += (cmp.AppliedWhen[std::size_t(k)][std::size_t(e)] +
+                         cmp.AppliedAmount[std::size_t(k)][std::size_t(e)])
+                            .leftJustified(kListWidth);
+            while (line.endsWith(u' '))
+                line.chop(1);
+            if (line.isEmpty())
+                break;
+            out << line << "\n";
+        }
+        out << "\n";
+    }
+}
+
+} // namespace
+
+int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    const QCommandLineOption rowOption(QStringLiteral("row"), QString(), QStringLiteral("SPEC"));
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
+                                    QStringLiteral("text"));
+    const QCommandLineOption help(QStringLiteral("help"));
+    parser.addOptions({rowOption, format, help});
+    if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
+        return usageError(err, parser.errorText());
+    if (parser.isSet(help)) {
+        out << kUsage;
+        return kExitOk;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(
+            err,
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
+        return usageError(err, QStringLiteral("--format takes text or json"));
+    const QStringList specs = parser.values(rowOption);
+    if (specs.isEmpty())
+        return usageError(err, QStringLiteral("at least one --row is required"));
+
+    std::vector<RowSpec> rows;
+    for (int i = 0; i < specs.size(); ++i) {
+        QString problem;
+        const std::optional<RowSpec> row = parseRow(specs[i], problem);
+        if (!row)
+            return usageError(err, QStringLiteral("--row %1: %2").arg(i + 1).arg(problem));
+        rows.push_back(*row);
+    }
+
+    // The state as the comparison screen leaves it when it opens.
+    auto state = std::make_unique<ProgramState>();
+    state->CurrencySymbol = QStringLiteral("$");
+    state->ShowPayments = kShowAllPayments;
+    state->PrePayMonth = kPrePayMonthFirst;
+    auto comparison = std::make_unique<Comparison>();
+    QString inDays;
+    QString periodicR;
+    std::vector<Refusal> refusals;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        int16_t refusedCode = 0;
+        const AddRowResult result =
+            calculate(*state, *comparison, rows[std::size_t(i)], refusedCode);
+        if (result.inDaysText && result.periodicRText) {
+            inDays = *result.inDaysText;
+            periodicR = *result.periodicRText;
+        }
+        const int16_t code = refusedCode != 0 ? refusedCode : result.messageCode;
+        if (code != 0) {
+            refusals.push_back({i + 1, code});
+            err << "row " << i + 1 << ": " << MessageText(code) << "\n";
+        }
+    }
+
+    if (formatName == QLatin1String("json"))
+        writeJson(out, *state, *comparison, inDays, periodicR, refusals);
+    else
+        writeText(out, *state, *comparison);
+    return refusals.empty() ? kExitOk : kExitRefused;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The comparison of up to 12 mortgages: each Calculate runs one mortgage through the
+// schedule engine's payment loop and appends it as a row of the Comparison record, with the
+// texts of both tables, the printout's text block and the graph values. QtCore only; the
+// screen, the files and the printout read the record and never compute.
+
+#include "app/program_state.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+inline constexpr int kComparisonMaxRows = 12;
+inline constexpr int kRowTextColumns = 8;
+inline constexpr int kAppliedLists = 12;
+inline constexpr int kAppliedMaxPerList = 40; // entries 1..40 below the heading entry 0
+inline constexpr int kLowerMinColumns = 8;
+inline constexpr int kLowerMinRows = 10;
+inline constexpr float kComparisonYearsRefused = 41.0f; // 41 years or more are refused
+
+inline constexpr QStringView kAppliedWhenHeading = u"Yr. Mth Row";
+inline constexpr QStringView kComparisonGraphTitle = u" Total mortgage interest paid";
+
+// The record one comparison screen holds. Every count is a whole number; rows of RowTexts
+// and lists of AppliedWhen/AppliedAmount are numbered as the tables show them.
+struct Comparison {
+    using Texts = std::array<QString, kRowTextColumns>;
+    using List = std::array<QString, kAppliedMaxPerList + 1>;
+
+    int RowCount = 0;
+    std::array<Texts, kComparisonMaxRows + 1> RowTexts; // rows 1..12, columns 0..7
+    // Lists 0..11 by entries 0..40; entry 0 is the list's heading.
+    std::array<List, kAppliedLists> AppliedWhen;
+    std::array<List, kAppliedLists> AppliedAmount;
+    int AppliedListCount = 0;
+    int LowerNextColumn = 0; // always 2 x AppliedListCount
+    int LowerColumns = kLowerMinColumns;
+    int LowerRows = kLowerMinRows;
+    int AppliedMaxEntries = 0;
+    int GroupEntries1 = 0; // AppliedMaxEntries after the last of lists 0-4 was added
+    int GroupEntries2 = 0; // ... of lists 5-9
+    int GroupEntries3 = 0; // ... of lists 10-11
+    int AppliedLastList = 0;
+
+    // Text of a cell of the lower table: list k in columns 2k and 2k + 1, row 0 its
+    // heading, rows 1 on its entries; every other cell is empty.
+    QString LowerCell(int row, int column) const;
+
+    bool operator==(const Comparison&) const = default;
+};
+
+// Codes the upper table shows for the choices.
+QString CompoundInitial(QStringView compoundingText); // "M"; empty for an unknown text
+QString FrequencyCode(QStringView frequencyText);     // "1m  "; empty for an unknown text
+// "Norm" for 12 and 24 payments a year, else the days without their leading "36".
+QString DaysCode(int paymentsPerYear, float daysInYear);
+
+enum class RowOutcome : int8_t {
+    Added,
+    RefusedYears, // message 5: 41 years or more
+    RefusedRows,  // message 22: 12 rows already
+    Failed,       // message 4: the row could not be computed
+};
+
+struct AddRowResult {
+    RowOutcome outcome = RowOutcome::Failed;
+    int16_t messageCode = 0; // 0 when added, else 5, 22 or 4
+    // The days and rate factor label texts, once the rates were computed: given for a row
+    // added and for a failure in the payment loop.
+    std::optional<QString> inDaysText;
+    std::optional<QString> periodicRText;
+    int row = 0;     // R, the row added
+    int list = -1;   // L, the list of applied payments the row filled; -1 for none
+    int entries = 0; // E, the payments in that list
+
+    bool added() const { return outcome == RowOutcome::Added; }
+};
+
+// One Calculate of the comparison screen. Reads LoanInputs 1 to 3, the days in year,
+// PrePayTable, PrePayMonth and CurrencySymbol from `state`; a row added updates
+// `comparison`, ReportText element 1, GraphData, GraphTitle, ScheduleRowCount,
+// PaymentsPerYear, YearsToFinalPayment and columns 1..6 of Schedule. A refusal or failure
+// changes nothing.
+AddRowResult AddComparisonRow(ProgramState& state, Comparison& comparison,
+                              const QString& compoundingText, const QString& frequencyText);

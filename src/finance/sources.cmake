@@ -1,0 +1,3 @@
+list(APPEND KESTRANE_CORE_SOURCES
+  finance/frequencies.cpp
+)

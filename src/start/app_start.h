@@ -1,0 +1,15 @@
+#pragma once
+// Start-up of the program: the main window with the menu loaded into it and every calculator
+// screen registered with the menu. The one place above all screens, so the rest of the
+// program never depends on a screen it opens.
+
+class MDIContainer;
+class MenuMain;
+
+// Tells the menu which screen each of its calculator buttons opens.
+void RegisterCalculators(MenuMain& menu);
+
+// Sets the application's names (for the per-user data directory), builds the menu into
+// `mainWindow` with the calculators registered, runs its start-up and shows the window with
+// the menu.
+MenuMain* StartKestrane(MDIContainer& mainWindow);

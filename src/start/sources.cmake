@@ -1,0 +1,3 @@
+list(APPEND KESTRANE_UI_SOURCES
+  start/app_start.cpp
+)

@@ -1,0 +1,119 @@
+#include "tables/schedule_cells.h"
+
+#include "app/format_mask.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinimumGridRows = 23;
+
+constexpr QStringView kHeadingAllPayments = u"  Payment   No.  Year";
+constexpr QStringView kHeadingLoanInitial = u" Year Number";
+constexpr QStringView kHeadingAnnual = u" Payment  Year";
+constexpr QStringView kHeadingDates = u" Payment  Date";
+constexpr QStringView kAmountHeadings[] = {u"Interest Payment", u"Principal Payment",
+                                           u"Remaining Balance", u"Cumulative Interest",
+                                           u"Cumulative Principal"};
+
+QString amountText(Money value) {
+    return FormatMask(value, Mask::Amount3);
+}
+
+QStringList headings(QStringView first) {
+    QStringList row{first.toString()};
+    for (QStringView heading : kAmountHeadings)
+        row << heading.toString();
+    return row;
+}
+
+} // namespace
+
+ScheduleCells BuildScheduleCells(const ScheduleInputs& in, const ScheduleResult& result,
+                                 const QLocale& locale) {
+    using namespace ScheduleCol;
+    ScheduleCells cells;
+    cells.annual = in.showPayments != kShowAllPayments;
+    cells.dates = in.viewPaymentDates == 1;
+    cells.prePayCount = in.prePayCount;
+    cells.currencySymbol = in.currencySymbol;
+
+    const int shown = result.scheduleRowsShown;
+    cells.rows.reserve(std::size_t(std::max(shown, 0)));
+    for (int r = 1; r <= shown; ++r) {
+        const ScheduleRow& row = result.shownRow(r);
+        ScheduleRowCells& c = cells.rows.emplace_back();
+        if (cells.dates)
+            c.date = FormatMask(CellDate(row[Date]), Mask::ShortDate, locale);
+        else
+            c.number = FormatMask(row[Number], Mask::Whole4);
+        if (!cells.dates && !cells.annual)
+            c.year = FormatMask(row[Year], Mask::Whole);
+        for (int col = Interest; col <= CumPrincipal; ++col)
+            c.amounts[std::size_t(col - Interest)] = amountText(row[std::size_t(col)]);
+    }
+
+    const ScheduleRow& last = result.shownRow(std::max(shown, 0));
+    cells.totals = {amountText(last[Balance]), amountText(last[CumInterest]),
+                    amountText(last[CumPrincipal])};
+
+    for (const AppliedListLine& line : result.appliedListLines)
+        cells.applied.push_back({FormatMask(line.yearNumber, Mask::Whole),
+                                 FormatMask(int(line.month), Mask::Whole),
+                                 FormatMask(line.amount, Mask::Amount2)});
+    return cells;
+}
+
+QStringList ScheduleGridHeadings(int tableKind) {
+    return headings(tableKind == kTableKindMortgage ? kHeadingAllPayments : kHeadingLoanInitial);
+}
+
+std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
+    const int shown = int(cells.rows.size());
+    const bool withList = cells.prePayCount > 0;
+    int rowCount = std::max(kMinimumGridRows, shown + 4);
+    if (withList)
+        rowCount += cells.prePayCount + 4;
+    // A table read from a file can list more years than PrePayCount counts; the grid grows
+    // to show them all rather than cutting the list.
+    if (withList && !cells.applied.empty())
+        rowCount = std::max(rowCount, shown + 6 + int(cells.applied.size()));
+
+    std::vector<QStringList> grid(std::size_t(rowCount), QStringList(kScheduleGridCols, QString()));
+    // The annual view keeps its year heading also when the rows show dates.
+    grid[0] = headings(cells.annual ? kHeadingAnnual
+                                    : (cells.dates ? kHeadingDates : kHeadingAllPayments));
+
+    for (int r = 1; r <= shown; ++r) {
+        const ScheduleRowCells& row = cells.rows[std::size_t(r - 1)];
+        QStringList& out = grid[std::size_t(r)];
+        if (cells.dates)
+            out[0] = row.date;
+        else if (cells.annual)
+            out[0] = RightAlign(row.number, 4);
+        else
+            out[0] = RightAlign(row.number, 4) + RightAlign(row.year, 8);
+        for (int c = 1; c < kScheduleGridCols; ++c)
+            out[c] = row.amounts[std::size_t(c - 1)];
+    }
+
+    QStringList& total = grid[std::size_t(shown + 2)];
+    total[0] = QStringLiteral("Total:");
+    for (int c = 3; c < kScheduleGridCols; ++c)
+        total[c] = cells.currencySymbol + cells.totals[std::size_t(c - 3)];
+
+    if (!withList)
+        return grid;
+    QStringList& heading = grid[std::size_t(shown + 4)];
+    heading[0] = QStringLiteral("Additional ");
+    heading[1] = QStringLiteral("Payments  ");
+    heading[2] = QStringLiteral("Applied  ");
+    int r = shown + 6;
+    for (const AppliedLineCells& line : cells.applied) {
+        QStringList& out = grid[std::size_t(r++)];
+        out[0] = QStringLiteral("Year  ") + RightAlign(line.year, 3);
+        out[1] = QStringLiteral(" Month ") + RightAlign(line.month, 3) + u' ';
+        out[2] = line.amount;
+    }
+    return grid;
+}

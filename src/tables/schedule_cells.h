@@ -1,0 +1,56 @@
+#pragma once
+// The texts of a computed schedule, built once from the engine's result for every place that
+// shows it: the tables screen's grid, kestrane-cli and the printout. Each takes these texts
+// and only places them, so screen, paper and scripts never disagree. QtCore only.
+
+#include "tables/schedule_engine.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+inline constexpr int kScheduleGridCols = 6;
+
+// One schedule row (a payment, or a year in the annual view) as texts.
+struct ScheduleRowCells {
+    QString date;   // the payment date (or the date of the year row) by "Short Date"; with dates
+    QString number; // the payment number, or the year number in the annual view, by "####"
+    QString year;   // the year of the payment by "###"; view of every payment without dates
+    // Interest, principal, balance, cumulative interest and cumulative principal, each by
+    // "####,,###.00", unaligned and without currency symbol.
+    std::array<QString, 5> amounts;
+};
+
+// One line of the list of additional payments applied.
+struct AppliedLineCells {
+    QString year;   // the year number by "###"
+    QString month;  // the month by "###"
+    QString amount; // by "###,,###.00"
+};
+
+struct ScheduleCells {
+    bool annual = false; // year totals rather than every payment
+    bool dates = false;  // the first column shows dates
+    int16_t prePayCount = 0;
+    QString currencySymbol;
+    std::vector<ScheduleRowCells> rows; // schedule row r at index r - 1
+    // Balance, cumulative interest and cumulative principal of the last row, by
+    // "####,,###.00" without currency symbol.
+    std::array<QString, 3> totals;
+    std::vector<AppliedLineCells> applied;
+};
+
+ScheduleCells BuildScheduleCells(const ScheduleInputs& inputs, const ScheduleResult& result,
+                                 const QLocale& locale);
+
+// The heading row of the grid before anything is calculated: column 0 by the table kind.
+QStringList ScheduleGridHeadings(int tableKind);
+
+// The grid of the tables screen after Calculate, row by row, 6 cells a row: row 0 the headings
+// of the view, then the schedule rows, the Total row two rows below the last, and the list of
+// additional payments applied from two rows further on. As many rows as the grid gets: at
+// least 23, else the rows shown + 4, and room for the list when there are additional payments;
+// cells without text are empty.
+std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells);

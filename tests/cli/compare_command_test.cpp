@@ -1,0 +1,168 @@
+// kestrane-cli compare run in-process: the JSON of a comparison, the text form, refused rows
+// with status 3 and malformed rows with status 2.
+#include "cli/cli_run.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+CliRun Compare(const QStringList& args) {
+    return RunCli(&runCompareCommand, args);
+}
+
+QJsonObject JsonOf(const CliRun& run) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc.object();
+}
+
+QJsonArray Texts(const QStringList& texts) {
+    return QJsonArray::fromStringList(texts);
+}
+
+} // namespace
+
+TEST(CompareCommand, JsonOfTwoRowsWithOneListOfAppliedPayments) {
+    const CliRun run =
+        Compare({"--row", "", "--row",
+                 "frequency=biweekly-acc,extra=1:1000;2:2000;3:500,extra-month=3,days=364",
+                 "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+    const QJsonObject json = JsonOf(run);
+
+    EXPECT_EQ(json["rows"].toArray(),
+              (QJsonArray{Texts({"01 Norm M 1m  ", "25", "25.00", "12 ", "$100,000.00", "10.125",
+                                 "$917.53", "$175,258.20"}),
+                          Texts({"02 4.00 M b(a)", "25", "*17.04", "26 ", "$100,000.00", "10.125",
+                                 "$458.76", "$106,639.90"})}));
+    EXPECT_EQ(json["text_block"].toString(),
+              " 01 Norm M 1m   25   25.00   12   $100,000.00  10.125    $917.53  $175,258.20\r\n"
+              "\r\n"
+              " 02 4.00 M b(a) 25  *17.04   26   $100,000.00  10.125    $458.76  $106,639.90\r\n"
+              "\r\n");
+
+    const QJsonObject lower = json["lower"].toObject();
+    EXPECT_EQ(lower["columns"].toInt(), 8);
+    EXPECT_EQ(lower["rows"].toInt(), 10);
+    const QJsonArray cells = lower["cells"].toArray();
+    ASSERT_EQ(cells.size(), 10);
+    EXPECT_EQ(cells[0].toArray(), Texts({" Yr. Mth", " Row     2", "", "", "", "", "", ""}));
+    EXPECT_EQ(cells[2].toArray(), Texts({" 2    3", "  2,000.00", "", "", "", "", "", ""}));
+    EXPECT_EQ(cells[4].toArray(), Texts({"", "", "", "", "", "", "", ""}));
+
+    EXPECT_EQ(json["counters"].toObject(), (QJsonObject{{"RowCount", 2},
+                                                        {"AppliedListCount", 1},
+                                                        {"LowerNextColumn", 2},
+                                                        {"AppliedMaxEntries", 3},
+                                                        {"GroupEntries1", 3},
+                                                        {"GroupEntries2", 0},
+                                                        {"GroupEntries3", 0},
+                                                        {"AppliedLastList", 0},
+                                                        {"LowerColumns", 8},
+                                                        {"LowerRows", 10}}));
+
+    const QJsonObject graph = json["graph"].toObject();
+    EXPECT_EQ(graph["title"].toString(), " Total mortgage interest paid");
+    const QJsonArray points = graph["rows"].toArray();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points[0].toObject()["label"].toString(), "Row  1");
+    EXPECT_NEAR(points[0].toObject()["total_interest"].toDouble(), 175258.1972, 0.01);
+    // The full double, not the two decimals of the table.
+    EXPECT_TRUE(run.out.contains(R"("total_interest": 175258.197)"));
+    EXPECT_EQ(json["labels"].toObject(),
+              (QJsonObject{{"days", "364"}, {"rate_factor", "0.00388542"}}));
+    EXPECT_TRUE(json["refusals"].toArray().isEmpty());
+}
+
+TEST(CompareCommand, TextShowsTheRowsAndTheListsSideBySide) {
+    const CliRun run =
+        Compare({"--row", "extra=1:1000;2:2000,extra-month=12", "--row", "rate=6,extra=5:100"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(),
+              " 01 Norm M 1m   25  *22.50   12   $100,000.00  10.125    $917.53  $150,421.60\n"
+              "\n"
+              " 02 Norm M 1m   25  *25.00   12   $100,000.00   6.000    $644.30   $93,040.73\n"
+              "\n"
+              "* Additional Payments Applied\n"
+              "\n"
+              "Yr. Mth Row  1  Yr. Mth Row  2\n"
+              " 1 12  1,000.00  5 1    100.00\n"
+              " 2 12  2,000.00\n"
+              "\n");
+}
+
+// A refused or failed row is reported and the rows after it are still added.
+TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
+    QStringList args;
+    for (int row = 1; row <= 11; ++row)
+        args << "--row" << QStringLiteral("rate=%1").arg(5 + row);
+    args << "--row"
+         << "term=41"
+         << "--row"
+         << "rate=0"
+         << "--row"
+         << "days=366,frequency=2-weeks"
+         << "--row"
+         << "term=40,frequency=weekly-acc"
+         << "--row"
+         << ""
+         << "--format"
+         << "json";
+    const CliRun run = Compare(args);
+    EXPECT_EQ(run.status, kExitRefused);
+    const QJsonObject json = JsonOf(run);
+    EXPECT_EQ(json["rows"].toArray().size(), 12);
+    EXPECT_EQ(json["rows"].toArray()[11].toArray()[0].toString(), "12 5.00 M w(a)");
+    const auto refusal = [](int row, int code, const char* text) {
+        return QJsonObject{{"row", row}, {"code", code}, {"message", text}};
+    };
+    EXPECT_EQ(json["refusals"].toArray(),
+              (QJsonArray{refusal(12, 5, "Wrong entry, 40 Years limit."),
+                          refusal(13, 4, "Wrong entry, try again."),
+                          refusal(14, 19, "Must be between 363 and 365.25 days"),
+                          refusal(16, 22, "12 Row limit.")}));
+    EXPECT_EQ(run.err.toStdString(), "row 12: Wrong entry, 40 Years limit.\n"
+                                     "row 13: Wrong entry, try again.\n"
+                                     "row 14: Must be between 363 and 365.25 days\n"
+                                     "row 16: 12 Row limit.\n");
+    // The failed zero-rate row formed its labels; the last row that formed them wins.
+    EXPECT_EQ(json["labels"].toObject()["days"].toString(), "365");
+}
+
+TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneLine) {
+    const QStringList cases[] = {
+        {"--row", "colour=red"},          {"--row", "rate=ten"},
+        {"--row", "principal=-5"},        {"--row", "rate"},
+        {"--row", "rate=5,rate=6"},       {"--row", "term=10,extra=11:100"},
+        {"--row", "extra=0:100"},         {"--row", "extra=2-100"},
+        {"--row", "compounding=daily"},   {"--row", "frequency=fortnightly"},
+        {"--row", "extra-month=13"},      {"--row", "days=many"},
+        {"--row", "", "--format", "csv"}, {"--row", "", "surplus"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        // A malformed row anywhere stops the whole command before any row is computed.
+        const CliRun run = Compare(QStringList{"--row", ""} + args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith("kestrane-cli compare: "));
+    }
+    EXPECT_EQ(Compare({"--format", "json"}).status, kExitUsage);
+}
+
+TEST(CompareCommand, TheProgramKnowsTheCommand) {
+    QProcess process;
+    process.start(QStringLiteral(KESTRANE_CLI_PATH),
+                  {"compare", "--row", "term=41", "--row", "", "--format", "json"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), kExitRefused);
+    EXPECT_EQ(process.readAllStandardError(), "row 1: Wrong entry, 40 Years limit.\n");
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"rows": [["01 Norm M 1m  ")"));
+}

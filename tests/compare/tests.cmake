@@ -1,0 +1,3 @@
+kestrane_test(compare_engine_tests SOURCES
+  compare/comparison_engine_test.cpp
+)

@@ -1,0 +1,3 @@
+kestrane_test(finance_tests SOURCES
+  finance/frequencies_test.cpp
+)
