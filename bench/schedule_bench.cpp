@@ -4,6 +4,7 @@
 // the same fixed-point work per row (balance, interest, principal, five roundings to
 // ten-thousandths, the row stored), and the run ends with the engine's ratio to it.
 
+#include "app/format_mask.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
@@ -148,8 +149,25 @@ private:
     std::map<std::string, double> m_perRow;
 };
 
+// One amount cell as the grid, the printout and the files render it: a Money amount by the
+// grouped two-decimal mask.
+void BM_MoneyCellByGroupedMask(benchmark::State& state) {
+    const ScheduleOutcome outcome = ComputeSchedule(Weekly363());
+    std::vector<Money> amounts;
+    for (const ScheduleRow& row : outcome.result->schedule)
+        for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col)
+            amounts.push_back(row[std::size_t(col)]);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        QString text = FormatMask(amounts[n], Mask::Amount3);
+        benchmark::DoNotOptimize(text);
+        n = n + 1 == amounts.size() ? 0 : n + 1;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_MoneyCellByGroupedMask);
 BENCHMARK(BM_Reference_Monthly25YearsAllPayments);
 BENCHMARK(BM_Reference_Weekly40Years363DaysAllPayments);
 BENCHMARK(BM_Monthly25YearsAllPayments);
