@@ -3,6 +3,7 @@
 #include "app/dates.h"
 #include "app/format_mask.h"
 #include "finance/frequencies.h"
+#include "finance/mortgage_payment.h"
 
 #include <QLocale>
 #include <cmath>
@@ -350,24 +351,16 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
     outcome.periodicRText = PeriodicRText(plan.rate);
 
-    // Payments. The rate keeps the 32-bit value of the entered percent, but the discount is
-    // raised in full precision: a 32-bit growth factor near 1 is off by up to 6e-8, which
-    // over hundreds of periods shifts the payment by cents and leaves plain mortgages with a
-    // balance unpaid at the end of their term.
-    const float r = float(double(in.ratePercent) / 100.0);
-    const double g = 1.0 + double(r) / double(c);
-    const double e = double(c) * double(in.years);
-    const double D = 1.0 / Power(g, e);
-    const double L = in.principal;
-    const double M = L * im / (1.0 - D);
-    plan.principal = L;
-    plan.plainPlanTotal = double(in.years) * (M * 12.0);
-    plan.payment = L * (im * freq.share) / (1.0 - D);
-    if (1.0 - D == 0.0 || !std::isfinite(plan.payment) || !std::isfinite(M)) {
+    const std::optional<MortgagePayments> payments =
+        MortgagePayment(in.principal, in.ratePercent, c, in.years, freq.share);
+    if (!payments) {
         outcome.failure = ScheduleFailure::NoPayment;
         return outcome;
     }
-    if (!ToMoney(L)) {
+    plan.principal = in.principal;
+    plan.plainPlanTotal = double(in.years) * (payments->monthly * 12.0);
+    plan.payment = payments->perPeriod;
+    if (!ToMoney(in.principal)) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;
     }
