@@ -1,6 +1,7 @@
 // kestrane-cli schedule: reads the options into a ProgramState the way the tables screen's
 // entry boxes and dialogs fill it, runs the engine and prints the result.
 
+#include "app/dates.h"
 #include "app/messages.h"
 #include "app/money.h"
 #include "app/program_state.h"
@@ -162,7 +163,9 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!extrasProblem.isEmpty())
         return usageError(err, extrasProblem);
 
-    const ScheduleInputs inputs = ScheduleInputsFromState(*state, *compoundingText, *frequencyText);
+    // The first payment date is given in ISO form, which reads alike in every locale.
+    const ScheduleInputs inputs =
+        ScheduleInputsFromState(*state, *compoundingText, *frequencyText, QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     if (!outcome.ok()) {
         for (int16_t code : FailureMessages(outcome.failure))

@@ -16,7 +16,8 @@ QDate CellDate(Money cell) {
 }
 
 ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
-                                       const QString& frequencyText) {
+                                       const QString& frequencyText, const QLocale& locale,
+                                       QDate today) {
     ScheduleInputs in;
     in.tableKind = state.TableKind;
     in.principal = state.LoanInputs[1];
@@ -30,6 +31,8 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
     in.showPayments = state.ShowPayments;
     in.viewPaymentDates = state.ViewPaymentDates;
     in.firstPaymentDate = state.FirstPaymentDate;
+    in.locale = locale;
+    in.today = today;
     in.prePayTable = state.PrePayTable;
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
@@ -50,21 +53,6 @@ std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
 
 namespace {
 
-// Money sums are exact but may leave the 64-bit range for amounts near its end; such a sum
-// fails the calculation instead of wrapping round.
-std::optional<Money> checkedAdd(Money a, Money b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
-        return std::nullopt;
-    return Money::fromRaw(sum);
-}
-
-std::optional<Money> checkedSub(Money a, Money b) {
-    int64_t diff = 0;
-    if (__builtin_sub_overflow(a.raw(), b.raw(), &diff))
-        return std::nullopt;
-    return Money::fromRaw(diff);
-}
 
 // The year in which payment k falls: the smallest whole number not below k / perYear.
 int yearOfPayment(int k, int perYear) {
@@ -87,7 +75,7 @@ int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
 }
 
 QString amountLabel(const QString& symbol, double value) {
-    return CurrencyText(symbol, value, Mask::Amount2, 12);
+    return CurrencyText(symbol, value, Mask::Amount, 12);
 }
 
 // Everything the loop needs, worked out once before it runs.
@@ -157,12 +145,12 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
                 return ScheduleFailure::OutOfRange;
             // The amount must stay below the balance less the previous principal part.
             const std::optional<Money> ceiling =
-                checkedSub(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
+                Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
             if (!ceiling)
                 return ScheduleFailure::OutOfRange;
             if (a < *ceiling) {
                 const std::optional<Money> part = ToMoney(R);
-                const std::optional<Money> raised = part ? checkedAdd(*part, a) : std::nullopt;
+                const std::optional<Money> raised = part ? Money::CheckedSum(*part, a) : std::nullopt;
                 if (!raised)
                     return ScheduleFailure::OutOfRange;
                 R = raised->toDouble();
@@ -230,9 +218,9 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         ScheduleRow& last = rows[std::size_t(N)];
         using namespace ScheduleCol;
         last[Principal] = before[Balance];
-        const std::optional<Money> cumInterest = checkedAdd(last[Interest], before[CumInterest]);
-        const std::optional<Money> cumPrincipal = checkedAdd(last[Balance], last[CumPrincipal]);
-        const std::optional<Money> balance = checkedSub(before[Balance], last[Principal]);
+        const std::optional<Money> cumInterest = Money::CheckedSum(last[Interest], before[CumInterest]);
+        const std::optional<Money> cumPrincipal = Money::CheckedSum(last[Balance], last[CumPrincipal]);
+        const std::optional<Money> balance = Money::CheckedDifference(before[Balance], last[Principal]);
         if (!cumInterest || !cumPrincipal || !balance)
             return ScheduleFailure::OutOfRange;
         last[CumInterest] = *cumInterest;
@@ -265,8 +253,8 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
             const ScheduleRow& row = rows[std::size_t(j)];
             using namespace ScheduleCol;
             total[Number] = Money::fromUnits(y);
-            const std::optional<Money> interest = checkedAdd(total[Interest], row[Interest]);
-            const std::optional<Money> principal = checkedAdd(total[Principal], row[Principal]);
+            const std::optional<Money> interest = Money::CheckedSum(total[Interest], row[Interest]);
+            const std::optional<Money> principal = Money::CheckedSum(total[Principal], row[Principal]);
             if (!interest || !principal)
                 return ScheduleFailure::OutOfRange;
             total[Interest] = *interest;
@@ -313,7 +301,7 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
             continue;
         text += QStringLiteral(" Year ") + RightAlign(FormatMask(yearNumber, Mask::Whole), 3) +
                 QStringLiteral("    Month") + month +
-                RightAlign(FormatMask(amount, Mask::Amount2), 12) + lineEnd;
+                RightAlign(FormatMask(amount, Mask::Amount), 12) + lineEnd;
         result.appliedListLines.push_back({yearNumber, PrePayMonthOfCode(in.prePayMonth), amount});
         ++lines;
         if (lines == applied)
@@ -378,7 +366,7 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
         return outcome;
     }
     if (in.viewPaymentDates == 1) {
-        plan.firstDate = ParseDate(in.firstPaymentDate, QLocale());
+        plan.firstDate = ParseDate(in.firstPaymentDate, in.locale, in.today);
         if (!plan.firstDate) {
             outcome.failure = ScheduleFailure::BadFirstPaymentDate;
             return outcome;
@@ -422,7 +410,7 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
 
     const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
     const std::optional<Money> totalPaid =
-        checkedAdd(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
+        Money::CheckedSum(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
     if (!totalPaid) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;

@@ -1,5 +1,6 @@
 #include "tables/tables_screen.h"
 
+#include "app/dates.h"
 #include "app/entry_field.h"
 #include "app/format_mask.h"
 #include "app/look.h"
@@ -280,7 +281,7 @@ void MortgageCalc::wireEntries() {
 void MortgageCalc::acceptPrincipal() {
     const double principal = LeadingNumber(InPrincipal->text());
     m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount3, 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
 }
 
 void MortgageCalc::acceptRate() {
@@ -432,7 +433,8 @@ void MortgageCalc::MCalc_Click() {
 
 std::vector<int16_t> MortgageCalc::computeAndShow() {
     const ScheduleInputs inputs =
-        ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText());
+        ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText(),
+                                QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.
