@@ -15,3 +15,7 @@ target_link_libraries(kestrane_bench PRIVATE kestrane_core benchmark::benchmark
 # The tables screen's Calculate up to the grid filled: build/tables_screen_bench
 add_executable(tables_screen_bench ${CMAKE_SOURCE_DIR}/bench/tables_screen_bench.cpp)
 target_link_libraries(tables_screen_bench PRIVATE kestrane_ui benchmark::benchmark)
+
+# The largest schedule printout to PDF: build/printout_bench
+add_executable(printout_bench ${CMAKE_SOURCE_DIR}/bench/printout_bench.cpp)
+target_link_libraries(printout_bench PRIVATE kestrane_print benchmark::benchmark)

@@ -5,7 +5,9 @@
 #include "app/program_state.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/printout_option.h"
 #include "compare/comparison_engine.h"
+#include "compare/comparison_printout.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
@@ -247,12 +249,18 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
                                     QStringLiteral("text"));
     const QCommandLineOption help(QStringLiteral("help"));
     parser.addOptions({rowOption, format, help});
+    const PrintoutOptions printOptions;
+    printOptions.addTo(parser);
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << kUsage;
+        out << kUsage << "\nPrintout:\n" << kPrintoutUsage;
         return kExitOk;
     }
+    QString printProblem;
+    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
+    if (!printRequest)
+        return usageError(err, printProblem);
     if (!parser.positionalArguments().isEmpty())
         return usageError(
             err,
@@ -297,6 +305,18 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         }
     }
 
+    if (printRequest->kind != PrintoutKind::None) {
+        // The rows that were added are printed; a refused row is reported as above.
+        if (state->ScheduleRowCount == 0) {
+            err << MessageText(Msg::NoDataToPrint) << "\n";
+            return kExitRefused;
+        }
+        const int status = RunPrintout(*printRequest, *state, out, err,
+                                       [&](TextDevice& device, ProgramState& printState) {
+                                           PrintComparison(device, printState, *comparison);
+                                       });
+        return status != kExitOk || refusals.empty() ? status : kExitRefused;
+    }
     if (formatName == QLatin1String("json"))
         writeJson(out, *state, *comparison, inDays, periodicR, refusals);
     else

@@ -2,14 +2,17 @@
 // entry boxes and dialogs fill it, runs the engine and prints the result.
 
 #include "app/dates.h"
+#include "app/format_mask.h"
 #include "app/messages.h"
 #include "app/money.h"
 #include "app/program_state.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/printout_option.h"
 #include "cli/schedule_output.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
+#include "tables/schedule_printout.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -82,11 +85,13 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const QCommandLineOption help(QStringLiteral("help"));
     parser.addOptions({loan, principal, rate, term, compounding, frequency, days, view, firstDate,
                        extra, extraMonth, format, help});
+    const PrintoutOptions printOptions;
+    printOptions.addTo(parser);
 
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << kUsage;
+        out << kUsage << "\nPrintout:\n" << kPrintoutUsage;
         return kExitOk;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -120,6 +125,10 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
         formatName != QLatin1String("json"))
         return usageError(err, QStringLiteral("--format takes text, csv or json"));
+    QString printProblem;
+    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
+    if (!printRequest)
+        return usageError(err, printProblem);
     bool monthOk = false;
     const int month = parser.value(extraMonth).toInt(&monthOk);
     if (!monthOk || month < 1 || month > 12)
@@ -171,6 +180,20 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         for (int16_t code : FailureMessages(outcome.failure))
             err << MessageText(code) << "\n";
         return kExitRefused;
+    }
+    if (printRequest->kind != PrintoutKind::None) {
+        ApplyScheduleResult(*state, *outcome.result);
+        ScheduleScreenTexts screen;
+        screen.term =
+            FormatMask(isLoan ? state->LoanInputs[3] * 12.0 : state->LoanInputs[3], Mask::Whole);
+        screen.compounding = *compoundingText;
+        screen.frequency = *frequencyText;
+        screen.labels = outcome.result->labels;
+        const ScheduleCells cells = BuildScheduleCells(inputs, *outcome.result, QLocale());
+        return RunPrintout(*printRequest, *state, out, err,
+                           [&](TextDevice& device, ProgramState& printState) {
+                               PrintSchedule(device, printState, screen, cells);
+                           });
     }
     if (formatName == QLatin1String("json"))
         WriteScheduleJson(out, inputs, *outcome.result);

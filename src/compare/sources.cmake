@@ -1,5 +1,6 @@
 list(APPEND KESTRANE_CORE_SOURCES
   compare/comparison_engine.cpp
+  compare/comparison_printout.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
 )

@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/ms_grid.h"
 #include "app/quick_help_panel.h"
 #include "app/screen_host.h"
 #include "app/screen_parts.h"
@@ -13,11 +14,12 @@
 #include "dialogs/mort_date_input.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
-#include "app/ms_grid.h"
+#include "dialogs/printer_header_input.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_grid.h"
+#include "tables/schedule_printout.h"
 #include "tables/tables_help_text.h"
 
 #include <QComboBox>
@@ -69,12 +71,17 @@ void MortgageCalc::buildControls() {
     setFont(StandardBoldFont());
 
     // Left column: the inputs from top to bottom, in the order the quick help describes.
-    Label1 = NewCaption(this, "Label1", Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."));
+    Label1 = NewCaption(
+        this, "Label1",
+        Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."));
     InPrincipal = NewEntryBox(this, "InPrincipal");
-    Label2 = NewCaption(this, "Label2", Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."));
+    Label2 = NewCaption(
+        this, "Label2",
+        Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."));
     InRate = NewListBox(this, "InRate", true);
-    Label3 = NewCaption(this, "Label3", Mode(mortgage, " Amortization period    in years.",
-                          " Payback period of     the loan in months."));
+    Label3 = NewCaption(this, "Label3",
+                        Mode(mortgage, " Amortization period    in years.",
+                             " Payback period of     the loan in months."));
     InTerm = NewListBox(this, "InTerm", true);
     Label6 = NewCaption(this, "Label6", QStringLiteral(" Interest compound     periods per year."));
     Comperiod = NewListBox(this, "Comperiod", false);
@@ -136,12 +143,15 @@ void MortgageCalc::buildControls() {
     PeriodicR = NewResultLabel(this, "PeriodicR");
     Label9 = NewCaption(this, "Label9", QStringLiteral(" No. of payments  each year."));
     NumPmtsYear = NewResultLabel(this, "NumPmtsYear");
-    Label11 = NewCaption(this, "Label11", Mode(mortgage, " No. of years to  final payment.", " No. months to   final payment."));
+    Label11 = NewCaption(
+        this, "Label11",
+        Mode(mortgage, " No. of years to  final payment.", " No. months to   final payment."));
     EndMortYear = NewResultLabel(this, "EndMortYear");
     Label4 = NewCaption(this, "Label4", QStringLiteral(" Principal+Interest  payment."));
     InMonthPI = NewResultLabel(this, "InMonthPI");
-    Label8 = NewCaption(this, "Label8", Mode(mortgage, " Total paid over   life of mortgage",
-                          " Total paid over   life of the loan."));
+    Label8 = NewCaption(this, "Label8",
+                        Mode(mortgage, " Total paid over   life of mortgage",
+                             " Total paid over   life of the loan."));
     AllPayments = NewResultLabel(this, "AllPayments");
     Label5 = NewCaption(this, "Label5", QStringLiteral(" Total interest    savings."));
     TotSavd = NewResultLabel(this, "TotSavd");
@@ -324,7 +334,7 @@ void MortgageCalc::clearAdditionalPayments() {
 void MortgageCalc::loadDefaults() {
     const bool mortgage = isMortgage();
     m_host.setCaption(mortgage ? QStringLiteral(" Mortgage Tables")
-                                    : QStringLiteral(" Loan Tables"));
+                               : QStringLiteral(" Loan Tables"));
     setWindowTitle(mortgage ? QStringLiteral("Mortgage Tables")
                             : QStringLiteral("Personal Loan Tables"));
 
@@ -406,6 +416,7 @@ void MortgageCalc::ClearResults() {
     }
     MGrid->collapseSelection(1, 0);
     m_state.ScheduleRowCount = 0;
+    m_shownCells.reset();
 }
 
 void MortgageCalc::MCalc_Click() {
@@ -449,8 +460,8 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
 
-    const std::vector<QStringList> cells =
-        ScheduleGridCells(BuildScheduleCells(inputs, result, QLocale()));
+    m_shownCells = BuildScheduleCells(inputs, result, QLocale());
+    const std::vector<QStringList> cells = ScheduleGridCells(*m_shownCells);
     SizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
     FillScheduleGrid(*MGrid, cells);
@@ -486,12 +497,33 @@ void MortgageCalc::MHelp_Click() {
     m_help->click(TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); });
 }
 
-// Printing, files and graphs come with their own features; until then these buttons only
-// say that nothing has been calculated.
 void MortgageCalc::MPrinter_Click() {
-    if (m_state.ScheduleRowCount == 0)
+    if (m_state.ScheduleRowCount == 0 || !m_shownCells) {
         showMessage(Msg::NoDataToPrint);
+        return;
+    }
+    if (!AskPrintHeader(m_state, this))
+        return;
+    // The printout takes the numbers from what the screen shows, so paper and screen agree.
+    ScheduleScreenTexts screen;
+    screen.term = InTerm->currentText();
+    screen.compounding = Comperiod->currentText();
+    screen.frequency = FreqPmt->currentText();
+    screen.labels.inDays = InDays->text();
+    screen.labels.periodicR = PeriodicR->text();
+    screen.labels.numPmtsYear = NumPmtsYear->text();
+    screen.labels.inMonthPI = InMonthPI->text();
+    screen.labels.endMortYear = EndMortYear->text();
+    screen.labels.allPayments = AllPayments->text();
+    screen.labels.totSavd = TotSavd->text();
+    RunPrintJob(
+        this, u"Schedule",
+        [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
+        m_printDevice);
 }
+
+// Files and graphs come with their own features; until then these buttons only say that
+// nothing has been calculated.
 
 void MortgageCalc::MGraphs_Click() {
     if (m_state.ScheduleRowCount == 0)

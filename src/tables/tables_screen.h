@@ -4,8 +4,10 @@
 // labels and its grid. The computation and the grid filling live elsewhere; no file I/O here.
 
 #include "app/program_state.h"
+#include "tables/schedule_cells.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -18,6 +20,7 @@ class QRadioButton;
 class ScreenHost;
 class MsGrid;
 class EntryBehaviour;
+class TextDevice;
 class QuickHelpPanel;
 
 class MortgageCalc : public QWidget {
@@ -47,6 +50,9 @@ public:
     void Option1_Click();
     void Option2_Click();
 
+    // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
+    void setPrintDevice(TextDevice* device) { m_printDevice = device; }
+
 private:
     void buildControls();
     void applyColours();
@@ -66,7 +72,9 @@ private:
     ScreenHost& m_host;
     EntryBehaviour* m_term = nullptr;
     QuickHelpPanel* m_help = nullptr;
-    bool m_gridHasResults = false; // lets ClearResults skip blanking an empty grid
+    bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
+    std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout
+    TextDevice* m_printDevice = nullptr;
 
 public:
     // The controls, named as the rest of the program and the tests know them.

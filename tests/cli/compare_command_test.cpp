@@ -166,3 +166,25 @@ TEST(CompareCommand, TheProgramKnowsTheCommand) {
     EXPECT_EQ(process.readAllStandardError(), "row 1: Wrong entry, 40 Years limit.\n");
     EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"rows": [["01 Norm M 1m  ")"));
 }
+
+// The printout of the comparison screen's Print button, as recorded pages.
+TEST(CompareCommand, PrintoutAsText) {
+    const QStringList rows = {"--row", "", "--row", "extra=1:1000;2:1000"};
+    const CliRun run = Compare(rows + QStringList{"--printout", "text", "--header", "Offers"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QStringList lines = run.out.split(u'\n');
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"", " Offers", "", QString(31, u' ') + " Mortgage Comparisons"}));
+    EXPECT_TRUE(lines[11].startsWith(" 01 Norm M 1m")) << lines[11].toStdString();
+    EXPECT_TRUE(lines.contains("Yr. Mth Row  2"));
+    EXPECT_FALSE(run.out.contains(u'\f'));
+
+    const CliRun cancelled = Compare(rows + QStringList{"--printout", "text", "--header", "1"});
+    EXPECT_EQ(cancelled.status, kExitOk);
+    EXPECT_TRUE(cancelled.out.isEmpty());
+    // Only refused rows: nothing to print.
+    const CliRun nothing = Compare({"--row", "term=45", "--printout", "text"});
+    EXPECT_EQ(nothing.status, kExitRefused);
+    EXPECT_TRUE(nothing.out.isEmpty());
+    EXPECT_TRUE(nothing.err.contains("No data to print. Calculate.")) << nothing.err.toStdString();
+}

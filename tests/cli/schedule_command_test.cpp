@@ -1,15 +1,20 @@
 #include "cli/cli_run.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-CliRun Schedule(const QStringList& args) { return RunCli(&runScheduleCommand, args); }
+CliRun Schedule(const QStringList& args) {
+    return RunCli(&runScheduleCommand, args);
+}
 
 const QStringList kWorked = {"--principal", "100000", "--rate", "10.125", "--term", "25"};
 
@@ -166,5 +171,64 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), kExitUsage);
         EXPECT_TRUE(process.readAllStandardError().contains("schedule"));
+    }
+}
+
+namespace {
+
+int PdfPages(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+} // namespace
+
+TEST_F(CliTest, PrintoutAsTextPages) {
+    struct Case {
+        QStringList args;
+        int pages;
+        QString firstLines; // the start of the output
+    };
+    const QStringList thirty = {"--principal", "100000", "--rate", "10.125",     "--term",
+                                "30",          "--view", "all",    "--printout", "text"};
+    const Case cases[] = {
+        {thirty + QStringList{"--header", "Elm Street"}, 9, "\n Elm Street\n\n"},
+        {thirty + QStringList{"--font", "courier"}, 8, "\n \n\n"}, // an empty header
+        // A header of 1 is the dialog's cancel: nothing is printed.
+        {thirty + QStringList{"--header", "1"}, 0, QString()},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Schedule(c.args);
+        const std::string name = c.args.join(u' ').toStdString();
+        ASSERT_EQ(run.status, kExitOk) << name << run.err.toStdString();
+        EXPECT_EQ(run.out.isEmpty() ? 0 : run.out.count(QStringLiteral("\n\f\n")) + 1, c.pages)
+            << name;
+        EXPECT_TRUE(run.out.startsWith(c.firstLines)) << name;
+    }
+    for (const QStringList& bad :
+         {QStringList{"--printout", "pdf"}, QStringList{"--printout", "paper"},
+          QStringList{"--printout", "text", "--font", "arial"}}) {
+        const CliRun run = Schedule(kWorked + bad);
+        EXPECT_EQ(run.status, kExitUsage) << bad.join(u' ').toStdString();
+    }
+}
+
+TEST(CliProgram, PrintoutAsPdfInBothFonts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* font : {"standard", "courier"}) {
+        const QString path = dir.filePath(QStringLiteral("schedule-%1.pdf").arg(font));
+        QProcess process;
+        process.start(QStringLiteral(KESTRANE_CLI_PATH),
+                      {"schedule", "--principal", "100000", "--rate", "10.125", "--term", "30",
+                       "--view", "all", "--printout", "pdf", "--font", font, "--header",
+                       "Elm Street", "--output", path});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), kExitOk) << process.readAllStandardError().toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << font;
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.startsWith("%PDF")) << font;
+        EXPECT_EQ(PdfPages(pdf), QByteArray(font) == "courier" ? 8 : 9) << font;
     }
 }

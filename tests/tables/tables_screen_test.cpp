@@ -4,9 +4,10 @@
 #include "app/format_mask.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
-#include "app/program_state.h"
 #include "app/ms_grid.h"
+#include "app/program_state.h"
 #include "cli/cli_run.h"
+#include "dialogs/text_device.h"
 #include "start/app_start.h"
 #include "support/modal_helper.h"
 #include "tables/tables_help_text.h"
@@ -489,9 +490,54 @@ TEST_F(TablesScreen, CommandsOfLaterFeaturesSayNothingIsCalculated) {
                                             QStringLiteral("No Records to save."),
                                             QStringLiteral("No Data to work with. Calculate.")}));
     calculate();
-    for (const char* name : {"MPrinter", "MLoadFile", "MSaveFile", "MGraphs"})
+    for (const char* name : {"MLoadFile", "MSaveFile", "MGraphs"})
         click(name);
     EXPECT_EQ(watcher.seen().size(), 3);
+}
+
+// The printout takes the screen's own texts: its boxes, its labels and its grid.
+TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
+    open(1);
+    typeInto("InPrincipal", QStringLiteral("123456.78"));
+    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    click("Option1");
+    calculate();
+    RecordingTextDevice paper;
+    m_screen->setPrintDevice(&paper);
+
+    // A cancelled header prints nothing.
+    {
+        ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
+        click("MPrinter");
+        ASSERT_EQ(cancel.seen().size(), 1);
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrinterHeaderInput"));
+    }
+    EXPECT_TRUE(paper.pages().empty());
+
+    ModalWatcher watcher([](ModalRecord& r) {
+        auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("InFName"));
+        QTest::keyClicks(box, QStringLiteral("Offer for Elm Street"));
+        ModalWatcher::clickButton(r.widget, "Acept");
+    });
+    click("MPrinter");
+    ASSERT_EQ(watcher.seen().size(), 1); // the header dialog, no message
+    ASSERT_FALSE(paper.pages().empty());
+    const QStringList& first = paper.pages().front();
+    EXPECT_EQ(first[1], QStringLiteral(" Offer for Elm Street"));
+    EXPECT_TRUE(first[10].startsWith(QStringLiteral(" $123,456.78    10.125%       25")))
+        << first[10].toStdString();
+    EXPECT_TRUE(first[10].endsWith(QStringLiteral("   Biweekly(Acc)")));
+    EXPECT_TRUE(first[17].contains(label("InMonthPI").trimmed())) << first[17].toStdString();
+    EXPECT_TRUE(first[17].contains(QStringLiteral(" 26.00 ")));
+    // Row 1 carries the grid's texts at the printout's columns.
+    EXPECT_EQ(first[24].mid(1, 7), QStringLiteral("   1  1"));
+    EXPECT_EQ(first[24].mid(12, 9).trimmed(), cell(1, 1));
+    EXPECT_EQ(first[24].mid(64, 12).trimmed(), cell(1, 5));
+    const QStringList& last = paper.pages().back();
+    EXPECT_TRUE(last.back().startsWith(QStringLiteral(" Total:")));
+    EXPECT_TRUE(last.back().endsWith(cell(st().ScheduleRowsShown + 2, 5)));
+    EXPECT_EQ(st().PrintLinesPerPage, 53);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Splits one line of the CLI's CSV into its fields (quoted fields may hold commas).

@@ -1,5 +1,6 @@
 kestrane_test(tables_engine_tests SOURCES
   tables/schedule_cells_test.cpp
+  tables/schedule_printout_test.cpp
   tables/schedule_engine_test.cpp
   tables/schedule_engine_views_test.cpp
 )

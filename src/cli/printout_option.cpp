@@ -1,0 +1,87 @@
+#include "cli/printout_option.h"
+
+#include "cli/commands.h"
+#include "dialogs/print_frame.h"
+#include "dialogs/printer_device.h"
+
+#include <QFile>
+
+const char kPrintoutUsage[] =
+    R"(  --printout P           text|pdf: the printout of the screen's print button instead
+                         of the --format output; text prints its pages (a line holding
+                         a form feed between pages), pdf draws them into --output
+  --header TEXT          the one-line header of the printout (default empty); "1" is a
+                         cancelled header dialog and prints nothing
+  --font F               standard|courier: the printer font chosen under Personalize
+                         (default standard)
+  --output FILE          write the printout to FILE (required for pdf)
+)";
+
+std::optional<PrintoutRequest> PrintoutOptions::read(const QCommandLineParser& parser,
+                                                     QString& problem) const {
+    PrintoutRequest request;
+    const QString kind = parser.value(printout);
+    if (!parser.isSet(printout))
+        request.kind = PrintoutKind::None;
+    else if (kind == QLatin1String("text"))
+        request.kind = PrintoutKind::Text;
+    else if (kind == QLatin1String("pdf"))
+        request.kind = PrintoutKind::Pdf;
+    else {
+        problem = QStringLiteral("--printout takes text or pdf");
+        return std::nullopt;
+    }
+    const QString fontName = parser.value(font);
+    if (fontName == QLatin1String("courier"))
+        request.fontChoice = 1;
+    else if (fontName != QLatin1String("standard")) {
+        problem = QStringLiteral("--font takes standard or courier");
+        return std::nullopt;
+    }
+    request.header = parser.value(header);
+    request.outputFile = parser.value(output);
+    if (request.kind == PrintoutKind::Pdf && request.outputFile.isEmpty()) {
+        problem = QStringLiteral("--printout pdf needs --output FILE");
+        return std::nullopt;
+    }
+    return request;
+}
+
+int RunPrintout(const PrintoutRequest& request, ProgramState& state, QTextStream& out,
+                QTextStream& err, const std::function<void(TextDevice&, ProgramState&)>& print) {
+    state.PrintHeaderLine = request.header;
+    state.PrinterFontChoice = request.fontChoice;
+    if (state.PrintHeaderLine == kPrintCancelled)
+        return kExitOk;
+    if (request.kind == PrintoutKind::Pdf) {
+        QString failure;
+        if (!PrintToPdf(
+                request.outputFile, [&](TextDevice& device) { print(device, state); }, &failure)) {
+            err << "kestrane-cli: " << failure << "\n";
+            return kExitRefused;
+        }
+        return kExitOk;
+    }
+    RecordingTextDevice device;
+    print(device, state);
+    if (request.outputFile.isEmpty()) {
+        out << device.text();
+        return kExitOk;
+    }
+    QFile file(request.outputFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(device.text().toUtf8()) < 0) {
+        err << "kestrane-cli: cannot write " << request.outputFile << "\n";
+        return kExitRefused;
+    }
+    return kExitOk;
+}
+
+bool WantsPdfPrintout(const QStringList& args) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--printout=pdf") ||
+            (args[i] == QLatin1String("--printout") && args.value(i + 1) == QLatin1String("pdf")))
+            return true;
+    }
+    return false;
+}

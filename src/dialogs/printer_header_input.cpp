@@ -1,0 +1,121 @@
+#include "dialogs/printer_header_input.h"
+
+#include "app/entry_field.h"
+#include "app/look.h"
+#include "app/program_directory.h"
+#include "app/wait_cursor.h"
+#include "dialogs/print_frame.h"
+#include "dialogs/printer_device.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTopTwips = 2250;
+constexpr int kLeftTwips = 2400;
+constexpr int kWidthTwips = 4800;
+constexpr int kHeightTwips = 2100;
+
+} // namespace
+
+PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
+    : FixedDialog(parent), m_state(state) {
+    setObjectName(QStringLiteral("PrinterHeaderInput"));
+    setWindowTitle(QStringLiteral("Input"));
+
+    FName = new QLabel(QStringLiteral(" Type in one line header information."), this);
+    FName->setObjectName(QStringLiteral("FName"));
+    FName->setFrameShape(QFrame::Box);
+    SetBackground(FName, Look::Cyan);
+
+    InFName = new QLineEdit(this);
+    InFName->setObjectName(QStringLiteral("InFName"));
+    InFName->setContextMenuPolicy(Qt::NoContextMenu);
+    SetBackground(InFName, Look::Yellow);
+
+    Acept = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("Acept"));
+    NAcept = makeButton(QStringLiteral("&Cancel"), QStringLiteral("NAcept"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Acept);
+    buttons->addWidget(NAcept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FName);
+    layout->addWidget(InFName);
+    layout->addLayout(buttons);
+
+    auto* entry = new EntryBehaviour(m_state, InFName, KeyFilter::None);
+    entry->setNextControl(Acept);
+    // The header can never hold a double quote: a typed or pasted one is dropped.
+    connect(InFName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.contains(u'"'))
+            return;
+        const int cursor = InFName->cursorPosition();
+        const int before = int(text.left(cursor).count(u'"'));
+        InFName->setText(QString(text).remove(u'"'));
+        InFName->setCursorPosition(cursor - before);
+    });
+    connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::Acept_Click);
+    connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::NAcept_Click);
+
+    place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
+    InFName->setFocus();
+}
+
+void PrinterHeaderInput::Acept_Click() {
+    m_state.PrintHeaderLine = InFName->text();
+    accept();
+}
+
+void PrinterHeaderInput::NAcept_Click() {
+    m_state.PrintHeaderLine = kPrintCancelled.toString();
+    reject();
+}
+
+bool AskPrintHeader(ProgramState& state, QWidget* parent) {
+    // Held by a guarded pointer: the parent may go away while the dialog's loop runs.
+    QPointer<PrinterHeaderInput> dialog = new PrinterHeaderInput(state, parent);
+    state.PrintHeaderLine = kPrintCancelled.toString(); // closed any other way: a cancel
+    dialog->exec();
+    delete dialog.data();
+    return state.PrintHeaderLine != kPrintCancelled;
+}
+
+void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(TextDevice&)>& print,
+                 TextDevice* device) {
+    WaitCursor hourglass;
+    QString pdfPath;
+    bool finished = true;
+    if (device) {
+        print(*device);
+        finished = device->ok();
+    } else {
+        PrintTarget target =
+            OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
+        pdfPath = target.pdfPath;
+        PrinterTextDevice printer(*target.printer);
+        print(printer);
+        finished = printer.ok();
+    }
+    hourglass.restore();
+    const QString title = QStringLiteral("Kestrane");
+    if (!finished)
+        QMessageBox::warning(
+            parent, title,
+            pdfPath.isEmpty()
+                ? QStringLiteral("The printer stopped; the printout was abandoned.")
+                : QStringLiteral("The printout could not be written to %1.").arg(pdfPath));
+    else if (!pdfPath.isEmpty())
+        QMessageBox::information(parent, title,
+                                 QStringLiteral("No printer is set up. The printout was saved as "
+                                                "%1")
+                                     .arg(pdfPath));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// PrinterHeaderInput: asks for the one-line header of a printout, or lets the user cancel it;
+// and running a printout on the printer (or into a PDF file when there is none) under the
+// hourglass, with a plain message box naming the file or saying that the printer failed.
+
+#include "app/program_state.h"
+#include "dialogs/fixed_dialog.h"
+#include "dialogs/text_device.h"
+
+#include <QStringView>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class PrinterHeaderInput : public FixedDialog {
+    Q_OBJECT
+public:
+    PrinterHeaderInput(ProgramState& state, QWidget* parent = nullptr);
+
+    QLabel* FName = nullptr;
+    QLineEdit* InFName = nullptr;
+    QPushButton* Acept = nullptr;
+    QPushButton* NAcept = nullptr;
+
+    void Acept_Click();
+    void NAcept_Click();
+
+private:
+    ProgramState& m_state;
+};
+
+// Shows the header dialog modally. False when there is nothing to print: the user cancelled,
+// or typed the "1" that stands for a cancel.
+bool AskPrintHeader(ProgramState& state, QWidget* parent);
+
+// Runs `print` on the default printer, or without one on a PDF file in the program's
+// directory named after `what` and the time; `device`, when given, takes the place of both
+// (tests). Shows a plain message box naming the PDF file, or saying the printout was
+// abandoned when the printer failed.
+void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(TextDevice&)>& print,
+                 TextDevice* device = nullptr);

@@ -1,0 +1,213 @@
+#include "tables/schedule_printout.h"
+
+#include "app/format_mask.h"
+#include "app/money.h"
+#include "dialogs/print_frame.h"
+
+namespace {
+
+const QString kSeparator = QString(75, u'_');
+
+constexpr QStringView kMortgageTitle = u" Mortgage Table";
+constexpr QStringView kLoanTitle = u" Personal Loan Table";
+
+constexpr QStringView kMortgageInputHeadings[] = {
+    u"Principal      Annual        Amortization   Interest           Frequency",
+    u"amount of      interest      period in      compounding        and type of",
+    u"mortgage.      rate(%).      years.         periods in year.   each payment"};
+constexpr QStringView kLoanInputHeadings[] = {
+    u"Principal      Annual        Length of      Interest           Frequency",
+    u"amount of      interest      the loan       compounding        and type of",
+    u"the loan.      rate(%).      in months.     periods in year.   each payment"};
+constexpr QStringView kMortgageResultHeadings[] = {
+    u"Days   Interest    No. of     No. years  Principal   Total paid    Total of",
+    u"in     rate        payments   to final   + Interest  over life     interest",
+    u"year   factor      each year  payment    payment     of mortgage   savings"};
+constexpr QStringView kLoanResultHeadings[] = {
+    u"Days   Interest    No. of     No. months Principal   Total paid    Total of",
+    u"in     rate        payments   to final   + Interest  over life     interest",
+    u"year   factor      each year  payment    payment     of the loan   savings"};
+
+constexpr QStringView kColumnHeading =
+    u" Payment    Interest   Principal     Remaining    Cumulative     Cumulative";
+constexpr QStringView kColumnHeadingAnnual =
+    u"  Year       Payment     Payment       Balance      Interest      Principal";
+constexpr QStringView kColumnHeadingAll =
+    u"No. Year     Payment     Payment       Balance      Interest      Principal";
+constexpr QStringView kColumnHeadingDates =
+    u"   Date      Payment     Payment       Balance      Interest      Principal";
+
+// Where the amounts of a schedule line start and how wide they are.
+struct AmountColumn {
+    int column;
+    int width;
+};
+constexpr AmountColumn kRowAmounts[] = {{13, 9}, {25, 9}, {36, 12}, {50, 12}, {65, 12}};
+constexpr AmountColumn kTotals[] = {{36, 12}, {50, 12}, {65, 12}};
+
+// An amount right-aligned to end where its column ends. One too long for the column starts
+// further left instead of losing digits: a cut amount would print a wrong figure.
+void printAmount(TextDevice& device, AmountColumn at, const QString& text) {
+    if (text.size() <= at.width)
+        device.printAt(at.column, RightAlign(text, at.width));
+    else
+        device.printAt(at.column + at.width - int(text.size()), text);
+}
+
+// The number a result label shows, read without its blanks, currency symbol and grouping.
+double captionNumber(const QString& caption, const QString& currencySymbol) {
+    QString text = caption.trimmed();
+    if (!currencySymbol.isEmpty() && text.startsWith(currencySymbol))
+        text.remove(0, currencySymbol.size());
+    text.remove(u',');
+    return LeadingNumber(text);
+}
+
+class SchedulePrinter {
+public:
+    SchedulePrinter(TextDevice& device, ProgramState& state, const ScheduleScreenTexts& screen,
+                    const ScheduleCells& cells)
+        : m_device(device), m_state(state), m_screen(screen), m_cells(cells) {}
+
+    void run() {
+        BeginPrintPage(m_state, m_device);
+        m_device.printAt(2, m_state.PrintHeaderLine);
+        m_device.endLine();
+        m_device.endLine();
+        printTitleInputsAndResults();
+        printColumnHeadings();
+        m_counter = 24;
+        printRows();
+        separator();
+        printTotals();
+        printAppliedList();
+        FinishPrintout(m_device);
+    }
+
+private:
+    bool mortgage() const { return m_state.TableKind == 1; }
+
+    void separator() {
+        m_device.printAt(2, kSeparator);
+        m_device.endLine();
+        m_device.endLine();
+    }
+
+    void headings(const QStringView (&lines)[3]) {
+        for (QStringView line : lines) {
+            m_device.printAt(2, line.toString());
+            m_device.endLine();
+        }
+        m_device.endLine();
+    }
+
+    QString money(double value, QStringView mask) const {
+        return m_state.CurrencySymbol + FormatMask(value, mask);
+    }
+
+    void printTitleInputsAndResults() {
+        const QString& symbol = m_state.CurrencySymbol;
+        m_device.printAt(32, (mortgage() ? kMortgageTitle : kLoanTitle).toString());
+        m_device.endLine();
+        separator();
+        headings(mortgage() ? kMortgageInputHeadings : kLoanInputHeadings);
+
+        // The principal keeps to its 11 columns; a longer one shows its leftmost characters.
+        m_device.printAt(2, RightAlign(money(m_state.LoanInputs[1], Mask::Amount), 11));
+        m_device.printAt(15, RightAlign(FormatMask(m_state.LoanInputs[2], Mask::Rate), 8) + u'%');
+        m_device.printAt(29, RightAlign(FormatMask(LeadingNumber(m_screen.term), Mask::Whole), 4));
+        m_device.printAt(40, RightAlign(m_screen.compounding, 16));
+        m_device.printAt(61, RightAlign(m_screen.frequency, 16));
+        m_device.endLine();
+        separator();
+        headings(mortgage() ? kMortgageResultHeadings : kLoanResultHeadings);
+
+        const ScheduleLabels& l = m_screen.labels;
+        m_device.printAt(2, l.inDays);
+        m_device.printAt(
+            9, RightAlign(FormatMask(captionNumber(l.periodicR, symbol), Mask::RateFactor), 10));
+        m_device.printAt(
+            19, RightAlign(FormatMask(captionNumber(l.numPmtsYear, symbol), Mask::TwoDecimals), 7));
+        m_device.printAt(
+            31, RightAlign(FormatMask(captionNumber(l.endMortYear, symbol), Mask::TwoDecimals), 6));
+        printAmount(m_device, {40, 10}, money(captionNumber(l.inMonthPI, symbol), Mask::Amount));
+        printAmount(m_device, {53, 12}, money(captionNumber(l.allPayments, symbol), Mask::Amount));
+        printAmount(m_device, {65, 12}, money(captionNumber(l.totSavd, symbol), Mask::Amount));
+        m_device.endLine();
+        separator();
+    }
+
+    void printColumnHeadings() {
+        m_device.printAt(2, kColumnHeading.toString());
+        m_device.endLine();
+        const QStringView second = m_cells.annual  ? kColumnHeadingAnnual
+                                   : m_cells.dates ? kColumnHeadingDates
+                                                   : kColumnHeadingAll;
+        m_device.printAt(2, second.toString());
+        m_device.endLine();
+        separator();
+    }
+
+    void endPage() {
+        m_device.endLine();
+        m_device.endLine();
+        m_device.printAt(40, QStringLiteral("Page"));
+        m_device.printNumber(m_device.pageNumber());
+        m_device.newPage();
+        BeginPrintPage(m_state, m_device);
+        m_device.endLine();
+        printColumnHeadings();
+    }
+
+    void printRows() {
+        for (const ScheduleRowCells& row : m_cells.rows) {
+            if (m_cells.dates)
+                m_device.printAt(2, row.date);
+            else if (m_cells.annual)
+                m_device.printAt(2, RightAlign(row.number, 5));
+            else
+                m_device.printAt(2, RightAlign(row.number, 4) + RightAlign(row.year, 3));
+            for (std::size_t c = 0; c < row.amounts.size(); ++c)
+                printAmount(m_device, kRowAmounts[c], row.amounts[c]);
+            m_device.endLine();
+            ++m_counter;
+            if (m_state.PrintLinesPerPage > 0 && m_counter % m_state.PrintLinesPerPage == 0) {
+                endPage();
+                m_counter = 7;
+            }
+        }
+    }
+
+    void printTotals() {
+        m_device.printAt(2, QStringLiteral("Total:"));
+        for (std::size_t c = 0; c < m_cells.totals.size(); ++c)
+            printAmount(m_device, kTotals[c], m_state.CurrencySymbol + m_cells.totals[c]);
+        m_device.endLine();
+    }
+
+    void printAppliedList() {
+        const QString& list = m_state.ReportText[1];
+        if (list.isEmpty())
+            return;
+        // The list keeps to one page when it can; 53 whatever the font.
+        if (m_state.PrePayLineCount + m_counter > kLinesPerPageStandard)
+            endPage();
+        m_device.endLine();
+        m_device.printAt(2, QString());
+        m_device.printLines(list);
+        m_device.endLine();
+    }
+
+    TextDevice& m_device;
+    ProgramState& m_state;
+    const ScheduleScreenTexts& m_screen;
+    const ScheduleCells& m_cells;
+    int m_counter = 0;
+};
+
+} // namespace
+
+void PrintSchedule(TextDevice& device, ProgramState& state, const ScheduleScreenTexts& screen,
+                   const ScheduleCells& cells) {
+    SchedulePrinter(device, state, screen, cells).run();
+}
