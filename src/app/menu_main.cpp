@@ -112,9 +112,8 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
-    // The screens behind these buttons are not part of the program yet.
-    for (QPushButton* b : {CompMort, PtrFnt})
-        b->setEnabled(false);
+    // The screen behind this button is not part of the program yet.
+    PtrFnt->setEnabled(false);
 
     MyName = new QLabel(this);
     MyName->setObjectName(QStringLiteral("MyName"));
@@ -166,14 +165,18 @@ void MenuMain::MortCalc_Click() {
     open(MenuScreen::MortgageTables);
 }
 
-void MenuMain::CompMort_Click() { open(MenuScreen::Comparisons); }
+void MenuMain::CompMort_Click() {
+    open(MenuScreen::Comparisons);
+}
 
 void MenuMain::PersonalLoan_Click() {
     m_state.TableKind = 2;
     open(MenuScreen::LoanTables);
 }
 
-void MenuMain::MFindFactor_Click() { open(MenuScreen::Affordability); }
+void MenuMain::MFindFactor_Click() {
+    open(MenuScreen::Affordability);
+}
 
 void MenuMain::HowUse_Click() {
     if (m_helpFile.isEmpty())
@@ -181,7 +184,9 @@ void MenuMain::HowUse_Click() {
     m_help = OpenHelp(&m_main, m_helpFile, m_help);
 }
 
-void MenuMain::PtrFnt_Click() { open(MenuScreen::Personalize); }
+void MenuMain::PtrFnt_Click() {
+    open(MenuScreen::Personalize);
+}
 
 void MenuMain::About1_Click() {
     ShowAbout();

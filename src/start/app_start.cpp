@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "app/program_directory.h"
+#include "compare/comparison_screen.h"
 #include "tables/tables_screen.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,9 @@ void RegisterCalculators(MenuMain& menu) {
     };
     menu.setScreen(MenuScreen::MortgageTables, tables);
     menu.setScreen(MenuScreen::LoanTables, tables);
+    menu.setScreen(MenuScreen::Comparisons, [](ProgramState& state, ScreenHost& host) {
+        return static_cast<QWidget*>(new MortComp(state, host));
+    });
     menu.setScreen(MenuScreen::Affordability, [](ProgramState& state, ScreenHost& host) {
         return static_cast<QWidget*>(new MortFindFactor(state, host));
     });

@@ -86,7 +86,7 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
     };
     const Case cases[] = {
         {"MortCalc", "Mortgage &Tables", true},
-        {"CompMort", "Mortgage &Comparisons", false},
+        {"CompMort", "Mortgage &Comparisons", true},
         {"PersonalLoan", "Personal &Loan Tables", true},
         {"MFindFactor", "&Mortgage Affordability", true},
         {"HowUse", "&How to Use the Program", true},

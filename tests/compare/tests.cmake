@@ -1,5 +1,10 @@
 kestrane_test(compare_engine_tests SOURCES
   compare/comparison_engine_test.cpp
+  compare/comparison_help_text_test.cpp
+)
+
+kestrane_test(compare_ui_tests UI SOURCES
+  compare/comparison_screen_test.cpp
 )
 kestrane_test(compare_printout_tests SOURCES
   compare/comparison_printout_test.cpp

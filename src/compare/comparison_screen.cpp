@@ -1,0 +1,508 @@
+#include "compare/comparison_screen.h"
+
+#include "app/entry_field.h"
+#include "app/format_mask.h"
+#include "app/look.h"
+#include "app/message_box.h"
+#include "app/messages.h"
+#include "app/ms_grid.h"
+#include "app/quick_help_panel.h"
+#include "app/screen_host.h"
+#include "app/screen_parts.h"
+#include "app/twips.h"
+#include "app/wait_cursor.h"
+#include "compare/comparison_help_text.h"
+#include "dialogs/mort_irf_table.h"
+#include "dialogs/mort_pre_pay.h"
+#include "finance/frequencies.h"
+#include "tables/schedule_engine.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr float kYearsLimit = 40.0f;
+constexpr int kUpperRows = kComparisonMaxRows + 1; // the heading row and 12 rows
+constexpr int kUpperHeadingTwips = 660;            // three lines of heading
+constexpr int kLowerHeadingTwips = 220;
+constexpr int kInputColumnPixels = 136; // the yellow boxes and their captions
+constexpr qreal kGridPoints = 7.0;
+
+struct UpperColumn {
+    const char16_t* heading;
+    Qt::Alignment alignment;
+    const char16_t* widest; // the widest text the column shows for any row
+};
+
+constexpr UpperColumn kUpperColumns[kRowTextColumns] = {
+    {u"Row, Days Compound Frequency", Qt::AlignCenter, u"12 Norm M w(a)  "},
+    {u"Amort- ization Period", Qt::AlignCenter, u"40"},
+    {u"Retired at end of Year", Qt::AlignCenter, u"*40.00"},
+    {u"Number Annual Paymts", Qt::AlignCenter, u"52 "},
+    {u"  Amount     of    Mortgage", Qt::AlignRight | Qt::AlignVCenter, u"$9,999,999.99"},
+    {u"Annual Interest Rate", Qt::AlignRight | Qt::AlignVCenter, u"10.125"},
+    {u" Principal  + Interest  Payment", Qt::AlignRight | Qt::AlignVCenter, u"$99,999.99"},
+    {u"Total     Interest  Payments", Qt::AlignRight | Qt::AlignVCenter, u"$9,999,999.99"},
+};
+
+// The lower table's columns come in pairs: year and month, then the amount; at least these
+// widths, wider when the grid's font needs it.
+constexpr int kLowerWhenTwips = 760;
+constexpr int kLowerAmountTwips = 1000;
+constexpr QStringView kLowerWidest[2] = {u" Yr. Mth", u" 99,999.99"};
+
+// Room for the cell's margins and grid line beside the text.
+constexpr int kCellPaddingPixels = 10;
+
+int textPixels(const QFontMetrics& metrics, QStringView text) {
+    return metrics.horizontalAdvance(text.toString());
+}
+
+// The width a heading needs when it wraps at its blanks: that of its longest word.
+int widestWordPixels(const QFontMetrics& metrics, QStringView heading) {
+    int widest = 0;
+    for (QStringView word : heading.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, textPixels(metrics, word));
+    return widest;
+}
+
+// A column of the upper grid is as wide as its widest text and the longest word of its
+// heading need in the grid's font, so no figure is cut off whatever font the system gives.
+int upperColumnPixels(const QFontMetrics& metrics, const UpperColumn& column) {
+    return std::max(textPixels(metrics, column.widest), widestWordPixels(metrics, column.heading)) +
+           kCellPaddingPixels;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    return NewButton(parent, name, caption, EnterKey::Presses);
+}
+
+} // namespace
+
+MortComp::MortComp(ProgramState& state, ScreenHost& host, QWidget* parent)
+    : QWidget(parent), m_state(state), m_host(host), m_comparison(std::make_unique<Comparison>()) {
+    setObjectName(QStringLiteral("MortComp"));
+    buildControls();
+    wireEntries();
+    loadDefaults();
+}
+
+MortComp::~MortComp() = default;
+
+void MortComp::buildControls() {
+    setFont(StandardBoldFont());
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(8);
+    body->addWidget(inputColumn(), 0);
+    body->addLayout(buildTables(), 1);
+
+    // The bottom strip with the screen's commands.
+    Label7 = NewButtonStrip(this, "Label7");
+    MCExit = Button(Label7, "MCExit", QStringLiteral("E&xit to Menu"));
+    MCPrinter = Button(Label7, "MCPrinter", QStringLiteral("&Print"));
+    MCGraphs = Button(Label7, "MCGraphs", QStringLiteral("&Show Graph"));
+    MCHelp = Button(Label7, "MCHelp", QuickHelpPanel::OpenCaption);
+    CLoadFile = Button(Label7, "CLoadFile", QStringLiteral("&Open"));
+    CSaveFile = Button(Label7, "CSaveFile", QStringLiteral("Sa&ve"));
+    MCCalc = Button(Label7, "MCCalc", QStringLiteral("&Calculate"));
+    LayOutButtonRow(Label7, {MCExit, MCPrinter, MCGraphs, MCHelp, CLoadFile, CSaveFile, MCCalc},
+                    RowSpread::SideBySide, QMargins(6, 4, 6, 4));
+    m_help = new QuickHelpPanel(m_state, {.button = MCHelp,
+                                          .text = MCTextBox,
+                                          .hides = {MCGrid1, Label8, MCGrid2},
+                                          .disables = {MCPrinter, MCGraphs},
+                                          .keys = QuickHelpPanel::Keys::ReadOnly,
+                                          .enterGoesTo = InPrincipal});
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 6, 6, 6);
+    root->setSpacing(6);
+    root->addLayout(body, 1);
+    root->addWidget(Label7);
+
+    QWidget* const order[] = {InPrincipal, InRate,  InTerm,    ComPeriod, FreqPmt, MCAddPrePay,
+                              MCShowIRF,   MCGrid1, MCGrid2,   MCTextBox, MCExit,  MCPrinter,
+                              MCGraphs,    MCHelp,  CLoadFile, CSaveFile, MCCalc};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(MCCalc, &QPushButton::clicked, this, &MortComp::MCCalc_Click);
+    connect(MCExit, &QPushButton::clicked, this, &MortComp::MCExit_Click);
+    connect(MCHelp, &QPushButton::clicked, this, &MortComp::MCHelp_Click);
+    connect(MCPrinter, &QPushButton::clicked, this, &MortComp::MCPrinter_Click);
+    connect(MCGraphs, &QPushButton::clicked, this, &MortComp::MCGraphs_Click);
+    connect(CLoadFile, &QPushButton::clicked, this, &MortComp::CLoadFile_Click);
+    connect(CSaveFile, &QPushButton::clicked, this, &MortComp::CSaveFile_Click);
+    connect(MCAddPrePay, &QPushButton::clicked, this, &MortComp::MCAddPrePay_Click);
+    connect(MCShowIRF, &QPushButton::clicked, this, &MortComp::MCShowIRF_Click);
+}
+
+// Left: the two result labels of the last calculation, then the yellow boxes, each under its
+// caption, in the order the quick help describes them, and the two dialog buttons.
+QLayout* MortComp::buildInputs() {
+    Label10 = NewCaption(this, "Label10", QStringLiteral(" Days     in year."));
+    InDays = NewResultLabel(this, "InDays");
+    InDays->setAlignment(Qt::AlignCenter);
+    SetTextColour(InDays, Look::Red);
+    Label9 = NewCaption(this, "Label9", QStringLiteral(" Interest        rate factor."));
+    PeriodicR = NewResultLabel(this, "PeriodicR");
+    PeriodicR->setAlignment(Qt::AlignCenter);
+
+    Label1 = NewCaption(this, "Label1", QStringLiteral(" Principal amount of    mortgage."));
+    InPrincipal = NewEntryBox(this, "InPrincipal");
+    Label3 = NewCaption(this, "Label3", QStringLiteral(" Annual interest          rate(%)"));
+    InRate = NewListBox(this, "InRate", true);
+    Label4 = NewCaption(this, "Label4", QStringLiteral(" Amortization period    in years."));
+    InTerm = NewListBox(this, "InTerm", true);
+    Label5 = NewCaption(this, "Label5", QStringLiteral(" Interest compound     periods per year."));
+    ComPeriod = NewListBox(this, "ComPeriod", false);
+    Label6 = NewCaption(this, "Label6", QStringLiteral(" Frequency and type   of each payment."));
+    FreqPmt = NewListBox(this, "FreqPmt", false);
+    MCAddPrePay = Button(this, "MCAddPrePay", QStringLiteral("&Additional Payments"));
+    MCShowIRF = Button(this, "MCShowIRF", QStringLiteral("&Days in Year"));
+
+    auto* labels = new QGridLayout;
+    labels->setSpacing(1);
+    labels->setColumnStretch(0, 4);
+    labels->setColumnStretch(1, 5);
+    labels->addWidget(Label10, 0, 0);
+    labels->addWidget(InDays, 1, 0);
+    labels->addWidget(Label9, 0, 1);
+    labels->addWidget(PeriodicR, 1, 1);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(1);
+    left->addLayout(labels);
+    left->addSpacing(3);
+    const std::pair<QLabel*, QWidget*> boxes[] = {{Label1, InPrincipal},
+                                                  {Label3, InRate},
+                                                  {Label4, InTerm},
+                                                  {Label5, ComPeriod},
+                                                  {Label6, FreqPmt}};
+    for (const auto& [caption, box] : boxes) {
+        left->addWidget(caption);
+        left->addWidget(box);
+    }
+    left->addSpacing(3);
+    left->addWidget(MCAddPrePay);
+    left->addWidget(MCShowIRF);
+    left->addStretch(1);
+    return left;
+}
+
+// The inputs keep a narrow column of their own, so that the tables get the rest.
+QWidget* MortComp::inputColumn() {
+    auto* column = new QWidget(this);
+    QLayout* inputs = buildInputs();
+    inputs->setContentsMargins(0, 0, 0, 0);
+    column->setLayout(inputs);
+    column->setFixedWidth(kInputColumnPixels);
+    return column;
+}
+
+// Right: the upper table, its caption and the lower table, or the help panel in their place.
+QLayout* MortComp::buildTables() {
+    MCGrid1 = new MsGrid(this);
+    MCGrid1->setObjectName(QStringLiteral("MCGrid1"));
+    Label8 = NewCaption(this, "Label8", QStringLiteral("*  Additional  Payments  Applied"));
+    Label8->setAlignment(Qt::AlignCenter);
+    MCGrid2 = new MsGrid(this);
+    MCGrid2->setObjectName(QStringLiteral("MCGrid2"));
+    // The tables hold many figures side by side: a slightly smaller regular font shows every
+    // column beside the inputs at the window's first size.
+    QFont cells = font();
+    cells.setBold(false);
+    cells.setPointSizeF(kGridPoints);
+    for (MsGrid* grid : {MCGrid1, MCGrid2}) {
+        grid->setFont(cells);
+        grid->table()->horizontalHeader()->setFont(cells);
+    }
+    MCTextBox = new QPlainTextEdit(this);
+    MCTextBox->setObjectName(QStringLiteral("MCTextBox"));
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(MCGrid1, 0);
+    right->addWidget(Label8, 0);
+    right->addWidget(MCGrid2, 1);
+    right->addWidget(MCTextBox, 1);
+    return right;
+}
+
+void MortComp::wireEntries() {
+    auto change = [this] { ChangeStep(); };
+
+    auto* principal = new EntryBehaviour(m_state, InPrincipal, KeyFilter::Number);
+    principal->setNextControl(InRate);
+    principal->setSelectAllOnFocus(true);
+    principal->setInputChangedOperation(change);
+    principal->setAcceptOperation([this] { acceptPrincipal(); });
+
+    auto* rate = new EntryBehaviour(m_state, InRate, KeyFilter::Number);
+    rate->setNextControl(InTerm);
+    rate->setInputChangedOperation(change);
+    rate->setAcceptOperation([this] { acceptRate(); });
+
+    m_term = new EntryBehaviour(m_state, InTerm, KeyFilter::Digits);
+    m_term->setNextControl(ComPeriod);
+    m_term->setInputChangedOperation(change);
+    m_term->setLimitCheck([this] { leaveTerm(); });
+    m_term->setAcceptOperation([this] { acceptTerm(); });
+    // A term picked from the list discards the additional payments at once; the list pick
+    // itself runs the change step.
+    connect(InTerm, &QComboBox::activated, this, [this] { discardAdditionalPayments(); });
+
+    auto* compounding = new ChoiceBehaviour(m_state, ComPeriod);
+    compounding->setNextControl(FreqPmt);
+    compounding->setInputChangedOperation(change);
+    auto* frequency = new ChoiceBehaviour(m_state, FreqPmt);
+    frequency->setNextControl(MCCalc);
+    frequency->setInputChangedOperation(change);
+
+    // Typed digits must stay as typed: no completion from the list.
+    for (QComboBox* box : {InRate, InTerm})
+        box->setCompleter(nullptr);
+}
+
+void MortComp::loadDefaults() {
+    m_host.setCaption(QStringLiteral(" Mortgage Comparison Tables"));
+    setWindowTitle(QStringLiteral("Mortgage Comparisons"));
+
+    // Every visit starts from fresh tables; additional payments entered elsewhere are not
+    // carried over.
+    m_state.Schedule.clear();
+    m_state.GraphData.clear();
+    m_state.PrePayTable.clear();
+    m_state.PrePayCount = 0;
+    m_state.LoanInputs = {};
+    m_state.ReportText = {};
+    m_state.ScheduleRowCount = 0;
+    *m_comparison = Comparison{};
+
+    ApplyDaysInYearChoice(m_state, kDaysInYearNormal);
+    m_state.ShowPayments = kShowAllPayments;
+    m_state.QuickHelpShown = 0;
+    m_state.InputChanged = 0;
+    m_state.ScheduleRowsShown = int16_t(kUpperRows);
+    layOutUpperGrid();
+    layOutLowerGrid();
+
+    const QString& symbol = m_state.CurrencySymbol;
+    m_state.LoanInputs[1] = 100000.0;
+    m_state.LoanInputs[2] = 10.125f;
+    m_state.LoanInputs[3] = 25.0f;
+    InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("100,000.00"));
+    InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "),
+                      QStringLiteral("9 "), QStringLiteral("10 ")});
+    InRate->setCurrentIndex(-1);
+    InRate->setEditText(QStringLiteral("         10.125%"));
+    InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
+    InTerm->setCurrentIndex(-1);
+    InTerm->setEditText(QStringLiteral("            25"));
+
+    for (const CompoundingRow& row : CompoundingChoice)
+        ComPeriod->addItem(row.text.toString());
+    const int compounding = m_state.DefaultCompounding;
+    ComPeriod->setCurrentIndex(compounding >= 1 && compounding <= 4 ? compounding : 0);
+    for (const FrequencyRow& row : FrequencyChoice)
+        FreqPmt->addItem(row.text.toString());
+    FreqPmt->setCurrentIndex(0);
+    m_state.InputChanged = 0;
+}
+
+void MortComp::layOutUpperGrid() {
+    MsGrid& grid = *MCGrid1;
+    grid.setRows(kUpperRows);
+    grid.setCols(kRowTextColumns);
+    grid.setRowHeightTwips(0, kUpperHeadingTwips);
+    const QFontMetrics metrics = grid.table()->fontMetrics();
+    for (int c = 0; c < kRowTextColumns; ++c) {
+        const UpperColumn& column = kUpperColumns[c];
+        grid.setColWidthPixels(c, upperColumnPixels(metrics, column));
+        grid.setColAlignment(c, column.alignment);
+        grid.setFixedAlignment(c, Qt::AlignCenter);
+        grid.setText(0, c, QString::fromUtf16(column.heading));
+    }
+    // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling.
+    QTableWidget* table = grid.table();
+    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
+    for (int r = 0; r < table->rowCount(); ++r)
+        height += table->rowHeight(r);
+    grid.setFixedHeight(height);
+    grid.table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The lower table at the record's size; cells already filled keep their texts.
+void MortComp::layOutLowerGrid() {
+    MsGrid& grid = *MCGrid2;
+    grid.setRows(m_comparison->LowerRows);
+    grid.setCols(m_comparison->LowerColumns);
+    grid.setRowHeightTwips(0, kLowerHeadingTwips);
+    const QFontMetrics metrics = grid.table()->fontMetrics();
+    for (int c = 0; c < m_comparison->LowerColumns; ++c) {
+        const bool when = c % 2 == 0;
+        const int designed = TwipsToPixels(when ? kLowerWhenTwips : kLowerAmountTwips);
+        grid.setColWidthPixels(
+            c, std::max(designed, textPixels(metrics, kLowerWidest[c % 2]) + kCellPaddingPixels));
+        grid.setColAlignment(c, when ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+        grid.setFixedAlignment(c, Qt::AlignCenter);
+    }
+}
+
+void MortComp::acceptPrincipal() {
+    const double principal = LeadingNumber(InPrincipal->text());
+    m_state.LoanInputs[1] = principal;
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount3, 16));
+}
+
+void MortComp::acceptRate() {
+    const float rate = float(LeadingNumber(InRate->currentText()));
+    m_state.LoanInputs[2] = rate;
+    InRate->setEditText(RightAlign(FormatMask(rate, Mask::Rate), 15) + QStringLiteral("%"));
+}
+
+// Every leaving of the term box: the 40-year limit, and the additional payments go, since
+// they were entered for a term.
+void MortComp::leaveTerm() {
+    if (LeadingNumber(InTerm->currentText()) > double(kYearsLimit)) {
+        showMessage(Msg::YearsLimit40);
+        InTerm->setEditText(FormatMask(kYearsLimit, Mask::Whole));
+        if (m_state.InputChanged == 1)
+            m_term->markEdited();
+    }
+    discardAdditionalPayments();
+}
+
+void MortComp::acceptTerm() {
+    const float years = float(LeadingNumber(InTerm->currentText()));
+    m_state.LoanInputs[3] = years;
+    InTerm->setEditText(RightAlign(FormatMask(years, Mask::Whole), 16));
+}
+
+void MortComp::discardAdditionalPayments() {
+    m_state.PrePayTable.clear();
+    m_state.PrePayCount = 0;
+}
+
+void MortComp::ChangeStep() {
+    // Sets InputChanged; while the help is shown, input changes leave it on the screen.
+    if (!m_help->inputChanged())
+        return;
+    MCTextBox->clear();
+    if (m_comparison->RowCount == 0)
+        MCGrid1->clearRange(1, 0, MCGrid1->rows() - 1, MCGrid1->cols() - 1);
+}
+
+void MortComp::MCCalc_Click() {
+    m_state.QuickHelpShown = 0;
+    ChangeStep();
+    m_state.InputChanged = 0;
+    m_state.PrePayLineCount = 0;
+
+    WaitCursor hourglass;
+    AddRowResult result;
+    try {
+        result = AddComparisonRow(m_state, *m_comparison, ComPeriod->currentText(),
+                                  FreqPmt->currentText());
+    } catch (const std::exception&) {
+        // A row that fails in an unforeseen way is a wrong entry like any other.
+        result = AddRowResult{};
+        result.messageCode = Msg::WrongEntry;
+    }
+    if (result.inDaysText && result.periodicRText) {
+        InDays->setText(*result.inDaysText);
+        PeriodicR->setText(*result.periodicRText);
+    }
+    if (result.added())
+        showRow(result);
+    MCGrid1->collapseSelection(1, 0);
+    hourglass.restore();
+    if (result.messageCode != 0)
+        showMessage(result.messageCode);
+}
+
+void MortComp::showRow(const AddRowResult& result) {
+    const Comparison& cmp = *m_comparison;
+    if (result.row == 1) {
+        MCGrid1->setRows(kUpperRows);
+        m_state.ScheduleRowsShown = int16_t(kUpperRows);
+        MCGrid1->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
+    }
+    for (int c = 0; c < kRowTextColumns; ++c)
+        MCGrid1->setText(result.row, c, cmp.RowTexts[std::size_t(result.row)][std::size_t(c)]);
+    if (result.list < 0)
+        return;
+    layOutLowerGrid();
+    for (int e = 0; e <= result.entries; ++e) {
+        for (int c = 2 * result.list; c <= 2 * result.list + 1; ++c)
+            MCGrid2->setText(e, c, cmp.LowerCell(e, c));
+    }
+}
+
+void MortComp::MCExit_Click() {
+    m_state.ShowPayments = 0;
+    m_state.InputChanged = 0;
+    // Release the tables of this visit and the comparison.
+    m_state.ReportText = {};
+    m_state.LoanInputs = {};
+    m_state.PrePayTable.clear();
+    m_state.PrePayCount = 0;
+    m_state.GraphData.clear();
+    m_state.Schedule.clear();
+    *m_comparison = Comparison{};
+    MCTextBox->clear();
+    m_state.ScheduleRowCount = 0;
+    m_state.GraphKind = 0;
+    m_state.PrePayMonth = kPrePayMonthFirst;
+    m_host.closeScreen(this);
+    m_host.showMenu(); // with the caption " Kestrane Menu"
+}
+
+void MortComp::MCHelp_Click() {
+    m_help->click(ComparisonQuickHelpText(), [this] { ChangeStep(); });
+}
+
+// Printing, files and graphs come with their own features; until then these buttons only
+// say that nothing has been calculated.
+void MortComp::MCPrinter_Click() {
+    if (m_state.ScheduleRowCount == 0)
+        showMessage(Msg::NoDataToPrint);
+}
+
+void MortComp::MCGraphs_Click() {
+    if (m_state.ScheduleRowCount == 0)
+        showMessage(Msg::NoDataForGraph);
+}
+
+void MortComp::CLoadFile_Click() {}
+
+void MortComp::CSaveFile_Click() {
+    if (m_comparison->RowCount == 0)
+        showMessage(Msg::NoRecordsToSave);
+}
+
+void MortComp::MCAddPrePay_Click() {
+    ChangeStep();
+    m_state.InputChanged = 0;
+    MortPrePay dialog(m_state, this);
+    dialog.exec();
+}
+
+void MortComp::MCShowIRF_Click() {
+    MortIRFTable dialog(m_state, this);
+    dialog.exec();
+}
+
+void MortComp::showMessage(int16_t code) {
+    ShowMessage(m_state, code, this);
+}

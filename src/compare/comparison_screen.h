@@ -1,0 +1,100 @@
+#pragma once
+// The comparison screen MortComp: gathers one mortgage's inputs into ProgramState, and on
+// each Calculate appends the row the comparison engine adds to its Comparison record to the
+// upper grid, with the applied additional payments in the lower grid. No computation and no
+// file I/O here; the screen holds the record until it closes.
+
+#include "app/program_state.h"
+#include "compare/comparison_engine.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class EntryBehaviour;
+class MsGrid;
+class QuickHelpPanel;
+class ScreenHost;
+
+class MortComp : public QWidget {
+    Q_OBJECT
+public:
+    MortComp(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
+    ~MortComp() override;
+
+    const Comparison& comparison() const { return *m_comparison; }
+
+    // The change step: runs whenever an input changes and when the help closes.
+    void ChangeStep();
+
+    // Handlers of the buttons, public so that later features (opening a file) can call them
+    // as the user would.
+    void MCCalc_Click();
+    void MCExit_Click();
+    void MCHelp_Click();
+    void MCPrinter_Click();
+    void MCGraphs_Click();
+    void CLoadFile_Click();
+    void CSaveFile_Click();
+    void MCAddPrePay_Click();
+    void MCShowIRF_Click();
+
+private:
+    void buildControls();
+    QLayout* buildInputs();
+    QWidget* inputColumn();
+    QLayout* buildTables();
+    void wireEntries();
+    void loadDefaults();
+    void layOutUpperGrid();
+    void layOutLowerGrid();
+    void showRow(const AddRowResult& result);
+    void acceptPrincipal();
+    void acceptRate();
+    void leaveTerm();
+    void acceptTerm();
+    void discardAdditionalPayments();
+    void showMessage(int16_t code);
+
+    ProgramState& m_state;
+    ScreenHost& m_host;
+    std::unique_ptr<Comparison> m_comparison;
+    EntryBehaviour* m_term = nullptr;
+    QuickHelpPanel* m_help = nullptr;
+
+public:
+    // The controls, named as the rest of the program and the tests know them.
+    QLabel* Label10 = nullptr;
+    QLabel* InDays = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* PeriodicR = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* InPrincipal = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* InRate = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* InTerm = nullptr;
+    QLabel* Label5 = nullptr;
+    QComboBox* ComPeriod = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* FreqPmt = nullptr;
+    QPushButton* MCAddPrePay = nullptr;
+    QPushButton* MCShowIRF = nullptr;
+    MsGrid* MCGrid1 = nullptr;
+    QLabel* Label8 = nullptr;
+    MsGrid* MCGrid2 = nullptr;
+    QPlainTextEdit* MCTextBox = nullptr;
+    QFrame* Label7 = nullptr;
+    QPushButton* MCExit = nullptr;
+    QPushButton* MCPrinter = nullptr;
+    QPushButton* MCGraphs = nullptr;
+    QPushButton* MCHelp = nullptr;
+    QPushButton* CLoadFile = nullptr;
+    QPushButton* CSaveFile = nullptr;
+    QPushButton* MCCalc = nullptr;
+};

@@ -1,0 +1,325 @@
+// The comparison screen driven as a user drives it: keys, Enter, focus changes and clicks,
+// with the labels and grid cells read back by object name.
+#include "app/entry_field.h"
+#include "app/main_window.h"
+#include "app/menu_main.h"
+#include "app/ms_grid.h"
+#include "compare/comparison_help_text.h"
+#include "compare/comparison_screen.h"
+#include "start/app_start.h"
+#include "support/modal_helper.h"
+#include "support/screen_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <memory>
+
+namespace {
+
+class ComparisonScreen : public ::testing::Test, public ScreenDriver {
+protected:
+    void SetUp() override {
+        m_window = std::make_unique<MDIContainer>();
+        m_window->resize(960, 676);
+        m_window->show();
+        st().CurrencySymbol = QStringLiteral("$");
+        st().PrePayMonth = 12;
+        SetBeepHook([this] { ++m_beeps; });
+    }
+    void TearDown() override {
+        SetBeepHook(nullptr);
+        m_window.reset();
+    }
+
+    MortComp& open() {
+        m_screen = new MortComp(st(), *m_window);
+        m_window->showScreen(m_screen);
+        attach(m_window.get(), m_screen);
+        QApplication::processEvents();
+        return *m_screen;
+    }
+
+    ProgramState& st() { return m_window->state(); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    MsGrid& upper() { return *m_screen->MCGrid1; }
+    MsGrid& lower() { return *m_screen->MCGrid2; }
+    QStringList upperRow(int row) {
+        QStringList texts;
+        for (int c = 0; c < upper().cols(); ++c)
+            texts << upper().text(row, c);
+        return texts;
+    }
+    QStringList lowerColumn(int col) {
+        QStringList texts;
+        for (int r = 0; r < lower().rows(); ++r)
+            texts << lower().text(r, col);
+        return texts;
+    }
+    void calculate() { click("MCCalc"); }
+
+    // Types `amounts` into the years 1, 2, ... of the additional payments editor, picks the
+    // month option `monthIndex` and presses OK.
+    void enterAdditionalPayments(const QStringList& amounts, int monthIndex = 0) {
+        ModalWatcher watcher([&](ModalRecord& r) {
+            auto* month =
+                r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(%1)").arg(monthIndex));
+            QTest::mouseClick(month, Qt::LeftButton);
+            QTableWidget* table = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"))->table();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualItemRect(table->item(0, 1)).center());
+            for (const QString& amount : amounts) {
+                QTest::keyClicks(table, amount);
+                QTest::keyClick(table, Qt::Key_Return);
+            }
+            ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+        });
+        click("MCAddPrePay");
+        ASSERT_EQ(watcher.seen().size(), 1);
+        EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortPrePay"));
+    }
+
+    std::unique_ptr<MDIContainer> m_window;
+    MortComp* m_screen = nullptr;
+    int m_beeps = 0;
+};
+
+} // namespace
+
+TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
+    auto* menu = new MenuMain(*m_window);
+    RegisterCalculators(*menu);
+    m_window->setMenu(menu);
+    m_window->showMenu();
+    st().DefaultCompounding = 2;
+    st().PrePayTable(3, 2) = Money::fromUnits(500); // entered on another screen
+    ASSERT_TRUE(menu->CompMort->isEnabled());
+    QTest::mouseClick(menu->CompMort, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* screen = m_window->findChild<MortComp*>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Comparison Tables"));
+    EXPECT_EQ(screen->InPrincipal->text(), QStringLiteral("   $100,000.00"));
+    EXPECT_EQ(screen->InRate->currentText(), QStringLiteral("         10.125%"));
+    EXPECT_EQ(screen->InTerm->currentText(), QStringLiteral("            25"));
+    EXPECT_EQ(screen->ComPeriod->currentText(), QStringLiteral("    Quarterly"));
+    EXPECT_EQ(screen->FreqPmt->count(), 6);
+    EXPECT_TRUE(st().PrePayTable(3, 2).isZero());
+    EXPECT_EQ(st().DaysInYearChoice, 1);
+    EXPECT_EQ(st().ShowPayments, 2);
+    EXPECT_EQ(screen->MCGrid1->rows(), 13);
+    EXPECT_EQ(screen->MCGrid1->cols(), 8);
+    EXPECT_EQ(screen->MCGrid1->text(0, 0), QStringLiteral("Row, Days Compound Frequency"));
+    EXPECT_EQ(screen->MCGrid1->text(0, 7), QStringLiteral("Total     Interest  Payments"));
+    EXPECT_EQ(screen->MCGrid2->rows(), 10);
+    EXPECT_EQ(screen->MCGrid2->cols(), 8);
+
+    attach(m_window.get(), screen);
+    calculate();
+    EXPECT_EQ(st().ScheduleRowCount, 1);
+    click("MCExit");
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_EQ(st().ScheduleRowCount, 0);
+    EXPECT_TRUE(st().ReportText[1].isEmpty());
+    EXPECT_FALSE(st().GraphData(1, 1).isValid());
+    EXPECT_EQ(st().ShowPayments, 0);
+}
+
+TEST_F(ComparisonScreen, EachCalculateAppendsARow) {
+    MortComp& screen = open();
+    calculate();
+    EXPECT_EQ(upperRow(1), (QStringList{"01 Norm M 1m  ", "25", "25.00", "12 ", "$100,000.00",
+                                        "10.125", "$917.53", "$175,258.20"}));
+    EXPECT_EQ(label("InDays"), QStringLiteral("Normal"));
+    EXPECT_EQ(label("PeriodicR"), QStringLiteral("0.0084375"));
+
+    // A typed rate and an accelerated frequency picked with the keys, then a principal typed
+    // and Calculate pressed by its access key, which accepts the principal first.
+    typeInto("InRate", QStringLiteral("8"));
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          8.000%"));
+    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    QTest::keyClick(screen.FreqPmt, Qt::Key_Return); // moves on to Calculate
+    EXPECT_EQ(QApplication::focusWidget(), screen.MCCalc);
+    QTest::keyClicks(focusOn("InPrincipal"), QStringLiteral("250000.5"));
+    QTest::keyClick(screen.InPrincipal, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.comparison().RowCount == 2; }));
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $250,000.50"));
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 5.00 M b(a)"));
+    EXPECT_EQ(upper().text(2, 4), QStringLiteral("$250,000.50"));
+    EXPECT_EQ(upper().text(2, 5), QStringLiteral("8.000"));
+    EXPECT_EQ(upperRow(1).at(0), QStringLiteral("01 Norm M 1m  ")); // row 1 stays
+    EXPECT_EQ(label("InDays"), QStringLiteral("365"));
+    EXPECT_EQ(st().ScheduleRowCount, 2);
+    EXPECT_EQ(screen.comparison().RowCount, 2);
+    EXPECT_EQ(upper().row(), 1);
+    EXPECT_EQ(upper().col(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ComparisonScreen, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPicked) {
+    open();
+    enterAdditionalPayments({"1000", "2000", "500"}, 3); // month 4
+    EXPECT_EQ(st().PrePayCount, 3);
+    calculate();
+    EXPECT_TRUE(upper().text(1, 2).startsWith(u'*'));
+    EXPECT_EQ(lowerColumn(0).mid(0, 5),
+              (QStringList{" Yr. Mth", " 1    4", " 2    4", " 3    4", ""}));
+    EXPECT_EQ(lowerColumn(1).mid(0, 5),
+              (QStringList{" Row     1", "  1,000.00", "  2,000.00", "    500.00", ""}));
+
+    // The payments stay for later Calculates: the second list goes beside the first.
+    pick("FreqPmt", QStringLiteral("  Semimonthly"));
+    calculate();
+    EXPECT_EQ(lower().text(0, 3), QStringLiteral(" Row     2"));
+    EXPECT_EQ(lower().text(3, 2), QStringLiteral(" 3    4"));
+    EXPECT_EQ(lower().text(1, 0), QStringLiteral(" 1    4")); // the first list stays
+
+    // Leaving the amortization box, even unchanged, discards them.
+    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab);
+    EXPECT_EQ(st().PrePayCount, 0);
+    calculate();
+    EXPECT_EQ(upper().text(3, 2), QStringLiteral("24.79"));
+    EXPECT_EQ(lower().text(0, 4), QString());
+
+    // So does a term picked from its list.
+    enterAdditionalPayments({"100"});
+    pick("InTerm", QStringLiteral("30"));
+    EXPECT_TRUE(st().PrePayTable(1, 2).isZero());
+    QTest::keyClick(m_screen->InTerm, Qt::Key_Tab);
+    calculate();
+    EXPECT_EQ(upper().text(4, 1), QStringLiteral("30"));
+    EXPECT_EQ(upper().text(4, 2), QStringLiteral("29.63"));
+    EXPECT_EQ(lower().cols(), 8);
+}
+
+TEST_F(ComparisonScreen, ListsBeyondFourWidenTheLowerGrid) {
+    open();
+    enterAdditionalPayments({"100"});
+    for (int row = 1; row <= 5; ++row)
+        calculate();
+    EXPECT_EQ(lower().cols(), 10);
+    EXPECT_EQ(lower().rows(), 10);
+    EXPECT_EQ(lower().text(0, 9), QStringLiteral(" Row     5"));
+    EXPECT_EQ(lower().text(1, 8), QStringLiteral(" 1    1"));
+    EXPECT_EQ(lower().text(1, 0), QStringLiteral(" 1    1"));
+}
+
+TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
+    MortComp& screen = open();
+    {
+        ModalWatcher watcher;
+        click("MCGraphs");
+        click("MCPrinter");
+        click("CSaveFile");
+        click("CLoadFile");
+        EXPECT_EQ(watcher.texts(),
+                  (QStringList{"No Data to work with. Calculate.", "No data to print. Calculate.",
+                               "No Records to save."}));
+    }
+    {
+        // 45 years typed: message 5, and 40 is accepted instead.
+        ModalWatcher watcher;
+        typeInto("InTerm", QStringLiteral("45"));
+        EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, 40 Years limit."});
+        EXPECT_EQ(screen.InTerm->currentText(), QStringLiteral("              40"));
+        EXPECT_EQ(st().LoanInputs[3], 40.0);
+    }
+    {
+        // A zero rate fails the row but shows the labels it formed.
+        typeInto("InRate", QStringLiteral("0"));
+        ModalWatcher watcher;
+        calculate();
+        EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, try again."});
+        EXPECT_EQ(upper().text(1, 0), QString());
+        EXPECT_EQ(label("InDays"), QStringLiteral("Normal"));
+        EXPECT_EQ(st().ScheduleRowCount, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    typeInto("InRate", QStringLiteral("7"));
+    for (int row = 1; row <= 12; ++row)
+        calculate();
+    const QStringList last = upperRow(12);
+    EXPECT_EQ(last.at(0), QStringLiteral("12 Norm M 1m  "));
+    {
+        ModalWatcher watcher;
+        calculate();
+        EXPECT_EQ(watcher.texts(), QStringList{"12 Row limit."});
+        EXPECT_EQ(upperRow(12), last);
+        EXPECT_EQ(upper().rows(), 13);
+        EXPECT_EQ(st().ScheduleRowCount, 12);
+    }
+    {
+        ModalWatcher watcher;
+        click("MCGraphs");
+        click("MCPrinter");
+        click("CSaveFile");
+        EXPECT_TRUE(watcher.texts().isEmpty());
+    }
+}
+
+TEST_F(ComparisonScreen, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {
+    MortComp& screen = open();
+    calculate();
+    click("MCHelp");
+    EXPECT_EQ(screen.MCHelp->text(), QStringLiteral("Close &Help"));
+    EXPECT_TRUE(screen.MCTextBox->isVisible());
+    EXPECT_FALSE(screen.MCGrid1->isVisible());
+    EXPECT_FALSE(screen.MCGrid2->isVisible());
+    EXPECT_FALSE(screen.MCPrinter->isEnabled());
+    EXPECT_FALSE(screen.MCGraphs->isEnabled());
+    QString expected = ComparisonQuickHelpText();
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(screen.MCTextBox->toPlainText(), expected);
+
+    // Keys in the panel beep; Enter goes to the principal box and the panel stays.
+    QTest::keyClick(screen.MCTextBox, Qt::Key_A);
+    EXPECT_EQ(m_beeps, 1);
+    QTest::keyClick(screen.MCTextBox, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
+    // Typing a new principal leaves the help shown, and the row computed before stays.
+    typeInto("InPrincipal", QStringLiteral("50000"));
+    EXPECT_TRUE(screen.MCTextBox->isVisible());
+    EXPECT_EQ(upper().text(1, 0), QStringLiteral("01 Norm M 1m  "));
+
+    calculate();
+    EXPECT_EQ(screen.MCHelp->text(), QStringLiteral("Quick &Help"));
+    EXPECT_FALSE(screen.MCTextBox->isVisible());
+    EXPECT_TRUE(screen.MCGrid1->isVisible());
+    EXPECT_TRUE(screen.MCGrid2->isVisible());
+    EXPECT_TRUE(screen.MCPrinter->isEnabled());
+    EXPECT_TRUE(screen.MCGraphs->isEnabled());
+    EXPECT_EQ(upper().text(2, 4), QStringLiteral("$50,000.00"));
+
+    // Closed by its own button, the help gives back the tables with their rows.
+    click("MCHelp");
+    click("MCHelp");
+    EXPECT_FALSE(screen.MCTextBox->isVisible());
+    EXPECT_TRUE(screen.MCGrid1->isVisible());
+    EXPECT_EQ(upper().text(2, 4), QStringLiteral("$50,000.00"));
+}
+
+// Before the first row, every change clears the upper table (of a help panel's leftovers,
+// say); once a row exists, changes leave it alone.
+TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
+    MortComp& screen = open();
+    screen.MCGrid1->setText(1, 0, QStringLiteral("left over"));
+    typeInto("InRate", QStringLiteral("9"));
+    EXPECT_EQ(upper().text(1, 0), QString());
+    calculate();
+    typeInto("InRate", QStringLiteral("6"));
+    pick("ComPeriod", QStringLiteral("   Semiannual"));
+    EXPECT_EQ(upper().text(1, 5), QStringLiteral("9.000"));
+    // A typed key in a choice box beeps and changes nothing.
+    QTest::keyClick(screen.ComPeriod, Qt::Key_X);
+    EXPECT_EQ(screen.ComPeriod->currentText(), QStringLiteral("   Semiannual"));
+    EXPECT_GE(m_beeps, 1);
+    calculate();
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm S 1m  "));
+    EXPECT_EQ(upper().text(2, 5), QStringLiteral("6.000"));
+}
