@@ -1,18 +1,44 @@
 #pragma once
-// The help window: the user's guide Kstuse.hlp (HTML) in a browser window of its own beside
-// the main window. The menu stays usable while it is open.
+// The help window: the user's guide Kstuse.hlp (HTML) in a window of its own beside the main
+// window, with a find bar (Ctrl+F) over the text. The menu stays usable while it is open.
 
-#include <QTextBrowser>
+#include <QWidget>
 
-class HelpWindow : public QTextBrowser {
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextBrowser;
+
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* mainWindow);
     // Loads the guide; false when the file is missing or unreadable.
     bool load(const QString& path);
+
+    QTextBrowser* browser() const { return m_view; }
+    QString toPlainText() const;
+
+    // Shows the find bar with the focus in its box (Ctrl+F).
+    void showFind();
+    // Selects the next (or previous) place that holds `text`, going round the end of the
+    // guide; false, with nothing selected, when the guide does not hold it.
+    bool find(const QString& text, bool backwards = false);
+
+    // A size at which the guide reads well: about 100 characters wide and most of the
+    // screen's height, never beyond the screen.
+    QSize readableSize() const;
+
+private:
+    QTextBrowser* m_view;
+    QWidget* m_findBar;
+    QLineEdit* m_findText;
+    QPushButton* m_next;
+    QPushButton* m_previous;
+    QLabel* m_notFound;
 };
 
-// Opens (or raises) the help window on `path`, maximized. When the file is missing, a plain
-// message box says that the help file is not available and nullptr is returned. `existing`
-// is a help window opened before, reused when still there.
+// Opens (or raises) the help window on `path` at a readable size. When the file is missing,
+// a plain message box says that the help file is not available and nullptr is returned.
+// `existing` is a help window opened before, reused when still there.
 HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* existing);

@@ -4,6 +4,7 @@
 #include "app/help_window.h"
 #include "app/look.h"
 #include "app/main_window.h"
+#include "app/personalize_screen.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
 
@@ -28,14 +29,20 @@ QFont titleFont() {
     return f;
 }
 
-// The user's guide ships beside the executable; a program whose directory moved to the
-// per-user data directory still finds it there.
+// The user's guide lies beside the executable in a build tree or a portable copy, and in the
+// shared data directory of an installed program; a guide put into the program's directory
+// is found last.
 QString findHelpFile(const QString& programDirectory) {
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(HelpFileName));
-    if (QFileInfo(besideProgram).isFile() || programDirectory.isEmpty())
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString name = QString::fromLatin1(HelpFileName);
+    const QString besideProgram = QDir(exeDir).filePath(name);
+    if (QFileInfo(besideProgram).isFile())
         return besideProgram;
-    return QDir(programDirectory).filePath(QString::fromLatin1(HelpFileName));
+    if (const QString installed = InstalledDataDirectory(exeDir); !installed.isEmpty())
+        return QDir(installed).filePath(name);
+    if (programDirectory.isEmpty())
+        return besideProgram;
+    return QDir(programDirectory).filePath(name);
 }
 
 } // namespace
@@ -112,8 +119,6 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
-    // The screen behind this button is not part of the program yet.
-    PtrFnt->setEnabled(false);
 
     MyName = new QLabel(this);
     MyName->setObjectName(QStringLiteral("MyName"));
@@ -185,7 +190,16 @@ void MenuMain::HowUse_Click() {
 }
 
 void MenuMain::PtrFnt_Click() {
-    open(MenuScreen::Personalize);
+    // The menu's frame inside the main window hides with it, leaving the blue background
+    // behind the modal screen.
+    QWidget* frame = parentWidget() ? parentWidget() : this;
+    frame->hide();
+    ChangeFnt screen(m_state, &m_main);
+    screen.exec();
+    // The name follows the setting even when the file could not be written: the new settings
+    // hold for the rest of the run.
+    ShowUserName();
+    m_main.showMenu();
 }
 
 void MenuMain::About1_Click() {

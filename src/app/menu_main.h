@@ -5,6 +5,7 @@
 // behind them: start-up tells it which screen each calculator button opens.
 
 #include "app/help_window.h"
+#include "app/program_directory.h"
 #include "app/program_state.h"
 
 #include <QPointer>
@@ -19,14 +20,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-inline constexpr const char* HelpFileName = "Kstuse.hlp";
-
 // The text of the About box: the product line, notices, a rule and further paragraphs, every
 // line ended by carriage return and line feed.
 QString AboutText();
 
-// The screens that menu buttons open.
-enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability, Personalize };
+// The screens that menu buttons open. Personalize is a modal window of the menu itself.
+enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability };
 
 // Makes a new screen over the program's state, shown and later closed through the host.
 using ScreenFactory = std::function<QWidget*(ProgramState& state, ScreenHost& host)>;
@@ -84,5 +83,5 @@ private:
     ProgramState& m_state;
     QString m_helpFile;
     QPointer<HelpWindow> m_help;
-    std::array<ScreenFactory, 5> m_screens;
+    std::array<ScreenFactory, 4> m_screens;
 };

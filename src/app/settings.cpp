@@ -8,6 +8,20 @@
 namespace {
 // The four items of a sound file fit in a few hundred bytes; a huge file is not read whole.
 constexpr qint64 kReadLimit = 64 * 1024;
+
+// A text read from a file written by hand or by other software, made into one that the
+// Personalize boxes could have held: no double quote (it would end the text when written
+// back), at most `maxLength` characters, and never half of a surrogate pair.
+QString FitText(QString text, int maxLength) {
+    text.remove(u'"');
+    if (text.size() > maxLength) {
+        qsizetype keep = maxLength;
+        if (text.at(keep - 1).isHighSurrogate())
+            --keep;
+        text.truncate(keep);
+    }
+    return text;
+}
 } // namespace
 
 void LoadSettings(ProgramState& state, const QString& path) {
@@ -23,11 +37,12 @@ void LoadSettings(ProgramState& state, const QString& path) {
             const auto name = reader.readText();
             if (!name)
                 return;
-            state.UserName = name.value.left(kUserNameMaxLength);
+            state.UserName = FitText(name.value, kUserNameMaxLength);
             const auto symbol = reader.readText();
             if (!symbol)
                 return;
-            state.CurrencySymbol = symbol.value.left(kCurrencySymbolMaxLength);
+            // Saving trims the symbol, so a padded one would not survive the next save.
+            state.CurrencySymbol = FitText(symbol.value.trimmed(), kCurrencySymbolMaxLength);
             const auto compounding = reader.readInt16();
             if (!compounding)
                 return;

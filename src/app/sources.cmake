@@ -16,6 +16,8 @@ list(APPEND KESTRANE_UI_SOURCES
   app/message_box.cpp
   app/entry_field.cpp
   app/main_window.cpp
+  app/fixed_dialog.cpp
   app/menu_main.cpp
+  app/personalize_screen.cpp
   app/help_window.cpp
 )

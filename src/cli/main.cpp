@@ -28,11 +28,29 @@ constexpr Command kCommands[] = {
 };
 
 void printUsage(QTextStream& stream) {
-    stream << "Usage: kestrane-cli <command> [options]\n\nCommands:\n";
+    stream << "Usage: kestrane-cli <command> [options]\n"
+              "       kestrane-cli --help | --version\n\nCommands:\n";
     for (const Command& command : kCommands)
         stream << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary
                << "\n";
     stream << "\n'kestrane-cli <command> --help' explains the options of a command.\n";
+}
+
+// The full help: the command list, then every command's own help, so that each option of
+// each command appears in one place.
+int printFullHelp(QTextStream& out) {
+    printUsage(out);
+    for (const Command& command : kCommands) {
+        QString text;
+        QTextStream commandOut(&text);
+        QTextStream ignored(stderr);
+        command.run({QStringLiteral("--help")}, commandOut, ignored);
+        commandOut.flush();
+        out << "\n" << QString(72, u'-') << "\n" << text;
+        if (!text.endsWith(u'\n'))
+            out << "\n";
+    }
+    return kExitOk;
 }
 
 } // namespace
@@ -60,8 +78,10 @@ int main(int argc, char* argv[]) {
     }
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
-        name == QLatin1String("help")) {
-        printUsage(out);
+        name == QLatin1String("help"))
+        return printFullHelp(out);
+    if (name == QLatin1String("--version")) {
+        out << "kestrane-cli " << KESTRANE_VERSION << "\n";
         return kExitOk;
     }
     for (const Command& command : kCommands) {

@@ -12,8 +12,10 @@
 #include "app/twips.h"
 #include "app/wait_cursor.h"
 #include "compare/comparison_help_text.h"
+#include "compare/comparison_printout.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
+#include "dialogs/printer_header_input.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
@@ -472,12 +474,21 @@ void MortComp::MCHelp_Click() {
     m_help->click(ComparisonQuickHelpText(), [this] { ChangeStep(); });
 }
 
-// Printing, files and graphs come with their own features; until then these buttons only
-// say that nothing has been calculated.
 void MortComp::MCPrinter_Click() {
-    if (m_state.ScheduleRowCount == 0)
+    if (m_state.ScheduleRowCount == 0 || m_comparison->RowCount == 0) {
         showMessage(Msg::NoDataToPrint);
+        return;
+    }
+    if (!AskPrintHeader(m_state, this))
+        return;
+    RunPrintJob(
+        this, u"Comparison",
+        [this](TextDevice& device) { PrintComparison(device, m_state, *m_comparison); },
+        m_printDevice);
 }
+
+// Files and graphs come with their own features; until then these buttons only say that
+// nothing has been calculated.
 
 void MortComp::MCGraphs_Click() {
     if (m_state.ScheduleRowCount == 0)

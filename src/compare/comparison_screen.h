@@ -20,6 +20,7 @@ class EntryBehaviour;
 class MsGrid;
 class QuickHelpPanel;
 class ScreenHost;
+class TextDevice;
 
 class MortComp : public QWidget {
     Q_OBJECT
@@ -44,6 +45,9 @@ public:
     void MCAddPrePay_Click();
     void MCShowIRF_Click();
 
+    // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
+    void setPrintDevice(TextDevice* device) { m_printDevice = device; }
+
 private:
     void buildControls();
     QLayout* buildInputs();
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<Comparison> m_comparison;
     EntryBehaviour* m_term = nullptr;
     QuickHelpPanel* m_help = nullptr;
+    TextDevice* m_printDevice = nullptr;
 
 public:
     // The controls, named as the rest of the program and the tests know them.

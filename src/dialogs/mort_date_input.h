@@ -4,7 +4,7 @@
 // answered by message 10 and the previous date comes back.
 
 #include "app/program_state.h"
-#include "dialogs/fixed_dialog.h"
+#include "app/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,7 +4,7 @@
 // the weekly and two-weekly periods per year in the program state before it closes.
 
 #include "app/program_state.h"
-#include "dialogs/fixed_dialog.h"
+#include "app/fixed_dialog.h"
 
 #include <array>
 

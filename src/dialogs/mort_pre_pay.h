@@ -4,7 +4,7 @@
 // Opened modally by the tables and comparison screens, which read the program state after.
 
 #include "app/program_state.h"
-#include "dialogs/fixed_dialog.h"
+#include "app/fixed_dialog.h"
 #include "dialogs/prepay_editor.h"
 
 #include <array>

@@ -15,8 +15,23 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    // Answered before any window system is needed, so they work without a display too.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("kestrane %s\n", KESTRANE_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("Usage: kestrane [--version | --help]\n"
+                        "Starts the Kestrane mortgage and loan calculator.\n"
+                        "Scripted calculations: kestrane-cli --help\n");
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     MDIContainer mainWindow;
     StartKestrane(mainWindow);

@@ -90,7 +90,7 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
         {"PersonalLoan", "Personal &Loan Tables", true},
         {"MFindFactor", "&Mortgage Affordability", true},
         {"HowUse", "&How to Use the Program", true},
-        {"PtrFnt", "&Personalize Settings", false},
+        {"PtrFnt", "&Personalize Settings", true},
         {"About1", "&About...", true},
         {"EndMort", "E&xit Program", true},
     };

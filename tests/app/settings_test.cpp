@@ -51,6 +51,12 @@ TEST_F(SettingsFile, DamagedFilesNeverStopTheProgram) {
         {"LF line end, unquoted", "0,Bob,EUR,4\n", 0, "Bob", "EU", 4},
         {"choices out of range", "9,\"x\",\"$\",-7\r\n", 0, "x", "$", 0},
         {"quoted number", "\"1\",\"x\",\"$\",1\r\n", 0, "", "$", 0},
+        {"cut short inside the name", "1,\"Ann", 1, "Ann", "$", 0},
+        {"quotes inside unquoted texts", "0,Bo\"b,E\",2\r\n", 0, "Bob", "E", 2},
+        {"stray quote after a quoted name", "0,\"a\"b\",\"kr\",1\r\n", 0, "a", "kr", 1},
+        {"padded symbol beyond the box", "0,\"x\",\" EUR \",1\r\n", 0, "x", "EU", 1},
+        {"blank symbol", "0,\"x\",\"  \",1\r\n", 0, "x", "$", 1},
+        {"symbol ending in half a character", "0,\"\",\"a\xF0\x9F\x98\x80\",0\r\n", 0, "", "a", 0},
     };
     for (const auto& c : cases) {
         write(c.content);
@@ -59,6 +65,17 @@ TEST_F(SettingsFile, DamagedFilesNeverStopTheProgram) {
         EXPECT_EQ(s.UserName, QString::fromUtf8(c.name)) << c.what;
         EXPECT_EQ(s.CurrencySymbol, QString::fromUtf8(c.symbol)) << c.what;
         EXPECT_EQ(s.DefaultCompounding, c.compounding) << c.what;
+
+        // What was shown is what the next save keeps.
+        ProgramState saved = s;
+        const QString copy = m_dir.filePath("copy.Mtg");
+        ASSERT_TRUE(SaveSettings(saved, copy)) << c.what;
+        ProgramState back;
+        LoadSettings(back, copy);
+        EXPECT_EQ(back.PrinterFontChoice, s.PrinterFontChoice) << c.what;
+        EXPECT_EQ(back.UserName, s.UserName) << c.what;
+        EXPECT_EQ(back.CurrencySymbol, s.CurrencySymbol) << c.what;
+        EXPECT_EQ(back.DefaultCompounding, s.DefaultCompounding) << c.what;
     }
 }
 

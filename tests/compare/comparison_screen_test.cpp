@@ -6,6 +6,7 @@
 #include "app/ms_grid.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
+#include "dialogs/text_device.h"
 #include "start/app_start.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -257,10 +258,42 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
     {
         ModalWatcher watcher;
         click("MCGraphs");
-        click("MCPrinter");
         click("CSaveFile");
         EXPECT_TRUE(watcher.texts().isEmpty());
     }
+}
+
+// Print asks for the header, then prints the rows and the lists the tables show.
+TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
+    MortComp& screen = open();
+    calculate();
+    enterAdditionalPayments({QStringLiteral("1000")});
+    calculate();
+    RecordingTextDevice paper;
+    screen.setPrintDevice(&paper);
+    {
+        ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
+        click("MCPrinter");
+        ASSERT_EQ(cancel.seen().size(), 1);
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrinterHeaderInput"));
+    }
+    EXPECT_TRUE(paper.pages().empty());
+
+    ModalWatcher watcher([](ModalRecord& r) {
+        QTest::keyClicks(r.widget->findChild<QLineEdit*>(QStringLiteral("InFName")),
+                         QStringLiteral("Two offers"));
+        ModalWatcher::clickButton(r.widget, "Acept");
+    });
+    click("MCPrinter");
+    ASSERT_EQ(watcher.seen().size(), 1);
+    ASSERT_EQ(paper.pages().size(), 1u);
+    const QStringList& page = paper.pages()[0];
+    EXPECT_EQ(page[1], QStringLiteral(" Two offers"));
+    EXPECT_TRUE(page[11].startsWith(u' ' + upperRow(1).at(0).trimmed())) << page[11].toStdString();
+    EXPECT_TRUE(page[13].startsWith(u' ' + upperRow(2).at(0).trimmed())) << page[13].toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Yr. Mth Row  2")));
+    EXPECT_TRUE(paper.documentEnded());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ComparisonScreen, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {

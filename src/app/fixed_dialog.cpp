@@ -1,8 +1,8 @@
-#include "dialogs/fixed_dialog.h"
+#include "app/fixed_dialog.h"
 
 #include "app/look.h"
-#include "app/window_placement.h"
 #include "app/twips.h"
+#include "app/window_placement.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,0 +1,263 @@
+// The Personalize screen driven as a user would, from the menu of a program started in a
+// temporary program directory: the settings it shows, the two boxes, Exit writing
+// Personal.Mtg, and what the calculators and a restart make of the saved settings.
+#include "app/main_window.h"
+#include "app/menu_main.h"
+#include "app/personalize_screen.h"
+#include "app/settings.h"
+#include "start/app_start.h"
+#include "support/modal_helper.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Personalize : public ::testing::Test {
+protected:
+    void SetUp() override { m_oldDir = QDir::currentPath(); }
+    void TearDown() override {
+        screen.reset();
+        main.reset();
+        QDir::setCurrent(m_oldDir);
+    }
+    void writeSettings(const QByteArray& line) {
+        QFile f(dir.filePath(QStringLiteral("Personal.Mtg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(line);
+    }
+    QByteArray settingsFile() const {
+        QFile f(dir.filePath(QStringLiteral("Personal.Mtg")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+    // Starts the program (a new main window and menu, as a restart) in the temporary directory.
+    void start() {
+        screen.reset();
+        main = std::make_unique<MDIContainer>();
+        menu = new MenuMain(*main);
+        RegisterCalculators(*menu);
+        main->setMenu(menu);
+        menu->Form_Load(dir.path());
+        main->showMenu();
+        main->show();
+    }
+    ProgramState& state() { return main->state(); }
+    // The screen shown without waiting in exec(), so the test can drive it.
+    ChangeFnt& open() {
+        screen = std::make_unique<ChangeFnt>(state(), main.get());
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        return *screen;
+    }
+    void typeInto(QLineEdit* box, const QString& keys) {
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+    }
+    void leave(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Tab); }
+    void exitScreen() { QTest::mouseClick(screen->ExitFonts, Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MDIContainer> main;
+    MenuMain* menu = nullptr;
+    std::unique_ptr<ChangeFnt> screen;
+
+private:
+    QString m_oldDir;
+};
+
+TEST_F(Personalize, OpensWithTheSettingsOfAFreshInstallation) {
+    start();
+    ChangeFnt& s = open();
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Personalize"));
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("Personalize"));
+    EXPECT_TRUE(s.CPeriod[0]->isChecked());
+    EXPECT_EQ(s.CPeriod[4]->text(), QStringLiteral("Annual"));
+    EXPECT_TRUE(s.PtrFt[0]->isChecked());
+    EXPECT_EQ(s.InSy->text(), QStringLiteral("$"));
+    EXPECT_EQ(s.InMyName->text(), QString());
+    EXPECT_EQ(s.InSy->maxLength(), 2);
+    EXPECT_EQ(s.InMyName->maxLength(), 97);
+
+    exitScreen();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"$\",0\r\n"));
+}
+
+TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRunOnly) {
+    start();
+    ChangeFnt& s = open();
+    QTest::mouseClick(s.InSy, Qt::LeftButton);
+    EXPECT_EQ(s.InSy->text(), QString());
+    leave(s.InSy);
+    EXPECT_EQ(state().CurrencySymbol, QString());
+    exitScreen();
+    EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
+
+    // Amounts are shown without a symbol until the program ends.
+    QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
+    auto* principal = main->findChild<QLineEdit*>(QStringLiteral("InPrincipal"));
+    ASSERT_NE(principal, nullptr);
+    EXPECT_EQ(principal->text().trimmed(), QStringLiteral("100,000.00"));
+
+    start();
+    EXPECT_EQ(state().CurrencySymbol, QStringLiteral("$"));
+}
+
+TEST_F(Personalize, ASymbolKeepsItsBlankWhileOpenAndLosesItOnExit) {
+    start();
+    ChangeFnt& s = open();
+    typeInto(s.InSy, QStringLiteral(" E"));
+    leave(s.InSy);
+    EXPECT_EQ(state().CurrencySymbol, QStringLiteral(" E"));
+    exitScreen();
+    EXPECT_EQ(state().CurrencySymbol, QStringLiteral("E"));
+    EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"E\",0\r\n"));
+}
+
+TEST_F(Personalize, KeysInTheTwoBoxes) {
+    start();
+    ChangeFnt& s = open();
+    // A double quote does nothing: the accepted symbol is not even emptied by it.
+    typeInto(s.InSy, QStringLiteral("\""));
+    EXPECT_EQ(s.InSy->text(), QStringLiteral("$"));
+    EXPECT_EQ(state().InputChanged, 0);
+    // The first other key replaces the symbol; Enter moves on to the name box.
+    QTest::keyClicks(s.InSy, QStringLiteral("\xA3\""));
+    EXPECT_EQ(s.InSy->text(), QStringLiteral("\xA3"));
+    QTest::keyClick(s.InSy, Qt::Key_Return);
+    EXPECT_TRUE(s.InMyName->hasFocus());
+    EXPECT_EQ(state().CurrencySymbol, QStringLiteral("\xA3"));
+
+    // The name box edits normally, swallows double quotes, and Enter moves to Exit.
+    QTest::keyClicks(s.InMyName, QStringLiteral("Ann \"Bo\" Lee"));
+    EXPECT_EQ(s.InMyName->text(), QStringLiteral("Ann Bo Lee"));
+    QTest::keyClick(s.InMyName, Qt::Key_Return);
+    EXPECT_TRUE(s.ExitFonts->hasFocus());
+    EXPECT_EQ(state().UserName, QStringLiteral("Ann Bo Lee"));
+
+    // Pasted double quotes are taken out too.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\"y"));
+    s.InMyName->clear();
+    s.InMyName->paste();
+    EXPECT_EQ(s.InMyName->text(), QStringLiteral("xy"));
+}
+
+TEST_F(Personalize, TheMenuShowsATypedNameAndHidesAnEmptiedOne) {
+    writeSettings("0,\"Old Name\",\"$\",0\r\n");
+    start();
+    ASSERT_TRUE(menu->MyName->isVisible());
+    const struct {
+        const char* typed; // replaces the name; empty: the name is erased
+        bool shown;
+    } cases[] = {{"", false}, {"Ada Lovelace", true}};
+    for (const auto& c : cases) {
+        bool menuHidden = false;
+        QString caption;
+        ModalWatcher watcher([&](ModalRecord& r) {
+            auto* s = qobject_cast<ChangeFnt*>(r.widget);
+            ASSERT_NE(s, nullptr);
+            menuHidden = !menu->isVisibleTo(main.get()) || !menu->parentWidget()->isVisible();
+            caption = main->windowTitle();
+            s->InMyName->setFocus();
+            s->InMyName->selectAll();
+            QTest::keyClick(s->InMyName, Qt::Key_Backspace);
+            QTest::keyClicks(s->InMyName, QString::fromLatin1(c.typed));
+            s->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(s));
+            QTest::keyClick(s->InMyName, Qt::Key_X, Qt::AltModifier); // Exit by its access key
+            // The access key presses the button as a short animated click.
+            if (!QTest::qWaitFor([s] { return !s->isVisible(); })) {
+                ADD_FAILURE() << "Alt+X did not leave the screen";
+                s->ExitFonts->click();
+            }
+        });
+        QTest::mouseClick(menu->PtrFnt, Qt::LeftButton);
+        ASSERT_EQ(watcher.seen().size(), 1) << c.typed;
+        EXPECT_TRUE(menuHidden) << c.typed;
+        EXPECT_EQ(caption, QStringLiteral(" Personalize"));
+        EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+        EXPECT_TRUE(menu->isVisible()) << c.typed;
+        EXPECT_EQ(menu->MyName->isVisible(), c.shown) << c.typed;
+        EXPECT_EQ(menu->MyName->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(settingsFile(), "0,\"" + QByteArray(c.typed) + "\",\"$\",0\r\n");
+    }
+}
+
+TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
+    start();
+    ChangeFnt& s = open();
+    QTest::mouseClick(s.CPeriod[4], Qt::LeftButton, {}, QPoint(6, s.CPeriod[4]->height() / 2));
+    EXPECT_EQ(state().DefaultCompounding, 4);
+    exitScreen();
+    const struct {
+        QPushButton* button;
+        const char* box;
+    } calculators[] = {{menu->MortCalc, "Comperiod"},
+                       {menu->PersonalLoan, "Comperiod"},
+                       {menu->MFindFactor, "MFCompPeriod"}};
+    for (const auto& c : calculators) {
+        main->showMenu();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        QComboBox* box = nullptr;
+        for (QComboBox* candidate : main->findChildren<QComboBox*>(QString::fromLatin1(c.box)))
+            if (candidate->isVisible())
+                box = candidate;
+        ASSERT_NE(box, nullptr) << c.box;
+        EXPECT_EQ(box->currentText(), QStringLiteral("       Annual")) << c.box;
+    }
+}
+
+TEST_F(Personalize, SettingsSurviveARestart) {
+    start();
+    ChangeFnt& s = open();
+    QTest::mouseClick(s.CPeriod[3], Qt::LeftButton, {}, QPoint(6, s.CPeriod[3]->height() / 2));
+    QTest::mouseClick(s.PtrFt[1], Qt::LeftButton, {}, QPoint(6, s.PtrFt[1]->height() / 2));
+    typeInto(s.InSy, QStringLiteral("kr"));
+    typeInto(s.InMyName, QStringLiteral("  Ola, Nordmann "));
+    exitScreen();
+    EXPECT_EQ(settingsFile(), QByteArray("1,\"  Ola, Nordmann \",\"kr\",3\r\n"));
+
+    ProgramState restarted;
+    LoadSettings(restarted, dir.filePath(QStringLiteral("Personal.Mtg")));
+    EXPECT_EQ(restarted.PrinterFontChoice, 1);
+    EXPECT_EQ(restarted.UserName, QStringLiteral("  Ola, Nordmann "));
+    EXPECT_EQ(restarted.CurrencySymbol, QStringLiteral("kr"));
+    EXPECT_EQ(restarted.DefaultCompounding, 3);
+
+    // The screen opened again shows what was saved.
+    start();
+    ChangeFnt& again = open();
+    EXPECT_TRUE(again.CPeriod[3]->isChecked());
+    EXPECT_TRUE(again.PtrFt[1]->isChecked());
+    EXPECT_EQ(again.InSy->text(), QStringLiteral("kr"));
+    EXPECT_EQ(again.InMyName->text(), QStringLiteral("  Ola, Nordmann "));
+}
+
+TEST_F(Personalize, AFailedWriteIsSilentAndTheSettingsHoldForTheRun) {
+    start();
+    // A directory in the settings file's place cannot be replaced by a file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Personal.Mtg")));
+    ModalWatcher watcher;
+    ChangeFnt& s = open();
+    typeInto(s.InMyName, QStringLiteral("Bo"));
+    typeInto(s.InSy, QStringLiteral("E"));
+    exitScreen();
+    EXPECT_TRUE(watcher.seen().isEmpty());
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_EQ(state().UserName, QStringLiteral("Bo"));
+    EXPECT_EQ(state().CurrencySymbol, QStringLiteral("E"));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+# cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DDATADIR=share -DVERSION=x.y -P install_test.cmake
+# Installs into PREFIX (emptied first), checks that every file is where the desktop and the
+# program look for it, that both programs run from there, and that the desktop entry is
+# valid when desktop-file-validate is at hand.
+
+cmake_minimum_required(VERSION 3.22)
+
+function(fail message)
+  message(FATAL_ERROR "install test: ${message}")
+endfunction()
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  fail("cmake --install failed:\n${out}")
+endif()
+
+set(expected
+  ${BINDIR}/kestrane
+  ${BINDIR}/kestrane-cli
+  ${DATADIR}/kestrane/Kstuse.hlp
+  ${DATADIR}/applications/kestrane.desktop
+  ${DATADIR}/icons/hicolor/scalable/apps/kestrane.svg
+  ${DATADIR}/doc/kestrane/README.md)
+foreach(path IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${path})
+    fail("${path} was not installed")
+  endif()
+endforeach()
+# Nothing is installed that this list does not know of.
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+foreach(path IN LISTS installed)
+  if(NOT path IN_LIST expected)
+    fail("unexpected file ${path}")
+  endif()
+endforeach()
+
+# The desktop entry starts the program by the name it is installed under, with our icon.
+file(READ ${PREFIX}/${DATADIR}/applications/kestrane.desktop entry)
+foreach(line "Exec=kestrane" "Icon=kestrane" "Categories=Office;Finance;")
+  string(FIND "${entry}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    fail("the desktop entry has no line ${line}")
+  endif()
+endforeach()
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+  execute_process(COMMAND ${VALIDATE} ${PREFIX}/${DATADIR}/applications/kestrane.desktop
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+    fail("desktop-file-validate:\n${out}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not installed; the desktop entry is not validated")
+endif()
+file(READ ${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/kestrane.svg icon)
+if(NOT icon MATCHES "<svg[^>]*xmlns=\"http://www.w3.org/2000/svg\"" OR NOT icon MATCHES "</svg>")
+  fail("the icon is not an SVG document")
+endif()
+
+# Both installed programs run and tell their version (no display needed).
+foreach(program kestrane kestrane-cli)
+  execute_process(COMMAND ${PREFIX}/${BINDIR}/${program} --version
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "${program} ${VERSION}\n")
+    fail("${program} --version gave status ${rc}, '${out}' '${err}'")
+  endif()
+endforeach()
+execute_process(COMMAND ${PREFIX}/${BINDIR}/kestrane-cli schedule --principal 100000 --rate 10.125
+                        --term 25 --format json
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "917\\.53")
+  fail("the installed kestrane-cli does not compute the default mortgage: ${out}")
+endif()
