@@ -4,7 +4,7 @@
 // hourglass, with a plain message box naming the file or saying that the printer failed.
 
 #include "app/program_state.h"
-#include "dialogs/fixed_dialog.h"
+#include "app/fixed_dialog.h"
 #include "dialogs/text_device.h"
 
 #include <QStringView>

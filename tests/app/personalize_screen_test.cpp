@@ -244,6 +244,28 @@ TEST_F(Personalize, SettingsSurviveARestart) {
     EXPECT_EQ(again.InMyName->text(), QStringLiteral("  Ola, Nordmann "));
 }
 
+TEST_F(Personalize, ADamagedFileIsShownWithinTheLimitsAndSavedAsShown) {
+    const QByteArray longName = "Bo\"b" + QByteArray(120, 'n');
+    // An unquoted name runs to the next comma, double quote included.
+    writeSettings("7," + longName + ",\" EURO\",9\r\n");
+    start();
+    ChangeFnt& s = open();
+    EXPECT_TRUE(s.CPeriod[0]->isChecked());
+    EXPECT_TRUE(s.PtrFt[0]->isChecked());
+    EXPECT_EQ(s.InSy->text(), QStringLiteral("EU"));
+    const QString shownName = s.InMyName->text();
+    EXPECT_EQ(shownName.size(), 97);
+    EXPECT_FALSE(shownName.contains(u'"'));
+    exitScreen();
+
+    ProgramState back;
+    LoadSettings(back, dir.filePath(QStringLiteral("Personal.Mtg")));
+    EXPECT_EQ(back.UserName, shownName);
+    EXPECT_EQ(back.CurrencySymbol, QStringLiteral("EU"));
+    EXPECT_EQ(back.DefaultCompounding, 0);
+    EXPECT_EQ(back.PrinterFontChoice, 0);
+}
+
 TEST_F(Personalize, AFailedWriteIsSilentAndTheSettingsHoldForTheRun) {
     start();
     // A directory in the settings file's place cannot be replaced by a file.
