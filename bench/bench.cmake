@@ -9,8 +9,7 @@ endif()
 
 # Benchmarks, built with the program and run by hand: build/kestrane_bench
 add_executable(kestrane_bench ${CMAKE_SOURCE_DIR}/bench/schedule_bench.cpp)
-target_link_libraries(kestrane_bench PRIVATE kestrane_core benchmark::benchmark
-                                             benchmark::benchmark_main)
+target_link_libraries(kestrane_bench PRIVATE kestrane_core benchmark::benchmark)
 
 # The tables screen's Calculate up to the grid filled: build/tables_screen_bench
 add_executable(tables_screen_bench ${CMAKE_SOURCE_DIR}/bench/tables_screen_bench.cpp)

@@ -1,23 +1,41 @@
 // Time of one ComputeSchedule call on the two schedules the screens compute most and
 // longest: the 300-payment monthly mortgage and the weekly 40-year one at 363 days.
-// "per_row" is the time of one payment row.
+// "per_row" is the time of one payment row. Beside each runs a reference: a tight loop doing
+// the same fixed-point work per row (balance, interest, principal, five roundings to
+// ten-thousandths, the row stored), and the run ends with the engine's ratio to it.
 
+#include "app/format_mask.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
 ScheduleInputs MortgageInputs(QStringView frequency, float years, int16_t view) {
     ScheduleInputs in;
     in.tableKind = kTableKindMortgage;
-    in.principal = 100000.0f;
+    in.principal = 100000.0;
     in.ratePercent = 10.125f;
     in.years = years;
     in.compoundingText = CompoundingChoice[0].text.toString();
     in.frequencyText = frequency.toString();
     in.showPayments = view;
+    return in;
+}
+
+ScheduleInputs Weekly363() {
+    ScheduleInputs in = MortgageInputs(FrequencyChoice[3].text, 40.0f, kShowAllPayments);
+    const DaysInYearRow& days363 = DaysInYearChoices[3];
+    in.daysInYear = days363.daysInYear;
+    in.periodsPerYear2Weeks = days363.periodsPerYear2Weeks;
+    in.periodsPerYear1Week = days363.periodsPerYear1Week;
     return in;
 }
 
@@ -46,28 +64,121 @@ void BM_Monthly25YearsAnnual(benchmark::State& state) {
 }
 
 void BM_Weekly40Years363DaysAllPayments(benchmark::State& state) {
-    ScheduleInputs in = MortgageInputs(FrequencyChoice[3].text, 40.0f, kShowAllPayments);
-    const DaysInYearRow& days363 = DaysInYearChoices[3];
-    in.daysInYear = days363.daysInYear;
-    in.periodsPerYear2Weeks = days363.periodsPerYear2Weeks;
-    in.periodsPerYear1Week = days363.periodsPerYear1Week;
-    RunSchedule(state, in);
+    RunSchedule(state, Weekly363());
 }
 
 void BM_Weekly40Years363DaysWithDates(benchmark::State& state) {
-    ScheduleInputs in = MortgageInputs(FrequencyChoice[3].text, 40.0f, kShowAllPayments);
-    const DaysInYearRow& days363 = DaysInYearChoices[3];
-    in.daysInYear = days363.daysInYear;
-    in.periodsPerYear2Weeks = days363.periodsPerYear2Weeks;
-    in.periodsPerYear1Week = days363.periodsPerYear1Week;
+    ScheduleInputs in = Weekly363();
     in.viewPaymentDates = 1;
     in.firstPaymentDate = QStringLiteral("2027-01-15");
     RunSchedule(state, in);
 }
 
+// The reference: what a row costs at the least, with the engine's own rate and payment.
+void RunReference(benchmark::State& state, const ScheduleInputs& in) {
+    const ScheduleOutcome outcome = ComputeSchedule(in);
+    if (!outcome.ok()) {
+        state.SkipWithError("the schedule failed");
+        return;
+    }
+    const double i = outcome.result->rateFactor;
+    const double P = outcome.result->payment;
+    const int rows = outcome.result->paymentRows;
+    std::vector<std::array<int64_t, 8>> table(std::size_t(rows) + 1);
+    for (auto _ : state) {
+        double B = in.principal, sumI = 0.0, sumR = 0.0;
+        for (int k = 1; k <= rows; ++k) {
+            const double I = i * B;
+            const double R = P - I;
+            B -= R;
+            sumI += I;
+            sumR += R;
+            auto& row = table[std::size_t(k)];
+            row[1] = k;
+            row[2] = money_detail::RoundHalfEven(I * 1e4);
+            row[3] = money_detail::RoundHalfEven(R * 1e4);
+            row[4] = money_detail::RoundHalfEven(B * 1e4);
+            row[5] = money_detail::RoundHalfEven(sumI * 1e4);
+            row[6] = money_detail::RoundHalfEven(sumR * 1e4);
+        }
+        benchmark::DoNotOptimize(table.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] = rows;
+    state.counters["per_row"] = benchmark::Counter(
+        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Reference_Monthly25YearsAllPayments(benchmark::State& state) {
+    RunReference(state, MortgageInputs(FrequencyChoice[0].text, 25.0f, kShowAllPayments));
+}
+
+void BM_Reference_Weekly40Years363DaysAllPayments(benchmark::State& state) {
+    RunReference(state, Weekly363());
+}
+
+// Prints the usual table, then each engine benchmark's time per row against its reference.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const auto perRow = run.counters.find("per_row");
+            if (perRow != run.counters.end())
+                m_perRow[run.benchmark_name()] = perRow->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::string prefix = "BM_Reference_";
+        for (const auto& [name, reference] : m_perRow) {
+            if (name.rfind(prefix, 0) != 0)
+                continue;
+            const auto engine = m_perRow.find("BM_" + name.substr(prefix.size()));
+            if (engine == m_perRow.end() || reference <= 0.0)
+                continue;
+            std::printf("%-40s engine %6.1f ns/row, reference %5.1f ns/row, ratio %.2f\n",
+                        engine->first.c_str(), engine->second * 1e9, reference * 1e9,
+                        engine->second / reference);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_perRow;
+};
+
+// One amount cell as the grid, the printout and the files render it: a Money amount by the
+// grouped two-decimal mask.
+void BM_MoneyCellByGroupedMask(benchmark::State& state) {
+    const ScheduleOutcome outcome = ComputeSchedule(Weekly363());
+    std::vector<Money> amounts;
+    for (const ScheduleRow& row : outcome.result->schedule)
+        for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col)
+            amounts.push_back(row[std::size_t(col)]);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        QString text = FormatMask(amounts[n], Mask::Amount);
+        benchmark::DoNotOptimize(text);
+        n = n + 1 == amounts.size() ? 0 : n + 1;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_MoneyCellByGroupedMask);
+BENCHMARK(BM_Reference_Monthly25YearsAllPayments);
+BENCHMARK(BM_Reference_Weekly40Years363DaysAllPayments);
 BENCHMARK(BM_Monthly25YearsAllPayments);
 BENCHMARK(BM_Monthly25YearsAnnual);
 BENCHMARK(BM_Weekly40Years363DaysAllPayments);
 BENCHMARK(BM_Weekly40Years363DaysWithDates);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

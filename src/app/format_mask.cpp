@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -41,8 +40,11 @@ Decimal decimalOfScientific(const std::string& s, bool negative) {
 // the binary value, which is exact), as integer and fraction digits.
 Decimal decimalOf(double value, int digits) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-    return decimalOfScientific(buf, std::signbit(value));
+    // to_chars with a precision rounds the exact binary value as printf's "%.*e" does, at a
+    // fraction of its cost.
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, digits - 1);
+    return decimalOfScientific(std::string(buf, res.ptr), std::signbit(value));
 }
 
 // The shortest decimal form that reads back as the same float: the digits a typed value was
@@ -144,7 +146,65 @@ QString render(Decimal d, QStringView mask) {
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
+// Money by a mask of at most four decimals, in integer arithmetic on the ten-thousandths:
+// the same text as render() gives from the exact digits, without building them as strings.
+// The grid, the printouts and the files render thousands of amounts this way.
+QString renderMoneyFast(int64_t raw, const MaskShape& shape) {
+    static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+    const bool negative = raw < 0;
+    uint64_t q = negative ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+    const std::size_t places = shape.maxFraction;
+    const uint64_t dropped = kPow10[4 - places];
+    if (dropped > 1) {
+        const uint64_t rest = q % dropped;
+        q /= dropped;
+        if (rest * 2 >= dropped) // a half or more goes away from zero
+            ++q;
+    }
+    const uint64_t unitScale = kPow10[places];
+    uint64_t units = q / unitScale;
+    uint64_t fraction = q % unitScale;
+
+    char buf[64];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    // Fraction digits, without the trailing zeros beyond the mask's required ones.
+    std::size_t fractionDigits = places;
+    while (fractionDigits > shape.minFraction && fraction % 10 == 0) {
+        fraction /= 10;
+        --fractionDigits;
+    }
+    for (std::size_t d = 0; d < fractionDigits; ++d) {
+        *--p = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (shape.hasPoint)
+        *--p = '.';
+    std::size_t integerDigits = 0;
+    const std::size_t shownDigits = [&] {
+        std::size_t n = 0;
+        for (uint64_t u = units; u != 0; u /= 10)
+            ++n;
+        return std::max(n, shape.minInteger);
+    }();
+    const bool group = shape.grouping && shownDigits > 3;
+    while (integerDigits < shownDigits) {
+        if (group && integerDigits != 0 && integerDigits % 3 == 0)
+            *--p = ',';
+        *--p = char('0' + units % 10);
+        units /= 10;
+        ++integerDigits;
+    }
+    if (negative && q != 0)
+        *--p = '-';
+    return QString::fromLatin1(p, qsizetype(end - p));
+}
+
 } // namespace
+
+QString format_detail::FormatMaskGeneral(Money value, QStringView mask) {
+    return render(decimalOf(value), mask);
+}
 
 QString FormatMask(double value, QStringView mask) {
     if (!std::isfinite(value))
@@ -158,7 +218,12 @@ QString FormatMask(float value, QStringView mask) {
     return render(decimalOf(value), mask);
 }
 
-QString FormatMask(Money value, QStringView mask) { return render(decimalOf(value), mask); }
+QString FormatMask(Money value, QStringView mask) {
+    const MaskShape shape = shapeOf(mask);
+    if (shape.maxFraction <= 4)
+        return renderMoneyFast(value.raw(), shape);
+    return render(decimalOf(value), mask);
+}
 
 QString FormatMask(QDate date, QStringView mask, const QLocale& locale) {
     if (mask != Mask::ShortDate || !date.isValid())

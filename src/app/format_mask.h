@@ -33,12 +33,19 @@ inline constexpr QStringView ShortDate = u"Short Date";
 //
 // A double is rounded from its decimal form at 15 significant digits, a float from its
 // shortest decimal form that reads back as the same float (the digits it was entered in),
-// so a typed 2.675 shows as 2.68; Money from its exact digits. A value that rounds to zero shows without a minus sign. A value that is
-// not finite gives an empty text.
+// so a typed 2.675 shows as 2.68; Money from its exact digits. A value that rounds to zero shows
+// without a minus sign. A value that is not finite gives an empty text.
 QString FormatMask(double value, QStringView mask);
 QString FormatMask(float value, QStringView mask);
 QString FormatMask(Money value, QStringView mask);
-inline QString FormatMask(int value, QStringView mask) { return FormatMask(double(value), mask); }
+inline QString FormatMask(int value, QStringView mask) {
+    return FormatMask(double(value), mask);
+}
+namespace format_detail {
+// The general rendering of Money from its decimal digits, which FormatMask shortcuts in
+// integer arithmetic; kept so the two can be compared.
+QString FormatMaskGeneral(Money value, QStringView mask);
+} // namespace format_detail
 // Dates: only the "Short Date" mask; an invalid date gives an empty text.
 QString FormatMask(QDate date, QStringView mask, const QLocale& locale);
 

@@ -38,10 +38,14 @@ template <typename Int> std::optional<Int> roundToInt(double x) {
 
 } // namespace
 
-QString Money::toFixed4() const { return rawToDecimal(m_raw, true); }
-QString Money::toPlain() const { return rawToDecimal(m_raw, false); }
+QString Money::toFixed4() const {
+    return rawToDecimal(m_raw, true);
+}
+QString Money::toPlain() const {
+    return rawToDecimal(m_raw, false);
+}
 
-std::optional<Money> ToMoney(double x) {
+std::optional<Money> money_detail::ToMoneyCareful(double x) {
     if (!std::isfinite(x))
         return std::nullopt;
     // The product is judged at 15 significant digits, the precision of the decimals a
@@ -63,20 +67,26 @@ std::optional<Money> ToMoney(double x) {
     return Money::fromRaw(int64_t(scaled));
 }
 
-std::optional<int16_t> RoundToInt16(double x) { return roundToInt<int16_t>(x); }
-std::optional<int32_t> RoundToInt32(double x) { return roundToInt<int32_t>(x); }
+std::optional<int16_t> RoundToInt16(double x) {
+    return roundToInt<int16_t>(x);
+}
+std::optional<int32_t> RoundToInt32(double x) {
+    return roundToInt<int32_t>(x);
+}
 
-double Floor(double x) { return std::floor(x); }
-double Truncate(double x) { return std::trunc(x); }
+double Floor(double x) {
+    return std::floor(x);
+}
+double Truncate(double x) {
+    return std::trunc(x);
+}
 
 double LeadingNumber(QStringView text) {
     std::string s;
     s.reserve(std::size_t(std::min<qsizetype>(text.size(), 64)));
     bool sawDigit = false, sawPoint = false, sawSign = false;
     qsizetype i = 0;
-    auto skippable = [](QChar c) {
-        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-    };
+    auto skippable = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (skippable(c))
@@ -143,5 +153,9 @@ double LeadingNumber(QStringView text) {
     return negative ? -value : value;
 }
 
-double Power(double a, double b) { return std::pow(a, b); }
-double NaturalLog(double x) { return std::log(x); }
+double Power(double a, double b) {
+    return std::pow(a, b);
+}
+double NaturalLog(double x) {
+    return std::log(x);
+}

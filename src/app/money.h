@@ -5,10 +5,14 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 // A signed count of ten-thousandths of a currency unit. Sums and differences are exact as
 // long as they stay in the 64-bit range: a calculation whose amounts may reach its ends uses
@@ -75,9 +79,48 @@ private:
     int64_t m_raw = 0;
 };
 
+namespace money_detail {
+// The careful rounding of ToMoney, for values near a half or near the ends of the range.
+std::optional<Money> ToMoneyCareful(double x);
+
+// x rounded to the nearest integer, a half to even: one instruction on every x86-64 (the
+// default rounding mode), where std::llrint is a library call because of errno.
+inline int64_t RoundHalfEven(double x) {
+#if defined(__x86_64__) || defined(_M_X64)
+    return _mm_cvtsd_si64(_mm_set_sd(x));
+#else
+    return std::llrint(x);
+#endif
+}
+
+// x in ten-thousandths rounded to the nearest integer, with `suspect` set when that may not
+// be ToMoney's answer: within a hair of a half, or outside the range of the fast path
+// (including NaN). The schedule engine rounds its rows this way and redoes a suspect row.
+inline int64_t RoundNearHalfAware(double x, bool& suspect) {
+    const double product = x * 10000.0;
+    const int64_t nearest = RoundHalfEven(product);
+    // Both tests without a branch; written as "not below" so that NaN counts as suspect.
+    const bool outOfRange = !(std::fabs(product) < 4.0e18);
+    const bool nearAHalf = !(std::fabs(product - double(nearest)) < 0.5 - 1e-6);
+    suspect |= outOfRange | nearAHalf;
+    return nearest;
+}
+} // namespace money_detail
+
 // Rounds to the nearest ten-thousandth, an exact half to the even neighbour. Empty when x
-// is not finite or lies beyond the range of Money.
-std::optional<Money> ToMoney(double x);
+// is not finite or lies beyond the range of Money. Inline because the schedule engine calls
+// it five times a row: values that are clearly off a half and well inside the range take
+// the fast path, everything else the careful one, which gives the same result there.
+inline std::optional<Money> ToMoney(double x) {
+    const double product = x * double(Money::Scale);
+    if (std::fabs(product) < 4.0e18) { // false for NaN and infinities
+        const int64_t nearest = money_detail::RoundHalfEven(product);
+        // Below 2^52 the difference is exact; above it every double is whole.
+        if (std::fabs(product - double(nearest)) < 0.5 - 1e-6)
+            return Money::fromRaw(nearest);
+    }
+    return money_detail::ToMoneyCareful(x);
+}
 
 // Round to the nearest integer, an exact half to the even one. Empty when out of range.
 std::optional<int16_t> RoundToInt16(double x);

@@ -180,9 +180,38 @@ void MsGrid::fillRange(int row1, int col1, int row2, int col2, const QString& te
     if (row1 > row2 || col1 > col2)
         return;
     Batch batch(*this);
-    for (int r = row1; r <= row2; ++r)
-        for (int c = col1; c <= col2; ++c)
-            setText(r, c, text);
+    QAbstractItemModel* model = m_table->model();
+    {
+        const QSignalBlocker quiet(model);
+        for (int r = row1; r <= row2; ++r)
+            for (int c = col1; c <= col2; ++c)
+                setText(r, c, text);
+    }
+    if (row1 == 0)
+        emit model->headerDataChanged(Qt::Horizontal, col1, col2);
+    if (row2 >= 1)
+        emit model->dataChanged(model->index(std::max(row1, 1) - 1, col1),
+                                model->index(row2 - 1, col2));
+}
+
+void MsGrid::setRowTexts(const std::vector<QStringList>& texts) {
+    const int rowCount = std::min(int(texts.size()), rows());
+    if (rowCount == 0)
+        return;
+    Batch batch(*this);
+    QAbstractItemModel* model = m_table->model();
+    {
+        const QSignalBlocker quiet(model);
+        for (int r = 0; r < rowCount; ++r) {
+            const QStringList& row = texts[std::size_t(r)];
+            for (int c = 0; c < std::min(int(row.size()), cols()); ++c)
+                if (r == 0 || !row[c].isEmpty())
+                    setText(r, c, row[c]);
+        }
+    }
+    emit model->headerDataChanged(Qt::Horizontal, 0, cols() - 1);
+    if (rowCount > 1)
+        emit model->dataChanged(model->index(0, 0), model->index(rowCount - 2, cols() - 1));
 }
 
 int MsGrid::row() const {

@@ -4,6 +4,7 @@
 // only; it knows nothing of the program state or of what the cells mean.
 
 #include <QString>
+#include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
 #include <functional>
@@ -40,6 +41,10 @@ public:
     // Writes `text` into every cell of the range (both corners included), as the grid's
     // fill of a selection does; an empty text blanks the cells.
     void fillRange(int row1, int col1, int row2, int col2, const QString& text);
+    // Writes whole rows from row 0 on (row 0 the headings; empty texts leave body cells as
+    // they are), telling the view once at the end rather than once per cell: thousands of
+    // cells fill in a few milliseconds.
+    void setRowTexts(const std::vector<QStringList>& rows);
     void clearRange(int row1, int col1, int row2, int col2) {
         fillRange(row1, col1, row2, col2, QString());
     }

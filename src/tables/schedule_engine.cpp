@@ -6,6 +6,7 @@
 #include "finance/mortgage_payment.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 Money DayCountCell(QDate date) {
@@ -105,22 +106,65 @@ QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
     return first;
 }
 
+// The additional-payment check at payment k: the amount of the payment's year raises the
+// principal part R when it stays below the balance less the previous principal part. Out
+// of line: it runs once a year, and the payment loop stays small without it.
+// R comes back in the result rather than through a reference, so that the loop can keep it
+// in a register.
+struct RaisedPart {
+    ScheduleFailure failure;
+    double R;
+};
+[[gnu::noinline]] RaisedPart applyAdditionalPayment(const ScheduleInputs& in, int k, int perYear,
+                                                    int16_t monthShown, double B, double R,
+                                                    const std::vector<ScheduleRow>& rows,
+                                                    ScheduleResult& result) {
+    const int Y = yearOfPayment(k, perYear);
+    if (Y > kMaxYearRows)
+        return {ScheduleFailure::TooManyYears, R};
+    const Money a = in.prePayTable(Y, PrePayCol::Amount);
+    const std::optional<Money> balance = ToMoney(B);
+    if (!balance)
+        return {ScheduleFailure::OutOfRange, R};
+    const std::optional<Money> ceiling =
+        Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
+    if (!ceiling)
+        return {ScheduleFailure::OutOfRange, R};
+    if (a < *ceiling) {
+        const std::optional<Money> part = ToMoney(R);
+        const std::optional<Money> raised = part ? Money::CheckedSum(*part, a) : std::nullopt;
+        if (!raised)
+            return {ScheduleFailure::OutOfRange, R};
+        R = raised->toDouble();
+        if (a > Money())
+            result.additionalPaymentsApplied.push_back(
+                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown, int16_t(k), a});
+    }
+    return {ScheduleFailure::None, R};
+}
+
 // The payment loop and the settlement of the final payment. Fills result.schedule rows
 // 0..N, the applied additional payments and the loop figures.
+//
+// The rows between two additional-payment checks run in an inner loop that calls nothing,
+// so the balance and the sums stay in registers (every call would spill them): each amount
+// is rounded by the one-instruction fast path, and the rare amount that lies within a hair of
+// a half, or beyond the range of Money, ends the stretch and is rounded again carefully.
+// Payment dates are filled in afterwards for the same reason.
 ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
                                ScheduleResult& result) {
     const int perYear = plan.paymentsPerYear;
     const bool allPayments = in.showPayments == kShowAllPayments;
-    const bool withDates = in.viewPaymentDates == 1;
+    const bool writeYears = allPayments && in.viewPaymentDates != 1;
     const double i = plan.rate;
     const double P = plan.payment;
-    const bool checkFirstPayment = in.prePayMonth == kPrePayMonthFirst;
     const int16_t monthShown = PrePayMonthOfCode(in.prePayMonth);
+    const int toRun = plan.paymentsToRun;
 
     std::vector<ScheduleRow>& rows = result.schedule;
     rows.clear();
-    rows.reserve(std::size_t(std::min(plan.paymentsToRun, kMaxScheduleRows)) + 1);
-    rows.push_back(ScheduleRow{});
+    rows.reserve(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1);
+    rows.emplace_back();
 
     double B = plan.principal;
     double I = i * B;
@@ -128,76 +172,99 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     double sumI = 0.0;
     double sumR = 0.0;
     double balanceOfLastRow = B;
+    // The additional-payment check runs on payment 1 for the first month, and then each time
+    // k - 1 reaches the anchor, which moves on by a year of payments after every check.
     int anchor = firstPrePayAnchor(perYear, in.prePayMonth);
+    int nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : anchor + 1;
+    // The year of payment k, counted rather than divided.
+    int year = 1;
+    int leftInYear = perYear;
     int N = 0;
-    QDate date;
+    int k = 1;
 
-    for (int k = 1; k <= plan.paymentsToRun; ++k) {
-        if ((k > 1 || checkFirstPayment) && (k - 1) % anchor == 0) {
-            const int Y = yearOfPayment(k, perYear);
+    while (k <= toRun) {
+        if (k == nextCheck) {
             if (k > 1)
                 anchor += perYear;
-            if (Y > kMaxYearRows)
-                return ScheduleFailure::TooManyYears;
-            const Money a = in.prePayTable(Y, PrePayCol::Amount);
-            const std::optional<Money> balance = ToMoney(B);
-            if (!balance)
-                return ScheduleFailure::OutOfRange;
-            // The amount must stay below the balance less the previous principal part.
-            const std::optional<Money> ceiling =
-                Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
-            if (!ceiling)
-                return ScheduleFailure::OutOfRange;
-            if (a < *ceiling) {
-                const std::optional<Money> part = ToMoney(R);
-                const std::optional<Money> raised = part ? Money::CheckedSum(*part, a) : std::nullopt;
-                if (!raised)
-                    return ScheduleFailure::OutOfRange;
-                R = raised->toDouble();
-                if (a > Money())
-                    result.additionalPaymentsApplied.push_back(
-                        {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown,
-                         int16_t(k), a});
-            }
+            nextCheck = anchor + 1;
+            const RaisedPart raised =
+                applyAdditionalPayment(in, k, perYear, monthShown, B, R, rows, result);
+            if (raised.failure != ScheduleFailure::None)
+                return raised.failure;
+            R = raised.R;
         }
-
-        const double Ik = I;
-        const double Rk = R;
-        B -= Rk;
-        I = i * B;
-        R = P - I;
-        if (Ik < 0.0) // the balance was already below zero before this payment
-            break;
-        if (k > kMaxScheduleRows)
+        if (k > kMaxScheduleRows) {
+            // A payment beyond the table may only find the loan repaid already.
+            if (I < 0.0)
+                break;
             return ScheduleFailure::TooManyRows;
-        sumI += Ik;
-        sumR += Rk;
+        }
 
-        ScheduleRow row{};
-        const std::optional<Money> interest = ToMoney(Ik);
-        const std::optional<Money> principal = ToMoney(Rk);
-        const std::optional<Money> balance = ToMoney(B);
-        const std::optional<Money> cumInterest = ToMoney(sumI);
-        const std::optional<Money> cumPrincipal = ToMoney(sumR);
-        if (!interest || !principal || !balance || !cumInterest || !cumPrincipal)
-            return ScheduleFailure::OutOfRange;
-        row[ScheduleCol::Number] = Money::fromUnits(k);
-        row[ScheduleCol::Interest] = *interest;
-        row[ScheduleCol::Principal] = *principal;
-        row[ScheduleCol::Balance] = *balance;
-        row[ScheduleCol::CumInterest] = *cumInterest;
-        row[ScheduleCol::CumPrincipal] = *cumPrincipal;
-        if (allPayments) {
-            if (withDates) {
-                date = paymentDate(plan, k, date);
-                row[ScheduleCol::Date] = DayCountCell(date);
-            } else {
-                row[ScheduleCol::Year] = Money::fromUnits(yearOfPayment(k, perYear));
+        const int last = std::min({toRun, kMaxScheduleRows, nextCheck - 1});
+        rows.resize(std::size_t(last) + 1);
+        ScheduleRow* const table = rows.data();
+        bool repaid = false;
+        bool nearHalf = false;
+        double Ik = 0.0, Rk = 0.0;
+        for (; k <= last; ++k) {
+            Ik = I;
+            Rk = R;
+            B -= Rk;
+            I = i * B;
+            R = P - I;
+            if (Ik < 0.0) { // the balance was already below zero before this payment
+                repaid = true;
+                break;
+            }
+            sumI += Ik;
+            sumR += Rk;
+            ScheduleRow& row = table[k];
+            row[ScheduleCol::Number] = Money::fromUnits(k);
+            row[ScheduleCol::Interest] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(Ik, nearHalf));
+            row[ScheduleCol::Principal] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(Rk, nearHalf));
+            row[ScheduleCol::Balance] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(B, nearHalf));
+            row[ScheduleCol::CumInterest] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(sumI, nearHalf));
+            row[ScheduleCol::CumPrincipal] =
+                Money::fromRaw(money_detail::RoundNearHalfAware(sumR, nearHalf));
+            if (writeYears)
+                row[ScheduleCol::Year] = Money::fromUnits(year);
+            if (--leftInYear == 0) {
+                ++year;
+                leftInYear = perYear;
+            }
+            balanceOfLastRow = B;
+            N = k;
+            if (nearHalf) {
+                ++k;
+                break;
             }
         }
-        rows.push_back(row);
-        balanceOfLastRow = B;
-        N = k;
+        if (nearHalf) {
+            ScheduleRow& row = table[N];
+            const std::optional<Money> careful[] = {ToMoney(Ik), ToMoney(Rk), ToMoney(B),
+                                                    ToMoney(sumI), ToMoney(sumR)};
+            for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col) {
+                const std::optional<Money>& cell = careful[col - ScheduleCol::Interest];
+                if (!cell)
+                    return ScheduleFailure::OutOfRange;
+                row[std::size_t(col)] = *cell;
+            }
+        }
+        if (repaid)
+            break;
+    }
+    rows.resize(std::size_t(N) + 1);
+
+    if (allPayments && in.viewPaymentDates == 1) {
+        QDate date;
+        for (int p = 1; p <= N; ++p) {
+            date = paymentDate(plan, p, date);
+            rows[std::size_t(p)][ScheduleCol::Date] = DayCountCell(date);
+        }
     }
 
     if (N == 0)

@@ -35,13 +35,5 @@ void SizeScheduleGrid(MsGrid& grid, int rows) {
 }
 
 void FillScheduleGrid(MsGrid& grid, const std::vector<QStringList>& cells) {
-    MsGrid::Batch batch(grid);
-    const int rows = std::min(int(cells.size()), grid.rows());
-    for (int r = 0; r < rows; ++r) {
-        const QStringList& row = cells[std::size_t(r)];
-        for (int c = 0; c < kScheduleGridCols; ++c) {
-            if (!row[c].isEmpty() || r == 0)
-                grid.setText(r, c, row[c]);
-        }
-    }
+    grid.setRowTexts(cells);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace {
 struct DoubleCase {
@@ -15,32 +16,61 @@ struct DoubleCase {
 TEST(FormatMask, RendersEveryMask) {
     const DoubleCase cases[] = {
         // whole numbers: zero is empty, all digits shown, halves away from zero
-        {0, u"###", ""},          {40, u"###", "40"},        {12345, u"###", "12345"},
-        {2.5, u"###", "3"},       {-2.5, u"###", "-3"},      {0.4, u"###", ""},
-        {-0.4, u"###", ""},       {482, u"####", "482"},     {7, u"##", "7"},
-        {0, u"##", ""},           {3, u"00", "03"},          {0, u"00", "00"},
-        {12, u"00", "12"},        {123, u"00", "123"},
+        {0, u"###", ""},
+        {40, u"###", "40"},
+        {12345, u"###", "12345"},
+        {2.5, u"###", "3"},
+        {-2.5, u"###", "-3"},
+        {0.4, u"###", ""},
+        {-0.4, u"###", ""},
+        {482, u"####", "482"},
+        {7, u"##", "7"},
+        {0, u"##", ""},
+        {3, u"00", "03"},
+        {0, u"00", "00"},
+        {12, u"00", "12"},
+        {123, u"00", "123"},
         // two decimals
-        {0, u"###.00", ".00"},    {0.5, u"###.00", ".50"},   {25, u"###.00", "25.00"},
-        {18.5384615, u"###.00", "18.54"}, {-0.5, u"###.00", "-.50"},
-        {0.005, u"###.00", ".01"}, {-0.004, u"###.00", ".00"}, {365.25, u"###.00", "365.25"},
-        {0, u".00", ".00"},       {1000, u".00", "1000.00"},
+        {0, u"###.00", ".00"},
+        {0.5, u"###.00", ".50"},
+        {25, u"###.00", "25.00"},
+        {18.5384615, u"###.00", "18.54"},
+        {-0.5, u"###.00", "-.50"},
+        {0.005, u"###.00", ".01"},
+        {-0.004, u"###.00", ".00"},
+        {365.25, u"###.00", "365.25"},
+        {0, u".00", ".00"},
+        {1000, u".00", "1000.00"},
         // up to two decimals, the point stays
-        {6, u"###.##", "6."},     {6.5, u"###.##", "6.5"},   {26.0714285714, u"###.##", "26.07"},
-        {364.5, u"###.##", "364.5"}, {0, u"###.##", "."},    {12.03, u"##.##", "12.03"},
+        {6, u"###.##", "6."},
+        {6.5, u"###.##", "6.5"},
+        {26.0714285714, u"###.##", "26.07"},
+        {364.5, u"###.##", "364.5"},
+        {0, u"###.##", "."},
+        {12.03, u"##.##", "12.03"},
         {0.999, u"###.##", "1."},
         // rates
-        {6.125, u"###.000", "6.125"}, {0.5, u"###.000", ".500"}, {10.125, u"###.000", "10.125"},
+        {6.125, u"###.000", "6.125"},
+        {0.5, u"###.000", ".500"},
+        {10.125, u"###.000", "10.125"},
         {2.0005, u"###.000", "2.001"},
         // money, grouped
-        {100000, u"####,,###.00", "100,000.00"}, {1234567.125, u"###,###.00", "1,234,567.13"},
-        {0.5, u"###,###.00", ".50"}, {999.995, u"##,,###.00", "1,000.00"},
-        {-1234.5, u"###,,###.00", "-1,234.50"}, {123456789012.34, u"###,###.00", "123,456,789,012.34"},
-        {1e20, u"###,###.00", "100,000,000,000,000,000,000.00"}, {2.675, u"###,###.00", "2.68"},
-        {1.005, u"###,###.00", "1.01"}, {999, u"###,###.00", "999.00"},
+        {100000, u"####,,###.00", "100,000.00"},
+        {1234567.125, u"###,###.00", "1,234,567.13"},
+        {0.5, u"###,###.00", ".50"},
+        {999.995, u"##,,###.00", "1,000.00"},
+        {-1234.5, u"###,,###.00", "-1,234.50"},
+        {123456789012.34, u"###,###.00", "123,456,789,012.34"},
+        {1e20, u"###,###.00", "100,000,000,000,000,000,000.00"},
+        {2.675, u"###,###.00", "2.68"},
+        {1.005, u"###,###.00", "1.01"},
+        {999, u"###,###.00", "999.00"},
         // rate factor
-        {0.00541, u"0.########", "0.00541"}, {0.0084375000248, u"0.########", "0.0084375"},
-        {0, u"0.########", "0."}, {1, u"0.########", "1."}, {0.000000005, u"0.########", "0.00000001"},
+        {0.00541, u"0.########", "0.00541"},
+        {0.0084375000248, u"0.########", "0.0084375"},
+        {0, u"0.########", "0."},
+        {1, u"0.########", "1."},
+        {0.000000005, u"0.########", "0.00000001"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatMask(c.value, QString::fromUtf16(c.mask)).toStdString(), c.text)
@@ -59,7 +89,7 @@ TEST(FormatMask, FloatsRoundFromTheirEnteredDigits) {
 }
 
 TEST(FormatMask, MoneyUsesItsExactDigits) {
-    EXPECT_EQ(FormatMask(Money::fromRaw(9175350), Mask::Amount), "917.54");  // 917.535
+    EXPECT_EQ(FormatMask(Money::fromRaw(9175350), Mask::Amount), "917.54"); // 917.535
     EXPECT_EQ(FormatMask(Money::fromRaw(9175349), Mask::Amount), "917.53");
     EXPECT_EQ(FormatMask(Money::fromRaw(-9175350), Mask::Amount), "-917.54");
     EXPECT_EQ(FormatMask(Money::fromRaw(-49), Mask::Amount), ".00");
@@ -91,4 +121,45 @@ TEST(RightAlign, PadsOrCuts) {
     EXPECT_EQ(RightAlign(u"abcdefghijklmnopqrst", 16), "abcdefghijklmnop");
     EXPECT_EQ(RightAlign(u"", 3), "   ");
     EXPECT_EQ(RightAlign(u"abc", 0), "");
+}
+
+// Money takes an integer shortcut through the masks; it must render every amount exactly as
+// the general rendering from the decimal digits does.
+TEST(FormatMask, MoneyShortcutAgreesWithTheGeneralRendering) {
+    const QStringView masks[] = {Mask::Whole,
+                                 Mask::Whole4,
+                                 Mask::Whole2,
+                                 Mask::TwoDigits,
+                                 Mask::TwoDecimals,
+                                 Mask::PointTwoDecimals,
+                                 Mask::UpToTwoDecimals,
+                                 Mask::UpToTwoDecimalsShort,
+                                 Mask::Rate,
+                                 Mask::Amount,
+                                 u"###,,###.00",
+                                 u"####,,###.00",
+                                 u"##,,###.00",
+                                 Mask::RateFactor,
+                                 u"0.0000",
+                                 u"#,##0.0##"};
+    std::mt19937_64 random(1213);
+    std::uniform_int_distribution<int> shift(1, 62);
+    for (int n = 0; n < 50'000; ++n) {
+        int64_t raw = int64_t(random() >> shift(random));
+        if (n % 2)
+            raw = -raw;
+        // Amounts that end in a half or just beside one at each number of decimals.
+        if (n % 5 == 0)
+            raw = raw / 100 * 100 + 50 + (n % 3) - 1;
+        const Money m = Money::fromRaw(raw);
+        for (QStringView mask : masks)
+            ASSERT_EQ(FormatMask(m, mask), format_detail::FormatMaskGeneral(m, mask))
+                << raw << " " << mask.toString().toStdString();
+    }
+    for (int64_t raw : {int64_t(0), int64_t(-1), int64_t(49), int64_t(-50), int64_t(9999),
+                        std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()})
+        for (QStringView mask : masks)
+            EXPECT_EQ(FormatMask(Money::fromRaw(raw), mask),
+                      format_detail::FormatMaskGeneral(Money::fromRaw(raw), mask))
+                << raw;
 }

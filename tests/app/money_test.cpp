@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
+#include <limits>
+#include <random>
+
 #include <cmath>
 #include <limits>
 
@@ -10,8 +14,8 @@ TEST(ToMoney, RoundsHalvesToEvenTenThousandth) {
         double x;
         int64_t raw;
     } cases[] = {
-        {0.00005, 0},   {0.00015, 2},    {0.00025, 2},        {-0.00015, -2}, {917.5305, 9175305},
-        {1.23456, 12346}, {-1.23454, -12345}, {100000.0, 1000000000},
+        {0.00005, 0},        {0.00015, 2},     {0.00025, 2},       {-0.00015, -2},
+        {917.5305, 9175305}, {1.23456, 12346}, {-1.23454, -12345}, {100000.0, 1000000000},
     };
     for (const auto& c : cases) {
         const auto m = ToMoney(c.x);
@@ -86,12 +90,24 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
         const char16_t* text;
         double value;
     } cases[] = {
-        {u" 6.125%", 6.125},     {u"$100", 0},          {u"100,000.00", 100},
-        {u"1.2.3", 1.2},         {u"", 0},              {u"  ", 0},
-        {u"1 000", 1000},        {u"\t-4.5abc", -4.5},  {u"+7", 7},
-        {u"1e3", 1000},          {u"2E-2x", 0.02},      {u"5e", 5},
-        {u"5e+", 5},             {u".5", 0.5},          {u"-", 0},
-        {u"--5", 0},             {u"12\n34", 1234},     {u"1e-99999", 0},
+        {u" 6.125%", 6.125},
+        {u"$100", 0},
+        {u"100,000.00", 100},
+        {u"1.2.3", 1.2},
+        {u"", 0},
+        {u"  ", 0},
+        {u"1 000", 1000},
+        {u"\t-4.5abc", -4.5},
+        {u"+7", 7},
+        {u"1e3", 1000},
+        {u"2E-2x", 0.02},
+        {u"5e", 5},
+        {u"5e+", 5},
+        {u".5", 0.5},
+        {u"-", 0},
+        {u"--5", 0},
+        {u"12\n34", 1234},
+        {u"1e-99999", 0},
         {u"3.", 3},
     };
     for (const auto& c : cases)
@@ -100,4 +116,39 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
     EXPECT_TRUE(std::isinf(LeadingNumber(u"1e400")));
     EXPECT_TRUE(std::isinf(LeadingNumber(u"9e99999999999")));
     EXPECT_LT(LeadingNumber(u"-1e400"), 0);
+}
+
+// The inline fast rounding must give exactly what the careful one gives: on random values of
+// every magnitude, on exact halves of a ten-thousandth and on their neighbours, and at the
+// ends of the range.
+TEST(ToMoney, FastPathAgreesWithTheCarefulRounding) {
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-8, 15);
+    std::uniform_int_distribution<int64_t> tenThousandths(-4'000'000'000'000'000,
+                                                          4'000'000'000'000'000);
+    auto check = [](double x) {
+        const std::optional<Money> fast = ToMoney(x);
+        const std::optional<Money> careful = money_detail::ToMoneyCareful(x);
+        ASSERT_EQ(fast.has_value(), careful.has_value()) << x;
+        if (fast) {
+            ASSERT_EQ(fast->raw(), careful->raw()) << std::setprecision(17) << x;
+            bool suspect = false;
+            const int64_t nearest = money_detail::RoundNearHalfAware(x, suspect);
+            if (!suspect) {
+                ASSERT_EQ(nearest, careful->raw()) << std::setprecision(17) << x;
+            }
+        }
+    };
+    for (int n = 0; n < 1'000'000; ++n) {
+        check(mantissa(random) * std::pow(10.0, exponent(random)));
+        // A half of a ten-thousandth, written as decimals are, and the doubles next to it.
+        const double half = (double(tenThousandths(random) >> (n % 40)) + 0.5) / 1e4;
+        check(half);
+        check(std::nextafter(half, 0.0));
+        check(std::nextafter(half, 1e300));
+    }
+    for (double x : {0.00015, -0.00015, 0.00005, 2.5e-4, 9.2e14, -9.2e14, 9.3e14, 4e14, 1e300,
+                     std::nan(""), std::numeric_limits<double>::infinity()})
+        check(x);
 }
