@@ -14,6 +14,11 @@ if [ "${KESTRANE_LOOK_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick poppler-utils)
 fi
 
+# Only for the fuzz targets (scripts/fuzz.sh and .ci/run ask for them).
+if [ "${KESTRANE_FUZZ_TOOLS:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

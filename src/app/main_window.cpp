@@ -52,6 +52,13 @@ void MDIContainer::showScreen(QWidget* screen) {
     m_area->setActiveSubWindow(sub);
 }
 
+void MDIContainer::hideScreen(QWidget* screen) {
+    if (QMdiSubWindow* sub = subWindowOf(screen))
+        sub->hide();
+    else if (screen)
+        screen->hide();
+}
+
 void MDIContainer::closeScreen(QWidget* screen) {
     if (QMdiSubWindow* sub = subWindowOf(screen)) {
         sub->hide();

@@ -30,6 +30,7 @@ public:
     // before. The window takes ownership of a new screen; a screen shown before (hidden
     // meanwhile) is shown again as it was.
     void showScreen(QWidget* screen) override;
+    void hideScreen(QWidget* screen) override;
     // Hides `screen` and deletes it once its handler has returned. Leaves the area empty:
     // the caller shows the menu or another screen next.
     void closeScreen(QWidget* screen) override;

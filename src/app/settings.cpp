@@ -2,9 +2,6 @@
 
 #include "app/data_items.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace {
 // The four items of a sound file fit in a few hundred bytes; a huge file is not read whole.
 constexpr qint64 kReadLimit = 64 * 1024;
@@ -24,31 +21,27 @@ QString FitText(QString text, int maxLength) {
 }
 } // namespace
 
-void LoadSettings(ProgramState& state, const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        ItemReader reader(file.read(kReadLimit));
-        file.close();
-        [&] {
-            const auto font = reader.readInt16();
-            if (!font)
-                return;
-            state.PrinterFontChoice = font.value;
-            const auto name = reader.readText();
-            if (!name)
-                return;
-            state.UserName = FitText(name.value, kUserNameMaxLength);
-            const auto symbol = reader.readText();
-            if (!symbol)
-                return;
-            // Saving trims the symbol, so a padded one would not survive the next save.
-            state.CurrencySymbol = FitText(symbol.value.trimmed(), kCurrencySymbolMaxLength);
-            const auto compounding = reader.readInt16();
-            if (!compounding)
-                return;
-            state.DefaultCompounding = compounding.value;
-        }();
-    }
+void ReadSettingsLine(ProgramState& state, const QByteArray& bytes) {
+    ItemReader reader(bytes);
+    [&] {
+        const auto font = reader.readInt16();
+        if (!font)
+            return;
+        state.PrinterFontChoice = font.value;
+        const auto name = reader.readText();
+        if (!name)
+            return;
+        state.UserName = FitText(name.value, kUserNameMaxLength);
+        const auto symbol = reader.readText();
+        if (!symbol)
+            return;
+        // Saving trims the symbol, so a padded one would not survive the next save.
+        state.CurrencySymbol = FitText(symbol.value.trimmed(), kCurrencySymbolMaxLength);
+        const auto compounding = reader.readInt16();
+        if (!compounding)
+            return;
+        state.DefaultCompounding = compounding.value;
+    }();
     // Values outside the choices would select no option and no list entry.
     if (state.PrinterFontChoice < 0 || state.PrinterFontChoice > 1)
         state.PrinterFontChoice = 0;
@@ -56,6 +49,11 @@ void LoadSettings(ProgramState& state, const QString& path) {
         state.DefaultCompounding = 0;
     if (state.CurrencySymbol.isEmpty())
         state.CurrencySymbol = QString::fromLatin1(kDefaultCurrencySymbol);
+}
+
+void LoadSettings(ProgramState& state, const QString& path) {
+    ReadSettingsLine(state,
+                     ReadDataFile(path, kReadLimit, Oversize::ReadPrefix).value_or(QByteArray()));
 }
 
 QByteArray SettingsLine(const ProgramState& state) {
@@ -70,13 +68,5 @@ QByteArray SettingsLine(const ProgramState& state) {
 
 bool SaveSettings(ProgramState& state, const QString& path) {
     state.CurrencySymbol = state.CurrencySymbol.trimmed();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = SettingsLine(state);
-    if (file.write(line) != line.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteDataFile(path, SettingsLine(state));
 }

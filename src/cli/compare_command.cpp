@@ -7,11 +7,14 @@
 #include "cli/commands.h"
 #include "cli/printout_option.h"
 #include "compare/comparison_engine.h"
+#include "compare/comparison_file.h"
 #include "compare/comparison_printout.h"
+#include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -22,6 +25,7 @@ namespace {
 
 const char kUsage[] =
     R"(Usage: kestrane-cli compare --row SPEC [--row SPEC ...] [--format json|text]
+       kestrane-cli compare --open FILE.KCD [--row SPEC ...] [--save FILE.KCD] [--format ...]
 
 Computes one comparison of mortgages: each --row is one Calculate of the comparison
 screen, in order. A row that is refused or fails is reported and the rows after it go on.
@@ -40,9 +44,14 @@ SPEC is comma-separated key=value pairs; an omitted key takes the screen's defau
 Example: --row rate=6.5,frequency=biweekly-acc,extra=1:1000;2:1000
 
   --format F             text|json (default text)
+  --open FILE            start from a saved comparison (.KCD); the rows given are appended
+                         after its rows, as on the screen after an open
+  --save FILE            write the comparison file the screen saves (.KCD)
   --help                 this text
 
-Exit status: 0 every row added, 2 usage error, 3 a row was refused or failed.
+Exit status: 0 every row added, 2 usage error, 3 a row was refused or failed, or a file that
+cannot be read or written (its message is printed on standard error). A file of the previous
+layout is read after message 9, printed on standard error.
 )";
 
 // One --row, checked and ready to be entered as the screen's boxes and dialogs would.
@@ -240,6 +249,14 @@ void writeText(QTextStream& out, const ProgramState& state, const Comparison& cm
     }
 }
 
+// Whether `path` names a comparison file: the extension from the first point of the file name,
+// as the file chooser takes it.
+bool isComparisonFileName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    return dot >= 0 && name.mid(dot).toUpper() == FileKindOfMode(kFileModeComparison)->extension;
+}
+
 } // namespace
 
 int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -248,7 +265,9 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
                                     QStringLiteral("text"));
     const QCommandLineOption help(QStringLiteral("help"));
-    parser.addOptions({rowOption, format, help});
+    const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
+    parser.addOptions({rowOption, format, help, open, save});
     const PrintoutOptions printOptions;
     printOptions.addTo(parser);
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
@@ -269,8 +288,12 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
         return usageError(err, QStringLiteral("--format takes text or json"));
     const QStringList specs = parser.values(rowOption);
-    if (specs.isEmpty())
+    if (specs.isEmpty() && !parser.isSet(open))
         return usageError(err, QStringLiteral("at least one --row is required"));
+    for (const QCommandLineOption* file : {&open, &save}) {
+        if (parser.isSet(*file) && !isComparisonFileName(parser.value(*file)))
+            return usageError(err, QStringLiteral("--%1 takes a .KCD file").arg(file->names()[0]));
+    }
 
     std::vector<RowSpec> rows;
     for (int i = 0; i < specs.size(); ++i) {
@@ -286,7 +309,23 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     state->CurrencySymbol = QStringLiteral("$");
     state->ShowPayments = kShowAllPayments;
     state->PrePayMonth = kPrePayMonthFirst;
+    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
     auto comparison = std::make_unique<Comparison>();
+    // The texts the screen's choice boxes show, saved with the comparison.
+    QString compoundingText = CompoundingChoice[0].text.toString();
+    QString frequencyText = FrequencyChoice[0].text.toString();
+    if (parser.isSet(open)) {
+        const ComparisonFileRead read = OpenComparisonFile(parser.value(open));
+        if (read.previousLayoutTried)
+            err << MessageText(Msg::PreviousFormat) << "\n";
+        if (!read.record) {
+            err << MessageText(Msg::FileNotFound) << "\n";
+            return kExitRefused;
+        }
+        ApplyComparisonFileRecord(*state, *read.record, *comparison);
+        compoundingText = read.record->compoundingText;
+        frequencyText = read.record->frequencyText;
+    }
     QString inDays;
     QString periodicR;
     std::vector<Refusal> refusals;
@@ -294,6 +333,8 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         int16_t refusedCode = 0;
         const AddRowResult result =
             calculate(*state, *comparison, rows[std::size_t(i)], refusedCode);
+        compoundingText = rows[std::size_t(i)].compounding;
+        frequencyText = rows[std::size_t(i)].frequency;
         if (result.inDaysText && result.periodicRText) {
             inDays = *result.inDaysText;
             periodicR = *result.periodicRText;
@@ -305,6 +346,19 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         }
     }
 
+    if (parser.isSet(save)) {
+        int16_t code = 0;
+        if (comparison->RowCount == 0)
+            code = Msg::NoRecordsToSave;
+        else if (!SaveComparisonFile(parser.value(save),
+                                     ComparisonFileRecordFromState(*state, *comparison,
+                                                                   compoundingText, frequencyText)))
+            code = Msg::BadComparisonFileName;
+        if (code != 0) {
+            err << MessageText(code) << "\n";
+            return kExitRefused;
+        }
+    }
     if (printRequest->kind != PrintoutKind::None) {
         // The rows that were added are printed; a refused row is reported as above.
         if (state->ScheduleRowCount == 0) {

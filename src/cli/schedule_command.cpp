@@ -10,12 +10,15 @@
 #include "cli/commands.h"
 #include "cli/printout_option.h"
 #include "cli/schedule_output.h"
+#include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
+#include "tables/schedule_file.h"
 #include "tables/schedule_printout.h"
 
 #include <QCommandLineParser>
 #include <QDate>
+#include <QFileInfo>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -23,8 +26,10 @@
 namespace {
 
 const char kUsage[] = R"(Usage: kestrane-cli schedule --principal P --rate R --term T [options]
+       kestrane-cli schedule --open FILE [--format F] [--save FILE]
 
-Computes one amortization schedule as the tables screen does after Calculate.
+Computes one amortization schedule as the tables screen does after Calculate, or after
+opening a schedule file (.KMD for mortgages, .KLD for personal loans).
 
   --loan                 personal loan: the term is in months (default: mortgage, in years)
   --principal P          principal amount
@@ -41,10 +46,14 @@ Computes one amortization schedule as the tables screen does after Calculate.
   --extra YEAR:AMOUNT    additional payment in year YEAR (repeatable)
   --extra-month M        month of the additional payments, 1 to 12 (default 1)
   --format F             text|csv|json (default text)
+  --open FILE            the inputs and options of a schedule file, instead of the options
+                         above
+  --save FILE            also write the schedule file the tables screen saves (.KMD, or .KLD
+                         with --loan); --view and --first-date are kept in it
   --help                 this text
 
-Exit status: 0 done, 2 usage error, 3 refused or failed calculation (its message is
-printed on standard error).
+Exit status: 0 done, 2 usage error, 3 refused or failed calculation, or a file that cannot
+be read or written (its message is printed on standard error).
 )";
 
 int usageError(QTextStream& err, const QString& problem) {
@@ -56,6 +65,86 @@ int refused(QTextStream& err, std::initializer_list<int16_t> messages) {
     for (int16_t code : messages)
         err << MessageText(code) << "\n";
     return kExitRefused;
+}
+
+// The file kind a name asks for by its extension, taken from the first point of the file
+// name as the file chooser takes it; nullptr for none of the schedule kinds.
+const FileKind* scheduleKindOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
+    for (int16_t mode : {kFileModeMortgage, kFileModeLoan})
+        if (FileKindOfMode(mode)->extension == extension)
+            return FileKindOfMode(mode);
+    return nullptr;
+}
+
+// Computes the schedule of the filled state, saves it when asked, and writes it in the format
+// asked for or as the printout.
+int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
+                        const QString& frequencyText, const QString& formatName,
+                        const PrintoutRequest& printRequest, const QString& savePath,
+                        QTextStream& out, QTextStream& err) {
+    // The first payment date is given in ISO form, which reads alike in every locale.
+    const ScheduleInputs inputs =
+        ScheduleInputsFromState(state, compoundingText, frequencyText, QLocale(), Today());
+    const ScheduleOutcome outcome = ComputeSchedule(inputs);
+    if (!outcome.ok()) {
+        for (int16_t code : FailureMessages(outcome.failure))
+            err << MessageText(code) << "\n";
+        return kExitRefused;
+    }
+    if (!savePath.isEmpty()) {
+        const ScheduleFileRecord record =
+            ScheduleFileRecordFromState(state, compoundingText, frequencyText);
+        if (!SaveScheduleFile(savePath, record))
+            return refused(err, {Msg::BadScheduleFileName});
+    }
+    if (printRequest.kind != PrintoutKind::None) {
+        ApplyScheduleResult(state, *outcome.result);
+        ScheduleScreenTexts screen;
+        const bool isLoan = state.TableKind == kTableKindLoan;
+        screen.term =
+            FormatMask(isLoan ? state.LoanInputs[3] * 12.0 : state.LoanInputs[3], Mask::Whole);
+        screen.compounding = compoundingText;
+        screen.frequency = frequencyText;
+        screen.labels = outcome.result->labels;
+        const ScheduleCells cells = BuildScheduleCells(inputs, *outcome.result, QLocale());
+        return RunPrintout(printRequest, state, out, err,
+                           [&](TextDevice& device, ProgramState& printState) {
+                               PrintSchedule(device, printState, screen, cells);
+                           });
+    }
+    if (formatName == QLatin1String("json"))
+        WriteScheduleJson(out, inputs, *outcome.result);
+    else if (formatName == QLatin1String("csv"))
+        WriteScheduleCsv(out, inputs, *outcome.result);
+    else
+        WriteScheduleText(out, inputs, *outcome.result);
+    return kExitOk;
+}
+
+// As opening the file on the tables screen of its kind: that screen's fresh state, then the
+// file's inputs and options.
+int scheduleOfFile(const QString& path, const QString& formatName,
+                   const PrintoutRequest& printRequest, const QString& savePath, QTextStream& out,
+                   QTextStream& err) {
+    const FileKind* kind = scheduleKindOf(path);
+    if (!kind)
+        return usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
+    if (!savePath.isEmpty() && scheduleKindOf(savePath) != kind)
+        return usageError(err, QStringLiteral("--save takes a file of the kind opened"));
+    const std::optional<ScheduleFileRecord> record = OpenScheduleFile(path);
+    if (!record)
+        return refused(err, {Msg::FileNotFound});
+    auto state = std::make_unique<ProgramState>();
+    state->TableKind = kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage;
+    state->CurrencySymbol = QStringLiteral("$");
+    state->PrePayMonth = kPrePayMonthFirst;
+    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    ApplyScheduleFileRecord(*state, *record);
+    return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText, formatName,
+                               printRequest, savePath, out, err);
 }
 
 } // namespace
@@ -83,8 +172,10 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
                                     QStringLiteral("text"));
     const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
     parser.addOptions({loan, principal, rate, term, compounding, frequency, days, view, firstDate,
-                       extra, extraMonth, format, help});
+                       extra, extraMonth, format, help, open, save});
     const PrintoutOptions printOptions;
     printOptions.addTo(parser);
 
@@ -98,6 +189,26 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return usageError(
             err,
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    const QString formatName = parser.value(format);
+    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
+        formatName != QLatin1String("json"))
+        return usageError(err, QStringLiteral("--format takes text, csv or json"));
+    QString printProblem;
+    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
+    if (!printRequest)
+        return usageError(err, printProblem);
+    if (parser.isSet(open)) {
+        for (const QCommandLineOption* input :
+             {&loan, &principal, &rate, &term, &compounding, &frequency, &days, &view, &firstDate,
+              &extra, &extraMonth}) {
+            if (parser.isSet(*input))
+                return usageError(err, QStringLiteral("--open takes every input from the file, "
+                                                      "not from --%1")
+                                           .arg(input->names()[0]));
+        }
+        return scheduleOfFile(parser.value(open), formatName, *printRequest, parser.value(save),
+                              out, err);
+    }
     for (const QCommandLineOption* required : {&principal, &rate, &term}) {
         if (!parser.isSet(*required))
             return usageError(err, QStringLiteral("--%1 is required").arg(required->names()[0]));
@@ -121,14 +232,12 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const QString viewName = parser.value(view);
     if (viewName != QLatin1String("all") && viewName != QLatin1String("annual"))
         return usageError(err, QStringLiteral("--view takes all or annual"));
-    const QString formatName = parser.value(format);
-    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
-        formatName != QLatin1String("json"))
-        return usageError(err, QStringLiteral("--format takes text, csv or json"));
-    QString printProblem;
-    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
-    if (!printRequest)
-        return usageError(err, printProblem);
+    if (parser.isSet(save)) {
+        const FileKind* kind = scheduleKindOf(parser.value(save));
+        if (!kind || (kind->mode == kFileModeLoan) != isLoan)
+            return usageError(err, isLoan ? QStringLiteral("--save takes a .KLD file with --loan")
+                                          : QStringLiteral("--save takes a .KMD file"));
+    }
     bool monthOk = false;
     const int month = parser.value(extraMonth).toInt(&monthOk);
     if (!monthOk || month < 1 || month > 12)
@@ -172,34 +281,6 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!extrasProblem.isEmpty())
         return usageError(err, extrasProblem);
 
-    // The first payment date is given in ISO form, which reads alike in every locale.
-    const ScheduleInputs inputs =
-        ScheduleInputsFromState(*state, *compoundingText, *frequencyText, QLocale(), Today());
-    const ScheduleOutcome outcome = ComputeSchedule(inputs);
-    if (!outcome.ok()) {
-        for (int16_t code : FailureMessages(outcome.failure))
-            err << MessageText(code) << "\n";
-        return kExitRefused;
-    }
-    if (printRequest->kind != PrintoutKind::None) {
-        ApplyScheduleResult(*state, *outcome.result);
-        ScheduleScreenTexts screen;
-        screen.term =
-            FormatMask(isLoan ? state->LoanInputs[3] * 12.0 : state->LoanInputs[3], Mask::Whole);
-        screen.compounding = *compoundingText;
-        screen.frequency = *frequencyText;
-        screen.labels = outcome.result->labels;
-        const ScheduleCells cells = BuildScheduleCells(inputs, *outcome.result, QLocale());
-        return RunPrintout(*printRequest, *state, out, err,
-                           [&](TextDevice& device, ProgramState& printState) {
-                               PrintSchedule(device, printState, screen, cells);
-                           });
-    }
-    if (formatName == QLatin1String("json"))
-        WriteScheduleJson(out, inputs, *outcome.result);
-    else if (formatName == QLatin1String("csv"))
-        WriteScheduleCsv(out, inputs, *outcome.result);
-    else
-        WriteScheduleText(out, inputs, *outcome.result);
-    return kExitOk;
+    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, formatName, *printRequest,
+                               parser.value(save), out, err);
 }

@@ -11,6 +11,8 @@
 #include "app/screen_host.h"
 #include "app/screen_parts.h"
 #include "app/wait_cursor.h"
+#include "dialogs/file_info.h"
+#include "dialogs/file_kinds.h"
 #include "dialogs/mort_date_input.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
@@ -18,6 +20,7 @@
 #include "finance/frequencies.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
+#include "tables/schedule_file.h"
 #include "tables/schedule_grid.h"
 #include "tables/schedule_printout.h"
 #include "tables/tables_help_text.h"
@@ -530,11 +533,72 @@ void MortgageCalc::MGraphs_Click() {
         showMessage(Msg::NoDataForGraph);
 }
 
-void MortgageCalc::MLoadFile_Click() {}
+QString& MortgageCalc::rememberedFileName() {
+    return isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName;
+}
+
+void MortgageCalc::MLoadFile_Click() {
+    HiddenScreen hidden(m_host, this);
+    const std::optional<QString> path =
+        ChooseDataFile(m_state, m_state.TableKind, rememberedFileName(), false, this);
+    if (path) {
+        // The file is read whole before anything changes: a file that fails leaves the
+        // screen as it was.
+        std::optional<ScheduleFileRecord> record;
+        {
+            WaitCursor hourglass;
+            record = OpenScheduleFile(*path);
+        }
+        if (!record) {
+            rememberedFileName().clear();
+            showMessage(Msg::FileNotFound);
+        } else {
+            showRecord(*record);
+            rememberedFileName() = m_state.ChosenFileName;
+            MCalc_Click();
+        }
+    }
+    m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
+    ApplyScheduleFileRecord(m_state, record);
+    const auto& inputs = m_state.LoanInputs;
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount, 16));
+    InRate->setEditText(RightAlign(FormatMask(inputs[2], Mask::Rate), 14) + QStringLiteral("%"));
+    // Personal loans are held in years and shown in months.
+    const float term = isMortgage() ? float(inputs[3]) : float(inputs[3] * 12.0f);
+    InTerm->setEditText(RightAlign(FormatMask(term, Mask::Whole), 16));
+    Comperiod->setCurrentText(record.compoundingText);
+    FreqPmt->setCurrentText(record.frequencyText);
+    MDateNumber->setText(m_state.ViewPaymentDates == 1 ? kViewNumberCaption.toString()
+                                                       : kViewDateCaption.toString());
+    if (m_state.ShowPayments == kShowAnnual)
+        Option2_Click();
+    else
+        Option1_Click();
+}
 
 void MortgageCalc::MSaveFile_Click() {
-    if (m_state.ScheduleRowCount == 0)
+    HiddenScreen hidden(m_host, this);
+    if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoRecordsToSave);
+    } else if (const std::optional<QString> path =
+                   ChooseDataFile(m_state, m_state.TableKind, rememberedFileName(), true, this);
+               path && !m_state.ChosenFileName.isEmpty()) {
+        const ScheduleFileRecord record =
+            ScheduleFileRecordFromState(m_state, Comperiod->currentText(), FreqPmt->currentText());
+        bool saved = false;
+        {
+            WaitCursor hourglass;
+            saved = IsPlainFileName(m_state.ChosenFileName) && SaveScheduleFile(*path, record);
+        }
+        if (saved)
+            rememberedFileName() = m_state.ChosenFileName;
+        else
+            showMessage(Msg::BadScheduleFileName);
+    }
+    m_state.FileDialogMode = kFileModeIdle;
 }
 
 void MortgageCalc::MDateNumber_Click() {

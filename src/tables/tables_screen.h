@@ -1,7 +1,8 @@
 #pragma once
 // The tables screen MortgageCalc, in its mortgage and personal loan modes: gathers the inputs
 // into ProgramState, runs the schedule engine on Calculate and shows the results in its white
-// labels and its grid. The computation and the grid filling live elsewhere; no file I/O here.
+// labels and its grid; saves and opens schedule files through the chooser. The computation,
+// the grid filling and the file layout live elsewhere.
 
 #include "app/program_state.h"
 #include "tables/schedule_cells.h"
@@ -22,6 +23,7 @@ class MsGrid;
 class EntryBehaviour;
 class TextDevice;
 class QuickHelpPanel;
+struct ScheduleFileRecord;
 
 class MortgageCalc : public QWidget {
     Q_OBJECT
@@ -67,6 +69,10 @@ private:
     // Runs the engine and shows its result; the messages to show when it failed.
     std::vector<int16_t> computeAndShow();
     bool isMortgage() const { return m_state.TableKind == 1; }
+    // LastMortgageFileName or LastLoanFileName, by the screen's kind.
+    QString& rememberedFileName();
+    // Puts an opened file's inputs and options on the screen, as the user would have chosen.
+    void showRecord(const ScheduleFileRecord& record);
 
     ProgramState& m_state;
     ScreenHost& m_host;

@@ -2,10 +2,12 @@
 // with status 3 and malformed rows with status 2.
 #include "cli/cli_run.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,52 @@ TEST(CompareCommand, TheProgramKnowsTheCommand) {
     EXPECT_EQ(process.exitCode(), kExitRefused);
     EXPECT_EQ(process.readAllStandardError(), "row 1: Wrong entry, 40 Years limit.\n");
     EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"rows": [["01 Norm M 1m  ")"));
+}
+
+TEST(CompareCommand, SavedComparisonOpensAndTakesFurtherRows) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("two.KCD");
+    const QStringList first{"--row", "extra=1:1000;2:2000,extra-month=12", "--row", "rate=6"};
+    const QStringList third{"--row", "frequency=biweekly-acc,extra=3:500"};
+    const CliRun saved = Compare(first + QStringList{"--save", path});
+    ASSERT_EQ(saved.status, kExitOk) << saved.err.toStdString();
+
+    // Rows after an open are appended, as three rows given at once would be.
+    const CliRun opened = Compare(QStringList{"--open", path} + third);
+    ASSERT_EQ(opened.status, kExitOk) << opened.err.toStdString();
+    EXPECT_EQ(opened.out, Compare(first + third).out);
+
+    const struct {
+        const char* what;
+        QStringList args;
+        int status;
+        QString err;
+    } failures[] = {
+        {"missing file",
+         {"--open", dir.filePath("none.kcd")},
+         kExitRefused,
+         "File not found or wrong format. Check Filename and/or Directory.\n"},
+        {"not a comparison", {"--open", dir.filePath("a.kmd")}, kExitUsage, "kestrane-cli"},
+        {"nothing to save",
+         {"--row", "term=45", "--save", dir.filePath("x.kcd")},
+         kExitRefused,
+         "No Records to save.\n"},
+        {"a directory to save into",
+         {"--row", "", "--save", dir.filePath("none/x.kcd")},
+         kExitRefused,
+         "Bad filename, must be in the form MYFILE.KCD\n"},
+    };
+    for (const auto& f : failures) {
+        const CliRun run = Compare(f.args);
+        EXPECT_EQ(run.status, f.status) << f.what;
+        EXPECT_TRUE(run.err.contains(f.err)) << f.what << ": " << run.err.toStdString();
+    }
+    QFile empty(dir.filePath("empty.kcd"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(Compare({"--open", dir.filePath("empty.kcd")}).err,
+              "Wrong format, if in previous format will open it.\n"
+              "File not found or wrong format. Check Filename and/or Directory.\n");
 }
 
 // The printout of the comparison screen's Print button, as recorded pages.

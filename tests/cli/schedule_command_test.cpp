@@ -174,6 +174,80 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
     }
 }
 
+TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
+    QTemporaryDir dir;
+    const QStringList loan = {"--loan",  "--principal", "20000",       "--rate",       "7.5",
+                              "--term",  "36",          "--frequency", "1-week",       "--days",
+                              "364.5",   "--view",      "all",         "--first-date", "2027-03-01",
+                              "--extra", "2:500",       "--format",    "csv"};
+    const struct {
+        const char* what;
+        QStringList args;
+        const char* name;
+        const char* firstLine;
+    } cases[] = {
+        {"mortgage", kWorked + QStringList{"--extra", "3:1000"}, "a.KMD",
+         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,25,1,1,365,\"O\",0\r\n"},
+        {"loan of 36 months kept as 3 years", loan, "b.kld",
+         "20000,7.5,3,\"      Monthly\",\"      1 Week\",\"2027-03-01\",1,4,2,3,1,2,364.5,\"O\","
+         "0\r\n"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const CliRun saved = Schedule(c.args + QStringList{"--save", path});
+        ASSERT_EQ(saved.status, kExitOk) << c.what << saved.err.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.what;
+        EXPECT_TRUE(file.readAll().startsWith(c.firstLine)) << c.what;
+
+        QStringList openArgs{"--open", path};
+        if (c.args.contains("--format"))
+            openArgs << "--format"
+                     << "csv";
+        const CliRun opened = Schedule(openArgs);
+        ASSERT_EQ(opened.status, kExitOk) << c.what << opened.err.toStdString();
+        EXPECT_EQ(opened.out, saved.out) << c.what;
+    }
+}
+
+TEST_F(CliTest, FilesThatCannotBeUsed) {
+    QTemporaryDir dir;
+    const QString bad = dir.filePath("bad.kmd");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1,2,\"three\"\r\n");
+    file.close();
+    const QString notFound =
+        QStringLiteral("File not found or wrong format. Check Filename and/or Directory.\n");
+    const struct {
+        const char* what;
+        QStringList args;
+        int status;
+        const char* err; // the start of standard error
+    } cases[] = {
+        {"too few items", {"--open", bad}, kExitRefused, ""},
+        {"missing file", {"--open", dir.filePath("none.kld")}, kExitRefused, ""},
+        {"another extension", {"--open", dir.filePath("a.txt")}, kExitUsage, "kestrane-cli"},
+        {"inputs besides the file", {"--open", bad, "--rate", "5"}, kExitUsage, "kestrane-cli"},
+        {"a loan saved as a mortgage file",
+         {"--loan", "--principal", "1", "--rate", "1", "--term", "12", "--save",
+          dir.filePath("x.kmd")},
+         kExitUsage,
+         "kestrane-cli"},
+        {"a directory to save into", kWorked + QStringList{"--save", dir.filePath("d.kmd/x.kmd")},
+         kExitRefused, "Bad Filename. Must be in the form MYFILE.KMD"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Schedule(c.args);
+        EXPECT_EQ(run.status, c.status) << c.what;
+        if (c.status == kExitRefused && !*c.err)
+            EXPECT_EQ(run.err, notFound) << c.what;
+        else
+            EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.err))) << c.what;
+        EXPECT_TRUE(run.out.isEmpty()) << c.what;
+    }
+}
+
 namespace {
 
 int PdfPages(const QByteArray& pdf) {

@@ -6,6 +6,9 @@ kestrane_test(compare_engine_tests SOURCES
 kestrane_test(compare_ui_tests UI SOURCES
   compare/comparison_screen_test.cpp
 )
+kestrane_test(compare_file_tests SOURCES
+  compare/comparison_file_test.cpp
+)
 kestrane_test(compare_printout_tests SOURCES
   compare/comparison_printout_test.cpp
 )

@@ -4,6 +4,9 @@ kestrane_test(tables_engine_tests SOURCES
   tables/schedule_engine_test.cpp
   tables/schedule_engine_views_test.cpp
 )
+kestrane_test(tables_file_tests SOURCES
+  tables/schedule_file_test.cpp
+)
 kestrane_test(tables_help_tests SOURCES
   tables/tables_help_text_test.cpp
 )

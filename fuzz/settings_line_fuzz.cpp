@@ -1,0 +1,21 @@
+// libFuzzer target: any bytes as the settings file. Reading must neither crash nor leave a
+// choice outside its range, and the line written from what was read must read back the same.
+#include "app/settings.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ProgramState state;
+    ReadSettingsLine(state, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (state.PrinterFontChoice < 0 || state.PrinterFontChoice > 1 ||
+        state.DefaultCompounding < 0 || state.DefaultCompounding > 4 ||
+        state.CurrencySymbol.isEmpty())
+        std::abort();
+    ProgramState again;
+    ReadSettingsLine(again, SettingsLine(state));
+    if (again.PrinterFontChoice != state.PrinterFontChoice ||
+        again.DefaultCompounding != state.DefaultCompounding)
+        std::abort();
+    return 0;
+}

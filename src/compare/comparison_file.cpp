@@ -1,0 +1,246 @@
+#include "compare/comparison_file.h"
+
+#include "app/data_items.h"
+#include "finance/frequencies.h"
+#include "tables/schedule_engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QStringView kLineEndMarker = u"O";
+constexpr int16_t kLineEndNumber = 0;
+constexpr int16_t kMaxPrePayLines = kYearRows - 1;
+
+template <typename T> bool take(Item<T> item, T& target) {
+    if (!item)
+        return false;
+    target = item.value;
+    return true;
+}
+
+// A counter of the record: a whole number from `low` to `high`.
+bool takeCount(ItemReader& r, int& target, int low, int high) {
+    int16_t value = 0;
+    if (!take(r.readInt16(), value) || value < low || value > high)
+        return false;
+    target = value;
+    return true;
+}
+
+bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord& out) {
+    out.layout = layout;
+    Comparison& c = out.comparison;
+    Item<double> principal = r.readNumber();
+    if (!principal || !(std::fabs(principal.value) < kFileAmountLimit))
+        return false;
+    out.principal = principal.value;
+    QString ignored;
+    int16_t scheduleRowCount = 0;
+    if (!take(r.readSingle(), out.ratePercent) || !take(r.readSingle(), out.years) ||
+        !take(r.readText(), out.compoundingText) || !take(r.readText(), out.frequencyText) ||
+        !take(r.readInt16(), out.daysInYearChoice) || !take(r.readInt16(), out.showPayments) ||
+        !take(r.readInt16(), out.prePayYears) || !take(r.readInt16(), out.prePayCount) ||
+        !takeCount(r, c.RowCount, 0, kComparisonMaxRows) ||
+        !takeCount(r, c.LowerRows, 0, kComparisonFileMaxLowerRows) ||
+        !takeCount(r, c.LowerColumns, 0, kComparisonFileMaxLowerColumns) ||
+        !take(r.readText(), ignored) || !takeCount(r, c.AppliedListCount, 0, c.RowCount) ||
+        !takeCount(r, c.LowerNextColumn, 2 * c.AppliedListCount, 2 * c.AppliedListCount) ||
+        !takeCount(r, c.AppliedMaxEntries, 0, kAppliedMaxPerList) ||
+        !takeCount(r, c.GroupEntries1, 0, kAppliedMaxPerList) ||
+        !takeCount(r, c.GroupEntries2, 0, kAppliedMaxPerList) ||
+        !takeCount(r, c.GroupEntries3, 0, kAppliedMaxPerList) ||
+        !takeCount(r, c.AppliedLastList, 0, kAppliedLists - 1) ||
+        !take(r.readInt16(), scheduleRowCount))
+        return false;
+    if (layout == ComparisonFileLayout::Current) {
+        int16_t number = 0;
+        if (!take(r.readInt16(), out.prePayMonth) || out.prePayMonth < 1 || out.prePayMonth > 12 ||
+            !take(r.readText(), ignored) || !take(r.readInt16(), number))
+            return false;
+    }
+    // Later Calculates go on from these texts; the boxes list no others.
+    if (CompoundsPerYear(out.compoundingText) == 0 || !FindFrequency(out.frequencyText))
+        return false;
+
+    // The counts decide how much follows: all of them are checked before anything is read.
+    if (out.prePayYears < 0 || out.prePayYears > kMaxPrePayLines)
+        return false;
+    out.prePayTable.clear();
+    for (int row = 1; row <= out.prePayYears; ++row) {
+        if (!take(r.readMoney(), out.prePayTable(row, PrePayCol::YearNumber)) ||
+            !take(r.readMoney(), out.prePayTable(row, PrePayCol::Amount)))
+            return false;
+    }
+    for (int row = 1; row <= c.RowCount; ++row)
+        for (QString& cell : c.RowTexts[std::size_t(row)])
+            if (!take(r.readText(), cell))
+                return false;
+    out.lowerCells.assign(std::size_t(c.LowerRows) * std::size_t(c.LowerColumns), QString());
+    for (QString& cell : out.lowerCells)
+        if (!take(r.readText(), cell))
+            return false;
+    for (int row = 1; row <= c.RowCount; ++row) {
+        if (!take(r.readText(), out.graphLabels[std::size_t(row)]) ||
+            !take(r.readNumber(), out.graphValues[std::size_t(row)]))
+            return false;
+    }
+    if (!take(r.readText(), out.reportText))
+        return false;
+    for (int entry = 0; entry <= kAppliedMaxPerList; ++entry) {
+        for (int list = 0; list < kAppliedLists; ++list) {
+            if (!take(r.readText(), c.AppliedWhen[std::size_t(list)][std::size_t(entry)]) ||
+                !take(r.readText(), c.AppliedAmount[std::size_t(list)][std::size_t(entry)]))
+                return false;
+        }
+    }
+    // A file of the previous layout ends there; items left over belong to a current file
+    // that failed its own reading.
+    return layout == ComparisonFileLayout::Current || r.atEnd();
+}
+
+} // namespace
+
+ComparisonFileRecord ComparisonFileRecordFromState(const ProgramState& state,
+                                                   const Comparison& comparison,
+                                                   const QString& compoundingText,
+                                                   const QString& frequencyText) {
+    ComparisonFileRecord record;
+    record.principal = state.LoanInputs[1];
+    record.ratePercent = float(state.LoanInputs[2]);
+    record.years = float(state.LoanInputs[3]);
+    record.compoundingText = compoundingText;
+    record.frequencyText = frequencyText;
+    record.daysInYearChoice = state.DaysInYearChoice;
+    record.showPayments = state.ShowPayments;
+    record.prePayYears = std::clamp<int16_t>(state.PrePayYears, 0, kMaxPrePayLines);
+    record.prePayCount = state.PrePayCount;
+    record.prePayMonth = state.PrePayMonth;
+    record.prePayTable = state.PrePayTable;
+    record.comparison = comparison;
+    const int rows = comparison.LowerRows;
+    const int columns = comparison.LowerColumns;
+    record.lowerCells.reserve(std::size_t(rows) * std::size_t(columns));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            record.lowerCells.push_back(comparison.LowerCell(row, column));
+    for (int row = 1; row <= comparison.RowCount; ++row) {
+        record.graphLabels[std::size_t(row)] = state.GraphData(row, 1).toString();
+        record.graphValues[std::size_t(row)] = state.GraphData(row, 5).toDouble();
+    }
+    record.reportText = state.ReportText[1];
+    return record;
+}
+
+QByteArray ComparisonFileBytes(const ComparisonFileRecord& record) {
+    const Comparison& c = record.comparison;
+    ItemWriter w;
+    w.number(record.principal);
+    w.single(record.ratePercent);
+    w.single(record.years);
+    w.text(record.compoundingText);
+    w.text(record.frequencyText);
+    w.integer(record.daysInYearChoice);
+    w.integer(record.showPayments);
+    w.integer(record.prePayYears);
+    w.integer(record.prePayCount);
+    // The counters are whole numbers; written as such they need no decimal point.
+    for (int counter : {c.RowCount, c.LowerRows, c.LowerColumns})
+        w.integer(counter);
+    w.empty();
+    for (int counter : {c.AppliedListCount, c.LowerNextColumn, c.AppliedMaxEntries, c.GroupEntries1,
+                        c.GroupEntries2, c.GroupEntries3, c.AppliedLastList})
+        w.integer(counter);
+    w.integer(c.RowCount); // ScheduleRowCount of the comparison
+    w.integer(record.prePayMonth);
+    w.text(kLineEndMarker);
+    w.integer(kLineEndNumber);
+    w.endLine();
+    for (int row = 1; row <= record.prePayYears; ++row) {
+        w.money(record.prePayTable(row, PrePayCol::YearNumber));
+        w.money(record.prePayTable(row, PrePayCol::Amount));
+        w.endLine();
+    }
+    for (int row = 1; row <= c.RowCount; ++row) {
+        for (const QString& cell : c.RowTexts[std::size_t(row)]) {
+            w.text(cell);
+            w.endLine();
+        }
+    }
+    for (const QString& cell : record.lowerCells) {
+        w.text(cell);
+        w.endLine();
+    }
+    for (int row = 1; row <= c.RowCount; ++row) {
+        w.text(record.graphLabels[std::size_t(row)]);
+        w.number(record.graphValues[std::size_t(row)]);
+        w.endLine();
+    }
+    w.text(record.reportText); // its line ends stand inside the quotes
+    w.endLine();
+    for (int entry = 0; entry <= kAppliedMaxPerList; ++entry) {
+        for (int list = 0; list < kAppliedLists; ++list) {
+            w.text(c.AppliedWhen[std::size_t(list)][std::size_t(entry)]);
+            w.text(c.AppliedAmount[std::size_t(list)][std::size_t(entry)]);
+            w.endLine();
+        }
+    }
+    return w.data();
+}
+
+ComparisonFileRead ReadComparisonFile(const QByteArray& bytes) {
+    ComparisonFileRead read;
+    for (ComparisonFileLayout layout :
+         {ComparisonFileLayout::Current, ComparisonFileLayout::Previous}) {
+        read.previousLayoutTried = layout == ComparisonFileLayout::Previous;
+        ItemReader reader(bytes);
+        ComparisonFileRecord record;
+        if (readRecord(reader, layout, record)) {
+            read.record = std::move(record);
+            return read;
+        }
+    }
+    return read;
+}
+
+void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& record,
+                               Comparison& comparison) {
+    state.LoanInputs[1] = record.principal;
+    state.LoanInputs[2] = record.ratePercent;
+    state.LoanInputs[3] = record.years;
+    state.ShowPayments = record.showPayments;
+    state.PrePayTable = record.prePayTable;
+    state.PrePayYears = record.prePayYears;
+    state.PrePayCount = 0;
+    for (int row = 1; row <= record.prePayYears; ++row) {
+        if (record.prePayTable(row, PrePayCol::Amount) > Money())
+            ++state.PrePayCount;
+    }
+    if (record.layout == ComparisonFileLayout::Current)
+        state.PrePayMonth = record.prePayMonth;
+    if (record.daysInYearChoice == kDaysInYearTyped)
+        ApplyDaysInYearChoice(state, kDaysInYearTyped, state.DaysInYear); // not in the file
+    else
+        ApplyDaysInYearChoice(state, record.daysInYearChoice); // another value changes nothing
+    comparison = record.comparison;
+    state.ScheduleRowCount = int16_t(comparison.RowCount);
+    state.GraphData.clear();
+    for (int row = 1; row <= comparison.RowCount; ++row) {
+        state.GraphData(row, 1) = record.graphLabels[std::size_t(row)];
+        state.GraphData(row, 5) = record.graphValues[std::size_t(row)];
+    }
+    state.ReportText[1] = record.reportText;
+    state.GraphTitle = kComparisonFileGraphTitle.toString();
+}
+
+bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record) {
+    return WriteDataFile(path, ComparisonFileBytes(record));
+}
+
+ComparisonFileRead OpenComparisonFile(const QString& path) {
+    const std::optional<QByteArray> bytes = ReadDataFile(path);
+    if (!bytes)
+        return {};
+    return ReadComparisonFile(*bytes);
+}

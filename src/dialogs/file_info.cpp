@@ -1,0 +1,377 @@
+#include "dialogs/file_info.h"
+
+#include "app/look.h"
+#include "app/window_placement.h"
+#include "dialogs/file_kinds.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+
+namespace {
+
+constexpr QChar kSeparator = u'/';
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kIndentBlanks = 2;
+
+// The system's reason why `path` cannot be listed; empty when it can.
+QString DirectoryError(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    DIR* dir = ::opendir(native.constData());
+    if (dir) {
+        ::closedir(dir);
+        return {};
+    }
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The chain of directories from the root down to `path`, the root first.
+QStringList Ancestry(const QString& path) {
+    QStringList chain;
+    QDir dir(path);
+    chain.prepend(dir.absolutePath());
+    while (dir.cdUp())
+        chain.prepend(dir.absolutePath());
+    return chain;
+}
+
+bool IsUnder(const QString& path, const QString& root) {
+    if (root == QDir::rootPath())
+        return true;
+    return path == root || path.startsWith(root + kSeparator);
+}
+
+QLabel* Caption(const char* name, QStringView text, QWidget* parent) {
+    auto* label = new QLabel(text.toString(), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+} // namespace
+
+QString WithTrailingSeparator(const QString& path) {
+    return path.endsWith(kSeparator) ? path : path + kSeparator;
+}
+
+FileInfo::FileInfo(ProgramState& state, QWidget* parent)
+    : QDialog(parent ? DialogParentFor(parent) : nullptr, ModalDialogFlags), m_state(state) {
+    setObjectName(QStringLiteral("FileInfo"));
+    setWindowTitle(kOpenCaption.toString());
+    setFont(StandardBoldFont());
+    buildControls();
+
+    // Opening steps: the kind, the starting directory, the name box.
+    const FileKind* kind = FileKindOfMode(m_state.FileDialogMode);
+    if (!kind)
+        kind = &kFileKinds[0];
+    m_pattern = kind->pattern.toString();
+    m_extension = kind->extension.toString();
+    m_mustUse = kind->mustUse.toString();
+    FileTypes->setText(kind->typeText.toString());
+
+    fillDrives();
+    QString start = m_state.FileDialogPath;
+    if (start.endsWith(kSeparator))
+        start.chop(1); // a lone separator, left by a cancel, becomes the working directory
+    m_directory = QDir::currentPath();
+    if (start.isEmpty() || !setDirectory(QDir::cleanPath(QDir::current().absoluteFilePath(start))))
+        setDirectory(m_directory);
+
+    if (!FileListBox->currentItem())
+        TextBox->setText(m_pattern);
+    if (!m_state.ChosenFileName.isEmpty() && listedFile(m_state.ChosenFileName))
+        TextBox->setText(m_state.ChosenFileName);
+    LastActionSource = 1;
+    selectNameText();
+
+    // Over the main window, at the size its content needs.
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (QWidget* main = MainWindowOf(parent)) {
+        const QRect area = main->frameGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void FileInfo::buildControls() {
+    Label1 = Caption("Label1", u"File Name:", this);
+    TextBox = new QLineEdit(this);
+    TextBox->setObjectName(QStringLiteral("TextBox"));
+    FileListBox = new QListWidget(this);
+    FileListBox->setObjectName(QStringLiteral("FileListBox"));
+    Label2 = Caption("Label2", u"Directory/Folder:", this);
+    DirsBox = new QListWidget(this);
+    DirsBox->setObjectName(QStringLiteral("DirsBox"));
+    Label4 = Caption("Label4", u"File type:", this);
+    FileTypes = Caption("FileTypes", u"", this);
+    FileTypes->setFrameShape(QFrame::Box);
+    SetBackground(FileTypes, Look::White);
+    Label3 = Caption("Label3", u"Look in:", this);
+    DriveDropDown = new QComboBox(this);
+    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
+    DlgButton0 = new QPushButton(QStringLiteral("&Open"), this);
+    DlgButton0->setObjectName(QStringLiteral("DlgButton(0)"));
+    DlgButton0->setDefault(true);
+    DlgButton1 = new QPushButton(QStringLiteral("&Cancel"), this);
+    DlgButton1->setObjectName(QStringLiteral("DlgButton(1)"));
+    DlgButton1->setAutoDefault(false);
+
+    const int listWidth = FileListBox->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16;
+    const int listHeight = FileListBox->fontMetrics().height() * 9;
+    for (QListWidget* list : {FileListBox, DirsBox})
+        list->setFixedSize(listWidth, listHeight);
+    TextBox->setFixedWidth(listWidth);
+    FileTypes->setFixedWidth(listWidth);
+    DriveDropDown->setFixedWidth(listWidth);
+
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(3);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(TextBox, 1, 0);
+    grid->addWidget(FileListBox, 2, 0);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(DirsBox, 2, 1);
+    grid->addWidget(Label4, 3, 0);
+    grid->addWidget(FileTypes, 4, 0);
+    grid->addWidget(Label3, 3, 1);
+    grid->addWidget(DriveDropDown, 4, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addWidget(DlgButton0);
+    buttons->addWidget(DlgButton1);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 1, 2, 4, 1);
+    grid->setRowMinimumHeight(3, 8);
+
+    setTabOrder(TextBox, FileListBox);
+    setTabOrder(FileListBox, DirsBox);
+    setTabOrder(DirsBox, DriveDropDown);
+    setTabOrder(DriveDropDown, DlgButton0);
+    setTabOrder(DlgButton0, DlgButton1);
+
+    connect(TextBox, &QLineEdit::textChanged, this, [this] { LastActionSource = 1; });
+    connect(FileListBox, &QListWidget::itemClicked, this, &FileInfo::fileClicked);
+    connect(FileListBox, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (!m_filling && item)
+            fileClicked(item); // moving through the list with the keys
+    });
+    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        fileClicked(item);
+        acceptAsDoubleClick();
+    });
+    connect(DirsBox, &QListWidget::itemClicked, this, [this] { LastActionSource = 2; });
+    connect(DirsBox, &QListWidget::currentItemChanged, this, [this] {
+        if (!m_filling)
+            LastActionSource = 2;
+    });
+    connect(DirsBox, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { setDirectory(item->data(kPathRole).toString()); });
+    connect(DriveDropDown, &QComboBox::activated, this, &FileInfo::driveChanged);
+    connect(DlgButton0, &QPushButton::clicked, this, &FileInfo::DlgButton0_Click);
+    connect(DlgButton1, &QPushButton::clicked, this, &FileInfo::DlgButton1_Click);
+}
+
+void FileInfo::prepareForSaving() {
+    setWindowTitle(kSaveAsCaption.toString());
+    Label3->setText(QStringLiteral("Save in:"));
+    Label4->setText(QStringLiteral("Save as type:"));
+    DlgButton0->setText(QStringLiteral("&Save"));
+}
+
+void FileInfo::fillDrives() {
+    QStringList roots{QDir::rootPath(), QDir::homePath()};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        // Single files mounted into a container are no place to keep files.
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
+            roots << volume.rootPath();
+    }
+    roots.removeDuplicates();
+    roots.sort();
+    m_filling = true;
+    DriveDropDown->clear();
+    DriveDropDown->addItems(roots);
+    m_filling = false;
+}
+
+bool FileInfo::setDirectory(const QString& path) {
+    const QString clean = QDir::cleanPath(path);
+    const QString error = DirectoryError(clean);
+    if (!error.isEmpty()) {
+        showPlainMessage(QStringLiteral("%1\n%2").arg(clean, error));
+        return false;
+    }
+    m_directory = clean;
+    fillDirectories();
+    fillFiles();
+    // The drive list follows: the longest root that holds the directory.
+    int best = -1;
+    for (int i = 0; i < DriveDropDown->count(); ++i) {
+        const QString root = DriveDropDown->itemText(i);
+        if (IsUnder(m_directory, root) &&
+            (best < 0 || root.size() > DriveDropDown->itemText(best).size()))
+            best = i;
+    }
+    m_filling = true;
+    DriveDropDown->setCurrentIndex(best);
+    m_filling = false;
+    return true;
+}
+
+void FileInfo::fillDirectories() {
+    m_filling = true;
+    DirsBox->clear();
+    const QStringList chain = Ancestry(m_directory);
+    int depth = 0;
+    for (const QString& dir : chain) {
+        const QString name = depth == 0 ? dir : QFileInfo(dir).fileName();
+        auto* item = new QListWidgetItem(QString(depth * kIndentBlanks, u' ') + name, DirsBox);
+        item->setData(kPathRole, dir);
+        ++depth;
+    }
+    QListWidgetItem* current = DirsBox->item(DirsBox->count() - 1);
+    QFont open = DirsBox->font();
+    open.setUnderline(true);
+    current->setFont(open);
+    const QDir dir(m_directory);
+    const QStringList children =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& child : children) {
+        auto* item = new QListWidgetItem(QString(depth * kIndentBlanks, u' ') + child, DirsBox);
+        item->setData(kPathRole, dir.filePath(child));
+    }
+    DirsBox->setCurrentItem(current);
+    m_filling = false;
+}
+
+void FileInfo::fillFiles() {
+    m_filling = true;
+    FileListBox->clear();
+    // Name filters match without regard to case, as file names did where these files began.
+    const QStringList names =
+        QDir(m_directory).entryList({m_pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    FileListBox->addItems(names);
+    FileListBox->setCurrentItem(nullptr);
+    m_filling = false;
+}
+
+void FileInfo::driveChanged(int index) {
+    if (m_filling || index < 0)
+        return;
+    if (!setDirectory(DriveDropDown->itemText(index)))
+        setDirectory(m_directory); // back to the drive of the directory shown
+}
+
+void FileInfo::fileClicked(QListWidgetItem* item) {
+    TextBox->setText(item->text());
+    LastActionSource = 1;
+}
+
+QListWidgetItem* FileInfo::listedFile(const QString& name) const {
+    for (int i = 0; i < FileListBox->count(); ++i)
+        if (FileListBox->item(i)->text() == name)
+            return FileListBox->item(i);
+    return nullptr;
+}
+
+void FileInfo::acceptAsDoubleClick() {
+    m_state.FileDialogPath = WithTrailingSeparator(m_directory);
+    m_state.ChosenFileName = TextBox->text();
+    accept();
+}
+
+void FileInfo::DlgButton1_Click() {
+    reject();
+}
+
+void FileInfo::reject() {
+    m_state.FileDialogMode = kFileModeCancelled;
+    m_state.FileDialogPath = QString(kSeparator);
+    QDialog::reject();
+}
+
+void FileInfo::DlgButton0_Click() {
+    const QString text = TextBox->text();
+    // The extension runs from the first point: "my.file.kmd" has ".FILE.KMD".
+    const qsizetype dot = text.indexOf(u'.');
+    const QString extension = dot < 0 ? QString() : text.mid(dot).toUpper();
+    if (extension != m_extension) {
+        showPlainMessage(m_mustUse);
+        TextBox->setText(m_pattern);
+        selectNameText();
+        return;
+    }
+    const bool saving = windowTitle() != kOpenCaption;
+    if (saving)
+        acceptAsDoubleClick(); // saving takes the name at once; the steps below still run
+
+    if (LastActionSource == 1) {
+        if (QListWidgetItem* item = listedFile(text)) {
+            FileListBox->setCurrentItem(item);
+            acceptAsDoubleClick();
+        } else {
+            // A typed directory moves the lists there. Names hold no drive letters here, so
+            // a ":" is an ordinary character.
+            const qsizetype slash = text.lastIndexOf(kSeparator);
+            if (slash >= 0) {
+                const QString typed = slash == 0 ? QString(kSeparator) : text.left(slash);
+                setDirectory(QDir(m_directory).absoluteFilePath(typed));
+            }
+            if (saving) {
+                // A new name; the typed directory, if any, stays in it.
+                m_state.ChosenFileName = text.toLower();
+                m_state.FileDialogPath = WithTrailingSeparator(m_directory);
+                TextBox->setText(m_state.ChosenFileName);
+                done(Accepted);
+                return;
+            }
+            if (text.contains(u'*') || text.contains(u'?')) {
+                m_pattern = text.mid(slash + 1);
+                fillFiles();
+            } else {
+                TextBox->setText(m_pattern); // only a listed file can be opened
+            }
+        }
+    } else if (LastActionSource == 2) {
+        if (QListWidgetItem* item = DirsBox->currentItem())
+            setDirectory(item->data(kPathRole).toString());
+    }
+    selectNameText();
+    if (isVisible())
+        TextBox->setFocus();
+}
+
+void FileInfo::showPlainMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void FileInfo::selectNameText() {
+    TextBox->selectAll();
+}
+
+std::optional<QString> ChooseDataFile(ProgramState& state, int16_t mode,
+                                      const QString& rememberedName, bool saving, QWidget* parent) {
+    state.FileDialogMode = mode;
+    state.ChosenFileName = rememberedName;
+    {
+        FileInfo dialog(state, parent);
+        if (saving)
+            dialog.prepareForSaving();
+        dialog.exec();
+    }
+    if (state.FileDialogMode == kFileModeCancelled)
+        return std::nullopt;
+    return state.FileDialogPath + state.ChosenFileName;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Schedule files (.KMD for mortgages, .KLD for personal loans): the inputs and display
+// options of the tables screen, never the computed schedule. A file is read whole into a
+// record first, so a file that fails leaves the program state untouched. QtCore only.
+
+#include "app/money.h"
+#include "app/program_state.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+enum class ScheduleFileLayout : int8_t {
+    Current,  // 15 items on the first line
+    Previous, // 12 items: no days in year, still read, never written
+};
+
+struct ScheduleFileRecord {
+    ScheduleFileLayout layout = ScheduleFileLayout::Current;
+    double principal = 0.0;
+    float ratePercent = 0.0f;
+    float years = 0.0f; // also for personal loans
+    QString compoundingText;
+    QString frequencyText;
+    QString firstPaymentDate;
+    int16_t viewPaymentDates = 0;
+    int16_t daysInYearChoice = 0;
+    int16_t showPayments = 0;
+    int16_t prePayYears = 0; // additional payment lines that follow the first line
+    int16_t prePayCount = 0;
+    int16_t tableKind = 0;
+    float daysInYear = 0.0f;                // only in the current layout
+    Table<Money, 3, kYearRows> prePayTable; // rows 1..prePayYears: year number, amount
+};
+
+// The record of what the tables screen shows: its state and the texts of its two choice
+// boxes exactly as shown.
+ScheduleFileRecord ScheduleFileRecordFromState(const ProgramState& state,
+                                               const QString& compoundingText,
+                                               const QString& frequencyText);
+
+// The file's bytes, in the current layout.
+QByteArray ScheduleFileBytes(const ScheduleFileRecord& record);
+
+// Reads the current layout, else the previous one; empty when neither reads whole: too few
+// items, a quoted text where a number is due, a number beyond its type, a choice text that no
+// choice box lists, or more additional payment lines than a term has years.
+std::optional<ScheduleFileRecord> ReadScheduleFile(const QByteArray& bytes);
+
+// Puts a record read from a file into the state as opening it does: the inputs, the view
+// options, the days in year (a typed choice of the previous layout keeps the days in force)
+// and the additional payments, with the count of those above zero recounted. The table
+// kind stays that of the screen: the term is held in years for both kinds.
+void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record);
+
+// Both return false (save) or nothing (open) on any failure; a failed save leaves the file
+// that was there before intact.
+bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record);
+std::optional<ScheduleFileRecord> OpenScheduleFile(const QString& path);

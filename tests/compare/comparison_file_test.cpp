@@ -1,0 +1,186 @@
+#include "compare/comparison_file.h"
+
+#include "app/money.h"
+#include "finance/frequencies.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <clocale>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kMonthly = CompoundingChoice[0].text.toString();
+
+std::unique_ptr<ProgramState> FreshState() {
+    auto state = std::make_unique<ProgramState>();
+    state->CurrencySymbol = QStringLiteral("$");
+    state->ShowPayments = 2;
+    state->PrePayMonth = kPrePayMonthFirst;
+    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    state->LoanInputs = {0, 100000.0, 10.125f, 25.0f, 0, 0};
+    return state;
+}
+
+// Adds rows of `years` with biweekly accelerated payments (monthly ones with `monthly`), each
+// with an additional payment in every year from the first to `paidYears`.
+void AddRows(ProgramState& state, Comparison& cmp, int rows, int years, int paidYears,
+             bool monthly = false) {
+    state.LoanInputs[3] = years;
+    state.PrePayYears = int16_t(years);
+    state.PrePayTable.clear();
+    state.PrePayCount = int16_t(paidYears);
+    for (int year = 1; year <= years; ++year)
+        state.PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
+    for (int year = 1; year <= paidYears; ++year)
+        state.PrePayTable(year, PrePayCol::Amount) = Money::fromUnits(1);
+    for (int r = 0; r < rows; ++r) {
+        state.LoanInputs[1] = 100000.0 + 1000.37 * r;
+        const QString frequency = FrequencyChoice[monthly ? 0 : 4].text.toString();
+        ASSERT_TRUE(AddComparisonRow(state, cmp, kMonthly, frequency).added());
+    }
+}
+
+QByteArray Saved(const ProgramState& state, const Comparison& cmp) {
+    return ComparisonFileBytes(
+        ComparisonFileRecordFromState(state, cmp, kMonthly, FrequencyChoice[4].text.toString()));
+}
+
+} // namespace
+
+TEST(ComparisonFile, TwelveRowsAndListsRoundTripInEveryLocale) {
+    auto state = FreshState();
+    auto cmp = std::make_unique<Comparison>();
+    AddRows(*state, *cmp, 1, 40, 40, true); // 40 entries: a lower table of 42 rows
+    AddRows(*state, *cmp, 11, 25, 2);
+    ASSERT_EQ(cmp->RowCount, 12);
+    ASSERT_EQ(cmp->AppliedListCount, 12);
+    ASSERT_EQ(cmp->LowerRows, 42);
+
+    for (const char* localeName : {"C", "de_DE", "fr_FR"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
+        std::setlocale(LC_ALL, (std::string(localeName) + ".UTF-8").c_str());
+        const QByteArray bytes = Saved(*state, *cmp);
+        const ComparisonFileRead read = ReadComparisonFile(bytes);
+        ASSERT_TRUE(read.record) << localeName;
+        EXPECT_FALSE(read.previousLayoutTried);
+
+        auto opened = FreshState();
+        auto reopened = std::make_unique<Comparison>();
+        ApplyComparisonFileRecord(*opened, *read.record, *reopened);
+        EXPECT_TRUE(*reopened == *cmp) << localeName;
+        EXPECT_EQ(opened->ReportText[1], state->ReportText[1]);
+        EXPECT_EQ(opened->LoanInputs, state->LoanInputs);
+        EXPECT_EQ(opened->PrePayTable(40, PrePayCol::Amount), Money());
+        EXPECT_EQ(opened->PrePayTable(2, PrePayCol::Amount), Money::fromUnits(1));
+        for (int row = 1; row <= 12; ++row) {
+            EXPECT_EQ(opened->GraphData(row, 1), state->GraphData(row, 1));
+            // 64-bit values are kept to fifteen significant digits.
+            const double interest = state->GraphData(row, 5).toDouble();
+            EXPECT_NEAR(opened->GraphData(row, 5).toDouble(), interest, interest * 1e-14);
+        }
+        EXPECT_EQ(read.record->lowerCell(41, 1), cmp->LowerCell(41, 1));
+        EXPECT_EQ(Saved(*opened, *reopened), bytes) << localeName;
+    }
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(ComparisonFile, LaysOutThePartsLineByLine) {
+    auto state = FreshState();
+    auto cmp = std::make_unique<Comparison>();
+    state->PrePayMonth = 5;
+    AddRows(*state, *cmp, 2, 25, 0);
+    state->PrePayYears = 0;
+    const QByteArray bytes = Saved(*state, *cmp);
+    const QList<QByteArray> lines = bytes.split('\n');
+    // first line, 2 x 8 upper cells, 10 x 8 lower cells, 2 graph lines, the text block over
+    // 2 x 2 + 1 lines, 41 x 12 list lines, and nothing after the last line end
+    ASSERT_EQ(lines.size(), 1 + 16 + 80 + 2 + 5 + 492 + 1);
+    EXPECT_EQ(lines[0], "101000.37,10.125,25,\"      Monthly\",\" Biweekly(Acc)\",1,2,0,0,2,10,8,,"
+                        "0,0,0,0,0,0,0,2,5,\"O\",0\r");
+    EXPECT_EQ(lines[1], "\"01 5.00 M b(a)\"\r");
+    EXPECT_EQ(lines[17], "\"\"\r") << "the empty heading cell of the lower table";
+    EXPECT_TRUE(lines[97].startsWith("\"Row  1\",")) << lines[97].data();
+    EXPECT_TRUE(lines[99].startsWith("\" 01 5.00 M b(a)")) << lines[99].data();
+    EXPECT_EQ(lines[100], "\r");
+    EXPECT_EQ(lines[103], "\"\r") << "the closing quote of the text block";
+    EXPECT_EQ(lines[104], "\"\",\"\"\r") << "when and amount of entry 0 of list 0";
+}
+
+TEST(ComparisonFile, PreviousLayoutKeepsTheMonthAndLaterRowsAppend) {
+    auto state = FreshState();
+    auto cmp = std::make_unique<Comparison>();
+    state->PrePayMonth = 5;
+    AddRows(*state, *cmp, 2, 25, 2);
+    QByteArray bytes = Saved(*state, *cmp);
+    // The previous layout: the first line without its last three items.
+    const qsizetype lineEnd = bytes.indexOf("\r\n");
+    const qsizetype cut = bytes.lastIndexOf(",5,\"O\",0", lineEnd);
+    ASSERT_GT(cut, 0);
+    bytes.remove(cut, lineEnd - cut);
+
+    const ComparisonFileRead read = ReadComparisonFile(bytes);
+    ASSERT_TRUE(read.record);
+    EXPECT_TRUE(read.previousLayoutTried);
+    EXPECT_EQ(read.record->layout, ComparisonFileLayout::Previous);
+    auto opened = FreshState();
+    opened->PrePayMonth = 7;
+    auto reopened = std::make_unique<Comparison>();
+    ApplyComparisonFileRecord(*opened, *read.record, *reopened);
+    EXPECT_EQ(opened->PrePayMonth, 7);
+    EXPECT_EQ(opened->ScheduleRowCount, 2);
+    EXPECT_EQ(opened->GraphTitle, "Total mortgage interest paid");
+
+    // A further Calculate appends row 3 and fills the next pair of lower columns.
+    AddRows(*opened, *reopened, 1, 25, 2);
+    EXPECT_EQ(reopened->RowCount, 3);
+    EXPECT_EQ(reopened->LowerCell(0, 4), " Yr. Mth");
+    EXPECT_EQ(reopened->LowerCell(0, 5), " Row     3");
+}
+
+TEST(ComparisonFile, RefusesFilesBeyondItsCapacities) {
+    auto state = FreshState();
+    auto cmp = std::make_unique<Comparison>();
+    AddRows(*state, *cmp, 1, 25, 1);
+    const QByteArray sound = Saved(*state, *cmp);
+    ASSERT_TRUE(ReadComparisonFile(sound).record);
+    const qsizetype lineEnd = sound.indexOf("\r\n");
+    const QList<QByteArray> items = sound.left(lineEnd).split(',');
+    // The first line with item `n` (from 1) replaced.
+    auto withItem = [&](int n, const QByteArray& value) {
+        QList<QByteArray> changed = items;
+        changed[n - 1] = value;
+        return changed.join(',') + sound.mid(lineEnd);
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"only the first line", sound.left(lineEnd + 2)},
+        {"the lists cut short", sound.left(sound.size() - 40)},
+        {"13 rows", withItem(10, "13")},
+        {"43 lower rows", withItem(11, "43")},
+        {"26 lower columns", withItem(12, "26")},
+        {"more lists than rows", withItem(14, "2")},
+        {"next column not twice the lists", withItem(15, "4")},
+        {"41 entries", withItem(16, "41")},
+        {"46 additional payment lines", withItem(8, "46")},
+        {"a negative count", withItem(8, "-1")},
+        {"a count of a billion", withItem(8, "1e9")},
+        {"quoted text for a number", withItem(1, "\"100000\"")},
+        {"month 13", withItem(22, "13")},
+        {"unknown frequency text", withItem(5, "\"Biweekly\"")},
+    };
+    for (const auto& c : cases) {
+        const ComparisonFileRead read = ReadComparisonFile(c.bytes);
+        EXPECT_FALSE(read.record) << c.what;
+        EXPECT_TRUE(read.previousLayoutTried) << c.what;
+    }
+    QTemporaryDir dir;
+    const ComparisonFileRead missing = OpenComparisonFile(dir.filePath("none.kcd"));
+    EXPECT_FALSE(missing.record);
+    EXPECT_FALSE(missing.previousLayoutTried) << "no second pass for a file that cannot be read";
+}

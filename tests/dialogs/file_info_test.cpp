@@ -1,0 +1,263 @@
+// The file chooser driven as a user drives it: clicks, double-clicks, typed names and Enter,
+// with the outcome read from the program state fields it answers in.
+#include "dialogs/file_info.h"
+#include "dialogs/file_kinds.h"
+#include "support/modal_helper.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QStringList Texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text().trimmed();
+    return out;
+}
+
+class Chooser : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char* name : {"LOAN.KMD", "loan.kmd", "a.kmd", "my.file.kmd", "b.kld",
+                                 "other.txt", "sub/inner.kmd"}) {
+            QDir(m_dir.path()).mkpath(QFileInfo(m_dir.filePath(name)).path());
+            QFile f(m_dir.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        m_state.FileDialogPath = m_dir.path() + "/";
+    }
+
+    FileInfo& open(int16_t mode, const QString& remembered, bool saving) {
+        m_state.FileDialogMode = mode;
+        m_state.ChosenFileName = remembered;
+        m_dialog.reset();
+        m_dialog = std::make_unique<FileInfo>(m_state, nullptr);
+        if (saving)
+            m_dialog->prepareForSaving();
+        m_dialog->show();
+        QApplication::setActiveWindow(m_dialog.get());
+        return *m_dialog;
+    }
+
+    void type(const QString& text) {
+        m_dialog->TextBox->selectAll();
+        QTest::keyClicks(m_dialog->TextBox, text);
+    }
+    void enter(QWidget* where) { QTest::keyClick(where, Qt::Key_Return); }
+    QPoint itemCentre(QListWidget* list, const QString& text) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().trimmed() == text)
+                return list->visualItemRect(list->item(i)).center();
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return {};
+    }
+    void click(QListWidget* list, const QString& text) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre(list, text));
+    }
+    // A widget double-click as the platform delivers it: press, release, double-click.
+    void doubleClick(QListWidget* list, const QString& text) {
+        const QPoint at = itemCentre(list, text);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    QString dir(const QString& sub = {}) const {
+        return (sub.isEmpty() ? m_dir.path() : m_dir.filePath(sub)) + "/";
+    }
+
+    QTemporaryDir m_dir;
+    ProgramState m_state;
+    std::unique_ptr<FileInfo> m_dialog;
+};
+
+struct Outcome {
+    bool chosen;           // the dialog ended with a choice
+    const char* name;      // ChosenFileName when chosen, else the name box text
+    const char* directory; // below the temporary directory, "" for itself
+    const char* message;   // the one message shown, or nullptr
+};
+
+struct ChooserCase {
+    const char* what;
+    bool saving;
+    std::function<void(Chooser&, FileInfo&)> act;
+    Outcome expected;
+};
+
+} // namespace
+
+TEST_F(Chooser, ListsTheKindCaseInsensitivelyAndPreselectsTheRememberedName) {
+    FileInfo& d = open(kFileModeMortgage, QStringLiteral("loan.kmd"), false);
+    EXPECT_EQ(Texts(d.FileListBox), (QStringList{"a.kmd", "LOAN.KMD", "loan.kmd", "my.file.kmd"}));
+    EXPECT_EQ(d.TextBox->text(), "loan.kmd");
+    EXPECT_EQ(d.TextBox->selectedText(), "loan.kmd");
+    EXPECT_EQ(d.FileTypes->text(), "Mortgage Database (*.kmd)");
+    EXPECT_EQ(d.currentDirectory() + "/", dir());
+    EXPECT_TRUE(Texts(d.DirsBox).contains("sub"));
+
+    FileInfo& loans = open(kFileModeLoan, QStringLiteral("Loan.kmd"), false);
+    EXPECT_EQ(Texts(loans.FileListBox), QStringList{"b.kld"});
+    EXPECT_EQ(loans.TextBox->text(), "*.kld") << "a remembered name not listed is not shown";
+
+    m_state.FileDialogPath = "/"; // left by a cancel: start in the working directory
+    FileInfo& fresh = open(kFileModeComparison, QString(), true);
+    EXPECT_EQ(fresh.currentDirectory(), QDir::currentPath());
+    EXPECT_EQ(fresh.windowTitle(), "Save As");
+    EXPECT_EQ(fresh.Label3->text(), "Save in:");
+    EXPECT_EQ(fresh.DlgButton0->text(), "&Save");
+}
+
+TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
+    const ChooserCase cases[] = {
+        {"double-click a file",
+         false,
+         [](Chooser& t, FileInfo& d) { t.doubleClick(d.FileListBox, "a.kmd"); },
+         {true, "a.kmd", "", nullptr}},
+        {"click a file and press Enter",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.click(d.FileListBox, "a.kmd");
+             t.enter(d.FileListBox);
+         },
+         {true, "a.kmd", "", nullptr}},
+        {"type the exact name",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("LOAN.KMD");
+             t.enter(d.TextBox);
+         },
+         {true, "LOAN.KMD", "", nullptr}},
+        {"a name differing in case is not found",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("A.KMD");
+             t.enter(d.TextBox);
+         },
+         {false, "*.kmd", "", nullptr}},
+        {"a further point before the extension",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("my.file.kmd");
+             t.enter(d.TextBox);
+         },
+         {false, "*.kmd", "", "Must use .KMD"}},
+        {"the pattern of all files",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("*.*");
+             t.enter(d.TextBox);
+         },
+         {false, "*.kmd", "", "Must use .KMD"}},
+        {"a typed directory with a pattern",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("sub/*.kmd");
+             t.enter(d.TextBox);
+         },
+         {false, "sub/*.kmd", "sub", nullptr}},
+        {"a directory that does not exist",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("none/*.kmd");
+             t.enter(d.TextBox);
+         },
+         {false, "none/*.kmd", "", "No such file or directory"}},
+        {"a highlighted directory and Enter enters it",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.click(d.DirsBox, "sub");
+             t.enter(d.DirsBox);
+         },
+         {false, "*.kmd", "sub", nullptr}},
+        {"saving a new name in mixed case",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("New.KMD");
+             t.enter(d.TextBox);
+         },
+         {true, "new.kmd", "", nullptr}},
+        {"saving over a listed name keeps it as listed",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("LOAN.KMD");
+             t.enter(d.TextBox);
+         },
+         {true, "LOAN.KMD", "", nullptr}},
+        {"saving with a typed directory keeps it in the name",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("sub/X.kmd");
+             t.enter(d.TextBox);
+         },
+         {true, "sub/x.kmd", "sub", nullptr}},
+        {"saving with a highlighted directory takes the name box at once",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("z.kmd");
+             t.click(d.DirsBox, "sub");
+             t.enter(d.DirsBox);
+         },
+         {true, "z.kmd", "", nullptr}},
+    };
+    for (const ChooserCase& c : cases) {
+        ModalWatcher watcher;
+        m_state.FileDialogPath = dir();
+        FileInfo& d = open(kFileModeMortgage, QString(), c.saving);
+        c.act(*this, d);
+        QApplication::processEvents();
+        const Outcome& e = c.expected;
+        EXPECT_EQ(d.result() == QDialog::Accepted, e.chosen) << c.what;
+        EXPECT_EQ(d.isVisible(), !e.chosen) << c.what;
+        if (e.chosen) {
+            EXPECT_EQ(m_state.FileDialogMode, kFileModeMortgage) << c.what;
+            EXPECT_EQ(m_state.ChosenFileName, QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(m_state.FileDialogPath, dir(QString::fromUtf8(e.directory))) << c.what;
+        } else {
+            EXPECT_EQ(d.TextBox->text(), QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(d.currentDirectory() + "/", dir(QString::fromUtf8(e.directory))) << c.what;
+        }
+        ASSERT_EQ(watcher.seen().size(), e.message ? 1 : 0) << c.what;
+        if (e.message) {
+            EXPECT_TRUE(watcher.seen()[0].text.contains(QString::fromUtf8(e.message))) << c.what;
+            EXPECT_EQ(watcher.seen()[0].title, d.windowTitle()) << c.what;
+        }
+    }
+}
+
+TEST_F(Chooser, APatternFiltersTheList) {
+    FileInfo& d = open(kFileModeMortgage, QString(), false);
+    type("l*.KMD");
+    enter(d.TextBox);
+    EXPECT_EQ(Texts(d.FileListBox), (QStringList{"LOAN.KMD", "loan.kmd"}));
+    EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(Chooser, CancelLeavesALoneSeparator) {
+    FileInfo& d = open(kFileModeLoan, QString(), false);
+    QTest::mouseClick(d.DlgButton1, Qt::LeftButton);
+    EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
+    EXPECT_EQ(m_state.FileDialogPath, "/");
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(FileKinds, PlainFileNamesOnly) {
+    for (const char* name : {"a.kmd", "my file.kmd", "x:y.kmd"})
+        EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(name))) << name;
+    for (const char* name : {"", "*.kmd", "a?.kmd", "sub/a.kmd", "..", "."})
+        EXPECT_FALSE(IsPlainFileName(QString::fromUtf8(name))) << name;
+}

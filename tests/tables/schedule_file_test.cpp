@@ -1,0 +1,203 @@
+#include "finance/frequencies.h"
+#include "tables/schedule_engine.h"
+#include "tables/schedule_file.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <clocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A mortgage of 3 years with an additional payment in year 2, semimonthly payments.
+ScheduleFileRecord ThreeYearMortgage() {
+    ScheduleFileRecord r;
+    r.principal = 100000;
+    r.ratePercent = 10.125f;
+    r.years = 3;
+    r.compoundingText = CompoundingChoice[0].text.toString();
+    r.frequencyText = FrequencyChoice[1].text.toString();
+    r.firstPaymentDate = QStringLiteral("1/15/2027");
+    r.daysInYearChoice = 1;
+    r.showPayments = 1;
+    r.prePayYears = 3;
+    r.prePayCount = 1;
+    r.tableKind = 1;
+    r.daysInYear = 365;
+    for (int year = 1; year <= 3; ++year)
+        r.prePayTable(year, 1) = Money::fromUnits(year);
+    r.prePayTable(2, 2) = Money::fromRaw(10005000);
+    return r;
+}
+
+const char kThreeYearMortgageFile[] =
+    "100000,10.125,3,\"      Monthly\",\"  Semimonthly\",\"1/15/2027\",0,1,1,3,1,1,365,\"O\",0\r\n"
+    "1,0\r\n"
+    "2,1000.5\r\n"
+    "3,0\r\n";
+
+void ExpectSameRecord(const ScheduleFileRecord& a, const ScheduleFileRecord& b, const char* what) {
+    EXPECT_EQ(a.principal, b.principal) << what;
+    EXPECT_EQ(a.ratePercent, b.ratePercent) << what;
+    EXPECT_EQ(a.years, b.years) << what;
+    EXPECT_EQ(a.compoundingText, b.compoundingText) << what;
+    EXPECT_EQ(a.frequencyText, b.frequencyText) << what;
+    EXPECT_EQ(a.firstPaymentDate, b.firstPaymentDate) << what;
+    EXPECT_EQ(a.viewPaymentDates, b.viewPaymentDates) << what;
+    EXPECT_EQ(a.daysInYearChoice, b.daysInYearChoice) << what;
+    EXPECT_EQ(a.showPayments, b.showPayments) << what;
+    EXPECT_EQ(a.prePayYears, b.prePayYears) << what;
+    EXPECT_EQ(a.prePayCount, b.prePayCount) << what;
+    EXPECT_EQ(a.tableKind, b.tableKind) << what;
+    EXPECT_EQ(a.daysInYear, b.daysInYear) << what;
+    for (int row = 0; row < kYearRows; ++row)
+        for (int col = 1; col <= 2; ++col)
+            EXPECT_EQ(a.prePayTable(row, col), b.prePayTable(row, col)) << what << " row " << row;
+}
+
+} // namespace
+
+TEST(ScheduleFile, WritesTheLayoutExactly) {
+    EXPECT_EQ(ScheduleFileBytes(ThreeYearMortgage()), QByteArray(kThreeYearMortgageFile));
+    // The principal with as many digits as it needs; rates and terms as 32-bit values.
+    ScheduleFileRecord r = ThreeYearMortgage();
+    r.principal = 654321.37;
+    r.ratePercent = 6.1f;
+    EXPECT_TRUE(ScheduleFileBytes(r).startsWith("654321.37,6.1,3,")) << ScheduleFileBytes(r).data();
+}
+
+TEST(ScheduleFile, RoundTripsInEveryLocale) {
+    ScheduleFileRecord loan = ThreeYearMortgage();
+    loan.tableKind = 2;
+    loan.principal = 20000.25;
+    loan.ratePercent = 7.5f;
+    loan.years = 3; // 36 months
+    loan.frequencyText = FrequencyChoice[3].text.toString();
+    loan.daysInYearChoice = kDaysInYearTyped;
+    loan.daysInYear = 364.5f;
+    loan.viewPaymentDates = 1;
+    loan.showPayments = 2;
+    loan.firstPaymentDate = QStringLiteral("15.01.2027 \u00a3\u20ac"); // kept as held
+    ScheduleFileRecord noPayments = ThreeYearMortgage();
+    noPayments.prePayYears = 0;
+    noPayments.prePayCount = 0;
+    noPayments.prePayTable.clear();
+    noPayments.years = 0.5f;
+    noPayments.principal = 5e7;
+
+    const struct {
+        const char* what;
+        ScheduleFileRecord record;
+    } cases[] = {{"mortgage with a payment", ThreeYearMortgage()},
+                 {"loan, typed days", loan},
+                 {"no payment lines", noPayments}};
+    for (const char* localeName : {"C", "de_DE", "fr_FR"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
+        std::setlocale(LC_ALL, (std::string(localeName) + ".UTF-8").c_str());
+        for (const auto& c : cases) {
+            const QByteArray bytes = ScheduleFileBytes(c.record);
+            const std::optional<ScheduleFileRecord> read = ReadScheduleFile(bytes);
+            ASSERT_TRUE(read) << c.what << " in " << localeName;
+            EXPECT_EQ(read->layout, ScheduleFileLayout::Current);
+            ExpectSameRecord(*read, c.record, c.what);
+            EXPECT_EQ(ScheduleFileBytes(*read), bytes) << c.what << " in " << localeName;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(ScheduleFile, ReadsThePreviousLayoutAndHandWrittenFiles) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        ScheduleFileLayout layout;
+        double principal;
+        float years;
+        int16_t prePayYears;
+        Money secondAmount;
+    } cases[] = {
+        {"previous layout, 12 items",
+         "100000,10.125,3,\"      Monthly\",\"  Semimonthly\","
+         "\"1/15/2027\",0,1,1,2,1,1\r\n1,0\r\n2,1000.5\r\n",
+         ScheduleFileLayout::Previous, 100000, 3, 2, Money::fromRaw(10005000)},
+        {"leading point, exponent, blanks, LF",
+         "5E+07, .5 ,  3,\"      Monthly\", \"  Semimonthly\",\"\",0,1,1,2,1,1,365,\"O\",0\n"
+         "1, 0\n 2,1.5E3\n",
+         ScheduleFileLayout::Current, 5e7, 3, 2, Money::fromUnits(1500)},
+        {"all items on one line, date and marker unquoted",
+         "1,2,3,\"      Monthly\",\"      Monthly\",c,0,1,1,1,0,1,365,O,0,1,0",
+         ScheduleFileLayout::Current, 1, 3, 1, Money()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<ScheduleFileRecord> read = ReadScheduleFile(c.bytes);
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read->layout, c.layout) << c.what;
+        EXPECT_EQ(read->principal, c.principal) << c.what;
+        EXPECT_EQ(read->years, c.years) << c.what;
+        EXPECT_EQ(read->prePayYears, c.prePayYears) << c.what;
+        EXPECT_EQ(read->prePayTable(2, 2), c.secondAmount) << c.what;
+    }
+}
+
+TEST(ScheduleFile, RefusesWhatIsNotASoundFile) {
+    const QByteArray texts = "\"      Monthly\",\"      1 Week\",\"\"";
+    const QByteArray head = "1,2,3," + texts + ",0,1,1,";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"eleven items", head + "0,0"},
+        {"quoted text for the principal", "\"1\",2,3," + texts + ",0,1,1,0,0,1"},
+        {"unknown compounding text", "1,2,3,\"Monthly\",\"      1 Week\",\"\",0,1,1,0,0,1"},
+        {"quoted text for a count", head + "\"0\",0,1"},
+        {"count of a billion", head + "1e9,0,1,365,\"O\",0"},
+        {"negative count", head + "-1,0,1,365,\"O\",0"},
+        {"more lines than years", head + "46,0,1,365,\"O\",0"},
+        {"count beyond the lines given", head + "2,0,1,365,\"O\",0\r\n1,0\r\n"},
+        {"exponent of 400", "1e400,2,3," + texts + ",0,1,1,0,0,1"},
+        {"rate beyond any rate", "1,1e31,3," + texts + ",0,1,1,0,0,1"},
+        {"amount of a hundred billion", head + "1,0,1,365,\"O\",0\r\n1,1e11\r\n"},
+        {"principal of a hundred billion", "1e11,2,3," + texts + ",0,1,1,0,0,1"},
+        {"typed days out of range", "1,2,3," + texts + ",0,4,1,0,0,1,0,\"O\",0"},
+    };
+    ASSERT_TRUE(ReadScheduleFile(head + "0,0,1,365,\"O\",0")) << "the sound file they spoil";
+    for (const auto& c : cases)
+        EXPECT_FALSE(ReadScheduleFile(c.bytes)) << c.what;
+}
+
+TEST(ScheduleFile, OpeningPutsTheRecordIntoTheState) {
+    ProgramState state;
+    ApplyDaysInYearChoice(state, kDaysInYearTyped, 364.0f);
+    ScheduleFileRecord r = ThreeYearMortgage();
+    r.daysInYearChoice = kDaysInYearTyped;
+    r.daysInYear = 363.5f;
+    r.prePayCount = 0; // a count that disagrees with the amounts
+    r.showPayments = 7;
+
+    r.layout = ScheduleFileLayout::Previous; // no days in the file: the days in force stay
+    ApplyScheduleFileRecord(state, r);
+    EXPECT_EQ(state.DaysInYear, 364.0f);
+    EXPECT_EQ(state.PeriodsPerYear1Week, 52.0);
+    EXPECT_EQ(state.PrePayCount, 1);
+    EXPECT_EQ(state.PrePayYears, 3);
+    EXPECT_EQ(state.ShowPayments, kShowAllPayments);
+
+    r.layout = ScheduleFileLayout::Current;
+    ApplyScheduleFileRecord(state, r);
+    EXPECT_EQ(state.DaysInYear, 363.5f);
+    EXPECT_EQ(state.PeriodsPerYear2Weeks, 363.5 / 14);
+    EXPECT_EQ(state.LoanInputs[3], 3.0f);
+}
+
+TEST(ScheduleFile, SavesAndOpensThroughTheFileSystem) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.kmd");
+    ASSERT_TRUE(SaveScheduleFile(path, ThreeYearMortgage()));
+    const std::optional<ScheduleFileRecord> read = OpenScheduleFile(path);
+    ASSERT_TRUE(read);
+    ExpectSameRecord(*read, ThreeYearMortgage(), "saved");
+    EXPECT_FALSE(OpenScheduleFile(dir.filePath("missing.kmd")));
+    EXPECT_FALSE(SaveScheduleFile(dir.path(), ThreeYearMortgage())) << "a directory";
+}
