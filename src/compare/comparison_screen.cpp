@@ -11,8 +11,11 @@
 #include "app/screen_parts.h"
 #include "app/twips.h"
 #include "app/wait_cursor.h"
+#include "compare/comparison_file.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_printout.h"
+#include "dialogs/file_info.h"
+#include "dialogs/file_kinds.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/printer_header_input.h"
@@ -487,19 +490,94 @@ void MortComp::MCPrinter_Click() {
         m_printDevice);
 }
 
-// Files and graphs come with their own features; until then these buttons only say that
-// nothing has been calculated.
+// Graphs come with their own feature; until then this button only says that nothing has
+// been calculated.
 
 void MortComp::MCGraphs_Click() {
     if (m_state.ScheduleRowCount == 0)
         showMessage(Msg::NoDataForGraph);
 }
 
-void MortComp::CLoadFile_Click() {}
+void MortComp::CLoadFile_Click() {
+    HiddenScreen hidden(m_host, this);
+    const std::optional<QString> path =
+        ChooseDataFile(m_state, kFileModeComparison, m_state.LastComparisonFileName, false, this);
+    if (path) {
+        // The file is read whole before anything changes: a file that fails leaves the
+        // comparison on the screen as it was.
+        ComparisonFileRead read;
+        {
+            WaitCursor hourglass;
+            read = OpenComparisonFile(*path);
+        }
+        if (read.previousLayoutTried)
+            showMessage(Msg::PreviousFormat);
+        if (!read.record) {
+            m_state.LastComparisonFileName.clear();
+            showMessage(Msg::FileNotFound);
+        } else {
+            showOpened(*read.record);
+            m_state.LastComparisonFileName = m_state.ChosenFileName;
+        }
+    }
+    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+    m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortComp::showOpened(const ComparisonFileRecord& record) {
+    ApplyComparisonFileRecord(m_state, record, *m_comparison);
+    Comparison& cmp = *m_comparison;
+    const auto& inputs = m_state.LoanInputs;
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount3, 16));
+    InRate->setEditText(RightAlign(FormatMask(float(inputs[2]), Mask::Rate), 14) +
+                        QStringLiteral("%"));
+    InTerm->setEditText(RightAlign(FormatMask(float(inputs[3]), Mask::Whole), 16));
+    ComPeriod->setCurrentText(record.compoundingText);
+    FreqPmt->setCurrentText(record.frequencyText);
+
+    MCGrid1->setRows(kUpperRows);
+    m_state.ScheduleRowsShown = int16_t(kUpperRows);
+    MCGrid1->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
+    for (int row = 1; row <= cmp.RowCount; ++row)
+        for (int c = 0; c < kRowTextColumns; ++c)
+            MCGrid1->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
+
+    // The lower table as saved, never smaller than the screen lays it out.
+    const int rows = cmp.LowerRows;
+    const int columns = cmp.LowerColumns;
+    cmp.LowerRows = std::max(rows, kLowerMinRows);
+    cmp.LowerColumns = std::max(columns, kLowerMinColumns);
+    layOutLowerGrid();
+    MCGrid2->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
+    for (int row = 0; row < rows; ++row)
+        for (int c = 0; c < columns; ++c)
+            MCGrid2->setText(row, c, record.lowerCell(row, c));
+    MCGrid1->collapseSelection(1, 0);
+    InDays->clear();
+    PeriodicR->clear();
+}
 
 void MortComp::CSaveFile_Click() {
-    if (m_comparison->RowCount == 0)
+    HiddenScreen hidden(m_host, this);
+    if (m_comparison->RowCount == 0) {
         showMessage(Msg::NoRecordsToSave);
+    } else if (const std::optional<QString> path = ChooseDataFile(
+                   m_state, kFileModeComparison, m_state.LastComparisonFileName, true, this);
+               path && !m_state.ChosenFileName.isEmpty()) {
+        const ComparisonFileRecord record = ComparisonFileRecordFromState(
+            m_state, *m_comparison, ComPeriod->currentText(), FreqPmt->currentText());
+        bool saved = false;
+        {
+            WaitCursor hourglass;
+            saved = IsPlainFileName(m_state.ChosenFileName) && SaveComparisonFile(*path, record);
+        }
+        if (saved)
+            m_state.LastComparisonFileName = m_state.ChosenFileName;
+        else
+            showMessage(Msg::BadComparisonFileName);
+    }
+    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+    m_state.FileDialogMode = kFileModeIdle;
 }
 
 void MortComp::MCAddPrePay_Click() {

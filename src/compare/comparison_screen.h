@@ -21,6 +21,7 @@ class MsGrid;
 class QuickHelpPanel;
 class ScreenHost;
 class TextDevice;
+struct ComparisonFileRecord;
 
 class MortComp : public QWidget {
     Q_OBJECT
@@ -58,6 +59,8 @@ private:
     void layOutUpperGrid();
     void layOutLowerGrid();
     void showRow(const AddRowResult& result);
+    // Puts an opened comparison on the screen: its inputs, both tables and its counters.
+    void showOpened(const ComparisonFileRecord& record);
     void acceptPrincipal();
     void acceptRate();
     void leaveTerm();

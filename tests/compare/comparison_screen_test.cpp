@@ -8,15 +8,18 @@
 #include "compare/comparison_screen.h"
 #include "dialogs/text_device.h"
 #include "start/app_start.h"
+#include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -218,7 +221,6 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
         click("MCGraphs");
         click("MCPrinter");
         click("CSaveFile");
-        click("CLoadFile");
         EXPECT_EQ(watcher.texts(),
                   (QStringList{"No Data to work with. Calculate.", "No data to print. Calculate.",
                                "No Records to save."}));
@@ -258,7 +260,6 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
     {
         ModalWatcher watcher;
         click("MCGraphs");
-        click("CSaveFile");
         EXPECT_TRUE(watcher.texts().isEmpty());
     }
 }
@@ -355,4 +356,54 @@ TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
     calculate();
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm S 1m  "));
     EXPECT_EQ(upper().text(2, 5), QStringLiteral("6.000"));
+}
+
+TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {
+    QTemporaryDir dir;
+    st().FileDialogPath = dir.path() + "/";
+    open();
+    enterAdditionalPayments({"1000", "1000"}, 5);
+    calculate();
+    typeInto("InRate", QStringLiteral("8"));
+    calculate();
+    const QStringList rows{upperRow(1).join(u'|'), upperRow(2).join(u'|')};
+    const QStringList list = lowerColumn(1);
+    const QString block = st().ReportText[1];
+    auto press = [this](const char* button) { return [this, button] { click(button); }; };
+    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("Two.KCD")), QStringList());
+    EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("two.kcd"));
+
+    m_window->closeScreen(m_screen); // a fresh visit with the defaults
+    MortComp& screen = open();
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("two.kcd")), QStringList());
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
+    EXPECT_EQ(lowerColumn(1), list);
+    EXPECT_EQ(st().ReportText[1], block);
+    EXPECT_EQ(st().PrePayMonth, 5);
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("         8.000%"));
+    EXPECT_EQ(label("InDays"), QString());
+    EXPECT_EQ(st().FileDialogMode, 0);
+
+    enterAdditionalPayments({"500"});
+    calculate(); // appended after the rows read, its list beside the list read
+    EXPECT_TRUE(upper().text(3, 0).startsWith(QStringLiteral("03 ")))
+        << upper().text(3, 0).toStdString();
+    QStringList headings;
+    for (int c = 0; c < lower().cols(); ++c)
+        headings << lower().text(0, c);
+    EXPECT_TRUE(headings.contains(QStringLiteral(" Row     3")))
+        << headings.join(u'|').toStdString();
+
+    // A file that does not read: message 9, then 13, and the comparison stays.
+    QFile empty(dir.filePath("empty.kcd"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QStringList before{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')};
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("empty.kcd")),
+              (QStringList{"Wrong format, if in previous format will open it.",
+                           "File not found or wrong format. Check Filename and/or Directory."}));
+    EXPECT_EQ((QStringList{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')}), before);
+    EXPECT_EQ(screen.comparison().RowCount, 3);
+    EXPECT_TRUE(st().LastComparisonFileName.isEmpty());
 }

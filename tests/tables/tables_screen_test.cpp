@@ -11,6 +11,7 @@
 #include "dialogs/text_device.h"
 #include "finance/frequencies.h"
 #include "start/app_start.h"
+#include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "tables/tables_help_text.h"
 #include "tables/tables_screen.h"
@@ -511,28 +512,10 @@ public:
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
     // Presses `button` and answers the chooser with `name` (Cancel when empty), running
-    // `meanwhile` just before; every other window is closed and recorded.
+    // `meanwhile` just before; returns the messages shown.
     QStringList pressAndChoose(const char* button, const QString& name,
                                std::function<void()> meanwhile = {}) {
-        ModalWatcher watcher([name, meanwhile](ModalRecord& r) {
-            if (auto* chooser = qobject_cast<FileInfo*>(r.widget)) {
-                if (meanwhile)
-                    meanwhile();
-                if (name.isEmpty()) {
-                    chooser->DlgButton1->click();
-                } else {
-                    chooser->TextBox->setText(name);
-                    chooser->DlgButton0->click();
-                }
-            } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
-                dialog->reject();
-            }
-        });
-        click(button);
-        QStringList messages;
-        for (const ModalRecord& r : watcher.seen())
-            if (r.objectName != QLatin1String("FileInfo"))
-                messages << r.text;
+        const QStringList messages = PressAndChoose([&] { click(button); }, name, meanwhile);
         EXPECT_TRUE(m_screen->isVisible()) << "the screen is shown again";
         EXPECT_EQ(st().FileDialogMode, 0);
         return messages;
