@@ -159,7 +159,7 @@ void BM_MoneyCellByGroupedMask(benchmark::State& state) {
             amounts.push_back(row[std::size_t(col)]);
     std::size_t n = 0;
     for (auto _ : state) {
-        QString text = FormatMask(amounts[n], Mask::Amount3);
+        QString text = FormatMask(amounts[n], Mask::Amount);
         benchmark::DoNotOptimize(text);
         n = n + 1 == amounts.size() ? 0 : n + 1;
     }

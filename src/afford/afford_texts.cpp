@@ -5,7 +5,7 @@
 #include <QStringList>
 
 QString AffordAmountText(double value, QStringView currencySymbol) {
-    return CurrencyText(currencySymbol, value, Mask::Amount3, kAffordAmountWidth);
+    return CurrencyText(currencySymbol, value, Mask::Amount, kAffordAmountWidth);
 }
 
 QString AffordRateText(double value) {
@@ -21,11 +21,11 @@ QString AffordComputedYearsText(double value) {
 }
 
 QString AffordTotalText(double value, QStringView currencySymbol) {
-    return CurrencyText(currencySymbol, value, Mask::Amount3, kAffordTotalWidth);
+    return CurrencyText(currencySymbol, value, Mask::Amount, kAffordTotalWidth);
 }
 
 QString AffordOpeningPrincipalText(double value, QStringView currencySymbol) {
-    return QStringLiteral("   ") + currencySymbol.toString() + FormatMask(value, Mask::Amount3);
+    return QStringLiteral("   ") + currencySymbol.toString() + FormatMask(value, Mask::Amount);
 }
 
 QString AffordQuickHelpText() {

@@ -12,18 +12,18 @@
 // The numeric short date pattern of a locale with a four-digit year, in the locale's
 // order of day, month and year: "M/d/yyyy" for the C locale and US English,
 // "dd/MM/yyyy" for British English, "dd.MM.yyyy" for German.
-QString ShortDateFormat(const QLocale& locale = QLocale());
-QString FormatShortDate(QDate date, const QLocale& locale = QLocale());
+QString ShortDateFormat(const QLocale& locale);
+QString FormatShortDate(QDate date, const QLocale& locale);
 
 // A date from typed text: the short form of the locale (a two-digit year counts from 1930
 // to 2029), the ISO form yyyy-MM-dd, or the short form without a year (the year of
 // `today`). Empty when the text is no date.
-std::optional<QDate> ParseDate(QStringView text, const QLocale& locale = QLocale(),
-                               QDate today = QDate::currentDate());
+std::optional<QDate> ParseDate(QStringView text, const QLocale& locale, QDate today);
 
 // Adding months to a day the target month lacks gives that month's last day.
 QDate AddMonths(QDate date, int months);
 QDate AddDays(QDate date, int64_t days);
+// The clock's date: the one place that reads it, for the screens and kestrane-cli to pass on.
 QDate Today();
 
 // Dates stored in amount tables are whole day counts from 30 December 1899 (day 0), the

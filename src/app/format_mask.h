@@ -20,10 +20,9 @@ inline constexpr QStringView PointTwoDecimals = u".00";
 inline constexpr QStringView UpToTwoDecimals = u"###.##";
 inline constexpr QStringView UpToTwoDecimalsShort = u"##.##";
 inline constexpr QStringView Rate = u"###.000";
+// Amounts group thousands and show two decimals; masks written with more '#' or doubled
+// commas render the same, so this one mask stands for all of them.
 inline constexpr QStringView Amount = u"###,###.00";
-inline constexpr QStringView Amount2 = u"###,,###.00";
-inline constexpr QStringView Amount3 = u"####,,###.00";
-inline constexpr QStringView Amount4 = u"##,,###.00";
 inline constexpr QStringView RateFactor = u"0.########";
 inline constexpr QStringView ShortDate = u"Short Date";
 } // namespace Mask
@@ -48,7 +47,7 @@ namespace format_detail {
 QString FormatMaskGeneral(Money value, QStringView mask);
 } // namespace format_detail
 // Dates: only the "Short Date" mask; an invalid date gives an empty text.
-QString FormatMask(QDate date, QStringView mask, const QLocale& locale = QLocale());
+QString FormatMask(QDate date, QStringView mask, const QLocale& locale);
 
 // A number in plain decimal form with at most `significantDigits` digits, no exponent, no
 // trailing zero decimals and no grouping ("26.07142857", "0.5", "100000"), as data files

@@ -145,7 +145,7 @@ void MenuMain::Form_Load(const QString& programDirectory) {
     LoadSettings(m_state);
     ShowUserName();
     m_state.PrePayMonth = kPrePayMonthFirst;
-    m_state.FirstPaymentDate = FormatShortDate(Today());
+    m_state.FirstPaymentDate = FormatShortDate(Today(), QLocale());
     if (m_helpFile.isEmpty())
         m_helpFile = findHelpFile(programDirectory);
 }

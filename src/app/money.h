@@ -4,16 +4,21 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 #include <cmath>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #if defined(__x86_64__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
 
-// A signed count of ten-thousandths of a currency unit. Sums and differences are exact;
-// products with floating values go through ToMoney.
+// A signed count of ten-thousandths of a currency unit. Sums and differences are exact as
+// long as they stay in the 64-bit range: a calculation whose amounts may reach its ends uses
+// CheckedSum and CheckedDifference and fails on an empty result; the operators are for sums
+// known to fit, and a Debug build stops when one does not. Products with floating values go
+// through ToMoney.
 class Money {
 public:
     static constexpr int64_t Scale = 10000;
@@ -30,17 +35,28 @@ public:
     constexpr double toDouble() const { return double(m_raw) / double(Scale); }
     constexpr bool isZero() const { return m_raw == 0; }
 
-    constexpr Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
-    constexpr Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
-    constexpr Money operator-() const { return fromRaw(-m_raw); }
-    constexpr Money& operator+=(Money o) {
-        m_raw += o.m_raw;
-        return *this;
+    static constexpr std::optional<Money> CheckedSum(Money a, Money b) {
+        int64_t sum = 0;
+        if (__builtin_add_overflow(a.m_raw, b.m_raw, &sum))
+            return std::nullopt;
+        return fromRaw(sum);
     }
-    constexpr Money& operator-=(Money o) {
-        m_raw -= o.m_raw;
-        return *this;
+    static constexpr std::optional<Money> CheckedDifference(Money a, Money b) {
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(a.m_raw, b.m_raw, &difference))
+            return std::nullopt;
+        return fromRaw(difference);
     }
+
+    constexpr Money operator+(Money o) const {
+        return fitting(CheckedSum(*this, o), o.m_raw > 0);
+    }
+    constexpr Money operator-(Money o) const {
+        return fitting(CheckedDifference(*this, o), o.m_raw < 0);
+    }
+    constexpr Money operator-() const { return fitting(CheckedDifference(Money(), *this), true); }
+    constexpr Money& operator+=(Money o) { return *this = *this + o; }
+    constexpr Money& operator-=(Money o) { return *this = *this - o; }
     constexpr auto operator<=>(const Money&) const = default;
 
     // Exact value with four decimals: "843.7500", "-0.0012".
@@ -49,6 +65,17 @@ public:
     QString toPlain() const;
 
 private:
+    // The result of an operator whose caller knows it fits; a Release build that is wrong
+    // about that gets the end of the range it went beyond (`upwards`: the upper end) rather
+    // than undefined behaviour.
+    static constexpr Money fitting(std::optional<Money> result, bool upwards) {
+        Q_ASSERT_X(result.has_value(), "Money", "sum or difference beyond the range of Money");
+        if (result)
+            return *result;
+        return fromRaw(upwards ? std::numeric_limits<int64_t>::max()
+                               : std::numeric_limits<int64_t>::min());
+    }
+
     int64_t m_raw = 0;
 };
 

@@ -1,6 +1,7 @@
 // kestrane-cli schedule: reads the options into a ProgramState the way the tables screen's
 // entry boxes and dialogs fill it, runs the engine and prints the result.
 
+#include "app/dates.h"
 #include "app/format_mask.h"
 #include "app/messages.h"
 #include "app/money.h"
@@ -84,7 +85,9 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
                         const QString& frequencyText, const QString& formatName,
                         const PrintoutRequest& printRequest, const QString& savePath,
                         QTextStream& out, QTextStream& err) {
-    const ScheduleInputs inputs = ScheduleInputsFromState(state, compoundingText, frequencyText);
+    // The first payment date is given in ISO form, which reads alike in every locale.
+    const ScheduleInputs inputs =
+        ScheduleInputsFromState(state, compoundingText, frequencyText, QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     if (!outcome.ok()) {
         for (int16_t code : FailureMessages(outcome.failure))

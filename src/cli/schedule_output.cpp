@@ -83,7 +83,7 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
     const bool annual = in.showPayments != kShowAllPayments;
     const bool withDates = in.viewPaymentDates == 1;
     out << "{\"payment\": " << JsonNumber(result.payment)
-        << ", \"payment_text\": " << JsonString(FormatMask(result.payment, Mask::Amount2))
+        << ", \"payment_text\": " << JsonString(FormatMask(result.payment, Mask::Amount))
         << ", \"rate_factor_text\": " << JsonString(result.labels.periodicR)
         << ", \"days_text\": " << JsonString(result.labels.inDays)
         << ", \"payments_per_year\": " << result.paymentsPerYear

@@ -57,10 +57,10 @@ RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& sc
     c[1] = FormatMask(in.years, Mask::Whole);
     c[2] = star + years;
     c[3] = FormatMask(n, Mask::Whole) + u' ';
-    c[4] = symbol + FormatMask(in.principal, Mask::Amount3);
+    c[4] = symbol + FormatMask(in.principal, Mask::Amount);
     c[5] = FormatMask(in.ratePercent, Mask::Rate);
-    c[6] = symbol + FormatMask(schedule.payment, Mask::Amount2);
-    c[7] = symbol + FormatMask(totalInterest, Mask::Amount3);
+    c[6] = symbol + FormatMask(schedule.payment, Mask::Amount);
+    c[7] = symbol + FormatMask(totalInterest, Mask::Amount);
 
     t.line = u' ' + row + u' ' + choices + RightAlign(c[1], 3) +
              (applied ? QStringLiteral("  *") : QStringLiteral("   ")) + RightAlign(years, 5) +
@@ -129,8 +129,10 @@ QString Comparison::LowerCell(int row, int column) const {
 
 AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QString& compoundingText,
                               const QString& frequencyText) {
-    // The comparison always computes every payment of a mortgage, without dates.
-    ScheduleInputs in = ScheduleInputsFromState(state, compoundingText, frequencyText);
+    // The comparison always computes every payment of a mortgage, without dates, so no
+    // locale or today's date reads a first payment date.
+    ScheduleInputs in =
+        ScheduleInputsFromState(state, compoundingText, frequencyText, QLocale::c(), QDate());
     in.tableKind = kTableKindMortgage;
     in.showPayments = kShowAllPayments;
     in.viewPaymentDates = 0;

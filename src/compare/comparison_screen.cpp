@@ -367,7 +367,7 @@ void MortComp::layOutLowerGrid() {
 void MortComp::acceptPrincipal() {
     const double principal = LeadingNumber(InPrincipal->text());
     m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount3, 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
 }
 
 void MortComp::acceptRate() {

@@ -22,8 +22,9 @@ constexpr int kHeightTwips = 2130;
 } // namespace
 
 QString ShortDateOf(const QString& dateText) {
-    const std::optional<QDate> date = ParseDate(dateText);
-    return date ? FormatMask(*date, Mask::ShortDate) : dateText;
+    const QLocale locale;
+    const std::optional<QDate> date = ParseDate(dateText, locale, Today());
+    return date ? FormatMask(*date, Mask::ShortDate, locale) : dateText;
 }
 
 MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
@@ -63,10 +64,11 @@ MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
 }
 
 bool MortDateInput::InDate_LostFocus() {
-    const std::optional<QDate> date = ParseDate(InDate->text());
+    const QLocale locale;
+    const std::optional<QDate> date = ParseDate(InDate->text(), locale, Today());
     const bool valid = date && date->isValid();
     if (valid) {
-        InDate->setText(FormatMask(*date, Mask::ShortDate));
+        InDate->setText(FormatMask(*date, Mask::ShortDate, locale));
         m_state.FirstPaymentDate = InDate->text();
     } else {
         ShowMessage(m_state, Msg::NotAValidDate, this);

@@ -38,21 +38,20 @@ double PaymentPeriodsPerYear(const FrequencyRow& row, double periodsPerYear2Week
 
 namespace {
 
-// g = 1 + r / c with r the rate over 100 held as a float, as the entered rate is.
-double growthPerCompounding(float ratePercent, int compoundsPerYear) {
+} // namespace
+
+double GrowthPerCompounding(float ratePercent, int compoundsPerYear) {
     const float r = float(double(ratePercent) / 100.0);
     return 1.0 + double(r) / double(compoundsPerYear);
 }
 
-} // namespace
-
 double MonthlyRateFactor(float ratePercent, int compoundsPerYear) {
-    const double g = growthPerCompounding(ratePercent, compoundsPerYear);
+    const double g = GrowthPerCompounding(ratePercent, compoundsPerYear);
     return Power(g, double(compoundsPerYear) / 12.0) - 1.0;
 }
 
 double PeriodicRateFactor(float ratePercent, int compoundsPerYear, double periodsPerYear) {
-    const double g = growthPerCompounding(ratePercent, compoundsPerYear);
+    const double g = GrowthPerCompounding(ratePercent, compoundsPerYear);
     return Power(g, double(compoundsPerYear) / periodsPerYear) - 1.0;
 }
 

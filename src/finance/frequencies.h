@@ -80,6 +80,8 @@ double PaymentPeriodsPerYear(const FrequencyRow& row, double periodsPerYear2Week
 // The rate over 100 is rounded to a float first, as the entered rates are held.
 //   g = 1 + r / c;  monthly = g^(c/12) - 1;  periodic = g^(c/p) - 1
 double MonthlyRateFactor(float ratePercent, int compoundsPerYear);
+// g = 1 + r / c with r the rate over 100 held as a float, as the entered rate is.
+double GrowthPerCompounding(float ratePercent, int compoundsPerYear);
 double PeriodicRateFactor(float ratePercent, int compoundsPerYear, double periodsPerYear);
 
 // Text of the interest rate factor label: "0.########".

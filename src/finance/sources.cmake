@@ -1,3 +1,4 @@
 list(APPEND KESTRANE_CORE_SOURCES
   finance/frequencies.cpp
+  finance/mortgage_payment.cpp
 )

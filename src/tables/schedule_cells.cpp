@@ -17,7 +17,7 @@ constexpr QStringView kAmountHeadings[] = {u"Interest Payment", u"Principal Paym
                                            u"Cumulative Principal"};
 
 QString amountText(Money value) {
-    return FormatMask(value, Mask::Amount3);
+    return FormatMask(value, Mask::Amount);
 }
 
 QStringList headings(QStringView first) {
@@ -60,7 +60,7 @@ ScheduleCells BuildScheduleCells(const ScheduleInputs& in, const ScheduleResult&
     for (const AppliedListLine& line : result.appliedListLines)
         cells.applied.push_back({FormatMask(line.yearNumber, Mask::Whole),
                                  FormatMask(int(line.month), Mask::Whole),
-                                 FormatMask(line.amount, Mask::Amount2)});
+                                 FormatMask(line.amount, Mask::Amount)});
     return cells;
 }
 

@@ -3,6 +3,7 @@
 #include "app/dates.h"
 #include "app/format_mask.h"
 #include "finance/frequencies.h"
+#include "finance/mortgage_payment.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -16,7 +17,8 @@ QDate CellDate(Money cell) {
 }
 
 ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
-                                       const QString& frequencyText) {
+                                       const QString& frequencyText, const QLocale& locale,
+                                       QDate today) {
     ScheduleInputs in;
     in.tableKind = state.TableKind;
     in.principal = state.LoanInputs[1];
@@ -30,6 +32,8 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
     in.showPayments = state.ShowPayments;
     in.viewPaymentDates = state.ViewPaymentDates;
     in.firstPaymentDate = state.FirstPaymentDate;
+    in.locale = locale;
+    in.today = today;
     in.prePayTable = state.PrePayTable;
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
@@ -50,21 +54,6 @@ std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
 
 namespace {
 
-// Money sums are exact but may leave the 64-bit range for amounts near its end; such a sum
-// fails the calculation instead of wrapping round.
-std::optional<Money> checkedAdd(Money a, Money b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a.raw(), b.raw(), &sum))
-        return std::nullopt;
-    return Money::fromRaw(sum);
-}
-
-std::optional<Money> checkedSub(Money a, Money b) {
-    int64_t diff = 0;
-    if (__builtin_sub_overflow(a.raw(), b.raw(), &diff))
-        return std::nullopt;
-    return Money::fromRaw(diff);
-}
 
 // The year in which payment k falls: the smallest whole number not below k / perYear.
 int yearOfPayment(int k, int perYear) {
@@ -87,7 +76,7 @@ int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
 }
 
 QString amountLabel(const QString& symbol, double value) {
-    return CurrencyText(symbol, value, Mask::Amount2, 12);
+    return CurrencyText(symbol, value, Mask::Amount, 12);
 }
 
 // Everything the loop needs, worked out once before it runs.
@@ -138,12 +127,12 @@ struct RaisedPart {
     if (!balance)
         return {ScheduleFailure::OutOfRange, R};
     const std::optional<Money> ceiling =
-        checkedSub(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
+        Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
     if (!ceiling)
         return {ScheduleFailure::OutOfRange, R};
     if (a < *ceiling) {
         const std::optional<Money> part = ToMoney(R);
-        const std::optional<Money> raised = part ? checkedAdd(*part, a) : std::nullopt;
+        const std::optional<Money> raised = part ? Money::CheckedSum(*part, a) : std::nullopt;
         if (!raised)
             return {ScheduleFailure::OutOfRange, R};
         R = raised->toDouble();
@@ -296,9 +285,9 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         ScheduleRow& last = rows[std::size_t(N)];
         using namespace ScheduleCol;
         last[Principal] = before[Balance];
-        const std::optional<Money> cumInterest = checkedAdd(last[Interest], before[CumInterest]);
-        const std::optional<Money> cumPrincipal = checkedAdd(last[Balance], last[CumPrincipal]);
-        const std::optional<Money> balance = checkedSub(before[Balance], last[Principal]);
+        const std::optional<Money> cumInterest = Money::CheckedSum(last[Interest], before[CumInterest]);
+        const std::optional<Money> cumPrincipal = Money::CheckedSum(last[Balance], last[CumPrincipal]);
+        const std::optional<Money> balance = Money::CheckedDifference(before[Balance], last[Principal]);
         if (!cumInterest || !cumPrincipal || !balance)
             return ScheduleFailure::OutOfRange;
         last[CumInterest] = *cumInterest;
@@ -331,8 +320,8 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
             const ScheduleRow& row = rows[std::size_t(j)];
             using namespace ScheduleCol;
             total[Number] = Money::fromUnits(y);
-            const std::optional<Money> interest = checkedAdd(total[Interest], row[Interest]);
-            const std::optional<Money> principal = checkedAdd(total[Principal], row[Principal]);
+            const std::optional<Money> interest = Money::CheckedSum(total[Interest], row[Interest]);
+            const std::optional<Money> principal = Money::CheckedSum(total[Principal], row[Principal]);
             if (!interest || !principal)
                 return ScheduleFailure::OutOfRange;
             total[Interest] = *interest;
@@ -379,7 +368,7 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
             continue;
         text += QStringLiteral(" Year ") + RightAlign(FormatMask(yearNumber, Mask::Whole), 3) +
                 QStringLiteral("    Month") + month +
-                RightAlign(FormatMask(amount, Mask::Amount2), 12) + lineEnd;
+                RightAlign(FormatMask(amount, Mask::Amount), 12) + lineEnd;
         result.appliedListLines.push_back({yearNumber, PrePayMonthOfCode(in.prePayMonth), amount});
         ++lines;
         if (lines == applied)
@@ -417,24 +406,16 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
     outcome.periodicRText = PeriodicRText(plan.rate);
 
-    // Payments. The rate keeps the 32-bit value of the entered percent, but the discount is
-    // raised in full precision: a 32-bit growth factor near 1 is off by up to 6e-8, which
-    // over hundreds of periods shifts the payment by cents and leaves plain mortgages with a
-    // balance unpaid at the end of their term.
-    const float r = float(double(in.ratePercent) / 100.0);
-    const double g = 1.0 + double(r) / double(c);
-    const double e = double(c) * double(in.years);
-    const double D = 1.0 / Power(g, e);
-    const double L = in.principal;
-    const double M = L * im / (1.0 - D);
-    plan.principal = L;
-    plan.plainPlanTotal = double(in.years) * (M * 12.0);
-    plan.payment = L * (im * freq.share) / (1.0 - D);
-    if (1.0 - D == 0.0 || !std::isfinite(plan.payment) || !std::isfinite(M)) {
+    const std::optional<MortgagePayments> payments =
+        MortgagePayment(in.principal, in.ratePercent, c, in.years, freq.share);
+    if (!payments) {
         outcome.failure = ScheduleFailure::NoPayment;
         return outcome;
     }
-    if (!ToMoney(L)) {
+    plan.principal = in.principal;
+    plan.plainPlanTotal = double(in.years) * (payments->monthly * 12.0);
+    plan.payment = payments->perPeriod;
+    if (!ToMoney(in.principal)) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;
     }
@@ -452,7 +433,7 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
         return outcome;
     }
     if (in.viewPaymentDates == 1) {
-        plan.firstDate = ParseDate(in.firstPaymentDate, QLocale());
+        plan.firstDate = ParseDate(in.firstPaymentDate, in.locale, in.today);
         if (!plan.firstDate) {
             outcome.failure = ScheduleFailure::BadFirstPaymentDate;
             return outcome;
@@ -496,7 +477,7 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
 
     const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
     const std::optional<Money> totalPaid =
-        checkedAdd(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
+        Money::CheckedSum(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
     if (!totalPaid) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;

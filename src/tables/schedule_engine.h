@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -45,15 +46,19 @@ struct ScheduleInputs {
     float daysInYear = 365.0f; // only for the days label
     int16_t showPayments = kShowAnnual;
     int16_t viewPaymentDates = 0;            // 1: compute payment dates from firstPaymentDate
-    QString firstPaymentDate;                // short date of the default locale, or yyyy-MM-dd
+    QString firstPaymentDate;                // short date of `locale`, or yyyy-MM-dd
+    QLocale locale = QLocale::c();           // how firstPaymentDate is read
+    QDate today;                             // the year of a first payment date typed without one
     Table<Money, 3, kYearRows> prePayTable;  // columns PrePayCol
     int16_t prePayMonth = kPrePayMonthFirst; // PrePayMonthOfCode gives the month
     int16_t prePayCount = 0;
     QString currencySymbol = QStringLiteral("$");
 };
 
+// The inputs of the state; `locale` and `today` read its first payment date.
 ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
-                                       const QString& frequencyText);
+                                       const QString& frequencyText, const QLocale& locale,
+                                       QDate today);
 
 // Why a calculation gave no result. Every failure shows message 4 ("Wrong entry, try
 // again."); YearsLimit (a mortgage of 41 years or more) shows message 5 first.

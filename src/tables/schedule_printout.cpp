@@ -113,7 +113,7 @@ private:
         headings(mortgage() ? kMortgageInputHeadings : kLoanInputHeadings);
 
         // The principal keeps to its 11 columns; a longer one shows its leftmost characters.
-        m_device.printAt(2, RightAlign(money(m_state.LoanInputs[1], Mask::Amount2), 11));
+        m_device.printAt(2, RightAlign(money(m_state.LoanInputs[1], Mask::Amount), 11));
         m_device.printAt(15, RightAlign(FormatMask(m_state.LoanInputs[2], Mask::Rate), 8) + u'%');
         m_device.printAt(29, RightAlign(FormatMask(LeadingNumber(m_screen.term), Mask::Whole), 4));
         m_device.printAt(40, RightAlign(m_screen.compounding, 16));
@@ -130,9 +130,9 @@ private:
             19, RightAlign(FormatMask(captionNumber(l.numPmtsYear, symbol), Mask::TwoDecimals), 7));
         m_device.printAt(
             31, RightAlign(FormatMask(captionNumber(l.endMortYear, symbol), Mask::TwoDecimals), 6));
-        printAmount(m_device, {40, 10}, money(captionNumber(l.inMonthPI, symbol), Mask::Amount4));
-        printAmount(m_device, {53, 12}, money(captionNumber(l.allPayments, symbol), Mask::Amount2));
-        printAmount(m_device, {65, 12}, money(captionNumber(l.totSavd, symbol), Mask::Amount3));
+        printAmount(m_device, {40, 10}, money(captionNumber(l.inMonthPI, symbol), Mask::Amount));
+        printAmount(m_device, {53, 12}, money(captionNumber(l.allPayments, symbol), Mask::Amount));
+        printAmount(m_device, {65, 12}, money(captionNumber(l.totSavd, symbol), Mask::Amount));
         m_device.endLine();
         separator();
     }

@@ -1,5 +1,6 @@
 #include "tables/tables_screen.h"
 
+#include "app/dates.h"
 #include "app/entry_field.h"
 #include "app/format_mask.h"
 #include "app/look.h"
@@ -293,7 +294,7 @@ void MortgageCalc::wireEntries() {
 void MortgageCalc::acceptPrincipal() {
     const double principal = LeadingNumber(InPrincipal->text());
     m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount3, 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
 }
 
 void MortgageCalc::acceptRate() {
@@ -446,7 +447,8 @@ void MortgageCalc::MCalc_Click() {
 
 std::vector<int16_t> MortgageCalc::computeAndShow() {
     const ScheduleInputs inputs =
-        ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText());
+        ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText(),
+                                QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.
@@ -562,8 +564,7 @@ void MortgageCalc::MLoadFile_Click() {
 void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
     ApplyScheduleFileRecord(m_state, record);
     const auto& inputs = m_state.LoanInputs;
-    InPrincipal->setText(
-        RightAlign(m_state.CurrencySymbol + FormatMask(inputs[1], Mask::Amount3), 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount, 16));
     InRate->setEditText(RightAlign(FormatMask(inputs[2], Mask::Rate), 14) + QStringLiteral("%"));
     // Personal loans are held in years and shown in months.
     const float term = isMortgage() ? float(inputs[3]) : float(inputs[3] * 12.0f);

@@ -45,7 +45,7 @@ public:
             ++accepts;
             m_state.LoanInputs[1] = float(LeadingNumber(principal->text()));
             principal->setText(QStringLiteral("$") +
-                               FormatMask(m_state.LoanInputs[1], Mask::Amount3));
+                               FormatMask(m_state.LoanInputs[1], Mask::Amount));
         });
         rateEntry = new EntryBehaviour(state, rate, KeyFilter::Number);
         rateEntry->setNextControl(term);

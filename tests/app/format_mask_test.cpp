@@ -79,22 +79,22 @@ TEST(FormatMask, RendersEveryMask) {
 
 TEST(FormatMask, FloatsRoundFromTheirEnteredDigits) {
     // 2.675f widens to 2.67499995...; the typed value must still show as 2.68.
-    EXPECT_EQ(FormatMask(2.675f, Mask::Amount3), "2.68");
+    EXPECT_EQ(FormatMask(2.675f, Mask::Amount), "2.68");
     EXPECT_EQ(FormatMask(10.125f, Mask::Rate), "10.125");
-    EXPECT_EQ(FormatMask(100000.0f, Mask::Amount3), "100,000.00");
+    EXPECT_EQ(FormatMask(100000.0f, Mask::Amount), "100,000.00");
     EXPECT_EQ(FormatMask(0.0f, Mask::Whole), "");
     // Amounts of eight or nine digits keep them: a typed principal with cents above 100,000.
-    EXPECT_EQ(FormatMask(123456.78f, Mask::Amount3), "123,456.78");
+    EXPECT_EQ(FormatMask(123456.78f, Mask::Amount), "123,456.78");
     EXPECT_EQ(FormatMask(12345678.0f, Mask::Amount), "12,345,678.00");
 }
 
 TEST(FormatMask, MoneyUsesItsExactDigits) {
-    EXPECT_EQ(FormatMask(Money::fromRaw(9175350), Mask::Amount2), "917.54"); // 917.535
-    EXPECT_EQ(FormatMask(Money::fromRaw(9175349), Mask::Amount2), "917.53");
-    EXPECT_EQ(FormatMask(Money::fromRaw(-9175350), Mask::Amount2), "-917.54");
-    EXPECT_EQ(FormatMask(Money::fromRaw(-49), Mask::Amount2), ".00");
+    EXPECT_EQ(FormatMask(Money::fromRaw(9175350), Mask::Amount), "917.54"); // 917.535
+    EXPECT_EQ(FormatMask(Money::fromRaw(9175349), Mask::Amount), "917.53");
+    EXPECT_EQ(FormatMask(Money::fromRaw(-9175350), Mask::Amount), "-917.54");
+    EXPECT_EQ(FormatMask(Money::fromRaw(-49), Mask::Amount), ".00");
     EXPECT_EQ(FormatMask(Money{}, Mask::PointTwoDecimals), ".00");
-    EXPECT_EQ(FormatMask(Money::fromUnits(1000), Mask::Amount2), "1,000.00");
+    EXPECT_EQ(FormatMask(Money::fromUnits(1000), Mask::Amount), "1,000.00");
     EXPECT_EQ(FormatMask(Money::fromUnits(3), Mask::Whole), "3");
     EXPECT_EQ(FormatMask(Money::fromRaw(std::numeric_limits<int64_t>::max()), Mask::Amount),
               "922,337,203,685,477.58");
@@ -136,9 +136,9 @@ TEST(FormatMask, MoneyShortcutAgreesWithTheGeneralRendering) {
                                  Mask::UpToTwoDecimalsShort,
                                  Mask::Rate,
                                  Mask::Amount,
-                                 Mask::Amount2,
-                                 Mask::Amount3,
-                                 Mask::Amount4,
+                                 u"###,,###.00",
+                                 u"####,,###.00",
+                                 u"##,,###.00",
                                  Mask::RateFactor,
                                  u"0.0000",
                                  u"#,##0.0##"};

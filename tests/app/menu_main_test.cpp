@@ -54,7 +54,7 @@ TEST_F(MenuTest, StartsInTheProgramDirectoryWithoutSettingsFile) {
     const ProgramState& s = main->state();
     EXPECT_EQ(s.CurrencySymbol, QStringLiteral("$"));
     EXPECT_EQ(s.PrePayMonth, 12);
-    EXPECT_EQ(s.FirstPaymentDate, FormatShortDate(Today()));
+    EXPECT_EQ(s.FirstPaymentDate, FormatShortDate(Today(), QLocale()));
     EXPECT_EQ(main->size(), QSize(640, 451));
 }
 

@@ -42,6 +42,35 @@ TEST(Money, TextsAreExact) {
     EXPECT_EQ((Money::fromRaw(5) + Money::fromRaw(-7)).raw(), -2);
 }
 
+TEST(Money, CheckedSumsAndDifferencesAreEmptyBeyondTheRange) {
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    constexpr int64_t bottom = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t a, b;
+        std::optional<int64_t> sum, difference;
+    };
+    const Case cases[] = {
+        {5, -7, -2, 12},
+        {top, 1, std::nullopt, top - 1},
+        {top, -1, top - 1, std::nullopt},
+        {bottom, -1, std::nullopt, bottom + 1},
+        {bottom, 1, bottom + 1, std::nullopt},
+        {0, bottom, bottom, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto sum = Money::CheckedSum(Money::fromRaw(c.a), Money::fromRaw(c.b));
+        const auto difference = Money::CheckedDifference(Money::fromRaw(c.a), Money::fromRaw(c.b));
+        EXPECT_EQ(sum.has_value(), c.sum.has_value()) << c.a << " + " << c.b;
+        EXPECT_EQ(difference.has_value(), c.difference.has_value()) << c.a << " - " << c.b;
+        if (sum && c.sum) {
+            EXPECT_EQ(sum->raw(), *c.sum);
+        }
+        if (difference && c.difference) {
+            EXPECT_EQ(difference->raw(), *c.difference);
+        }
+    }
+}
+
 TEST(RoundToInt, HalvesToEvenAndRangeIsChecked) {
     EXPECT_EQ(*RoundToInt16(12.5), 12);
     EXPECT_EQ(*RoundToInt16(13.5), 14);

@@ -1,3 +1,4 @@
 kestrane_test(finance_tests SOURCES
   finance/frequencies_test.cpp
+  finance/mortgage_payment_test.cpp
 )

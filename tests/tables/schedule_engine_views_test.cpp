@@ -114,13 +114,11 @@ TEST(PaymentDates, AnnualViewDatesEachYearFromTheFirstPayment) {
 }
 
 TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ScheduleInputs in = WorkedMortgage();
     in.viewPaymentDates = 1;
     in.firstPaymentDate = QStringLiteral("1/15/2027");
+    in.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     const ScheduleResult r = Computed(in);
-    QLocale::setDefault(previous);
     EXPECT_EQ(DateOf(r.schedule[2]), QDate(2027, 2, 15));
 }
 
@@ -170,7 +168,7 @@ TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
     state.PrePayTable(2, 2) = Money::fromUnits(50);
     state.CurrencySymbol = QStringLiteral("EUR");
     const ScheduleInputs in =
-        ScheduleInputsFromState(state, kMonthly.toString(), kOneWeek.toString());
+        ScheduleInputsFromState(state, kMonthly.toString(), kOneWeek.toString(), QLocale::c(), {});
     EXPECT_EQ(in.tableKind, kTableKindLoan);
     EXPECT_EQ(in.principal, 20000.0f);
     EXPECT_EQ(in.years, 4.0f);

@@ -218,7 +218,7 @@ TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     EXPECT_LT(shown, 300);
     EXPECT_EQ(grid().rows(), shown + 4 + 2 + 4);
     // Payments 6 and 18 carry the additional 1,000.00 in their principal part.
-    EXPECT_EQ(cell(6, 2), FormatMask(st().Schedule(6, 3), Mask::Amount3));
+    EXPECT_EQ(cell(6, 2), FormatMask(st().Schedule(6, 3), Mask::Amount));
     EXPECT_GT(st().Schedule(6, 3), Money::fromUnits(1000));
     EXPECT_GT(st().Schedule(18, 3), Money::fromUnits(1000));
     EXPECT_LT(st().Schedule(7, 3), Money::fromUnits(1000));
