@@ -528,7 +528,7 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
     ApplyComparisonFileRecord(m_state, record, *m_comparison);
     Comparison& cmp = *m_comparison;
     const auto& inputs = m_state.LoanInputs;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount3, 16));
+    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount, 16));
     InRate->setEditText(RightAlign(FormatMask(float(inputs[2]), Mask::Rate), 14) +
                         QStringLiteral("%"));
     InTerm->setEditText(RightAlign(FormatMask(float(inputs[3]), Mask::Whole), 16));
