@@ -77,10 +77,10 @@ int usageError(QTextStream& err, const QString& problem) {
 }
 
 // Reads one SPEC; gives the reason when it is malformed.
-std::optional<RowSpec> parseRow(const QString& spec, QString& problem) {
+std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
     RowSpec row;
     std::map<QString, QString> values;
-    for (const QString& pair : spec.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& pair : rowText.split(u',', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         const QString key = pair.left(eq).trimmed();
         if (eq < 0 || values.count(key)) {
