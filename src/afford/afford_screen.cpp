@@ -5,11 +5,11 @@
 #include "app/look.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/money.h"
+#include "app/program_state.h"
 #include "app/quick_help_panel.h"
 #include "app/screen_host.h"
 #include "app/screen_parts.h"
-#include "app/money.h"
-#include "app/program_state.h"
 #include "finance/frequencies.h"
 
 #include <QComboBox>
@@ -94,18 +94,17 @@ void MortFindFactor::buildControls() {
     MFTextBox->hide();
 
     // Middle column, top to bottom.
-    Label6 = makeLabel(this, "Label6", QStringLiteral(" Interest compounding    periods per year."));
+    Label6 =
+        makeLabel(this, "Label6", QStringLiteral(" Interest compounding    periods per year."));
     MFCompPeriod = NewListBox(this, "MFCompPeriod", true);
     Label1 = makeLabel(this, "Label1", QStringLiteral(" Principal amount of       the mortgage."));
     MFInPrincipal = makeBox(this, "MFInPrincipal");
     Label3 = makeLabel(this, "Label3", QStringLiteral(" Annual Interest             Rate (%)."));
     MFInRate = makeBox(this, "MFInRate");
-    Label2 =
-        makeLabel(this, "Label2", QStringLiteral(" Amortization period in    years."));
+    Label2 = makeLabel(this, "Label2", QStringLiteral(" Amortization period in    years."));
     MFInTerm = makeBox(this, "MFInTerm");
-    Label4 =
-        makeLabel(this, "Label4",
-                  QStringLiteral(" Monthly payment.          Principal and Interest."));
+    Label4 = makeLabel(this, "Label4",
+                       QStringLiteral(" Monthly payment.          Principal and Interest."));
     MFInMthPayment = makeBox(this, "MFInMthPayment");
     Label8 = makeLabel(this, "Label8", QStringLiteral("Total Interest Paid"));
     Label8->setAlignment(Qt::AlignCenter);
@@ -127,10 +126,10 @@ void MortFindFactor::buildControls() {
 
     // Right column: the tall instruction label behind the option buttons, which stand level
     // with their boxes. It is created first so the buttons lie on top of it.
-    Label7 =
-        makeLabel(this, "Label7",
-                  QStringLiteral(
-                      " Click on the option button     for the calculation you wish   to perform."));
+    Label7 = makeLabel(
+        this, "Label7",
+        QStringLiteral(
+            " Click on the option button     for the calculation you wish   to perform."));
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MFPrincipalOpt = NewOption(this, "MFPrincipalOpt", QStringLiteral("Calculate for Principal"));
     MFTermOpt = NewOption(this, "MFTermOpt", QStringLiteral("Calculate for Years"));
@@ -189,8 +188,8 @@ void MortFindFactor::buildControls() {
     MFCalc = makeButton(Label5, "MFCalc", QStringLiteral("&Calculate"));
     LayOutButtonRow(Label5, {MFExit, MFHelp, MFCalc}, RowSpread::Apart, QMargins(12, 6, 12, 6));
     // The affordability panel takes the empty left part of the screen and types as any box.
-    m_help = new QuickHelpPanel(
-        m_state, {.button = MFHelp, .text = MFTextBox, .hides = {}, .disables = {}});
+    m_help = new QuickHelpPanel(m_state,
+                                {.button = MFHelp, .text = MFTextBox, .hides = {}, .disables = {}});
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 0);
@@ -249,12 +248,9 @@ SolveFor MortFindFactor::target() const {
 
 QLineEdit* MortFindFactor::boxOf(SolveFor t) const {
     switch (t) {
-    case SolveFor::Principal:
-        return MFInPrincipal;
-    case SolveFor::Years:
-        return MFInTerm;
-    case SolveFor::Payment:
-        break;
+    case SolveFor::Principal: return MFInPrincipal;
+    case SolveFor::Years: return MFInTerm;
+    case SolveFor::Payment: break;
     }
     return MFInMthPayment;
 }
@@ -270,7 +266,9 @@ void MortFindFactor::selectTarget(SolveFor t) {
         setResultBox(boxOf(each), each == t);
 }
 
-void MortFindFactor::helpCheck() { m_help->inputChanged(); }
+void MortFindFactor::helpCheck() {
+    m_help->inputChanged();
+}
 
 void MortFindFactor::recalculate() {
     m_state.QuickHelpShown = 0;
@@ -289,12 +287,8 @@ void MortFindFactor::recalculate() {
         case SolveFor::Payment:
             box->setText(AffordAmountText(m_values.MonthlyPayment, symbol));
             break;
-        case SolveFor::Principal:
-            box->setText(AffordAmountText(m_values.Principal, symbol));
-            break;
-        case SolveFor::Years:
-            box->setText(AffordComputedYearsText(m_values.Years));
-            break;
+        case SolveFor::Principal: box->setText(AffordAmountText(m_values.Principal, symbol)); break;
+        case SolveFor::Years: box->setText(AffordComputedYearsText(m_values.Years)); break;
         }
         TotalPmts->setText(AffordTotalText(result.TotalInterest, symbol));
         return;

@@ -111,8 +111,7 @@ QString AffordFailureText(AffordFailure failure) {
         return QStringLiteral("Payment is too small, repayment would take over 40 years.");
     case AffordFailure::MissingEntry:
         return QStringLiteral("Check for a missing entry in yellow input boxes and replace it.");
-    case AffordFailure::None:
-        break;
+    case AffordFailure::None: break;
     }
     return QString();
 }

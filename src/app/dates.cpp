@@ -47,9 +47,9 @@ int expandYear(int year, qsizetype digits) {
 } // namespace
 
 QString ShortDateFormat(const QLocale& locale) {
-    const bool us = locale.language() == QLocale::C ||
-                    (locale.language() == QLocale::English &&
-                     locale.territory() == QLocale::UnitedStates);
+    const bool us =
+        locale.language() == QLocale::C ||
+        (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates);
     if (us)
         return QStringLiteral("M/d/yyyy");
     const QString pattern = locale.dateFormat(QLocale::ShortFormat);
@@ -129,9 +129,19 @@ std::optional<QDate> ParseDate(QStringView text, const QLocale& locale, QDate to
     return date;
 }
 
-QDate AddMonths(QDate date, int months) { return date.addMonths(months); }
-QDate AddDays(QDate date, int64_t days) { return date.addDays(days); }
-QDate Today() { return QDate::currentDate(); }
+QDate AddMonths(QDate date, int months) {
+    return date.addMonths(months);
+}
+QDate AddDays(QDate date, int64_t days) {
+    return date.addDays(days);
+}
+QDate Today() {
+    return QDate::currentDate();
+}
 
-int64_t DateToDayCount(QDate date) { return date.toJulianDay() - kDayZeroJulian; }
-QDate DayCountToDate(int64_t days) { return QDate::fromJulianDay(days + kDayZeroJulian); }
+int64_t DateToDayCount(QDate date) {
+    return date.toJulianDay() - kDayZeroJulian;
+}
+QDate DayCountToDate(int64_t days) {
+    return QDate::fromJulianDay(days + kDayZeroJulian);
+}

@@ -176,17 +176,13 @@ bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return keyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        gotFocus();
-        break;
+    case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: gotFocus(); break;
     case QEvent::FocusOut:
         if (isLeaving(static_cast<QFocusEvent*>(event)))
             lostFocus();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -119,7 +119,6 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
     makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
 
-
     MyName = new QLabel(this);
     MyName->setObjectName(QStringLiteral("MyName"));
     MyName->setAlignment(Qt::AlignCenter);

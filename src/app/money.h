@@ -48,9 +48,7 @@ public:
         return fromRaw(difference);
     }
 
-    constexpr Money operator+(Money o) const {
-        return fitting(CheckedSum(*this, o), o.m_raw > 0);
-    }
+    constexpr Money operator+(Money o) const { return fitting(CheckedSum(*this, o), o.m_raw > 0); }
     constexpr Money operator-(Money o) const {
         return fitting(CheckedDifference(*this, o), o.m_raw < 0);
     }

@@ -102,8 +102,7 @@ protected:
             if (left && isLeaving(static_cast<QFocusEvent*>(event)))
                 left();
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }

@@ -25,7 +25,9 @@ QuickHelpPanel::QuickHelpPanel(ProgramState& state, const Setup& setup)
     }
 }
 
-bool QuickHelpPanel::isOpen() const { return m_button && m_button->text() == CloseCaption; }
+bool QuickHelpPanel::isOpen() const {
+    return m_button && m_button->text() == CloseCaption;
+}
 
 void QuickHelpPanel::click(const QString& helpText, const std::function<void()>& inputChanged) {
     m_state.QuickHelpShown = m_state.QuickHelpShown == 1 ? 0 : 1;

@@ -260,13 +260,11 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     }
 
     switch (ApplyDaysOption(*state, parser.value(days))) {
-    case DaysOption::Set:
-        break;
+    case DaysOption::Set: break;
     case DaysOption::Malformed:
         return usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
                                               "number of days"));
-    case DaysOption::OutOfRange:
-        return refused(err, {Msg::DaysInYearRange});
+    case DaysOption::OutOfRange: return refused(err, {Msg::DaysInYearRange});
     }
 
     if (parser.isSet(firstDate)) {

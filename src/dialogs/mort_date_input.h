@@ -3,8 +3,8 @@
 // another date and writes it back in the short date form; a text that is no date is
 // answered by message 10 and the previous date comes back.
 
-#include "app/program_state.h"
 #include "app/fixed_dialog.h"
+#include "app/program_state.h"
 
 class QLabel;
 class QLineEdit;

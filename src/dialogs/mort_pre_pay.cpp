@@ -143,20 +143,13 @@ bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
     using Outcome = PrePayEditor::KeyOutcome;
     Outcome outcome;
     switch (event.key()) {
-    case Qt::Key_Delete:
-        outcome = m_editor.deleteKey();
-        break;
-    case Qt::Key_Backspace:
-        outcome = m_editor.typeCharacter(u'\b');
-        break;
+    case Qt::Key_Delete: outcome = m_editor.deleteKey(); break;
+    case Qt::Key_Backspace: outcome = m_editor.typeCharacter(u'\b'); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        outcome = m_editor.typeCharacter(u'\r');
-        break;
+    case Qt::Key_Enter: outcome = m_editor.typeCharacter(u'\r'); break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-        return false;
+    case Qt::Key_Escape: return false;
     default:
         // Keys that type nothing (arrows, pages, modifiers) move about the grid as usual.
         if (event.text().isEmpty())
@@ -178,14 +171,9 @@ bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
         break;
     }
     switch (outcome) {
-    case Outcome::Nothing:
-        break;
-    case Outcome::Refused:
-        QApplication::beep();
-        break;
-    case Outcome::AmountShown:
-        showAmount(m_editor.editRow());
-        break;
+    case Outcome::Nothing: break;
+    case Outcome::Refused: QApplication::beep(); break;
+    case Outcome::AmountShown: showAmount(m_editor.editRow()); break;
     case Outcome::MoveDown:
         if (m_editor.editRow() + 1 < PGrid->rows())
             PGrid->setCurrent(m_editor.editRow() + 1, m_editor.editColumn());

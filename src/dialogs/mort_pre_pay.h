@@ -3,8 +3,8 @@
 // term and picks the month they are paid in; every key goes straight into PrePayTable.
 // Opened modally by the tables and comparison screens, which read the program state after.
 
-#include "app/program_state.h"
 #include "app/fixed_dialog.h"
+#include "app/program_state.h"
 #include "dialogs/prepay_editor.h"
 
 #include <array>

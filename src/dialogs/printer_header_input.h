@@ -3,8 +3,8 @@
 // and running a printout on the printer (or into a PDF file when there is none) under the
 // hourglass, with a plain message box naming the file or saying that the printer failed.
 
-#include "app/program_state.h"
 #include "app/fixed_dialog.h"
+#include "app/program_state.h"
 #include "dialogs/text_device.h"
 
 #include <QStringView>

@@ -24,21 +24,15 @@ const FrequencyRow* FindFrequency(QStringView text) {
 double PaymentPeriodsPerYear(const FrequencyRow& row, double periodsPerYear2Weeks,
                              double periodsPerYear1Week) {
     switch (row.periods) {
-    case PaymentPeriods::Twelve:
-        return 12.0;
-    case PaymentPeriods::TwentyFour:
-        return 24.0;
-    case PaymentPeriods::TwoWeeks:
-        return periodsPerYear2Weeks;
-    case PaymentPeriods::OneWeek:
-        return periodsPerYear1Week;
+    case PaymentPeriods::Twelve: return 12.0;
+    case PaymentPeriods::TwentyFour: return 24.0;
+    case PaymentPeriods::TwoWeeks: return periodsPerYear2Weeks;
+    case PaymentPeriods::OneWeek: return periodsPerYear1Week;
     }
     return 12.0;
 }
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 double GrowthPerCompounding(float ratePercent, int compoundsPerYear) {
     const float r = float(double(ratePercent) / 100.0);

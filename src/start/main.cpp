@@ -11,8 +11,8 @@
 // and grid, the file code writes the .KMD/.KLD/.KCD files, the printouts print, and the
 // graph screens draw their charts. Nothing reads a box of another screen, and the personal
 // settings travel the same way, loaded from Personal.Mtg at start into ProgramState.
-#include "start/app_start.h"
 #include "app/main_window.h"
+#include "start/app_start.h"
 
 #include <QApplication>
 #include <cstdio>

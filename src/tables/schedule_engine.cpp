@@ -43,17 +43,13 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
 
 std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
     switch (failure) {
-    case ScheduleFailure::None:
-        return {};
-    case ScheduleFailure::YearsLimit:
-        return {5, 4};
-    default:
-        return {4};
+    case ScheduleFailure::None: return {};
+    case ScheduleFailure::YearsLimit: return {5, 4};
+    default: return {4};
     }
 }
 
 namespace {
-
 
 // The year in which payment k falls: the smallest whole number not below k / perYear.
 int yearOfPayment(int k, int perYear) {
@@ -64,14 +60,10 @@ int yearOfPayment(int k, int perYear) {
 // payments; month code 12 means the first month.
 int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
     switch (paymentsPerYear) {
-    case 12:
-        return prePayMonth;
-    case 24:
-        return 2 * prePayMonth;
-    case 26:
-        return 2 * prePayMonth + 2;
-    default:
-        return 4 * prePayMonth + 4;
+    case 12: return prePayMonth;
+    case 24: return 2 * prePayMonth;
+    case 26: return 2 * prePayMonth + 2;
+    default: return 4 * prePayMonth + 4;
     }
 }
 
@@ -94,14 +86,11 @@ struct LoanPlan {
 QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
     const QDate first = *plan.firstDate;
     switch (plan.frequency->step) {
-    case DateStep::Month:
-        return AddMonths(first, k - 1);
+    case DateStep::Month: return AddMonths(first, k - 1);
     case DateStep::HalfMonth:
         return (k % 2 == 1) ? AddMonths(first, (k - 1) / 2) : AddDays(previous, 14);
-    case DateStep::TwoWeeks:
-        return AddDays(first, int64_t(14) * (k - 1));
-    case DateStep::OneWeek:
-        return AddDays(first, int64_t(7) * (k - 1));
+    case DateStep::TwoWeeks: return AddDays(first, int64_t(14) * (k - 1));
+    case DateStep::OneWeek: return AddDays(first, int64_t(7) * (k - 1));
     }
     return first;
 }
@@ -285,9 +274,12 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         ScheduleRow& last = rows[std::size_t(N)];
         using namespace ScheduleCol;
         last[Principal] = before[Balance];
-        const std::optional<Money> cumInterest = Money::CheckedSum(last[Interest], before[CumInterest]);
-        const std::optional<Money> cumPrincipal = Money::CheckedSum(last[Balance], last[CumPrincipal]);
-        const std::optional<Money> balance = Money::CheckedDifference(before[Balance], last[Principal]);
+        const std::optional<Money> cumInterest =
+            Money::CheckedSum(last[Interest], before[CumInterest]);
+        const std::optional<Money> cumPrincipal =
+            Money::CheckedSum(last[Balance], last[CumPrincipal]);
+        const std::optional<Money> balance =
+            Money::CheckedDifference(before[Balance], last[Principal]);
         if (!cumInterest || !cumPrincipal || !balance)
             return ScheduleFailure::OutOfRange;
         last[CumInterest] = *cumInterest;
@@ -321,7 +313,8 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
             using namespace ScheduleCol;
             total[Number] = Money::fromUnits(y);
             const std::optional<Money> interest = Money::CheckedSum(total[Interest], row[Interest]);
-            const std::optional<Money> principal = Money::CheckedSum(total[Principal], row[Principal]);
+            const std::optional<Money> principal =
+                Money::CheckedSum(total[Principal], row[Principal]);
             if (!interest || !principal)
                 return ScheduleFailure::OutOfRange;
             total[Interest] = *interest;

@@ -446,9 +446,8 @@ void MortgageCalc::MCalc_Click() {
 }
 
 std::vector<int16_t> MortgageCalc::computeAndShow() {
-    const ScheduleInputs inputs =
-        ScheduleInputsFromState(m_state, Comperiod->currentText(), FreqPmt->currentText(),
-                                QLocale(), Today());
+    const ScheduleInputs inputs = ScheduleInputsFromState(
+        m_state, Comperiod->currentText(), FreqPmt->currentText(), QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.

@@ -8,7 +8,9 @@
 
 namespace {
 
-CliRun Afford(const QStringList& args) { return RunCli(&runAffordCommand, args); }
+CliRun Afford(const QStringList& args) {
+    return RunCli(&runAffordCommand, args);
+}
 
 TEST(AffordCommand, JsonOfThePaymentAtFullPrecision) {
     const CliRun run = Afford({"--solve", "payment", "--principal", "100000", "--rate", "6.5",

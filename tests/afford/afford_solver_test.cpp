@@ -193,8 +193,10 @@ TEST(SolveAffordability, PaymentAgreesWithTheTablesEngine) {
         float years;
         const QString& compounding;
     };
-    const Case cases[] = {{100000.0, 10.125f, 25.0f, kMonthly},  {250000.0, 6.5f, 30.0f, kMonthly},
-                          {654321.37, 3.25f, 40.0f, kQuarterly}, {45000.0, 12.0f, 7.0f, kAnnual},
+    const Case cases[] = {{100000.0, 10.125f, 25.0f, kMonthly},
+                          {250000.0, 6.5f, 30.0f, kMonthly},
+                          {654321.37, 3.25f, 40.0f, kQuarterly},
+                          {45000.0, 12.0f, 7.0f, kAnnual},
                           {800000.0, 4.75f, 15.0f, kMonthly}};
     for (const Case& c : cases) {
         AffordValues values{c.principal, double(c.rate), double(c.years), 0.0};

@@ -33,7 +33,9 @@ ModalWatcher::ModalWatcher(Answer answer) : m_answer(std::move(answer)) {
     m_timer.start();
 }
 
-ModalWatcher::~ModalWatcher() { m_timer.stop(); }
+ModalWatcher::~ModalWatcher() {
+    m_timer.stop();
+}
 
 QStringList ModalWatcher::texts() const {
     QStringList out;

@@ -13,7 +13,7 @@
 struct ModalRecord {
     QString objectName; // "AMsgbox", "AllYesNo", or the dialog's own name
     QString title;
-    QString text; // the message or question shown
+    QString text;              // the message or question shown
     QWidget* widget = nullptr; // valid only inside the answer function
 };
 

@@ -317,12 +317,12 @@ struct PlainMortgage {
 // Mortgages across amounts, rates, terms and every compounding; several of them were left
 // with up to $30 unpaid while the discount was raised in 32 bits.
 const PlainMortgage kPlainMortgages[] = {
-    {100000.0, 10.125f, 25.0f, u"      Monthly"},   {250000.0, 3.75f, 30.0f, u"      Monthly"},
-    {654321.37, 6.875f, 40.0f, u"      Monthly"},   {10000.0, 17.9f, 1.0f, u"    Bimonthly"},
-    {800000.0, 2.25f, 15.0f, u"    Quarterly"},     {123456.78, 8.5f, 20.0f, u"   Semiannual"},
-    {45000.0, 12.0f, 7.0f, u"       Annual"},      {399999.99, 4.99f, 35.0f, u"   Semiannual"},
-    {750000.0, 7.125f, 40.0f, u"       Annual"},    {31415.92, 0.5f, 10.0f, u"    Quarterly"},
-    {500000.0, 5.3f, 30.0f, u"    Bimonthly"},      {275000.0, 9.99f, 3.0f, u"      Monthly"},
+    {100000.0, 10.125f, 25.0f, u"      Monthly"}, {250000.0, 3.75f, 30.0f, u"      Monthly"},
+    {654321.37, 6.875f, 40.0f, u"      Monthly"}, {10000.0, 17.9f, 1.0f, u"    Bimonthly"},
+    {800000.0, 2.25f, 15.0f, u"    Quarterly"},   {123456.78, 8.5f, 20.0f, u"   Semiannual"},
+    {45000.0, 12.0f, 7.0f, u"       Annual"},     {399999.99, 4.99f, 35.0f, u"   Semiannual"},
+    {750000.0, 7.125f, 40.0f, u"       Annual"},  {31415.92, 0.5f, 10.0f, u"    Quarterly"},
+    {500000.0, 5.3f, 30.0f, u"    Bimonthly"},    {275000.0, 9.99f, 3.0f, u"      Monthly"},
 };
 
 } // namespace
@@ -336,8 +336,9 @@ TEST(ComputeSchedule, PlainMonthlyMortgagesArePaidOffAndPayTheAnnuity) {
         in.ratePercent = m.ratePercent;
         in.years = m.years;
         in.compoundingText = m.compounding.toString();
-        SCOPED_TRACE(testing::Message() << m.principal << " at " << m.ratePercent << " % over "
-                                        << m.years << " years," << m.compounding.toString().toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << m.principal << " at " << m.ratePercent << " % over " << m.years << " years,"
+                     << m.compounding.toString().toStdString());
         const ScheduleResult r = Computed(in);
         const int n = int(m.years) * 12;
         const double i = MonthlyRateFactor(m.ratePercent, CompoundsPerYear(in.compoundingText));
