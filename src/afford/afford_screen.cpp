@@ -2,6 +2,7 @@
 
 #include "afford/afford_texts.h"
 #include "app/entry_field.h"
+#include "app/format_mask.h"
 #include "app/look.h"
 #include "app/message_box.h"
 #include "app/messages.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,6 +62,20 @@ int intendedWrapWidth(std::initializer_list<QLabel*> labels) {
     }
     // Room for the label's frame and margins, and a little for rounding of glyph widths.
     return widest + 8;
+}
+
+// The height a text box needs to show each of `texts` whole when it is `width` wide.
+int textHeight(QPlainTextEdit* box, int width, std::initializer_list<QString> texts) {
+    const int margins = 2 * (box->frameWidth() + int(box->document()->documentMargin()));
+    const QFontMetrics metrics(box->font());
+    int tallest = 0;
+    for (const QString& text : texts)
+        tallest = std::max(
+            tallest,
+            metrics.boundingRect(QRect(0, 0, width - margins, 10000), Qt::TextWordWrap, text)
+                .height());
+    // A line to spare: the box lays out its text a little differently from the metrics.
+    return tallest + metrics.lineSpacing() + margins;
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
@@ -118,7 +134,8 @@ void MortFindFactor::buildControls() {
     MsgText = new QPlainTextEdit(this);
     MsgText->setObjectName(QStringLiteral("MsgText"));
     SetBackground(MsgText, Look::Cyan);
-    MsgText->setMaximumHeight(4 * fontMetrics().lineSpacing());
+    MsgText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MsgText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QSizePolicy keepMsg = MsgText->sizePolicy();
     keepMsg.setRetainSizeWhenHidden(true);
     MsgText->setSizePolicy(keepMsg);
@@ -136,21 +153,22 @@ void MortFindFactor::buildControls() {
     MFPaymentOpt = NewOption(this, "MFPaymentOpt", QStringLiteral("Calculate for Payment"));
     MFPaymentOpt->setChecked(true);
 
+    // Each heading above its box; between the pairs an empty row that takes its share of the
+    // height the window adds, so the panels spread down the screen as they spread across it.
     int row = 0;
     const int helpRow = row;
-    grid->addWidget(Label6, row++, 1);
-    grid->addWidget(MFCompPeriod, row++, 1);
-    grid->addWidget(Label1, row++, 1);
-    const int principalRow = row;
-    grid->addWidget(MFInPrincipal, row++, 1);
-    grid->addWidget(Label3, row++, 1);
-    grid->addWidget(MFInRate, row++, 1);
-    grid->addWidget(Label2, row++, 1);
-    const int termRow = row;
-    grid->addWidget(MFInTerm, row++, 1);
-    grid->addWidget(Label4, row++, 1);
-    const int paymentRow = row;
-    grid->addWidget(MFInMthPayment, row++, 1);
+    auto addPair = [&](QWidget* heading, QWidget* box) {
+        grid->addWidget(heading, row++, 1);
+        const int at = row;
+        grid->addWidget(box, row++, 1);
+        grid->setRowStretch(row++, 1);
+        return at;
+    };
+    addPair(Label6, MFCompPeriod);
+    const int principalRow = addPair(Label1, MFInPrincipal);
+    addPair(Label3, MFInRate);
+    const int termRow = addPair(Label2, MFInTerm);
+    const int paymentRow = addPair(Label4, MFInMthPayment);
     grid->addWidget(Label8, row++, 1);
     grid->addWidget(TotalPmts, row++, 1);
     grid->addWidget(MsgText, row++, 1);
@@ -160,9 +178,15 @@ void MortFindFactor::buildControls() {
     for (auto [option, at] : {std::pair{MFPrincipalOpt, principalRow},
                               std::pair{MFTermOpt, termRow}, std::pair{MFPaymentOpt, paymentRow}})
         grid->addWidget(option, at, 2, Qt::AlignHCenter);
-    // The middle and right columns keep the width at which their headings wrap as intended;
-    // the help panel on the left and the margin on the right take what the window adds.
-    const int middle = intendedWrapWidth({Label6, Label1, Label3, Label2, Label4});
+    // The middle and right columns are at least as wide as their headings wrap as intended,
+    // and share with the help panel on the left what the window adds.
+    // Amounts show whole up to the widest that the amounts that can be typed give.
+    const QString widest = m_state.CurrencySymbol + kWidestAmountText.toString();
+    for (QWidget* box : {static_cast<QWidget*>(MFInPrincipal),
+                         static_cast<QWidget*>(MFInMthPayment), static_cast<QWidget*>(TotalPmts)})
+        MakeRoomFor(box, widest);
+    const int middle = std::max(intendedWrapWidth({Label6, Label1, Label3, Label2, Label4}),
+                                MFInPrincipal->minimumWidth());
     for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(MFCompPeriod),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(MFInPrincipal),
                        static_cast<QWidget*>(Label3), static_cast<QWidget*>(MFInRate),
@@ -170,15 +194,20 @@ void MortFindFactor::buildControls() {
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
                        static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
                        static_cast<QWidget*>(MsgText)})
-        w->setFixedWidth(middle);
+        w->setMinimumWidth(middle);
     int right = intendedWrapWidth({Label7});
     for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
         right = std::max(right, option->sizeHint().width() + 8);
-    Label7->setFixedWidth(right);
-    // The help panel keeps the left quarter (see resizeEvent); the right margin takes the rest.
-    grid->setColumnStretch(3, 1);
+    Label7->setMinimumWidth(right);
+    // The help panel keeps the left quarter (see resizeEvent).
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 1);
     m_grid = grid;
-    grid->setRowStretch(row, 1);
+    // The failure texts show whole, without scrolling, at the narrowest the box can be.
+    MsgText->setFixedHeight(textHeight(MsgText, middle,
+                                       {AffordFailureText(AffordFailure::PaymentTooSmall),
+                                        AffordFailureText(AffordFailure::MissingEntry)}));
 
     // Bottom strip with the three buttons.
     Label5 = NewButtonStrip(this, "Label5", Border::Box);
@@ -231,6 +260,8 @@ void MortFindFactor::openWithDefaults() {
 
     recalculate();
     m_state.InputChanged = 0;
+    // The screen opens ready for typing, and its access keys work at once.
+    MFInPrincipal->setFocus(Qt::OtherFocusReason);
 }
 
 void MortFindFactor::resizeEvent(QResizeEvent* event) {
@@ -356,12 +387,14 @@ void MortFindFactor::attachEntryBehaviour() {
         entry->setSelectAllOnFocus(true);
         entry->setInputChangedOperation([this] { helpCheck(); });
         entry->setAcceptOperation([this, box = b.box, value = b.value] {
-            m_values.*value = LeadingNumber(box->text());
+            m_values.*value = EnteredNumber(box->text(), m_state.CurrencySymbol);
             box->setText(renderTyped(box));
         });
         entry->setAfterAcceptOperation([this] { recalculate(); });
         if (b.box == MFInTerm)
             entry->setLimitCheck([this] { limitYears(); });
+        if (b.box == MFInPrincipal || b.box == MFInMthPayment)
+            entry->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
     }
 
     auto* choice = new ChoiceBehaviour(m_state, MFCompPeriod);
@@ -383,7 +416,7 @@ QString MortFindFactor::renderTyped(QLineEdit* box) const {
 
 // Checked at every leaving of the years box, typed into or not.
 void MortFindFactor::limitYears() {
-    if (LeadingNumber(MFInTerm->text()) <= kAffordMaxYears)
+    if (EnteredNumber(MFInTerm->text(), m_state.CurrencySymbol) <= kAffordMaxYears)
         return;
     ShowMessage(m_state, Msg::YearsLimit40, this);
     MFInTerm->setText(QStringLiteral("40"));

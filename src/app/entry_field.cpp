@@ -1,5 +1,7 @@
 #include "app/entry_field.h"
 
+#include "app/money.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -8,6 +10,8 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -75,6 +79,58 @@ protected:
         return !guard || guard->window()->focusWidget() != guard;
     }
 };
+
+// Where a change by the user put new text: from `start` up to `end`, the cursor after it.
+struct InsertedSpan {
+    qsizetype start;
+    qsizetype end;
+};
+
+InsertedSpan insertedSpan(const QString& before, const QString& after, qsizetype at,
+                          qsizetype cursor) {
+    // Text is put in where the cursor or the selection was, and ends before the cursor.
+    const qsizetype suffix = after.size() - cursor;
+    if (at >= 0 && at <= cursor && at <= before.size() && suffix >= 0 &&
+        at + suffix <= before.size() &&
+        QStringView(before).left(at) == QStringView(after).left(at) &&
+        QStringView(before).right(suffix) == QStringView(after).right(suffix))
+        return {at, cursor};
+    // Otherwise the text between what stayed the same at the start and at the end.
+    qsizetype end = cursor;
+    if (cursor < 0 || suffix < 0 || suffix > before.size() ||
+        QStringView(before).right(suffix) != QStringView(after).right(suffix)) {
+        // Anything else: the part between the longest common start and end.
+        qsizetype same = 0;
+        const qsizetype shorter = std::min(before.size(), after.size());
+        while (same < shorter && before[before.size() - 1 - same] == after[after.size() - 1 - same])
+            ++same;
+        end = after.size() - same;
+    }
+    const qsizetype limit = std::min(end, before.size() - (after.size() - end));
+    qsizetype start = 0;
+    while (start < limit && before[start] == after[start])
+        ++start;
+    return {start, end};
+}
+
+// What a box keeps of text put into it: what its filter admits of typed keys. A number box
+// keeps one point of a longer text, and none when the box already holds one; a single
+// character is kept as the key that types it would be, as several typed points are.
+QString filterInserted(const QString& inserted, KeyFilter filter, bool boxHasPoint) {
+    if (filter == KeyFilter::None)
+        return inserted;
+    QString kept;
+    bool point = boxHasPoint && inserted.size() > 1;
+    for (QChar c : inserted) {
+        if (isDigit(c.unicode())) {
+            kept += c;
+        } else if (c == u'.' && filter == KeyFilter::Number && !point) {
+            kept += c;
+            point = inserted.size() > 1;
+        }
+    }
+    return kept;
+}
 
 // Once per application, by the first entry or choice box.
 void installAccessKeyFocus() {
@@ -164,12 +220,56 @@ void EntryBehaviour::attach() {
     // An editable combo box keeps the focus itself and hands keys to its line edit
     // directly, so the combo box is the one to watch.
     m_widget->installEventFilter(this);
-    // Edits that do not come through typed keys (pasting with the mouse) are changes too.
-    connect(m_edit, &QLineEdit::textEdited, this, [this] {
-        if (m_state.InputChanged == 0)
-            runInputChanged();
-        markEdited();
+    // The line edit reports a change by the user before it reports the new text, so m_shown
+    // still holds the text from before that change when userEdited runs.
+    // The cursor and the selection are reported after the new text, so they too still tell
+    // where the change began.
+    m_shown = m_edit->text();
+    auto caret = [this] {
+        m_editAt = m_edit->hasSelectedText() ? m_edit->selectionStart() : m_edit->cursorPosition();
+    };
+    connect(m_edit, &QLineEdit::textChanged, this, [this, caret] {
+        m_shown = m_edit->text();
+        caret();
     });
+    connect(m_edit, &QLineEdit::selectionChanged, this, caret);
+    connect(m_edit, &QLineEdit::cursorPositionChanged, this, caret);
+    connect(m_edit, &QLineEdit::textEdited, this, &EntryBehaviour::userEdited);
+}
+
+void EntryBehaviour::userEdited() {
+    const QString before = m_shown;
+    const QString after = m_edit->text();
+    const InsertedSpan span = insertedSpan(before, after, m_editAt, m_edit->cursorPosition());
+    const QString inserted = after.mid(span.start, span.end - span.start);
+    const QString rest = after.left(span.start) + after.mid(span.end);
+    const QString kept = filterInserted(inserted, m_filter, rest.contains(u'.'));
+    bool refused = kept.size() != inserted.size();
+    QString result = after.left(span.start) + kept + after.mid(span.end);
+    int cursor = int(span.start + kept.size());
+    if (!withinLimits(result)) {
+        result = before;
+        cursor = std::min(int(span.start), int(before.size()));
+        refused = true;
+    }
+    if (result != after) {
+        m_edit->setText(result);
+        m_edit->setCursorPosition(cursor);
+    }
+    if (refused)
+        Beep();
+    if (result == before)
+        return;
+    if (m_state.InputChanged == 0)
+        runInputChanged();
+    markEdited();
+}
+
+bool EntryBehaviour::withinLimits(const QString& text) const {
+    const QString digits = EnteredDigits(text, m_state.CurrencySymbol);
+    if (m_maxChars > 0 && digits.size() > m_maxChars)
+        return false;
+    return m_below <= 0.0 || LeadingNumber(digits) < m_below;
 }
 
 bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {

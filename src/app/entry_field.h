@@ -85,6 +85,13 @@ public:
     // on every entry).
     void setAfterAcceptOperation(std::function<void()> op) { m_afterAccept = std::move(op); }
 
+    // Refuses, with a beep, a typed or pasted change that leaves more than `maxChars`
+    // characters of number in the box or a number of `below` or more (0: no such limit).
+    void setEntryLimit(int maxChars, double below) {
+        m_maxChars = maxChars;
+        m_below = below;
+    }
+
     // Marks the box's text as a new entry to be accepted on leaving.
     void markEdited() { m_edited = true; }
     bool isEdited() const { return m_edited; }
@@ -97,6 +104,10 @@ protected:
 
 private:
     void attach();
+    // Every change the user makes, typed, pasted or dropped: text put in by other means than
+    // a key goes through the box's filter, and a change beyond the limits is taken back.
+    void userEdited();
+    bool withinLimits(const QString& text) const;
     bool keyPress(QKeyEvent* key);
     void gotFocus();
     void lostFocus();
@@ -104,6 +115,10 @@ private:
     QPointer<QWidget> m_widget; // the box: the line edit or the combo box
     QPointer<QLineEdit> m_edit; // where the text lives
     KeyFilter m_filter;
+    QString m_shown;  // the text before the user's latest change
+    int m_editAt = 0; // where that change puts its text: the selection's start or the cursor
+    int m_maxChars = 0;
+    double m_below = 0.0;
     bool m_selectAllOnFocus = false;
     bool m_edited = false;
     std::function<void()> m_limitCheck;

@@ -248,6 +248,10 @@ QString PlainNumber(double value, int significantDigits) {
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
+QString RightAlignWhole(QStringView text, int n) {
+    return text.size() >= n ? text.toString() : RightAlign(text, n);
+}
+
 QString RightAlign(QStringView text, int n) {
     if (n <= 0)
         return {};

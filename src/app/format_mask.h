@@ -57,10 +57,32 @@ QString PlainNumber(double value, int significantDigits);
 // A text of exactly n characters: the text at the right end with blanks in front; a text
 // longer than n is cut to its first n characters.
 QString RightAlign(QStringView text, int n);
+// As RightAlign, but a text longer than n is kept whole: for amounts, where a cut would show a
+// wrong figure.
+QString RightAlignWhole(QStringView text, int n);
+
+// The widest amounts the boxes, labels and grid columns are made to show whole: an amount
+// at most as large as a principal can be typed (below one billion), and an interest or total
+// below a hundred billion, which such a principal reaches only at rates beyond 200 %.
+inline constexpr QStringView kWidestPrincipalText = u"999,999,999.99";
+inline constexpr QStringView kWidestAmountText = u"99,999,999,999.99";
+// What an amount shows when it is wider still: a cut amount would show a wrong figure.
+inline constexpr QStringView kAmountOverflowText = u"#####";
+
+// An amount by a money mask, or kAmountOverflowText when it is wider than kWidestAmountText.
+template <typename Number> QString ShownAmount(Number value, QStringView mask) {
+    QString text = FormatMask(value, mask);
+    if (text.size() > kWidestAmountText.size())
+        return kAmountOverflowText.toString();
+    return text;
+}
 
 // An amount with the currency symbol in front, right-aligned in `width` characters as boxes
-// and labels show amounts.
+// and labels show amounts. A longer one is shown whole, not cut (its box or label has room
+// for it); one wider than kWidestAmountText shows as kAmountOverflowText.
 template <typename Number>
 QString CurrencyText(QStringView symbol, Number value, QStringView mask, int width) {
-    return RightAlign(symbol.toString() + FormatMask(value, mask), width);
+    const QString amount = ShownAmount(value, mask);
+    return RightAlignWhole(amount == kAmountOverflowText ? amount : symbol.toString() + amount,
+                           width);
 }

@@ -5,8 +5,12 @@
 #include "app/window_placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIContainer"));
@@ -16,7 +20,25 @@ MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_area->viewport()->installEventFilter(this);
     setCentralWidget(m_area);
-    resize(TwipsToPixels(MainWindowWidthTwips), TwipsToPixels(MainWindowHeightTwips));
+    setMinimumSize(MinimumMainWindowSize());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(DefaultMainWindowSize(screen ? screen->availableSize() : QSize()));
+}
+
+QSize MinimumMainWindowSize() {
+    return {TwipsToPixels(MainWindowWidthTwips), TwipsToPixels(MainWindowHeightTwips)};
+}
+
+QSize DefaultMainWindowSize(const QSize& available) {
+    const QSize designed = MinimumMainWindowSize();
+    // Room for the frame and caption bar that the window system adds around the window.
+    const QSize frame(16, 40);
+    const QSize room = available - frame;
+    const double wanted = 1.5;
+    const double fits = std::min(double(room.width()) / designed.width(),
+                                 double(room.height()) / designed.height());
+    const double scale = std::max(1.0, std::min(wanted, fits));
+    return {int(designed.width() * scale), int(designed.height() * scale)};
 }
 
 MDIContainer* MDIContainer::of(QWidget* anyWidget) {
@@ -79,6 +101,7 @@ void MDIContainer::showMenu() {
         return;
     setCaption(MenuMain::Caption);
     showScreen(m_menu);
+    m_menu->restoreFocus();
 }
 
 bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {

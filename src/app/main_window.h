@@ -16,6 +16,13 @@ class MenuMain;
 inline constexpr int MainWindowWidthTwips = 9600;
 inline constexpr int MainWindowHeightTwips = 6765;
 
+// The size the main window opens at on a screen whose free area is `available`: one and a
+// half times the designed size, where every column of the schedule and comparison grids shows
+// whole; on a smaller screen the largest size of the same proportions that fits, and never
+// less than the designed size, which is also the smallest the window can be made.
+QSize DefaultMainWindowSize(const QSize& available);
+QSize MinimumMainWindowSize();
+
 class MDIContainer : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:

@@ -158,28 +158,35 @@ void MenuMain::setScreen(MenuScreen which, ScreenFactory factory) {
     m_screens[std::size_t(which)] = std::move(factory);
 }
 
-void MenuMain::open(MenuScreen which) {
+void MenuMain::open(MenuScreen which, QPushButton* opener) {
     // A screen sets its own caption as it opens; showing it hides the menu.
-    if (const ScreenFactory& make = m_screens[std::size_t(which)])
+    if (const ScreenFactory& make = m_screens[std::size_t(which)]) {
+        m_opener = opener;
         m_main.showScreen(make(m_state, m_main));
+    }
+}
+
+void MenuMain::restoreFocus() {
+    if (m_opener && m_opener->isVisible())
+        m_opener->setFocus(Qt::OtherFocusReason);
 }
 
 void MenuMain::MortCalc_Click() {
     m_state.TableKind = 1;
-    open(MenuScreen::MortgageTables);
+    open(MenuScreen::MortgageTables, MortCalc);
 }
 
 void MenuMain::CompMort_Click() {
-    open(MenuScreen::Comparisons);
+    open(MenuScreen::Comparisons, CompMort);
 }
 
 void MenuMain::PersonalLoan_Click() {
     m_state.TableKind = 2;
-    open(MenuScreen::LoanTables);
+    open(MenuScreen::LoanTables, PersonalLoan);
 }
 
 void MenuMain::MFindFactor_Click() {
-    open(MenuScreen::Affordability);
+    open(MenuScreen::Affordability, MFindFactor);
 }
 
 void MenuMain::HowUse_Click() {
@@ -193,6 +200,7 @@ void MenuMain::PtrFnt_Click() {
     // behind the modal screen.
     QWidget* frame = parentWidget() ? parentWidget() : this;
     frame->hide();
+    m_opener = PtrFnt;
     ChangeFnt screen(m_state, &m_main);
     screen.exec();
     // The name follows the setting even when the file could not be written: the new settings

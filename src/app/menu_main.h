@@ -76,12 +76,17 @@ public:
 
     void ShowAbout();
 
+    // Back on the menu, the focus returns to the button that opened the screen just left,
+    // so that Space does not open another one.
+    void restoreFocus();
+
 private:
-    void open(MenuScreen which);
+    void open(MenuScreen which, QPushButton* opener);
 
     MDIContainer& m_main;
     ProgramState& m_state;
     QString m_helpFile;
     QPointer<HelpWindow> m_help;
     std::array<ScreenFactory, 4> m_screens;
+    QPointer<QPushButton> m_opener;
 };

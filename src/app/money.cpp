@@ -1,5 +1,6 @@
 #include "app/money.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -79,6 +80,23 @@ double Floor(double x) {
 }
 double Truncate(double x) {
     return std::trunc(x);
+}
+
+QString EnteredDigits(QStringView text, QStringView currencySymbol) {
+    QString plain = text.toString();
+    // A symbol made of digits or points would take the number's own characters with it.
+    const bool plainSymbol = std::none_of(currencySymbol.begin(), currencySymbol.end(),
+                                          [](QChar c) { return c.isDigit() || c == u'.'; });
+    if (!currencySymbol.isEmpty() && plainSymbol)
+        plain.remove(currencySymbol.toString());
+    plain.remove(u',');
+    plain.remove(u'%');
+    plain.remove(u' ');
+    return plain;
+}
+
+double EnteredNumber(QStringView text, QStringView currencySymbol) {
+    return LeadingNumber(EnteredDigits(text, currencySymbol));
 }
 
 double LeadingNumber(QStringView text) {

@@ -133,5 +133,18 @@ double Truncate(double x);
 // Magnitudes beyond the double range give an infinity of the read sign.
 double LeadingNumber(QStringView text);
 
+// The number in an entry box as the user means it. A box that still holds its formatted
+// text (the currency symbol in front, grouping commas, a percent sign) would read as 0 or
+// stop at the first comma; those characters are taken out before the number is read.
+// Typed text holds none of them and reads as LeadingNumber reads it.
+double EnteredNumber(QStringView text, QStringView currencySymbol);
+// The entered text without that formatting and without blanks: what the user typed.
+QString EnteredDigits(QStringView text, QStringView currencySymbol);
+
+// Amount boxes and the additional payments take amounts below one billion, typed in at most
+// 13 characters: every result such amounts give is shown whole.
+inline constexpr double kAmountEntryLimit = 1e9;
+inline constexpr int kAmountEntryMaxChars = 13;
+
 double Power(double a, double b);
 double NaturalLog(double x);

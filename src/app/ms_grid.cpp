@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,6 +83,7 @@ MsGrid::MsGrid(QWidget* parent) : QWidget(parent), m_table(new GridTable(this)) 
         m_table->setHorizontalHeaderItem(c, new QTableWidgetItem());
 
     m_table->installEventFilter(this);
+    m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (row < 0)
             emit currentCellMoved(0, col < 0 ? m_headingCol : col);
@@ -113,6 +116,7 @@ void MsGrid::setCols(int cols) {
     const int before = m_table->columnCount();
     m_table->setColumnCount(cols);
     m_colAlign.resize(std::size_t(cols), Qt::AlignLeft);
+    m_colWidths.resize(std::size_t(cols), m_table->horizontalHeader()->defaultSectionSize());
     for (int c = before; c < cols; ++c)
         m_table->setHorizontalHeaderItem(c, new QTableWidgetItem());
     fixEmptyCells(0);
@@ -251,8 +255,61 @@ void MsGrid::setColWidthTwips(int col, int twips) {
 }
 
 void MsGrid::setColWidthPixels(int col, int pixels) {
-    if (col >= 0 && col < cols())
-        m_table->setColumnWidth(col, std::max(pixels, 0));
+    if (col < 0 || col >= cols())
+        return;
+    m_colWidths.resize(std::size_t(cols()), m_table->horizontalHeader()->defaultSectionSize());
+    m_colWidths[std::size_t(col)] = std::max(pixels, 0);
+    spreadCols();
+}
+
+void MsGrid::fitColWidth(int col, const QStringList& texts) {
+    if (col < 0 || col >= cols())
+        return;
+    const QFontMetrics body(m_table->font());
+    const QFontMetrics heading(m_table->horizontalHeader()->font());
+    int widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, body.horizontalAdvance(t));
+    for (const QString& word : text(0, col).split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, heading.horizontalAdvance(word));
+    // Room for the cell's margins and its grid line beside the text.
+    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    const int current =
+        col < int(m_colWidths.size()) ? m_colWidths[std::size_t(col)] : m_table->columnWidth(col);
+    setColWidthPixels(col, std::max(current, widest + padding));
+}
+
+void MsGrid::setColsShareExtraWidth(bool on) {
+    m_shareExtraWidth = on;
+    spreadCols();
+}
+
+int MsGrid::widthForAllCols() const {
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < cols(); ++c)
+        width +=
+            c < int(m_colWidths.size()) ? m_colWidths[std::size_t(c)] : m_table->columnWidth(c);
+    return width;
+}
+
+void MsGrid::spreadCols() {
+    const int count = cols();
+    m_colWidths.resize(std::size_t(count), m_table->horizontalHeader()->defaultSectionSize());
+    long long total = 0;
+    for (int w : m_colWidths)
+        total += w;
+    const int room = m_table->viewport()->width();
+    const int extra = m_shareExtraWidth && total > 0 && room > total ? int(room - total) : 0;
+    int given = 0;
+    for (int c = 0; c < count; ++c) {
+        const int base = m_colWidths[std::size_t(c)];
+        // The last column takes what rounding left over, so the columns fill the grid.
+        const int share =
+            c == count - 1 ? extra - given : int((long long)extra * base / std::max(total, 1LL));
+        given += share;
+        if (m_table->columnWidth(c) != base + share)
+            m_table->setColumnWidth(c, base + share);
+    }
 }
 
 int MsGrid::colWidthPixels(int col) const {
@@ -308,6 +365,8 @@ void MsGrid::applyFixedLook(QTableWidgetItem* item) const {
 }
 
 bool MsGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize && m_shareExtraWidth)
+        spreadCols();
     if (watched == m_table) {
         if (event->type() == QEvent::KeyPress && m_keyHandler &&
             m_keyHandler(*static_cast<QKeyEvent*>(event)))

@@ -56,9 +56,20 @@ public:
     // Makes (row, col) current and the selection that one cell.
     void collapseSelection(int row, int col);
 
+    // The width a column has at least; with sharing on it may be shown wider.
     void setColWidthTwips(int col, int twips);
     void setColWidthPixels(int col, int pixels);
+    // Makes the column at least as wide as the widest of `texts` in the grid's font and as the
+    // longest word of its heading (headings wrap at their blanks), so that none is cut.
+    void fitColWidth(int col, const QStringList& texts);
+    // The width the column is shown at.
     int colWidthPixels(int col) const;
+    // With sharing on, a grid wider than its columns need spreads the extra width over them,
+    // in proportion to their widths, instead of leaving it empty on the right.
+    void setColsShareExtraWidth(bool on);
+    // The width the grid needs to show every column whole, its frame and a vertical scroll
+    // bar included.
+    int widthForAllCols() const;
     // Row 0 sets the heading row's height; any other row sets the height of every body row
     // (the grid keeps its body rows uniform, which keeps large schedules fast).
     void setRowHeightTwips(int row, int twips);
@@ -102,10 +113,14 @@ private:
     void applyFixedLook(QTableWidgetItem* item) const;
     // Gives the empty cells of the fixed columns, from body row `fromBodyRow` on, their look.
     void fixEmptyCells(int fromBodyRow);
+    // Shows the columns at their widths, spreading extra width when sharing is on.
+    void spreadCols();
 
     QTableWidget* m_table;
     int m_fixedCols = 0;
     int m_headingCol = 0; // column of the current cell while it is a heading cell
     std::vector<Qt::Alignment> m_colAlign;
+    std::vector<int> m_colWidths; // the widths set, before any extra width is shared
+    bool m_shareExtraWidth = false;
     KeyHandler m_keyHandler;
 };

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 template <typename W> W* named(W* widget, const char* name) {
@@ -62,6 +64,14 @@ QRadioButton* NewOption(QWidget* parent, const char* name, const QString& captio
     option->setPalette(palette);
     option->setAutoFillBackground(true);
     return option;
+}
+
+void MakeRoomFor(QWidget* widget, const QString& widest) {
+    // Room for the frame, the text margins and, in a box, the cursor.
+    constexpr int kFrameAndMargins = 16;
+    widget->setMinimumWidth(
+        std::max(widget->minimumWidth(),
+                 widget->fontMetrics().horizontalAdvance(widest) + kFrameAndMargins));
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, EnterKey enter,

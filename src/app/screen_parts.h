@@ -31,6 +31,9 @@ QComboBox* NewListBox(QWidget* parent, const char* name, bool editable);
 // An option button that is yellow as a whole, not only its round mark.
 QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption);
 
+// Makes `widget` (a label or a box) at least wide enough to show `widest` whole in its font.
+void MakeRoomFor(QWidget* widget, const QString& widest);
+
 // How a command button takes Enter while it has the focus.
 enum class EnterKey { Presses, Ignored };
 // A command button; `points` 0 keeps the screen's font.

@@ -57,10 +57,15 @@ RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& sc
     c[1] = FormatMask(in.years, Mask::Whole);
     c[2] = star + years;
     c[3] = FormatMask(n, Mask::Whole) + u' ';
-    c[4] = symbol + FormatMask(in.principal, Mask::Amount);
+    // Amounts too wide to show whole show as "#####", without the symbol.
+    auto amount = [&symbol](auto value) {
+        const QString text = ShownAmount(value, Mask::Amount);
+        return text == kAmountOverflowText ? text : symbol + text;
+    };
+    c[4] = amount(in.principal);
     c[5] = FormatMask(in.ratePercent, Mask::Rate);
-    c[6] = symbol + FormatMask(schedule.payment, Mask::Amount);
-    c[7] = symbol + FormatMask(totalInterest, Mask::Amount);
+    c[6] = amount(schedule.payment);
+    c[7] = amount(totalInterest);
 
     t.line = u' ' + row + u' ' + choices + RightAlign(c[1], 3) +
              (applied ? QStringLiteral("  *") : QStringLiteral("   ")) + RightAlign(years, 5) +
@@ -189,7 +194,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
             const AppliedPrePayment& paid = schedule.additionalPaymentsApplied[std::size_t(e - 1)];
             when[std::size_t(e)] = RightAlign(FormatMask(paid.yearNumber, Mask::Whole2), 2) + u' ' +
                                    digits(paid.month);
-            amount[std::size_t(e)] = RightAlign(FormatMask(paid.amount, Mask::Amount), 10);
+            amount[std::size_t(e)] = RightAlignWhole(ShownAmount(paid.amount, Mask::Amount), 10);
         }
         addList(cmp, L, E);
         result.list = L;

@@ -42,50 +42,44 @@ constexpr int kLowerHeadingTwips = 220;
 constexpr int kInputColumnPixels = 136; // the yellow boxes and their captions
 constexpr qreal kGridPoints = 7.0;
 
+// The widest text a column of the upper grid shows for any row: a text of its own, or an
+// amount with the currency symbol, no larger than a principal can be or up to the widest
+// amount shown whole.
+enum class Widest { Text, Principal, Amount };
+
 struct UpperColumn {
     const char16_t* heading;
     Qt::Alignment alignment;
-    const char16_t* widest; // the widest text the column shows for any row
+    Widest widest;
+    const char16_t* text;
 };
 
 constexpr UpperColumn kUpperColumns[kRowTextColumns] = {
-    {u"Row, Days Compound Frequency", Qt::AlignCenter, u"12 Norm M w(a)  "},
-    {u"Amort- ization Period", Qt::AlignCenter, u"40"},
-    {u"Retired at end of Year", Qt::AlignCenter, u"*40.00"},
-    {u"Number Annual Paymts", Qt::AlignCenter, u"52 "},
-    {u"  Amount     of    Mortgage", Qt::AlignRight | Qt::AlignVCenter, u"$9,999,999.99"},
-    {u"Annual Interest Rate", Qt::AlignRight | Qt::AlignVCenter, u"10.125"},
-    {u" Principal  + Interest  Payment", Qt::AlignRight | Qt::AlignVCenter, u"$99,999.99"},
-    {u"Total     Interest  Payments", Qt::AlignRight | Qt::AlignVCenter, u"$9,999,999.99"},
+    {u"Row, Days Compound Frequency", Qt::AlignCenter, Widest::Text, u"12 Norm M w(a)  "},
+    {u"Amort- ization Period", Qt::AlignCenter, Widest::Text, u"40"},
+    {u"Retired at end of Year", Qt::AlignCenter, Widest::Text, u"*40.00"},
+    {u"Number Annual Paymts", Qt::AlignCenter, Widest::Text, u"52 "},
+    {u"  Amount     of    Mortgage", Qt::AlignRight | Qt::AlignVCenter, Widest::Principal, u""},
+    {u"Annual Interest Rate", Qt::AlignRight | Qt::AlignVCenter, Widest::Text, u"10.125"},
+    {u" Principal  + Interest  Payment", Qt::AlignRight | Qt::AlignVCenter, Widest::Amount, u""},
+    {u"Total     Interest  Payments", Qt::AlignRight | Qt::AlignVCenter, Widest::Amount, u""},
 };
 
-// The lower table's columns come in pairs: year and month, then the amount; at least these
-// widths, wider when the grid's font needs it.
+QString widestText(const UpperColumn& column, const QString& symbol) {
+    switch (column.widest) {
+    case Widest::Principal: return symbol + kWidestPrincipalText.toString();
+    case Widest::Amount: return symbol + kWidestAmountText.toString();
+    case Widest::Text: break;
+    }
+    return QString::fromUtf16(column.text);
+}
+
+// The lower table's columns come in pairs: year and month, then the amount (an additional
+// payment, below what a principal can be); at least these widths, wider when the grid's font
+// needs it.
 constexpr int kLowerWhenTwips = 760;
 constexpr int kLowerAmountTwips = 1000;
-constexpr QStringView kLowerWidest[2] = {u" Yr. Mth", u" 99,999.99"};
-
-// Room for the cell's margins and grid line beside the text.
-constexpr int kCellPaddingPixels = 10;
-
-int textPixels(const QFontMetrics& metrics, QStringView text) {
-    return metrics.horizontalAdvance(text.toString());
-}
-
-// The width a heading needs when it wraps at its blanks: that of its longest word.
-int widestWordPixels(const QFontMetrics& metrics, QStringView heading) {
-    int widest = 0;
-    for (QStringView word : heading.split(u' ', Qt::SkipEmptyParts))
-        widest = std::max(widest, textPixels(metrics, word));
-    return widest;
-}
-
-// A column of the upper grid is as wide as its widest text and the longest word of its
-// heading need in the grid's font, so no figure is cut off whatever font the system gives.
-int upperColumnPixels(const QFontMetrics& metrics, const UpperColumn& column) {
-    return std::max(textPixels(metrics, column.widest), widestWordPixels(metrics, column.heading)) +
-           kCellPaddingPixels;
-}
+constexpr QStringView kLowerWidestWhen = u" Yr. Mth";
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return NewButton(parent, name, caption, EnterKey::Presses);
@@ -108,8 +102,8 @@ void MortComp::buildControls() {
 
     auto* body = new QHBoxLayout;
     body->setSpacing(8);
-    body->addWidget(inputColumn(), 0);
-    body->addLayout(buildTables(), 1);
+    body->addWidget(inputColumn(), 1);
+    body->addLayout(buildTables(), 4);
 
     // The bottom strip with the screen's commands.
     Label7 = NewButtonStrip(this, "Label7");
@@ -173,6 +167,7 @@ QLayout* MortComp::buildInputs() {
     ComPeriod = NewListBox(this, "ComPeriod", false);
     Label6 = NewCaption(this, "Label6", QStringLiteral(" Frequency and type   of each payment."));
     FreqPmt = NewListBox(this, "FreqPmt", false);
+    MakeRoomFor(InPrincipal, m_state.CurrencySymbol + kWidestPrincipalText.toString());
     MCAddPrePay = Button(this, "MCAddPrePay", QStringLiteral("&Additional Payments"));
     MCShowIRF = Button(this, "MCShowIRF", QStringLiteral("&Days in Year"));
 
@@ -205,13 +200,14 @@ QLayout* MortComp::buildInputs() {
     return left;
 }
 
-// The inputs keep a narrow column of their own, so that the tables get the rest.
+// The inputs keep a narrow column of their own that grows a little with the window, so that
+// the tables get the most.
 QWidget* MortComp::inputColumn() {
     auto* column = new QWidget(this);
     QLayout* inputs = buildInputs();
     inputs->setContentsMargins(0, 0, 0, 0);
     column->setLayout(inputs);
-    column->setFixedWidth(kInputColumnPixels);
+    column->setMinimumWidth(kInputColumnPixels);
     return column;
 }
 
@@ -252,6 +248,7 @@ void MortComp::wireEntries() {
     principal->setSelectAllOnFocus(true);
     principal->setInputChangedOperation(change);
     principal->setAcceptOperation([this] { acceptPrincipal(); });
+    principal->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
 
     auto* rate = new EntryBehaviour(m_state, InRate, KeyFilter::Number);
     rate->setNextControl(InTerm);
@@ -330,14 +327,15 @@ void MortComp::layOutUpperGrid() {
     grid.setRows(kUpperRows);
     grid.setCols(kRowTextColumns);
     grid.setRowHeightTwips(0, kUpperHeadingTwips);
-    const QFontMetrics metrics = grid.table()->fontMetrics();
     for (int c = 0; c < kRowTextColumns; ++c) {
         const UpperColumn& column = kUpperColumns[c];
-        grid.setColWidthPixels(c, upperColumnPixels(metrics, column));
         grid.setColAlignment(c, column.alignment);
         grid.setFixedAlignment(c, Qt::AlignCenter);
         grid.setText(0, c, QString::fromUtf16(column.heading));
+        grid.setColWidthPixels(c, 0);
+        grid.fitColWidth(c, {widestText(column, m_state.CurrencySymbol)});
     }
+    grid.setColsShareExtraWidth(true);
     // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling.
     QTableWidget* table = grid.table();
     int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
@@ -353,25 +351,24 @@ void MortComp::layOutLowerGrid() {
     grid.setRows(m_comparison->LowerRows);
     grid.setCols(m_comparison->LowerColumns);
     grid.setRowHeightTwips(0, kLowerHeadingTwips);
-    const QFontMetrics metrics = grid.table()->fontMetrics();
     for (int c = 0; c < m_comparison->LowerColumns; ++c) {
         const bool when = c % 2 == 0;
-        const int designed = TwipsToPixels(when ? kLowerWhenTwips : kLowerAmountTwips);
-        grid.setColWidthPixels(
-            c, std::max(designed, textPixels(metrics, kLowerWidest[c % 2]) + kCellPaddingPixels));
+        grid.setColWidthPixels(c, TwipsToPixels(when ? kLowerWhenTwips : kLowerAmountTwips));
+        grid.fitColWidth(
+            c, {when ? kLowerWidestWhen.toString() : u' ' + kWidestPrincipalText.toString()});
         grid.setColAlignment(c, when ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
         grid.setFixedAlignment(c, Qt::AlignCenter);
     }
 }
 
 void MortComp::acceptPrincipal() {
-    const double principal = LeadingNumber(InPrincipal->text());
+    const double principal = EnteredNumber(InPrincipal->text(), m_state.CurrencySymbol);
     m_state.LoanInputs[1] = principal;
     InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
 }
 
 void MortComp::acceptRate() {
-    const float rate = float(LeadingNumber(InRate->currentText()));
+    const float rate = float(EnteredNumber(InRate->currentText(), m_state.CurrencySymbol));
     m_state.LoanInputs[2] = rate;
     InRate->setEditText(RightAlign(FormatMask(rate, Mask::Rate), 15) + QStringLiteral("%"));
 }
@@ -379,7 +376,7 @@ void MortComp::acceptRate() {
 // Every leaving of the term box: the 40-year limit, and the additional payments go, since
 // they were entered for a term.
 void MortComp::leaveTerm() {
-    if (LeadingNumber(InTerm->currentText()) > double(kYearsLimit)) {
+    if (EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol) > double(kYearsLimit)) {
         showMessage(Msg::YearsLimit40);
         InTerm->setEditText(FormatMask(kYearsLimit, Mask::Whole));
         if (m_state.InputChanged == 1)
@@ -389,7 +386,7 @@ void MortComp::leaveTerm() {
 }
 
 void MortComp::acceptTerm() {
-    const float years = float(LeadingNumber(InTerm->currentText()));
+    const float years = float(EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol));
     m_state.LoanInputs[3] = years;
     InTerm->setEditText(RightAlign(FormatMask(years, Mask::Whole), 16));
 }

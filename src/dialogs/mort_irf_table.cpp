@@ -127,7 +127,7 @@ void MortIRFTable::IRFactor_Click(int index) {
 }
 
 void MortIRFTable::InIRFDays_Accept() {
-    m_state.DaysInYear = float(LeadingNumber(InIRFDays->text()));
+    m_state.DaysInYear = float(EnteredNumber(InIRFDays->text(), m_state.CurrencySymbol));
     InIRFDays->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
 }
 

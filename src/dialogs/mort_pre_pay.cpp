@@ -1,9 +1,11 @@
 #include "dialogs/mort_pre_pay.h"
 
+#include "app/entry_field.h"
 #include "app/ms_grid.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,6 +143,15 @@ void MortPrePay::showAmount(int row) {
 
 bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
     using Outcome = PrePayEditor::KeyOutcome;
+    if (event.matches(QKeySequence::Paste)) {
+        const PrePayEditor::TextOutcome pasted =
+            m_editor.typeText(QGuiApplication::clipboard()->text());
+        if (pasted.amountShown)
+            showAmount(m_editor.editRow());
+        if (pasted.leftOut)
+            Beep();
+        return true;
+    }
     Outcome outcome;
     switch (event.key()) {
     case Qt::Key_Delete: outcome = m_editor.deleteKey(); break;
@@ -172,7 +183,7 @@ bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
     }
     switch (outcome) {
     case Outcome::Nothing: break;
-    case Outcome::Refused: QApplication::beep(); break;
+    case Outcome::Refused: Beep(); break;
     case Outcome::AmountShown: showAmount(m_editor.editRow()); break;
     case Outcome::MoveDown:
         if (m_editor.editRow() + 1 < PGrid->rows())

@@ -96,12 +96,26 @@ PrePayEditor::KeyOutcome PrePayEditor::typeCharacter(QChar c) {
         return KeyOutcome::Nothing;
     const double value = LeadingNumber(entry);
     const std::optional<Money> amount = ToMoney(value);
-    if (!amount || !(value < kPrePayAmountLimit))
+    if (!amount || !(value < kPrePayAmountLimit) || entry.size() > kAmountEntryMaxChars)
         return KeyOutcome::Refused;
     m_editBuffer = entry;
     setAmount(*amount);
     m_state.PrePayTable(m_editRow, PrePayCol::YearNumber) = Money::fromUnits(m_editRow);
     return KeyOutcome::AmountShown;
+}
+
+PrePayEditor::TextOutcome PrePayEditor::typeText(QStringView text) {
+    TextOutcome outcome;
+    for (QChar c : text) {
+        if (!c.isDigit() && c != u'.') {
+            outcome.leftOut = true;
+            continue;
+        }
+        const KeyOutcome one = typeCharacter(c);
+        outcome.amountShown = outcome.amountShown || one == KeyOutcome::AmountShown;
+        outcome.leftOut = outcome.leftOut || one == KeyOutcome::Refused;
+    }
+    return outcome;
 }
 
 PrePayEditor::KeyOutcome PrePayEditor::deleteKey() {

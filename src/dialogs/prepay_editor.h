@@ -3,15 +3,16 @@
 // typed character does to PrePayTable, the month code, OK and Erase all. The dialog only
 // forwards keys and clicks here and shows the texts; QtCore and the program state only.
 
+#include "app/money.h"
 #include "app/program_state.h"
 
 #include <QChar>
 #include <QString>
 #include <cstdint>
 
-// Amounts stop below one trillion: far beyond any mortgage, and low enough that adding up
-// every year's amount can never leave the range of Money.
-inline constexpr double kPrePayAmountLimit = 1e12;
+// Amounts stop below one billion, as in every amount box: far beyond any mortgage, shown whole
+// in the grids, and low enough that adding up every year's amount never leaves Money's range.
+inline constexpr double kPrePayAmountLimit = kAmountEntryLimit;
 
 // Grid columns of the editor: the year number and the amount of that year.
 inline constexpr int kPrePayYearColumn = 0;
@@ -51,6 +52,13 @@ public:
 
     // One typed character: 13 Enter, 8 Backspace, anything else as typed.
     KeyOutcome typeCharacter(QChar c);
+    // Text put in at once (pasted): its digits and points are typed one by one, as keys
+    // would be; anything else is left out.
+    struct TextOutcome {
+        bool amountShown = false; // the amount cell of editRow() shows its amount anew
+        bool leftOut = false;     // some characters were refused: beep
+    };
+    TextOutcome typeText(QStringView text);
     // The Delete key going down.
     KeyOutcome deleteKey();
 

@@ -17,7 +17,7 @@ constexpr QStringView kAmountHeadings[] = {u"Interest Payment", u"Principal Paym
                                            u"Cumulative Principal"};
 
 QString amountText(Money value) {
-    return FormatMask(value, Mask::Amount);
+    return ShownAmount(value, Mask::Amount);
 }
 
 QStringList headings(QStringView first) {
@@ -100,7 +100,9 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
     QStringList& total = grid[std::size_t(shown + 2)];
     total[0] = QStringLiteral("Total:");
     for (int c = 3; c < kScheduleGridCols; ++c)
-        total[c] = cells.currencySymbol + cells.totals[std::size_t(c - 3)];
+        total[c] = cells.totals[std::size_t(c - 3)] == kAmountOverflowText
+                       ? kAmountOverflowText.toString()
+                       : cells.currencySymbol + cells.totals[std::size_t(c - 3)];
 
     if (!withList)
         return grid;

@@ -1,5 +1,6 @@
 #include "tables/schedule_grid.h"
 
+#include "app/format_mask.h"
 #include "app/ms_grid.h"
 #include "tables/schedule_cells.h"
 
@@ -13,7 +14,7 @@ constexpr int kWideningTwips[kScheduleGridCols] = {520, 550, 650, 700, 700, 700}
 
 } // namespace
 
-void InitScheduleGrid(MsGrid& grid, int tableKind, int rowsShown) {
+void InitScheduleGrid(MsGrid& grid, int tableKind, int rowsShown, const QString& currencySymbol) {
     MsGrid::Batch batch(grid);
     grid.setCols(kScheduleGridCols);
     grid.setRows(rowsShown);
@@ -25,6 +26,22 @@ void InitScheduleGrid(MsGrid& grid, int tableKind, int rowsShown) {
         grid.setColAlignment(c, c == 0 ? Qt::AlignHCenter : Qt::AlignRight);
         grid.setText(0, c, headings[c]);
     }
+    // The widest texts each column can show: payment and year, a date, the words of the
+    // total and the additional payments; interest amounts; amounts no larger than a principal
+    // can be, the totals with the currency symbol.
+    const QString principal = kWidestPrincipalText.toString();
+    const QString amount = kWidestAmountText.toString();
+    const QStringList widest[kScheduleGridCols] = {
+        {QStringLiteral("9999      40"), QStringLiteral("12/31/2099"),
+         QStringLiteral("Additional "), QStringLiteral("Year   40")},
+        {amount, QStringLiteral(" Month  12 ")},
+        {principal, QStringLiteral("Applied  ")},
+        {currencySymbol + principal},
+        {currencySymbol + amount},
+        {currencySymbol + principal}};
+    for (int c = 0; c < kScheduleGridCols; ++c)
+        grid.fitColWidth(c, widest[c]);
+    grid.setColsShareExtraWidth(true);
     grid.collapseSelection(1, 0);
 }
 

@@ -9,8 +9,10 @@
 class MsGrid;
 
 // Six columns, the centred headings of the table kind, column 0 centred and the amounts
-// right-aligned, `rowsShown` rows; the current cell is row 1, column 0.
-void InitScheduleGrid(MsGrid& grid, int tableKind, int rowsShown);
+// right-aligned, `rowsShown` rows; the current cell is row 1, column 0. Each column is wide
+// enough for the widest text it can show (amounts with `currencySymbol` in the total row),
+// and the columns share any width the grid has beyond that.
+void InitScheduleGrid(MsGrid& grid, int tableKind, int rowsShown, const QString& currencySymbol);
 
 // Gives the grid `rows` rows and blanks every body cell.
 void SizeScheduleGrid(MsGrid& grid, int rows);

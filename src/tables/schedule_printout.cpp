@@ -56,11 +56,7 @@ void printAmount(TextDevice& device, AmountColumn at, const QString& text) {
 
 // The number a result label shows, read without its blanks, currency symbol and grouping.
 double captionNumber(const QString& caption, const QString& currencySymbol) {
-    QString text = caption.trimmed();
-    if (!currencySymbol.isEmpty() && text.startsWith(currencySymbol))
-        text.remove(0, currencySymbol.size());
-    text.remove(u',');
-    return LeadingNumber(text);
+    return EnteredNumber(caption, currencySymbol);
 }
 
 class SchedulePrinter {
@@ -105,6 +101,13 @@ private:
         return m_state.CurrencySymbol + FormatMask(value, mask);
     }
 
+    // The amount of a result label, or the mark of one too wide to show, as the label shows.
+    QString labelAmount(const QString& label) const {
+        if (label.trimmed() == kAmountOverflowText)
+            return kAmountOverflowText.toString();
+        return money(captionNumber(label, m_state.CurrencySymbol), Mask::Amount);
+    }
+
     void printTitleInputsAndResults() {
         const QString& symbol = m_state.CurrencySymbol;
         m_device.printAt(32, (mortgage() ? kMortgageTitle : kLoanTitle).toString());
@@ -130,9 +133,9 @@ private:
             19, RightAlign(FormatMask(captionNumber(l.numPmtsYear, symbol), Mask::TwoDecimals), 7));
         m_device.printAt(
             31, RightAlign(FormatMask(captionNumber(l.endMortYear, symbol), Mask::TwoDecimals), 6));
-        printAmount(m_device, {40, 10}, money(captionNumber(l.inMonthPI, symbol), Mask::Amount));
-        printAmount(m_device, {53, 12}, money(captionNumber(l.allPayments, symbol), Mask::Amount));
-        printAmount(m_device, {65, 12}, money(captionNumber(l.totSavd, symbol), Mask::Amount));
+        printAmount(m_device, {40, 10}, labelAmount(l.inMonthPI));
+        printAmount(m_device, {53, 12}, labelAmount(l.allPayments));
+        printAmount(m_device, {65, 12}, labelAmount(l.totSavd));
         m_device.endLine();
         separator();
     }

@@ -159,6 +159,12 @@ void MortgageCalc::buildControls() {
     Label5 = NewCaption(this, "Label5", QStringLiteral(" Total interest    savings."));
     TotSavd = NewResultLabel(this, "TotSavd");
 
+    // Amounts show whole up to the widest any principal that can be typed gives.
+    const QString& symbol = m_state.CurrencySymbol;
+    for (QLabel* amount : {InMonthPI, AllPayments, TotSavd})
+        MakeRoomFor(amount, symbol + kWidestAmountText.toString());
+    MakeRoomFor(InPrincipal, QStringLiteral("   ") + symbol + kWidestPrincipalText.toString());
+
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(4);
     results->setVerticalSpacing(2);
@@ -189,8 +195,9 @@ void MortgageCalc::buildControls() {
 
     auto* body = new QHBoxLayout;
     body->setSpacing(8);
-    body->addLayout(left, 0);
-    body->addLayout(right, 1);
+    // The inputs grow with the window too, the grid and its labels three times as much.
+    body->addLayout(left, 1);
+    body->addLayout(right, 3);
 
     // The bottom bar with the screen's commands.
     Label7 = NewButtonStrip(this, "Label7");
@@ -264,6 +271,7 @@ void MortgageCalc::wireEntries() {
     principal->setSelectAllOnFocus(true);
     principal->setInputChangedOperation(clear);
     principal->setAcceptOperation([this] { acceptPrincipal(); });
+    principal->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
 
     auto* rate = new EntryBehaviour(m_state, InRate, KeyFilter::Number);
     rate->setNextControl(InTerm);
@@ -292,19 +300,19 @@ void MortgageCalc::wireEntries() {
 }
 
 void MortgageCalc::acceptPrincipal() {
-    const double principal = LeadingNumber(InPrincipal->text());
+    const double principal = EnteredNumber(InPrincipal->text(), m_state.CurrencySymbol);
     m_state.LoanInputs[1] = principal;
     InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
 }
 
 void MortgageCalc::acceptRate() {
-    const float rate = float(LeadingNumber(InRate->currentText()));
+    const float rate = float(EnteredNumber(InRate->currentText(), m_state.CurrencySymbol));
     m_state.LoanInputs[2] = rate;
     InRate->setEditText(RightAlign(FormatMask(rate, Mask::Rate), 14) + QStringLiteral("%"));
 }
 
 void MortgageCalc::checkTermLimit() {
-    const double typed = LeadingNumber(InTerm->currentText());
+    const double typed = EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol);
     const bool mortgage = isMortgage();
     const float limit = mortgage ? kMortgageYearsLimit : kLoanMonthsLimit;
     if (typed <= limit)
@@ -316,7 +324,7 @@ void MortgageCalc::checkTermLimit() {
 }
 
 void MortgageCalc::acceptTerm() {
-    const double typed = LeadingNumber(InTerm->currentText());
+    const double typed = EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol);
     if (isMortgage()) {
         m_state.LoanInputs[3] = float(typed);
         InTerm->setEditText(RightAlign(FormatMask(m_state.LoanInputs[3], Mask::Whole), 16));
@@ -397,7 +405,7 @@ void MortgageCalc::loadDefaults() {
 }
 
 void MortgageCalc::InitResultGrid() {
-    InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown);
+    InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown, m_state.CurrencySymbol);
 }
 
 void MortgageCalc::SizeResultGrid(int rows) {

@@ -8,9 +8,11 @@
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "start/app_start.h"
+#include "support/find_child.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +20,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,9 +55,7 @@ protected:
     }
 
     template <typename T = QLineEdit> T* control(const char* name) const {
-        auto* w = screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return ChildNamed<T>(screen, QString::fromLatin1(name));
     }
     QLineEdit* principal() const { return control("MFInPrincipal"); }
     QLineEdit* rate() const { return control("MFInRate"); }
@@ -148,7 +150,7 @@ TEST_F(AffordScreenTest, FortyFiveYearsShowsMessage5AndUses40) {
     open();
     ModalWatcher watcher;
     enter(years(), QStringLiteral("45"));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }));
     EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
     EXPECT_EQ(years()->text(), QStringLiteral("              40"));
     EXPECT_EQ(screen->values().Years, 40.0);
@@ -174,8 +176,6 @@ TEST_F(AffordScreenTest, FailuresShowTheirTextAndEmptyTheTotal) {
          "MFInMthPayment"},
         {"a point only reads as 0", "MFPrincipalOpt", "MFInMthPayment", QStringLiteral("."),
          kMissing, "MFInPrincipal"},
-        {"a principal beyond any number", "MFPaymentOpt", "MFInPrincipal", QString(400, u'9'),
-         kMissing, "MFInMthPayment"},
         {"no rate", "MFPaymentOpt", "MFInRate", QStringLiteral("0"), kMissing, "MFInMthPayment"},
     };
     for (const Case& c : cases) {
@@ -232,11 +232,11 @@ TEST_F(AffordScreenTest, FirstKeyEmptiesTheBoxEvenWhenRefused) {
     EXPECT_EQ(years()->text(), QStringLiteral("25"));
 }
 
-TEST_F(AffordScreenTest, ATotalOfAMillionIsCutTo12Characters) {
+TEST_F(AffordScreenTest, ATotalOfAMillionShowsWhole) {
     open();
     enter(principal(), QStringLiteral("1000000"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $6,752.07"));
-    EXPECT_EQ(total(), QStringLiteral("$1,025,621.4"));
+    EXPECT_EQ(total(), QStringLiteral("$1,025,621.44"));
 }
 
 // Every cent typed is kept: a 32-bit principal would show 654,321.40 and compute with .375.
@@ -316,12 +316,103 @@ TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Mortgage Affordability"));
+    // The screen opens ready for typing into its first box, whole text selected.
+    EXPECT_EQ(QApplication::focusWidget(), principal());
+    EXPECT_EQ(principal()->selectedText(), principal()->text());
 
     click("MFExit");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+    EXPECT_EQ(QApplication::focusWidget(), menu->MFindFactor);
+}
+
+// What a box shows is what is computed: pasted years keep the digits typing would keep.
+TEST_F(AffordScreenTest, PastedYearsShowWhatIsComputed) {
+    open();
+    focus(years());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+    QTest::keyClick(years(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(years(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(years()->text(), QStringLiteral("15"));
+    EXPECT_EQ(beeps, 1);
+    QTest::keyClick(years(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(years()->text(), QStringLiteral("              15"));
+    AffordValues expected{100000.0, 6.5, 15.0, 0.0};
+    ASSERT_TRUE(SolveAffordability(expected, u"      Monthly", SolveFor::Payment).ok());
+    EXPECT_EQ(payment()->text(), AffordAmountText(expected.MonthlyPayment, QStringLiteral("$")));
+}
+
+// A principal changed in place still holds its symbol and commas; it reads as it shows.
+TEST_F(AffordScreenTest, APrincipalEditedInPlaceReadsWithoutItsFormatting) {
+    open();
+    focus(principal());
+    QTest::keyClick(principal(), Qt::Key_End);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(principal(), Qt::Key_Left);
+    QTest::keyClick(principal(), Qt::Key_Delete);
+    QTest::keyClick(principal(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(principal()->text(), QStringLiteral("      $10,000.00"));
+    EXPECT_EQ(screen->values().Principal, 10000.0);
+}
+
+// At the first size of the window both failure texts show whole, without scrolling; a larger
+// window spreads the panels over it.
+TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow) {
+    main->resize(DefaultMainWindowSize(QSize(1920, 1080)));
+    struct Case {
+        const char* option;
+        const char* box;
+        const char* typed;
+    };
+    const Case cases[] = {{"MFTermOpt", "MFInMthPayment", "500"},
+                          {"MFPaymentOpt", "MFInPrincipal", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        open();
+        click(c.option);
+        enter(control(c.box), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(msgText()->isVisible());
+        QTextCursor end(msgText()->document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_LE(msgText()->cursorRect(end).bottom(), msgText()->viewport()->height());
+        EXPECT_EQ(msgText()->verticalScrollBar()->maximum(), 0);
+        main->closeScreen(screen);
+    }
+
+    open();
+    const int boxWidth = principal()->width();
+    main->resize(1280, 1024);
+    QCoreApplication::processEvents();
+    EXPECT_GT(principal()->width(), boxWidth);
+    EXPECT_GT(control<QLabel>("Label7")->geometry().right(), screen->width() * 3 / 4);
+    EXPECT_GT(control<QFrame>("Label5")->geometry().bottom(), 900);
+}
+
+// Amount boxes take amounts below one billion; a result too wide for any box shows as
+// "#####" rather than cut to a wrong figure.
+TEST_F(AffordScreenTest, AmountsAreLimitedAndResultsShowWhole) {
+    open();
+    click("MFPrincipalOpt");
+    focus(payment());
+    QTest::keyClicks(payment(), QStringLiteral("9999999999"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("999999999"));
+    EXPECT_EQ(beeps, 1);
+    QTest::keyClick(payment(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(principal()->text(), QStringLiteral("           #####"));
+    enter(payment(), QStringLiteral("9999999"));
+    for (QWidget* box : {static_cast<QWidget*>(principal()), static_cast<QWidget*>(payment())}) {
+        const QString text = static_cast<QLineEdit*>(box)->text().trimmed();
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(text), box->width() - 8)
+            << text.toStdString();
+    }
+    auto* totalBox = control<QLabel>("TotalPmts");
+    EXPECT_LE(totalBox->fontMetrics().horizontalAdvance(total().trimmed()),
+              totalBox->contentsRect().width());
 }
 
 } // namespace

@@ -155,8 +155,11 @@ TEST(AffordTexts, RenderAsTheBoxesShowThem) {
     const QString dollar = QStringLiteral("$");
     EXPECT_EQ(AffordAmountText(675.2071, dollar), QStringLiteral("         $675.21"));
     EXPECT_EQ(AffordTotalText(102562.14, dollar), QStringLiteral(" $102,562.14"));
-    // A total of a million or more is cut to its first 12 characters.
-    EXPECT_EQ(AffordTotalText(1234567.89, dollar), QStringLiteral("$1,234,567.8"));
+    // A total wider than its 12 characters shows whole, never cut to a wrong figure; one too
+    // wide for any box shows as "#####".
+    EXPECT_EQ(AffordTotalText(1234567.89, dollar), QStringLiteral("$1,234,567.89"));
+    EXPECT_EQ(AffordTotalText(99999999999.99, dollar), QStringLiteral("$99,999,999,999.99"));
+    EXPECT_EQ(AffordTotalText(100000000000.0, dollar), QStringLiteral("       #####"));
     EXPECT_EQ(AffordRateText(6.5), QStringLiteral("         6.500%"));
     EXPECT_EQ(AffordTypedYearsText(25), QStringLiteral("              25"));
     EXPECT_EQ(AffordComputedYearsText(12.0349), QStringLiteral("           12.03"));

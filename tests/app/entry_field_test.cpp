@@ -5,10 +5,15 @@
 #include "app/format_mask.h"
 #include "app/message_box.h"
 #include "app/messages.h"
+#include "app/money.h"
 #include "support/modal_helper.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -212,7 +217,9 @@ TEST_F(EntryFieldTest, AccessKeyOfAButtonLeavesTheBoxBeforeItPressesTheButton) {
     focus(form->term);
     QTest::keyClicks(form->term, QStringLiteral("7"));
     QTest::keyClick(form->term, Qt::Key_C, Qt::AltModifier);
-    QTest::qWait(200);
+    // A pressed access key puts its button down at once; this one stays up.
+    EXPECT_FALSE(form->calc->isDown());
+    QCoreApplication::processEvents();
     EXPECT_EQ(acceptsAtPress, -1);
     EXPECT_TRUE(form->term->hasFocus());
 }
@@ -244,7 +251,7 @@ TEST_F(EntryFieldTest, TermAboveTheLimitShowsOneMessageAndAcceptsTheLimit) {
     focus(form->term);
     QTest::keyClicks(form->term, QStringLiteral("45"));
     leaveTo(form->choice);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }));
     EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
     EXPECT_FLOAT_EQ(state.LoanInputs[3], 40.0f);
     EXPECT_EQ(form->term->text(), QStringLiteral("40"));
@@ -283,6 +290,66 @@ TEST_F(EntryFieldTest, WithoutAnInputChangedOperationTheFirstKeyOnlySetsTheFlag)
     EXPECT_EQ(box->text(), QStringLiteral("4"));
     EXPECT_EQ(state.InputChanged, 1);
     EXPECT_EQ(form->clears, 0);
+}
+
+// Text that comes in other than by typed keys (pasted, dropped) goes through the filter the
+// keys go through: digits, and in a number box one point; a change beyond the box's limits
+// is taken back. Each refusal beeps once.
+TEST_F(EntryFieldTest, PastedTextKeepsWhatTypingWouldAndStaysWithinTheLimits) {
+    form->principalEntry->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
+    ModalWatcher watcher; // the term's limit answers 125 and 2545 years
+    struct Case {
+        const char* name;
+        QWidget* box;
+        const char* clipboard;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"a fraction into a digits box", form->term, "12.5", "125", 1},
+        {"blanks into a digits box", form->term, " 3 0 ", "30", 1},
+        {"a formatted amount", form->principal, "$1,234.50", "1234.50", 1},
+        {"one point of several", form->principal, "1.2.3", "1.23", 1},
+        {"a rate with its sign", form->rate, "7.25%", "7.25", 1},
+        {"plain digits", form->principal, "2500", "2500", 0},
+        {"a billion", form->principal, "1000000000", "$100,000.00", 1},
+        {"more than 13 characters", form->principal, "1234.567890123", "$100,000.00", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->principal->setText(QStringLiteral("$100,000.00"));
+        state.InputChanged = 0;
+        beeps = 0;
+        focus(c.box);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        QTest::keyClick(c.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        const QString shown = c.box == form->rate ? form->rate->currentText()
+                                                  : static_cast<QLineEdit*>(c.box)->text();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(beeps, c.beeps);
+        focus(form->calc);
+    }
+
+    // Pasted into a number that has its point, the pasted point is left out.
+    focus(form->principal);
+    QTest::keyClicks(form->principal, QStringLiteral("1.5"));
+    form->principal->home(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
+    QTest::keyClick(form->principal, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->principal->text(), QStringLiteral("251.5"));
+
+    // Dropped text is filtered the same way.
+    focus(form->term);
+    form->term->setText(QStringLiteral("25"));
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("4.5x"));
+    const QPoint end(form->term->width() - 4, form->term->height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->term, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->term, &drop);
+    EXPECT_EQ(form->term->text(), QStringLiteral("2545"));
 }
 
 TEST(KeyFilters, AdmitDigitsControlKeysAndForNumbersThePoint) {

@@ -55,7 +55,10 @@ TEST_F(MenuTest, StartsInTheProgramDirectoryWithoutSettingsFile) {
     EXPECT_EQ(s.CurrencySymbol, QStringLiteral("$"));
     EXPECT_EQ(s.PrePayMonth, 12);
     EXPECT_EQ(s.FirstPaymentDate, FormatShortDate(Today(), QLocale()));
-    EXPECT_EQ(main->size(), QSize(640, 451));
+    // The window opens as large as the screen allows, up to one and a half times its
+    // designed size, and cannot be made smaller than that size.
+    EXPECT_EQ(main->size(), DefaultMainWindowSize(main->screen()->availableSize()));
+    EXPECT_EQ(main->minimumSize(), QSize(640, 451));
 }
 
 TEST_F(MenuTest, ShowsTheSavedNameAndHidesItWhenEmptied) {
@@ -171,6 +174,20 @@ TEST_F(MenuTest, ScreensFillTheMainWindowAndTheMenuComesBack) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->size(), viewport->size());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
+}
+
+TEST(MainWindowSize, OneAndAHalfTheDesignedSizeWhereItFitsNeverLessThanTheDesignedSize) {
+    struct Case {
+        QSize available, opens;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {960, 676}}, // the grids' columns all show whole
+        {{1024, 700}, {936, 660}},  // the largest of the same proportions that fits
+        {{800, 600}, {784, 552}},   {{640, 480}, {640, 451}}, // never below the designed size
+        {{0, 0}, {640, 451}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultMainWindowSize(c.available), c.opens) << c.available.width();
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <memory>
@@ -406,4 +407,34 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     EXPECT_EQ((QStringList{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')}), before);
     EXPECT_EQ(screen.comparison().RowCount, 3);
     EXPECT_TRUE(st().LastComparisonFileName.isEmpty());
+}
+
+// The upper table shows every column whole at the window's first size, its columns and the
+// inputs share a larger window, and a principal edited in place reads as it shows.
+TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
+    m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
+    auto* screen = new MortComp(st(), *m_window);
+    m_window->showScreen(screen);
+    attach(m_window.get(), screen);
+    QApplication::processEvents();
+    QTableWidget* upper = screen->MCGrid1->table();
+    EXPECT_EQ(upper->horizontalScrollBar()->maximum(), 0);
+
+    QWidget* principal = focusOn("InPrincipal");
+    QTest::keyClick(principal, Qt::Key_End);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(principal, Qt::Key_Left);
+    QTest::keyClick(principal, Qt::Key_Delete);
+    QTest::keyClick(principal, Qt::Key_Tab);
+    EXPECT_EQ(screen->InPrincipal->text(), QStringLiteral("      $10,000.00"));
+    EXPECT_EQ(st().LoanInputs[1], 10000.0);
+
+    const int input = screen->InPrincipal->width();
+    m_window->resize(1280, 1024);
+    QApplication::processEvents();
+    int columns = 0;
+    for (int c = 0; c < screen->MCGrid1->cols(); ++c)
+        columns += screen->MCGrid1->colWidthPixels(c);
+    EXPECT_EQ(columns, upper->viewport()->width());
+    EXPECT_GT(screen->InPrincipal->width(), input);
 }

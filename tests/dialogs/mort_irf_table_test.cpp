@@ -2,9 +2,11 @@
 // message 19.
 #include "dialogs/mort_irf_table.h"
 
+#include "support/find_child.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +28,7 @@ struct DaysDialogFixture : ::testing::Test {
         state.PeriodsPerYear1Week = 52.14285714;
     }
     static QRadioButton* option(QWidget& d, int i) {
-        return d.findChild<QRadioButton*>(QStringLiteral("IRFactor(%1)").arg(i));
+        return ChildNamed<QRadioButton>(&d, QStringLiteral("IRFactor(%1)").arg(i));
     }
     // Clicks the round button itself; a wide option does not take clicks far right of its text.
     static void pick(QWidget& d, int i) {
@@ -34,10 +36,10 @@ struct DaysDialogFixture : ::testing::Test {
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
     static QLineEdit* box(QWidget& d) {
-        return d.findChild<QLineEdit*>(QStringLiteral("InIRFDays"));
+        return ChildNamed<QLineEdit>(&d, QStringLiteral("InIRFDays"));
     }
     static QPushButton* exitButton(QWidget& d) {
-        return d.findChild<QPushButton*>(QStringLiteral("ExitMort"));
+        return ChildNamed<QPushButton>(&d, QStringLiteral("ExitMort"));
     }
     static void open(QDialog& d) {
         d.show();
@@ -165,6 +167,20 @@ TEST_F(DaysDialogFixture, EscapeDoesNotClose) {
     open(dialog);
     QTest::keyClick(option(dialog, 1), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// Pasted days keep their digits and one point, as typing them would.
+TEST_F(DaysDialogFixture, PastedDaysGoThroughTheFilterOfTypedKeys) {
+    MortIRFTable dialog(state, nullptr);
+    open(dialog);
+    pick(dialog, 4);
+    box(dialog)->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("364.5d"));
+    QTest::keyClick(box(dialog), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box(dialog)->text(), QStringLiteral("364.5"));
+    QTest::keyClick(box(dialog), Qt::Key_Tab);
+    EXPECT_EQ(box(dialog)->text(), QStringLiteral("364.50"));
+    EXPECT_FLOAT_EQ(state.DaysInYear, 364.5f);
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 // options, OK and Erase all.
 #include "dialogs/mort_pre_pay.h"
 
+#include "app/entry_field.h"
 #include "app/ms_grid.h"
+#include "support/find_child.h"
 #include "support/modal_helper.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -19,14 +23,51 @@ struct PrePayDialogFixture : ::testing::Test {
         state.LoanInputs[3] = 25;
         state.PrePayMonth = 5;
     }
-    static MsGrid* gridOf(QWidget& d) { return d.findChild<MsGrid*>(QStringLiteral("PGrid")); }
+    static MsGrid* gridOf(QWidget& d) { return ChildNamed<MsGrid>(&d, QStringLiteral("PGrid")); }
     static QRadioButton* month(QWidget& d, int i) {
-        return d.findChild<QRadioButton*>(QStringLiteral("InMth(%1)").arg(i));
+        return ChildNamed<QRadioButton>(&d, QStringLiteral("InMth(%1)").arg(i));
     }
     static void click(QWidget& d, const char* name) {
-        QTest::mouseClick(d.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+        QTest::mouseClick(ChildNamed<QPushButton>(&d, QString::fromLatin1(name)), Qt::LeftButton);
     }
 };
+
+// Pasted text is typed as its keys would be: digits and points go in, anything else is left
+// out with a beep; amounts stop below one billion, as in the amount boxes.
+TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
+    int beeps = 0;
+    SetBeepHook([&] { ++beeps; });
+    MortPrePay dialog(state, nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    MsGrid* grid = gridOf(dialog);
+    QTableWidget* table = grid->table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(2, 1)).center());
+    ASSERT_EQ(grid->row(), 3);
+
+    struct Case {
+        const char* clipboard;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"$1,200.50", "1,200.50", 1},
+        {"750", "750.00", 0},
+        {"abc", ".00", 1},
+        {"9999999999", "999,999,999.00", 1}, // the tenth digit would make a billion
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        beeps = 0;
+        QTest::keyClick(table, Qt::Key_Delete); // a new amount from the first character
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid->text(3, 1), QString::fromLatin1(c.shown));
+        EXPECT_EQ(beeps, c.beeps);
+    }
+    SetBeepHook(nullptr);
+}
 
 TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
     MortPrePay dialog(state, nullptr);
@@ -151,7 +192,8 @@ TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen().first().objectName, "MortPrePay");
-    EXPECT_EQ(state.PrePayTable(2, 2), Money::fromRaw(9999999999990000));
+    // The amount stops at the last digit below one billion.
+    EXPECT_EQ(state.PrePayTable(2, 2), Money::fromRaw(9999999990000));
     EXPECT_EQ(state.PrePayCount, 1);
 }
 

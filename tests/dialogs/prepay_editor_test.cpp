@@ -134,13 +134,18 @@ TEST_F(EditorFixture, ANewCellStartsANewAmountAndBackspaceOrDeleteEraseIt) {
 TEST_F(EditorFixture, AmountsBeyondTheLimitAreRefused) {
     openWithTerm(25);
     editor.moveTo(2, kPrePayAmountColumn);
-    EXPECT_EQ(type("999999999999"), Outcome::AmountShown);
+    // Below one billion, in at most 13 characters, as in the amount boxes.
+    EXPECT_EQ(type("999999999"), Outcome::AmountShown);
     EXPECT_EQ(type("9"), Outcome::Refused);
     for (int i = 0; i < 30; ++i)
         type("9");
-    EXPECT_EQ(editor.amountText(2), "999,999,999,999.00");
+    EXPECT_EQ(editor.amountText(2), "999,999,999.00");
     EXPECT_EQ(type(".99"), Outcome::AmountShown);
-    EXPECT_EQ(amountOf(state, 2), Money::fromRaw(9999999999999900));
+    EXPECT_EQ(amountOf(state, 2), Money::fromRaw(9999999999900));
+
+    editor.moveTo(3, kPrePayAmountColumn);
+    EXPECT_EQ(type("0000000000001"), Outcome::AmountShown);
+    EXPECT_EQ(type("0"), Outcome::Refused); // a 14th character
 }
 
 TEST_F(EditorFixture, YearColumnAndHeadingTakeNoAmounts) {

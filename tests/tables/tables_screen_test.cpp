@@ -12,11 +12,13 @@
 #include "finance/frequencies.h"
 #include "start/app_start.h"
 #include "support/file_chooser_answer.h"
+#include "support/find_child.h"
 #include "support/modal_helper.h"
 #include "tables/tables_help_text.h"
 #include "tables/tables_screen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,9 +70,7 @@ public:
     ProgramState& st() { return m_window->state(); }
 
     template <typename T> T* find(const char* name) {
-        T* w = m_screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return ChildNamed<T>(m_screen, QString::fromLatin1(name));
     }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
     MsGrid& grid() { return *find<MsGrid>("MGrid"); }
@@ -837,6 +838,171 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
         for (const char* name : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI",
                                  "AllPayments", "TotSavd"})
             EXPECT_TRUE(text.out.contains(label(name) + u'\n')) << c.name << ", " << name;
+    }
+}
+
+// What a box shows is what is computed: a pasted term keeps the digits typing would keep.
+TEST_F(TablesScreen, APastedTermShowsWhatIsComputed) {
+    open(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.5"));
+    QWidget* term = focusOn("InTerm");
+    QTest::keyClick(term, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(term, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(m_screen->InTerm->currentText(), QStringLiteral("125"));
+    EXPECT_EQ(m_beeps, 1);
+    QTest::keyClick(term, Qt::Key_Tab);
+    EXPECT_EQ(m_screen->InTerm->currentText(), QStringLiteral("             125"));
+    calculate();
+    EXPECT_EQ(label("EndMortYear"), QStringLiteral("      125.00"));
+}
+
+// A box changed in place still holds its formatting; it reads as the number it shows.
+TEST_F(TablesScreen, ABoxEditedInPlaceReadsWithoutItsFormatting) {
+    struct Case {
+        const char* box;
+        std::vector<Qt::Key> keys;
+        const char* shown;
+        int input;
+        double stored;
+    };
+    const Case cases[] = {
+        {"InPrincipal",
+         {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
+          Qt::Key_Left, Qt::Key_Delete},
+         "      $10,000.00",
+         1,
+         10000.0},
+        {"InRate",
+         {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete},
+         "        10.120%",
+         2,
+         double(10.12f)},
+        {"InTerm", {Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}, "               2", 3, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        open(1);
+        QWidget* box = focusOn(c.box);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(box, key);
+        QTest::keyClick(box, Qt::Key_Tab);
+        const auto* line = qobject_cast<QLineEdit*>(box);
+        const QString shown = line ? line->text() : qobject_cast<QComboBox*>(box)->currentText();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(st().LoanInputs[std::size_t(c.input)], c.stored);
+    }
+}
+
+// The window opens where every column shows whole, lets the grid's columns and the inputs
+// share a larger window, and cannot be made smaller than its designed size.
+TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
+    m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
+    ASSERT_EQ(m_window->size(), QSize(960, 676));
+    MortgageCalc& screen = open(1);
+    click("Option1");
+    calculate();
+    QApplication::processEvents();
+    QTableWidget* table = grid().table();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    const int input = screen.InPrincipal->width();
+    const int label = screen.InMonthPI->width();
+
+    m_window->resize(1280, 1024);
+    QApplication::processEvents();
+    int columns = 0;
+    for (int c = 0; c < grid().cols(); ++c)
+        columns += grid().colWidthPixels(c);
+    EXPECT_EQ(columns, table->viewport()->width());
+    EXPECT_GT(screen.InPrincipal->width(), input);
+    EXPECT_GT(screen.InMonthPI->width(), label);
+
+    m_window->resize(500, 350);
+    EXPECT_EQ(m_window->size(), QSize(640, 451));
+}
+
+// Amount boxes take amounts below one billion; every amount such a principal gives shows whole
+// in its label or grid cell, and one wider still shows as "#####" rather than cut.
+TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
+    m_window->resize(960, 676);
+    MortgageCalc& screen = open(1);
+    QWidget* principal = focusOn("InPrincipal");
+    QTest::keyClicks(principal, QStringLiteral("9999999999"));
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999"));
+    EXPECT_EQ(m_beeps, 1);
+    QTest::keyClicks(principal, QStringLiteral(".9999"));
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999.999")); // 13 characters
+    EXPECT_EQ(m_beeps, 2);
+
+    auto showsWhole = [](const QWidget* w, const QString& text, int room) {
+        return w->fontMetrics().horizontalAdvance(text) <= room;
+    };
+    struct Case {
+        const char* principal;
+        const char* rate;
+        const char* years;
+        const char* allPayments; // empty: only checked to show whole
+    };
+    const Case cases[] = {
+        {"5000000", "10.125", "40", ""},
+        {"999999999", "10.125", "40", ""},
+        {"999999999", "900", "40", "       #####"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.principal + std::string(" at ") + c.rate);
+        open(1);
+        typeInto("InPrincipal", QString::fromLatin1(c.principal));
+        typeInto("InRate", QString::fromLatin1(c.rate));
+        typeInto("InTerm", QString::fromLatin1(c.years));
+        click("Option1");
+        calculate();
+        ASSERT_GT(st().ScheduleRowCount, 0);
+        QApplication::processEvents();
+        if (*c.allPayments) {
+            EXPECT_EQ(label("AllPayments"), QString::fromLatin1(c.allPayments));
+        }
+        for (const char* name : {"InMonthPI", "AllPayments", "TotSavd"}) {
+            const QLabel* l = find<QLabel>(name);
+            EXPECT_TRUE(showsWhole(l, l->text().trimmed(), l->contentsRect().width())) << name;
+            EXPECT_FALSE(l->text().trimmed().endsWith(u'.')) << name;
+        }
+        EXPECT_TRUE(showsWhole(screen.InPrincipal, screen.InPrincipal->text().trimmed(),
+                               screen.InPrincipal->width() - 8));
+        for (int r = 1; r < grid().rows(); ++r)
+            for (int col = 0; col < grid().cols(); ++col)
+                ASSERT_TRUE(showsWhole(grid().table(), cell(r, col), grid().colWidthPixels(col)))
+                    << "row " << r << ", column " << col << ": " << cell(r, col).toStdString();
+    }
+    EXPECT_TRUE(label("AllPayments").contains(QStringLiteral("#####")));
+}
+
+// Back on the menu, the focus is on the button that opened the screen, so Space opens that
+// screen again rather than the next one. Every screen takes its exit key at once.
+TEST_F(TablesScreen, BackOnTheMenuTheFocusIsOnTheButtonThatOpenedTheScreen) {
+    auto* menu = new MenuMain(*m_window);
+    RegisterCalculators(*menu);
+    m_window->setMenu(menu);
+    m_window->showMenu();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    menu->MortCalc->setFocus();
+    struct Case {
+        QPushButton* MenuMain::*button;
+        Qt::Key key;
+    };
+    const Case cases[] = {{&MenuMain::MortCalc, Qt::Key_T},
+                          {&MenuMain::CompMort, Qt::Key_C},
+                          {&MenuMain::PersonalLoan, Qt::Key_L},
+                          {&MenuMain::MFindFactor, Qt::Key_M}};
+    for (const Case& c : cases) {
+        QPushButton* button = menu->*c.button;
+        SCOPED_TRACE(button->text().toStdString());
+        // An access key presses its button a moment later, as the button shows it going down.
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        EXPECT_EQ(QApplication::focusWidget(), button);
     }
 }
 
