@@ -54,7 +54,7 @@ TEST(AffordCommand, SolvesEachTarget) {
          "total_interest",
          1025621.4393,
          "total_interest_text",
-         "$1,025,621.4"},
+         "$1,025,621.44"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
