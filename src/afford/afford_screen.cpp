@@ -38,6 +38,11 @@ const QString kOpeningRateText = QStringLiteral("        6.500%");
 
 constexpr qreal kButtonPoints = 9.75;
 
+// Columns of the screen's grid: the help panel, the boxes, the option buttons, with gaps
+// between them and on the right.
+constexpr int kMiddle = 2;
+constexpr int kRight = 4;
+
 // The texts are padded to a fixed width in blanks; with a proportional font only right
 // alignment keeps the digits at the box's right edge as the padding intends.
 QLineEdit* makeBox(QWidget* parent, const char* name) {
@@ -153,15 +158,20 @@ void MortFindFactor::buildControls() {
     MFPaymentOpt = NewOption(this, "MFPaymentOpt", QStringLiteral("Calculate for Payment"));
     MFPaymentOpt->setChecked(true);
 
-    // Each heading above its box; between the pairs an empty row that takes its share of the
-    // height the window adds, so the panels spread down the screen as they spread across it.
+    // Each heading above its box; between the pairs a gap that takes a share of the height the
+    // window adds, up to six lines, so the panels spread down the screen as they spread
+    // across it without drifting apart.
     int row = 0;
     const int helpRow = row;
     auto addPair = [&](QWidget* heading, QWidget* box) {
-        grid->addWidget(heading, row++, 1);
+        grid->addWidget(heading, row++, kMiddle);
         const int at = row;
-        grid->addWidget(box, row++, 1);
-        grid->setRowStretch(row++, 1);
+        grid->addWidget(box, row++, kMiddle);
+        auto* gap = new QWidget(this);
+        gap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        gap->setMaximumHeight(6 * fontMetrics().lineSpacing());
+        grid->setRowStretch(row, 1);
+        grid->addWidget(gap, row++, kMiddle);
         return at;
     };
     addPair(Label6, MFCompPeriod);
@@ -169,18 +179,18 @@ void MortFindFactor::buildControls() {
     addPair(Label3, MFInRate);
     const int termRow = addPair(Label2, MFInTerm);
     const int paymentRow = addPair(Label4, MFInMthPayment);
-    grid->addWidget(Label8, row++, 1);
-    grid->addWidget(TotalPmts, row++, 1);
-    grid->addWidget(MsgText, row++, 1);
+    grid->addWidget(Label8, row++, kMiddle);
+    grid->addWidget(TotalPmts, row++, kMiddle);
+    grid->addWidget(MsgText, row++, kMiddle);
     const int lastRow = row - 1;
     grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 2, 1);
-    grid->addWidget(Label7, helpRow, 2, paymentRow - helpRow + 2, 1);
+    grid->addWidget(Label7, helpRow, kRight, paymentRow - helpRow + 2, 1);
     for (auto [option, at] : {std::pair{MFPrincipalOpt, principalRow},
                               std::pair{MFTermOpt, termRow}, std::pair{MFPaymentOpt, paymentRow}})
-        grid->addWidget(option, at, 2, Qt::AlignHCenter);
-    // The middle and right columns are at least as wide as their headings wrap as intended,
-    // and share with the help panel on the left what the window adds.
-    // Amounts show whole up to the widest that the amounts that can be typed give.
+        grid->addWidget(option, at, kRight, Qt::AlignHCenter);
+    // The middle and right columns keep the width at which their headings wrap as intended
+    // (wide enough for the widest amount that the amounts that can be typed give); the gaps
+    // beside them share what the window adds, so the panels spread over a larger window.
     const QString widest = m_state.CurrencySymbol + kWidestAmountText.toString();
     for (QWidget* box : {static_cast<QWidget*>(MFInPrincipal),
                          static_cast<QWidget*>(MFInMthPayment), static_cast<QWidget*>(TotalPmts)})
@@ -193,17 +203,19 @@ void MortFindFactor::buildControls() {
                        static_cast<QWidget*>(Label2), static_cast<QWidget*>(MFInTerm),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
                        static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
-                       static_cast<QWidget*>(MsgText)})
-        w->setMinimumWidth(middle);
+                       static_cast<QWidget*>(MsgText)}) {
+        w->setFixedWidth(middle);
+    }
     int right = intendedWrapWidth({Label7});
     for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
         right = std::max(right, option->sizeHint().width() + 8);
-    Label7->setMinimumWidth(right);
+    Label7->setFixedWidth(right);
     // The help panel keeps the left quarter (see resizeEvent).
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(2, 1);
+    for (int gap : {kMiddle - 1, kRight - 1, kRight + 1})
+        grid->setColumnStretch(gap, 1);
     m_grid = grid;
+    // What the gaps do not take stays below the panels.
+    grid->setRowStretch(row, 1);
     // The failure texts show whole, without scrolling, at the narrowest the box can be.
     MsgText->setFixedHeight(textHeight(MsgText, middle,
                                        {AffordFailureText(AffordFailure::PaymentTooSmall),

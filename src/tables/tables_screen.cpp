@@ -30,6 +30,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,12 @@ void MortgageCalc::buildControls() {
 
     MGrid = new MsGrid(this);
     MGrid->setObjectName(QStringLiteral("MGrid"));
+    // The schedule holds six figures side by side: in the regular weight of the screen's font
+    // every column shows whole beside the inputs at the window's first size.
+    QFont cells = font();
+    cells.setBold(false);
+    MGrid->setFont(cells);
+    MGrid->table()->horizontalHeader()->setFont(cells);
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
 

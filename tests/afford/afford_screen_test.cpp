@@ -384,10 +384,10 @@ TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow)
     }
 
     open();
-    const int boxWidth = principal()->width();
+    const int boxAt = principal()->x();
     main->resize(1280, 1024);
     QCoreApplication::processEvents();
-    EXPECT_GT(principal()->width(), boxWidth);
+    EXPECT_GT(principal()->x(), boxAt);
     EXPECT_GT(control<QLabel>("Label7")->geometry().right(), screen->width() * 3 / 4);
     EXPECT_GT(control<QFrame>("Label5")->geometry().bottom(), 900);
 }
