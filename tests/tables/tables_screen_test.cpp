@@ -69,6 +69,8 @@ public:
 
     ProgramState& st() { return m_window->state(); }
 
+    // A missing control fails the test (GoogleTest reports the exception) instead of
+    // handing back null for the caller to dereference.
     template <typename T> T* find(const char* name) {
         return ChildNamed<T>(m_screen, QString::fromLatin1(name));
     }
