@@ -16,6 +16,8 @@ namespace {
 // proportion, so that a maximized chart holds more room rather than only bigger letters.
 constexpr double kDesignWidth = 640.0;
 constexpr double kDesignHeight = 410.0;
+// A printed chart is laid out as in a window this wide, then scaled to the page.
+constexpr double kPrintedWidth = 960.0;
 
 // Gridlines are grey but lighter than a monochrome bar, so tests and eyes tell them apart.
 const QColor kGrid{0xD8, 0xD8, 0xD8};
@@ -113,9 +115,11 @@ void PaintBarChart(QPainter& painter, const QRectF& area, const BarChartModel& c
         return;
     }
     const Fonts fonts = fontsFor(area);
-    const QFontMetricsF titleMetrics(fonts.title, painter.device());
-    const QFontMetricsF axisMetrics(fonts.axisTitle, painter.device());
-    const QFontMetricsF textMetrics(fonts.text, painter.device());
+    // Measured in the painter's logical pixels, which a printer's painter is scaled to: the
+    // metrics of a high-resolution device itself do not match what it draws.
+    const QFontMetricsF titleMetrics(fonts.title);
+    const QFontMetricsF axisMetrics(fonts.axisTitle);
+    const QFontMetricsF textMetrics(fonts.text);
     const double margin = std::max(6.0, textMetrics.height() * 0.8);
     const double tick = textMetrics.height() * 0.35;
 
@@ -273,17 +277,13 @@ void PaintBarChart(QPainter& painter, const QRectF& area, const BarChartModel& c
     painter.restore();
 }
 
-void PaintBarChartOnPage(QPainter& painter, const QRectF& page, const QSizeF& shownSize,
-                         const BarChartModel& chart) {
-    if (shownSize.isEmpty() || page.isEmpty())
+void PaintBarChartOnPage(QPainter& painter, const QRectF& page, const BarChartModel& chart) {
+    if (page.isEmpty())
         return;
-    const double scale =
-        std::min(page.width() / shownSize.width(), page.height() / shownSize.height());
-    const QSizeF drawn = shownSize * scale;
+    const double scale = page.width() / kPrintedWidth;
     painter.save();
-    painter.translate(page.left() + (page.width() - drawn.width()) / 2.0,
-                      page.top() + (page.height() - drawn.height()) / 2.0);
+    painter.translate(page.topLeft());
     painter.scale(scale, scale);
-    PaintBarChart(painter, QRectF(QPointF(0, 0), shownSize), chart);
+    PaintBarChart(painter, QRectF(0, 0, kPrintedWidth, page.height() / scale), chart);
     painter.restore();
 }

@@ -20,7 +20,7 @@ inline const QColor MonoBar{0xA0, 0xA0, 0xA0};
 // area so that it reads alike in a small window, a maximized one and a PNG.
 void PaintBarChart(QPainter& painter, const QRectF& area, const BarChartModel& chart);
 
-// Paints the chart as it looks in an area of `shownSize`, scaled to fit `page` whole and
-// centred on it: one printed page that matches the screen.
-void PaintBarChartOnPage(QPainter& painter, const QRectF& page, const QSizeF& shownSize,
-                         const BarChartModel& chart);
+// Paints the chart on a printed page: laid out as in a window of a fixed width with the
+// page's proportions, then scaled to fill `page`, so that its text reads the same on every
+// printout whatever the size of the window it was shown in.
+void PaintBarChartOnPage(QPainter& painter, const QRectF& page, const BarChartModel& chart);

@@ -87,14 +87,13 @@ void GraphScreen::Ptr_Click() {
         drawThreeD();
     else
         drawFlat();
-    // The chart as the screen shows it, without the button row, on one page.
-    const QSizeF shown = Graph1->size();
+    // The chart without the button row, on one page.
     const QString what = m_graphKind == kGraphKindInterest ? QStringLiteral("Interest chart")
                                                            : QStringLiteral("Balance chart");
     RunPagePrintJob(
         this, what, m_printInColor,
         [&](QPainter& painter, const QRectF& page) {
-            PaintBarChartOnPage(painter, page, shown, Graph1->chart());
+            PaintBarChartOnPage(painter, page, Graph1->chart());
         },
         m_printer);
 }
