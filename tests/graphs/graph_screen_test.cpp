@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -165,7 +166,10 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
 
     EXPECT_EQ(print({"AllYes", "AllYes"}),
               (QStringList{" Continue with Printout.", " Print in Color."}));
-    EXPECT_TRUE(QFile::exists(pdf));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(page), 1) << "one page";
     EXPECT_TRUE(screen->PrintInColor());
     EXPECT_TRUE(screen->Graph1->chart().colour());
     EXPECT_TRUE(screen->Graph1->chart().threeD()) << "the drawing shown is kept";
