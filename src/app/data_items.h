@@ -92,7 +92,7 @@ private:
     };
     Raw next();
 
-    QString m_data;
+    const QString m_data; // const: indexing must never check for a shared copy to detach
     qsizetype m_pos = 0;
     bool m_pendingItem = false; // a comma was read, so an item (maybe empty) follows
 };

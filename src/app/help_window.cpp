@@ -1,5 +1,7 @@
 #include "app/help_window.h"
 
+#include "app/message_box.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -150,10 +152,12 @@ HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* exist
     if (!QFileInfo(path).isFile() || !help->load(path)) {
         if (!existing)
             delete help;
-        QMessageBox::information(
-            mainWindow, QStringLiteral(" Kestrane"),
+        ShowPlainBox(
+            mainWindow, QMessageBox::Information, QStringLiteral(" Kestrane"),
             QStringLiteral("The help file %1 is not available.").arg(QFileInfo(path).fileName()));
-        return nullptr;
+        // A window opened before stays the one to reuse, so a later open does not make a
+        // second one beside it.
+        return existing;
     }
     if (!existing)
         help->resize(help->readableSize());

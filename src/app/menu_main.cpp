@@ -4,6 +4,7 @@
 #include "app/help_window.h"
 #include "app/look.h"
 #include "app/main_window.h"
+#include "app/message_box.h"
 #include "app/personalize_screen.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
@@ -193,8 +194,7 @@ void MenuMain::PtrFnt_Click() {
     // behind the modal screen.
     QWidget* frame = parentWidget() ? parentWidget() : this;
     frame->hide();
-    ChangeFnt screen(m_state, &m_main);
-    screen.exec();
+    RunModal(new ChangeFnt(m_state, &m_main));
     // The name follows the setting even when the file could not be written: the new settings
     // hold for the rest of the run.
     ShowUserName();
@@ -206,10 +206,8 @@ void MenuMain::About1_Click() {
 }
 
 void MenuMain::ShowAbout() {
-    QMessageBox box(QMessageBox::Information, QStringLiteral(" Kestrane"), AboutText(),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("AboutBox"));
-    box.exec();
+    ShowPlainBox(this, QMessageBox::Information, QStringLiteral(" Kestrane"), AboutText(),
+                 QStringLiteral("AboutBox"));
 }
 
 void MenuMain::EndMort_Click() {

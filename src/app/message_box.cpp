@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,19 +91,34 @@ void AllYesNo::AllNo_Click() {
     reject();
 }
 
+int RunModal(QDialog* dialog) {
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    delete guard.data();
+    return result;
+}
+
+void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text, const QString& objectName) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    if (!objectName.isEmpty())
+        box->setObjectName(objectName);
+    RunModal(box);
+}
+
 void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainWindow) {
     state.MessageCode = code;
-    AMsgbox box(state, DialogParentFor(anyWidgetOfTheMainWindow));
-    PlaceBelowMainWindowCorner(&box, anyWidgetOfTheMainWindow, MsgboxDown, MsgboxRight);
-    box.exec();
+    auto* box = new AMsgbox(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    PlaceBelowMainWindowCorner(box, anyWidgetOfTheMainWindow, MsgboxDown, MsgboxRight);
+    RunModal(box);
 }
 
 bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow) {
     state.PromptKind = kind;
-    AllYesNo prompt(state, DialogParentFor(anyWidgetOfTheMainWindow));
-    PlaceBelowMainWindowCorner(&prompt, anyWidgetOfTheMainWindow, YesNoDown, YesNoRight);
+    auto* prompt = new AllYesNo(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    PlaceBelowMainWindowCorner(prompt, anyWidgetOfTheMainWindow, YesNoDown, YesNoRight);
     // Escape (the only way out besides the buttons) counts as No.
-    if (prompt.exec() != QDialog::Accepted)
+    if (RunModal(prompt) != QDialog::Accepted)
         state.PromptKind = Question::AnswerNo;
     return state.PromptKind == Question::AnswerYes;
 }

@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <cstdint>
 
 class QLabel;
@@ -42,6 +43,17 @@ public:
 private:
     ProgramState& m_state;
 };
+
+// Runs `dialog` (made with new) modally and deletes it afterwards; returns its result, or
+// Rejected when it went away during its event loop. A modal dialog on the stack would be
+// destroyed a second time when its parent is deleted while the loop runs (the main window
+// closed, the program quitting); the guarded pointer here notices that instead.
+int RunModal(QDialog* dialog);
+
+// A plain message box with an OK button, run as RunModal runs a dialog: for reports that are
+// not in the program's message catalogue (a missing guide, where a printout went).
+void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text, const QString& objectName = QString());
 
 // Sets MessageCode to `code` and shows the message box until the user presses Exit.
 // `anyWidgetOfTheMainWindow` places the box (any widget of the calling screen or dialog).

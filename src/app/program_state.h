@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,11 @@ public:
 
 private:
     static std::size_t index(int row, int column) {
+        // An index outside the table is a programming error. Debug builds and the tests stop
+        // here, naming the place; the released program lets at() throw, and the screen that
+        // calculates shows "Wrong entry, try again." instead of ending.
+        Q_ASSERT_X(row >= 0 && row < Rows && column >= 0 && column < Columns, "Table",
+                   "row or column outside the table");
         if (row < 0 || row >= Rows || column < 0 || column >= Columns)
             return std::size_t(-1); // makes at() refuse it
         return std::size_t(row) * std::size_t(Columns) + std::size_t(column);

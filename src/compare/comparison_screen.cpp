@@ -586,13 +586,11 @@ void MortComp::CSaveFile_Click() {
 void MortComp::MCAddPrePay_Click() {
     ChangeStep();
     m_state.InputChanged = 0;
-    MortPrePay dialog(m_state, this);
-    dialog.exec();
+    RunModal(new MortPrePay(m_state, this));
 }
 
 void MortComp::MCShowIRF_Click() {
-    MortIRFTable dialog(m_state, this);
-    dialog.exec();
+    RunModal(new MortIRFTable(m_state, this));
 }
 
 void MortComp::showMessage(int16_t code) {

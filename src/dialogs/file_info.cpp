@@ -1,6 +1,7 @@
 #include "dialogs/file_info.h"
 
 #include "app/look.h"
+#include "app/message_box.h"
 #include "app/window_placement.h"
 #include "dialogs/file_kinds.h"
 
@@ -353,8 +354,7 @@ void FileInfo::DlgButton0_Click() {
 }
 
 void FileInfo::showPlainMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.exec();
+    ShowPlainBox(this, QMessageBox::Warning, windowTitle(), text);
 }
 
 void FileInfo::selectNameText() {
@@ -365,12 +365,10 @@ std::optional<QString> ChooseDataFile(ProgramState& state, int16_t mode,
                                       const QString& rememberedName, bool saving, QWidget* parent) {
     state.FileDialogMode = mode;
     state.ChosenFileName = rememberedName;
-    {
-        FileInfo dialog(state, parent);
-        if (saving)
-            dialog.prepareForSaving();
-        dialog.exec();
-    }
+    auto* dialog = new FileInfo(state, parent);
+    if (saving)
+        dialog->prepareForSaving();
+    RunModal(dialog);
     if (state.FileDialogMode == kFileModeCancelled)
         return std::nullopt;
     return state.FileDialogPath + state.ChosenFileName;

@@ -7,9 +7,11 @@
 #include "app/message_box.h"
 #include "app/messages.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,12 +73,30 @@ bool MortDateInput::InDate_LostFocus() {
         InDate->setText(FormatMask(*date, Mask::ShortDate, locale));
         m_state.FirstPaymentDate = InDate->text();
     } else {
+        // A mouse press on OK takes the focus from the box before the button sees it. The
+        // message answers that press: it must not also push OK down, or its release (or the
+        // next click) would close the dialog on the date just brought back.
+        const bool pressing = QGuiApplication::mouseButtons() != Qt::NoButton;
         ShowMessage(m_state, Msg::NotAValidDate, this);
+        if (pressing) {
+            m_swallowPress = true;
+            QTimer::singleShot(0, this, [this] { m_swallowPress = false; });
+        }
         InDate->setText(ShortDateOf(m_state.FirstPaymentDate));
         InDate->setFocus();
     }
     m_state.InputChanged = 0;
     return valid;
+}
+
+bool MortDateInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OkExit && m_swallowPress &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        m_swallowPress = false;
+        return true;
+    }
+    return FixedDialog::eventFilter(watched, event);
 }
 
 void MortDateInput::OkExit_Click() {

@@ -15,11 +15,15 @@ class MortDateInput : public FixedDialog {
 public:
     MortDateInput(ProgramState& state, QWidget* parent = nullptr);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool InDate_LostFocus();
     void OkExit_Click();
 
     ProgramState& m_state;
+    bool m_swallowPress = false; // the press that took the focus has been answered already
 
     QLabel* Label1;
     QLineEdit* InDate;

@@ -2,6 +2,7 @@
 
 #include "app/entry_field.h"
 #include "app/look.h"
+#include "app/message_box.h"
 #include "app/program_directory.h"
 #include "app/wait_cursor.h"
 #include "dialogs/print_frame.h"
@@ -82,11 +83,8 @@ void PrinterHeaderInput::NAcept_Click() {
 }
 
 bool AskPrintHeader(ProgramState& state, QWidget* parent) {
-    // Held by a guarded pointer: the parent may go away while the dialog's loop runs.
-    QPointer<PrinterHeaderInput> dialog = new PrinterHeaderInput(state, parent);
     state.PrintHeaderLine = kPrintCancelled.toString(); // closed any other way: a cancel
-    dialog->exec();
-    delete dialog.data();
+    RunModal(new PrinterHeaderInput(state, parent));
     return state.PrintHeaderLine != kPrintCancelled;
 }
 
@@ -96,16 +94,15 @@ namespace {
 void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath) {
     const QString title = QStringLiteral("Kestrane");
     if (!finished)
-        QMessageBox::warning(
-            parent, title,
-            pdfPath.isEmpty()
-                ? QStringLiteral("The printer stopped; the printout was abandoned.")
-                : QStringLiteral("The printout could not be written to %1.").arg(pdfPath));
+        ShowPlainBox(parent, QMessageBox::Warning, title,
+                     pdfPath.isEmpty()
+                         ? QStringLiteral("The printer stopped; the printout was abandoned.")
+                         : QStringLiteral("The printout could not be written to %1.").arg(pdfPath));
     else if (!pdfPath.isEmpty())
-        QMessageBox::information(parent, title,
-                                 QStringLiteral("No printer is set up. The printout was saved as "
-                                                "%1")
-                                     .arg(pdfPath));
+        ShowPlainBox(parent, QMessageBox::Information, title,
+                     QStringLiteral("No printer is set up. The printout was saved as "
+                                    "%1")
+                         .arg(pdfPath));
 }
 
 } // namespace

@@ -608,8 +608,7 @@ void MortgageCalc::MDateNumber_Click() {
     if (MDateNumber->text() == kViewDateCaption) {
         MDateNumber->setText(kViewNumberCaption.toString());
         m_state.ViewPaymentDates = 1;
-        MortDateInput dialog(m_state, this);
-        dialog.exec();
+        RunModal(new MortDateInput(m_state, this));
     } else {
         MDateNumber->setText(kViewDateCaption.toString());
         m_state.ViewPaymentDates = 0;
@@ -620,15 +619,11 @@ void MortgageCalc::MDateNumber_Click() {
 void MortgageCalc::MAddPrePay_Click() {
     ClearResults();
     m_state.InputChanged = 0;
-    MortPrePay dialog(m_state, this);
-    dialog.exec();
+    RunModal(new MortPrePay(m_state, this));
 }
 
 void MortgageCalc::MShowIRF_Click() {
-    {
-        MortIRFTable dialog(m_state, this);
-        dialog.exec();
-    }
+    RunModal(new MortIRFTable(m_state, this));
     ClearResults();
 }
 

@@ -138,6 +138,22 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     EXPECT_TRUE(menu->helpWindow()->isVisible());
     EXPECT_TRUE(menu->helpWindow()->toPlainText().contains(QStringLiteral("Using Kestrane")));
     EXPECT_TRUE(menu->isVisible()); // the menu stays as it was
+
+    // The guide gone while its window is open: the message, and still one window, reused.
+    HelpWindow* first = menu->helpWindow();
+    ASSERT_TRUE(QFile::remove(menu->helpFilePath()));
+    {
+        ModalWatcher watcher;
+        QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+        EXPECT_EQ(watcher.seen().size(), 1);
+    }
+    EXPECT_EQ(menu->helpWindow(), first);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h1>Using Kestrane</h1></body></html>");
+    f.close();
+    QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+    EXPECT_EQ(menu->helpWindow(), first);
+    EXPECT_EQ(main->findChildren<HelpWindow*>().size(), 1);
 }
 
 TEST_F(MenuTest, AltXEndsTheProgram) {

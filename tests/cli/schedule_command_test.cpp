@@ -1,5 +1,7 @@
 #include "cli/cli_run.h"
 
+#include "support/locale_scope.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,8 +29,7 @@ QJsonObject JsonOf(const CliRun& run) {
 
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    LocaleScope m_locale{QLocale(QLocale::English, QLocale::UnitedStates)};
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/money.h"
 #include "finance/frequencies.h"
+#include "support/locale_scope.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -58,9 +59,10 @@ TEST(ComparisonFile, TwelveRowsAndListsRoundTripInEveryLocale) {
     ASSERT_EQ(cmp->AppliedListCount, 12);
     ASSERT_EQ(cmp->LowerRows, 42);
 
+    LocaleScope scope;
     for (const char* localeName : {"C", "de_DE", "fr_FR"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
-        std::setlocale(LC_ALL, (std::string(localeName) + ".UTF-8").c_str());
+        scope.set(QLocale(QString::fromLatin1(localeName)),
+                  (std::string(localeName) + ".UTF-8").c_str());
         const QByteArray bytes = Saved(*state, *cmp);
         const ComparisonFileRead read = ReadComparisonFile(bytes);
         ASSERT_TRUE(read.record) << localeName;
@@ -83,8 +85,6 @@ TEST(ComparisonFile, TwelveRowsAndListsRoundTripInEveryLocale) {
         EXPECT_EQ(read.record->lowerCell(41, 1), cmp->LowerCell(41, 1));
         EXPECT_EQ(Saved(*opened, *reopened), bytes) << localeName;
     }
-    QLocale::setDefault(QLocale::c());
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(ComparisonFile, LaysOutThePartsLineByLine) {

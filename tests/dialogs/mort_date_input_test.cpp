@@ -111,6 +111,24 @@ TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+TEST_F(DateDialogFixture, AMousePressOnOkWithNoDateInTheBoxWarnsOnceAndStaysOpen) {
+    ModalWatcher watcher;
+    MortDateInput dialog(state, nullptr);
+    open(dialog);
+    QTest::keyClicks(box(dialog), "soon");
+    QTest::mousePress(ok(dialog), Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{kNotADate});
+    EXPECT_EQ(box(dialog)->text(), "3/5/2026");
+    EXPECT_FALSE(ok(dialog)->isDown());
+    QTest::mouseRelease(ok(dialog), Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{kNotADate});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), box(dialog));
+    QTest::mouseClick(ok(dialog), Qt::LeftButton); // the next click closes it as usual
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ShortDateOf(state.FirstPaymentDate), "3/5/2026"); // the date before "soon"
+}
+
 TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
     QWidget screen;
     screen.show();

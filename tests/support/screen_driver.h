@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 class ScreenDriver {
 public:
@@ -20,10 +22,12 @@ public:
         m_screen = screen;
     }
 
+    // A missing control ends the test as failed (GoogleTest reports the exception) rather
+    // than handing back null for the caller to dereference.
     template <typename T> T* find(const char* name) {
         T* w = m_screen ? m_screen->findChild<T*>(QString::fromLatin1(name)) : nullptr;
         if (!w)
-            ADD_FAILURE() << "no control " << name;
+            throw std::runtime_error(std::string("no control ") + name);
         return w;
     }
 

@@ -1,4 +1,5 @@
 #include "finance/frequencies.h"
+#include "support/locale_scope.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
 
@@ -91,9 +92,10 @@ TEST(ScheduleFile, RoundTripsInEveryLocale) {
     } cases[] = {{"mortgage with a payment", ThreeYearMortgage()},
                  {"loan, typed days", loan},
                  {"no payment lines", noPayments}};
+    LocaleScope scope;
     for (const char* localeName : {"C", "de_DE", "fr_FR"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(localeName)));
-        std::setlocale(LC_ALL, (std::string(localeName) + ".UTF-8").c_str());
+        scope.set(QLocale(QString::fromLatin1(localeName)),
+                  (std::string(localeName) + ".UTF-8").c_str());
         for (const auto& c : cases) {
             const QByteArray bytes = ScheduleFileBytes(c.record);
             const std::optional<ScheduleFileRecord> read = ReadScheduleFile(bytes);
@@ -103,8 +105,6 @@ TEST(ScheduleFile, RoundTripsInEveryLocale) {
             EXPECT_EQ(ScheduleFileBytes(*read), bytes) << c.what << " in " << localeName;
         }
     }
-    QLocale::setDefault(QLocale::c());
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(ScheduleFile, ReadsThePreviousLayoutAndHandWrittenFiles) {

@@ -66,9 +66,12 @@ public:
 
     ProgramState& st() { return m_window->state(); }
 
+    // A missing control fails the test (GoogleTest reports the exception) instead of
+    // handing back null for the caller to dereference.
     template <typename T> T* find(const char* name) {
         T* w = m_screen->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
+        if (!w)
+            throw std::runtime_error(std::string("no control ") + name);
         return w;
     }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
