@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source folder includes a folder above it. Each line below names a folder and
 # the folders it may include besides itself; nothing else may be included across folders.
-# The base is app (numbers, formatting, state, main window, menu, shared widgets); start
-# sits on top and is the only folder that knows every screen.
+# The base is app (numbers, formatting, state, main window, menu, shared widgets); the
+# calculators open the graph screens, which know only the state; start sits on top and is
+# the only folder that knows every screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,10 +11,10 @@ allowed='
 app:
 finance: app
 dialogs: app finance
-tables:  app finance dialogs
+graphs:  app finance dialogs
+tables:  app finance dialogs graphs
 afford:  app finance dialogs
-compare: app finance dialogs tables
-graphs:  app finance dialogs tables compare afford
+compare: app finance dialogs tables graphs
 cli:     app finance dialogs tables compare afford graphs
 start:   app finance dialogs tables compare afford graphs
 '

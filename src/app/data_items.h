@@ -66,6 +66,15 @@ template <typename T> struct Item {
     explicit operator bool() const { return status == ItemStatus::Ok; }
 };
 
+// Puts a read item into `target`; false, leaving `target` as it was, when the item is missing
+// or of the wrong kind. Lets a reader chain its items with ||.
+template <typename T> bool TakeItem(Item<T> item, T& target) {
+    if (!item)
+        return false;
+    target = item.value;
+    return true;
+}
+
 class ItemReader {
 public:
     // `data` is decoded as DecodeDataText says.

@@ -38,9 +38,11 @@ private:
     std::vector<Cell> m_cells;
 };
 
-inline constexpr int kScheduleRows = 2101;   // rows 0..2100
-inline constexpr int kYearRows = 46;         // rows 0..45
-inline constexpr int kPrePayMonthFirst = 12; // PrePayMonth code of the first month
+inline constexpr int kScheduleRows = 2101;     // rows 0..2100
+inline constexpr int kYearRows = 46;           // rows 0..45
+inline constexpr int kPrePayMonthFirst = 12;   // PrePayMonth code of the first month
+inline constexpr int16_t kShowAnnual = 1;      // ShowPayments: year totals
+inline constexpr int16_t kShowAllPayments = 2; // ShowPayments: every payment
 
 // Columns of a Schedule row (and of YearTotals, which uses 1 to 6 the same way).
 namespace ScheduleCol {

@@ -3,6 +3,7 @@
 
 #include "app/messages.h"
 #include "app/program_state.h"
+#include "cli/chart_option.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
@@ -11,6 +12,7 @@
 #include "compare/comparison_printout.h"
 #include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
+#include "graphs/graph_data.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineParser>
@@ -270,15 +272,20 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     parser.addOptions({rowOption, format, help, open, save});
     const PrintoutOptions printOptions;
     printOptions.addTo(parser);
+    const ChartOptions chartOptions;
+    chartOptions.addTo(parser);
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << kUsage << "\nPrintout:\n" << kPrintoutUsage;
+        out << kUsage << "\nPrintout:\n" << kPrintoutUsage << "\nChart:\n" << kChartUsage;
         return kExitOk;
     }
     QString printProblem;
     const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
     if (!printRequest)
+        return usageError(err, printProblem);
+    const std::optional<ChartRequest> chartRequest = chartOptions.read(parser, printProblem);
+    if (!chartRequest)
         return usageError(err, printProblem);
     if (!parser.positionalArguments().isEmpty())
         return usageError(
@@ -358,6 +365,17 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
             err << MessageText(code) << "\n";
             return kExitRefused;
         }
+    }
+    if (!chartRequest->file.isEmpty()) {
+        // The total interest of each row added, as the comparison screen's graph shows it.
+        if (state->ScheduleRowCount == 0) {
+            err << MessageText(Msg::NoDataForGraph) << "\n";
+            return kExitRefused;
+        }
+        if (const int status =
+                WriteChart(*chartRequest, *state, kGraphKindInterest, state->ScheduleRowCount, err);
+            status != kExitOk)
+            return status;
     }
     if (printRequest->kind != PrintoutKind::None) {
         // The rows that were added are printed; a refused row is reported as above.

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 
+#include "cli/chart_option.h"
 #include "cli/printout_option.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,10 @@ int main(int argc, char* argv[]) {
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    // Drawing a PDF needs fonts, which come with the GUI application; it runs without a
-    // display. Every other command keeps to the light core application.
+    // Drawing a PDF or a chart needs fonts, which come with the GUI application; it runs
+    // without a display. Every other command keeps to the light core application.
     std::unique_ptr<QCoreApplication> app;
-    if (WantsPdfPrintout(raw)) {
+    if (WantsPdfPrintout(raw) || WantsChart(raw)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

@@ -6,12 +6,14 @@
 #include "app/messages.h"
 #include "app/money.h"
 #include "app/program_state.h"
+#include "cli/chart_option.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
 #include "cli/schedule_output.h"
 #include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
+#include "graphs/graph_data.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
 #include "tables/schedule_printout.h"
@@ -79,12 +81,12 @@ const FileKind* scheduleKindOf(const QString& path) {
     return nullptr;
 }
 
-// Computes the schedule of the filled state, saves it when asked, and writes it in the format
-// asked for or as the printout.
+// Computes the schedule of the filled state, saves it and draws its chart when asked, and
+// writes it in the format asked for or as the printout.
 int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
                         const QString& frequencyText, const QString& formatName,
-                        const PrintoutRequest& printRequest, const QString& savePath,
-                        QTextStream& out, QTextStream& err) {
+                        const PrintoutRequest& printRequest, const ChartRequest& chartRequest,
+                        const QString& savePath, QTextStream& out, QTextStream& err) {
     // The first payment date is given in ISO form, which reads alike in every locale.
     const ScheduleInputs inputs =
         ScheduleInputsFromState(state, compoundingText, frequencyText, QLocale(), Today());
@@ -99,6 +101,13 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
             ScheduleFileRecordFromState(state, compoundingText, frequencyText);
         if (!SaveScheduleFile(savePath, record))
             return refused(err, {Msg::BadScheduleFileName});
+    }
+    if (!chartRequest.file.isEmpty()) {
+        ApplyScheduleResult(state, *outcome.result);
+        const int16_t points = BuildBalanceGraphData(state);
+        if (const int status = WriteChart(chartRequest, state, kGraphKindBalance, points, err);
+            status != kExitOk)
+            return status;
     }
     if (printRequest.kind != PrintoutKind::None) {
         ApplyScheduleResult(state, *outcome.result);
@@ -127,8 +136,8 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
 // As opening the file on the tables screen of its kind: that screen's fresh state, then the
 // file's inputs and options.
 int scheduleOfFile(const QString& path, const QString& formatName,
-                   const PrintoutRequest& printRequest, const QString& savePath, QTextStream& out,
-                   QTextStream& err) {
+                   const PrintoutRequest& printRequest, const ChartRequest& chartRequest,
+                   const QString& savePath, QTextStream& out, QTextStream& err) {
     const FileKind* kind = scheduleKindOf(path);
     if (!kind)
         return usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
@@ -144,7 +153,7 @@ int scheduleOfFile(const QString& path, const QString& formatName,
     ApplyDaysInYearChoice(*state, kDaysInYearNormal);
     ApplyScheduleFileRecord(*state, *record);
     return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText, formatName,
-                               printRequest, savePath, out, err);
+                               printRequest, chartRequest, savePath, out, err);
 }
 
 } // namespace
@@ -178,11 +187,13 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
                        extra, extraMonth, format, help, open, save});
     const PrintoutOptions printOptions;
     printOptions.addTo(parser);
+    const ChartOptions chartOptions;
+    chartOptions.addTo(parser);
 
     if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
         return usageError(err, parser.errorText());
     if (parser.isSet(help)) {
-        out << kUsage << "\nPrintout:\n" << kPrintoutUsage;
+        out << kUsage << "\nPrintout:\n" << kPrintoutUsage << "\nChart:\n" << kChartUsage;
         return kExitOk;
     }
     if (!parser.positionalArguments().isEmpty())
@@ -197,6 +208,9 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
     if (!printRequest)
         return usageError(err, printProblem);
+    const std::optional<ChartRequest> chartRequest = chartOptions.read(parser, printProblem);
+    if (!chartRequest)
+        return usageError(err, printProblem);
     if (parser.isSet(open)) {
         for (const QCommandLineOption* input :
              {&loan, &principal, &rate, &term, &compounding, &frequency, &days, &view, &firstDate,
@@ -206,8 +220,8 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
                                                       "not from --%1")
                                            .arg(input->names()[0]));
         }
-        return scheduleOfFile(parser.value(open), formatName, *printRequest, parser.value(save),
-                              out, err);
+        return scheduleOfFile(parser.value(open), formatName, *printRequest, *chartRequest,
+                              parser.value(save), out, err);
     }
     for (const QCommandLineOption* required : {&principal, &rate, &term}) {
         if (!parser.isSet(*required))
@@ -280,5 +294,5 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         return usageError(err, extrasProblem);
 
     return computeSaveAndPrint(*state, *compoundingText, *frequencyText, formatName, *printRequest,
-                               parser.value(save), out, err);
+                               *chartRequest, parser.value(save), out, err);
 }

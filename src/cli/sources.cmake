@@ -5,6 +5,7 @@ set(KESTRANE_CLI_SOURCES
   src/cli/schedule_command.cpp
   src/cli/schedule_output.cpp
   src/cli/printout_option.cpp
+  src/cli/chart_option.cpp
   src/cli/afford_command.cpp
   src/cli/compare_command.cpp
 )

@@ -9,15 +9,8 @@
 
 namespace {
 
-constexpr QStringView kLineEndMarker = u"O";
-constexpr int16_t kLineEndNumber = 0;
-constexpr int16_t kMaxPrePayLines = kYearRows - 1;
-
 template <typename T> bool take(Item<T> item, T& target) {
-    if (!item)
-        return false;
-    target = item.value;
-    return true;
+    return TakeItem(std::move(item), target);
 }
 
 // A counter of the record: a whole number from `low` to `high`.
@@ -55,9 +48,8 @@ bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord
         !take(r.readInt16(), scheduleRowCount))
         return false;
     if (layout == ComparisonFileLayout::Current) {
-        int16_t number = 0;
         if (!take(r.readInt16(), out.prePayMonth) || out.prePayMonth < 1 || out.prePayMonth > 12 ||
-            !take(r.readText(), ignored) || !take(r.readInt16(), number))
+            !ReadFirstLineEnd(r))
             return false;
     }
     // Later Calculates go on from these texts; the boxes list no others.
@@ -65,14 +57,8 @@ bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord
         return false;
 
     // The counts decide how much follows: all of them are checked before anything is read.
-    if (out.prePayYears < 0 || out.prePayYears > kMaxPrePayLines)
+    if (!ReadPrePayLines(r, out.prePayYears, out.prePayTable))
         return false;
-    out.prePayTable.clear();
-    for (int row = 1; row <= out.prePayYears; ++row) {
-        if (!take(r.readMoney(), out.prePayTable(row, PrePayCol::YearNumber)) ||
-            !take(r.readMoney(), out.prePayTable(row, PrePayCol::Amount)))
-            return false;
-    }
     for (int row = 1; row <= c.RowCount; ++row)
         for (QString& cell : c.RowTexts[std::size_t(row)])
             if (!take(r.readText(), cell))
@@ -154,14 +140,8 @@ QByteArray ComparisonFileBytes(const ComparisonFileRecord& record) {
         w.integer(counter);
     w.integer(c.RowCount); // ScheduleRowCount of the comparison
     w.integer(record.prePayMonth);
-    w.text(kLineEndMarker);
-    w.integer(kLineEndNumber);
-    w.endLine();
-    for (int row = 1; row <= record.prePayYears; ++row) {
-        w.money(record.prePayTable(row, PrePayCol::YearNumber));
-        w.money(record.prePayTable(row, PrePayCol::Amount));
-        w.endLine();
-    }
+    WriteFirstLineEnd(w);
+    WritePrePayLines(w, record.prePayYears, record.prePayTable);
     for (int row = 1; row <= c.RowCount; ++row) {
         for (const QString& cell : c.RowTexts[std::size_t(row)]) {
             w.text(cell);

@@ -7,6 +7,7 @@
 #include "app/money.h"
 #include "app/program_state.h"
 #include "compare/comparison_engine.h"
+#include "tables/schedule_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,7 +35,7 @@ struct ComparisonFileRecord {
     int16_t prePayYears = 0;
     int16_t prePayCount = 0;
     int16_t prePayMonth = kPrePayMonthFirst; // only in the current layout
-    Table<Money, 3, kYearRows> prePayTable;
+    PrePayLines prePayTable;
     Comparison comparison;
     // The lower table's cells as saved, rows 0..LowerRows-1 by columns 0..LowerColumns-1.
     std::vector<QString> lowerCells;

@@ -20,6 +20,8 @@
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/printer_header_input.h"
 #include "finance/frequencies.h"
+#include "graphs/graph_data.h"
+#include "graphs/graph_screen.h"
 #include "tables/schedule_engine.h"
 
 #include <QComboBox>
@@ -487,12 +489,13 @@ void MortComp::MCPrinter_Click() {
         m_printDevice);
 }
 
-// Graphs come with their own feature; until then this button only says that nothing has
-// been calculated.
-
 void MortComp::MCGraphs_Click() {
-    if (m_state.ScheduleRowCount == 0)
+    if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoDataForGraph);
+        return;
+    }
+    m_state.GraphKind = kGraphKindInterest;
+    OpenGraphScreen(m_state, m_host, this);
 }
 
 void MortComp::CLoadFile_Click() {

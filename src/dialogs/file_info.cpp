@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -128,10 +130,17 @@ void FileInfo::buildControls() {
     DlgButton1->setObjectName(QStringLiteral("DlgButton(1)"));
     DlgButton1->setAutoDefault(false);
 
-    const int listWidth = FileListBox->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16;
-    const int listHeight = FileListBox->fontMetrics().height() * 9;
-    for (QListWidget* list : {FileListBox, DirsBox})
-        list->setFixedSize(listWidth, listHeight);
+    // Wide enough for the longest file type text and for most names without scrolling.
+    const QFontMetrics metrics = FileListBox->fontMetrics();
+    int listWidth = metrics.horizontalAdvance(QLatin1Char('M')) * 20;
+    for (const FileKind& kind : kFileKinds)
+        listWidth = std::max(
+            listWidth, FileTypes->fontMetrics().horizontalAdvance(kind.typeText.toString()) + 16);
+    const int listHeight = metrics.height() * 9;
+    FileListBox->setFixedSize(listWidth, listHeight);
+    // The directory list also takes the row beside the name box, so no gap is left above it.
+    DirsBox->setFixedWidth(listWidth);
+    DirsBox->setMinimumHeight(listHeight);
     TextBox->setFixedWidth(listWidth);
     FileTypes->setFixedWidth(listWidth);
     DriveDropDown->setFixedWidth(listWidth);
@@ -143,7 +152,7 @@ void FileInfo::buildControls() {
     grid->addWidget(TextBox, 1, 0);
     grid->addWidget(FileListBox, 2, 0);
     grid->addWidget(Label2, 0, 1);
-    grid->addWidget(DirsBox, 2, 1);
+    grid->addWidget(DirsBox, 1, 1, 2, 1);
     grid->addWidget(Label4, 3, 0);
     grid->addWidget(FileTypes, 4, 0);
     grid->addWidget(Label3, 3, 1);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -87,6 +88,25 @@ bool AskPrintHeader(ProgramState& state, QWidget* parent) {
     return state.PrintHeaderLine != kPrintCancelled;
 }
 
+namespace {
+
+// Says where a printout went when it did not go to a printer, or that it failed.
+void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath) {
+    const QString title = QStringLiteral("Kestrane");
+    if (!finished)
+        ShowPlainBox(parent, QMessageBox::Warning, title,
+                     pdfPath.isEmpty()
+                         ? QStringLiteral("The printer stopped; the printout was abandoned.")
+                         : QStringLiteral("The printout could not be written to %1.").arg(pdfPath));
+    else if (!pdfPath.isEmpty())
+        ShowPlainBox(parent, QMessageBox::Information, title,
+                     QStringLiteral("No printer is set up. The printout was saved as "
+                                    "%1")
+                         .arg(pdfPath));
+}
+
+} // namespace
+
 void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(TextDevice&)>& print,
                  TextDevice* device) {
     WaitCursor hourglass;
@@ -104,15 +124,30 @@ void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(Tex
         finished = printer.ok();
     }
     hourglass.restore();
-    const QString title = QStringLiteral("Kestrane");
-    if (!finished)
-        ShowPlainBox(parent, QMessageBox::Warning, title,
-                     pdfPath.isEmpty()
-                         ? QStringLiteral("The printer stopped; the printout was abandoned.")
-                         : QStringLiteral("The printout could not be written to %1.").arg(pdfPath));
-    else if (!pdfPath.isEmpty())
-        ShowPlainBox(parent, QMessageBox::Information, title,
-                     QStringLiteral("No printer is set up. The printout was saved as "
-                                    "%1")
-                         .arg(pdfPath));
+    ReportPrintOutcome(parent, finished, pdfPath);
+}
+
+void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
+                     const std::function<void(QPainter&, const QRectF&)>& paint,
+                     QPrinter* printer) {
+    WaitCursor hourglass;
+    QString pdfPath;
+    PrintTarget target;
+    if (!printer) {
+        target = OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
+        pdfPath = target.pdfPath;
+        printer = target.printer.get();
+    }
+    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+    printer->setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    bool finished = painter.begin(printer);
+    if (finished) {
+        const QRectF page(QPointF(0, 0),
+                          printer->pageLayout().paintRectPixels(printer->resolution()).size());
+        paint(painter, page);
+        finished = painter.end();
+    }
+    hourglass.restore();
+    ReportPrintOutcome(parent, finished, pdfPath);
 }

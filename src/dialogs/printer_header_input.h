@@ -11,6 +11,9 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
+class QPrinter;
+class QRectF;
 class QLineEdit;
 class QPushButton;
 
@@ -41,3 +44,10 @@ bool AskPrintHeader(ProgramState& state, QWidget* parent);
 // abandoned when the printer failed.
 void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(TextDevice&)>& print,
                  TextDevice* device = nullptr);
+
+// Runs `paint` on one landscape page (its printable area given in device pixels) of the
+// same printer or PDF file, in colour or in grey; `printer`, when given, takes the place of
+// both (tests). Shows the same messages as RunPrintJob.
+void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
+                     const std::function<void(QPainter&, const QRectF&)>& paint,
+                     QPrinter* printer = nullptr);

@@ -17,8 +17,6 @@
 
 inline constexpr int16_t kTableKindMortgage = 1;
 inline constexpr int16_t kTableKindLoan = 2;
-inline constexpr int16_t kShowAnnual = 1;                  // ShowPayments: year totals
-inline constexpr int16_t kShowAllPayments = 2;             // ShowPayments: every payment
 inline constexpr int kMaxScheduleRows = kScheduleRows - 1; // rows 1..2100
 inline constexpr int kMaxYearRows = kYearRows - 1;         // rows 1..45
 inline constexpr float kMortgageYearsRefused = 41.0f;      // 41 years or more are refused

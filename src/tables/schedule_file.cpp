@@ -13,13 +13,8 @@ namespace {
 constexpr QStringView kLineEndMarker = u"O";
 constexpr int16_t kLineEndNumber = 0;
 
-constexpr int16_t kMaxPrePayLines = kYearRows - 1;
-
 template <typename T> bool take(Item<T> item, T& target) {
-    if (!item)
-        return false;
-    target = item.value;
-    return true;
+    return TakeItem(std::move(item), target);
 }
 
 bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& out) {
@@ -39,31 +34,55 @@ bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& ou
     if (CompoundsPerYear(out.compoundingText) == 0 || !FindFrequency(out.frequencyText))
         return false;
     if (layout == ScheduleFileLayout::Current) {
-        QString marker;
-        int16_t number = 0;
-        if (!take(r.readSingle(), out.daysInYear) || !take(r.readText(), marker) ||
-            !take(r.readInt16(), number))
+        if (!take(r.readSingle(), out.daysInYear) || !ReadFirstLineEnd(r))
             return false;
         // Typed days lie strictly between 363 and 365.25; as a float they may reach either end.
         if (out.daysInYearChoice == kDaysInYearTyped &&
             !(out.daysInYear >= 363.0f && out.daysInYear <= 365.25f))
             return false;
     }
-    // The count decides how many lines follow: checked before anything is read from them.
-    if (out.prePayYears < 0 || out.prePayYears > kMaxPrePayLines)
+    if (!ReadPrePayLines(r, out.prePayYears, out.prePayTable))
         return false;
-    out.prePayTable.clear();
-    for (int row = 1; row <= out.prePayYears; ++row) {
-        if (!take(r.readMoney(), out.prePayTable(row, 1)) ||
-            !take(r.readMoney(), out.prePayTable(row, 2)))
-            return false;
-    }
     // A file of the previous layout ends there; items left over belong to a current file
     // that failed its own reading.
     return layout == ScheduleFileLayout::Current || r.atEnd();
 }
 
 } // namespace
+
+void WriteFirstLineEnd(ItemWriter& w) {
+    w.text(kLineEndMarker);
+    w.integer(kLineEndNumber);
+    w.endLine();
+}
+
+bool ReadFirstLineEnd(ItemReader& r) {
+    // What they hold is not checked: they only mark the layout by being there.
+    QString marker;
+    int16_t number = 0;
+    return take(r.readText(), marker) && take(r.readInt16(), number);
+}
+
+bool ReadPrePayLines(ItemReader& r, int16_t years, PrePayLines& lines) {
+    // The count decides how many lines follow: checked before anything is read from them.
+    if (years < 0 || years > kMaxPrePayLines)
+        return false;
+    lines.clear();
+    for (int row = 1; row <= years; ++row) {
+        if (!take(r.readMoney(), lines(row, PrePayCol::YearNumber)) ||
+            !take(r.readMoney(), lines(row, PrePayCol::Amount)))
+            return false;
+    }
+    return true;
+}
+
+void WritePrePayLines(ItemWriter& w, int16_t years, const PrePayLines& lines) {
+    for (int row = 1; row <= years; ++row) {
+        w.money(lines(row, PrePayCol::YearNumber));
+        w.money(lines(row, PrePayCol::Amount));
+        w.endLine();
+    }
+}
 
 ScheduleFileRecord ScheduleFileRecordFromState(const ProgramState& state,
                                                const QString& compoundingText,
@@ -101,14 +120,8 @@ QByteArray ScheduleFileBytes(const ScheduleFileRecord& record) {
     w.integer(record.prePayCount);
     w.integer(record.tableKind);
     w.single(record.daysInYear);
-    w.text(kLineEndMarker);
-    w.integer(kLineEndNumber);
-    w.endLine();
-    for (int row = 1; row <= record.prePayYears; ++row) {
-        w.money(record.prePayTable(row, 1));
-        w.money(record.prePayTable(row, 2));
-        w.endLine();
-    }
+    WriteFirstLineEnd(w);
+    WritePrePayLines(w, record.prePayYears, record.prePayTable);
     return w.data();
 }
 

@@ -15,6 +15,21 @@ enum class ScheduleFileLayout : int8_t {
     Previous, // 12 items: no days in year, still read, never written
 };
 
+class ItemReader;
+class ItemWriter;
+
+// The additional payment lines of a data file, as the schedule and comparison files both
+// store them: one line per year, year number and amount.
+using PrePayLines = Table<Money, 3, kYearRows>;
+inline constexpr int16_t kMaxPrePayLines = kYearRows - 1;
+
+// The two items that end the first line of the current layouts of both files.
+void WriteFirstLineEnd(ItemWriter& w);
+bool ReadFirstLineEnd(ItemReader& r);
+// Reads `years` lines (0..kMaxPrePayLines, checked before anything is read) into `lines`.
+bool ReadPrePayLines(ItemReader& r, int16_t years, PrePayLines& lines);
+void WritePrePayLines(ItemWriter& w, int16_t years, const PrePayLines& lines);
+
 struct ScheduleFileRecord {
     ScheduleFileLayout layout = ScheduleFileLayout::Current;
     double principal = 0.0;
@@ -29,8 +44,8 @@ struct ScheduleFileRecord {
     int16_t prePayYears = 0; // additional payment lines that follow the first line
     int16_t prePayCount = 0;
     int16_t tableKind = 0;
-    float daysInYear = 0.0f;                // only in the current layout
-    Table<Money, 3, kYearRows> prePayTable; // rows 1..prePayYears: year number, amount
+    float daysInYear = 0.0f; // only in the current layout
+    PrePayLines prePayTable; // rows 1..prePayYears: year number, amount
 };
 
 // The record of what the tables screen shows: its state and the texts of its two choice

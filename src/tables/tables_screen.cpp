@@ -18,6 +18,8 @@
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/printer_header_input.h"
 #include "finance/frequencies.h"
+#include "graphs/graph_data.h"
+#include "graphs/graph_screen.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
@@ -539,12 +541,13 @@ void MortgageCalc::MPrinter_Click() {
         m_printDevice);
 }
 
-// Files and graphs come with their own features; until then these buttons only say that
-// nothing has been calculated.
-
 void MortgageCalc::MGraphs_Click() {
-    if (m_state.ScheduleRowCount == 0)
+    if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoDataForGraph);
+        return;
+    }
+    m_state.GraphKind = kGraphKindBalance;
+    OpenGraphScreen(m_state, m_host, this);
 }
 
 QString& MortgageCalc::rememberedFileName() {

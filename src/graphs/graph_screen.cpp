@@ -1,0 +1,124 @@
+#include "graphs/graph_screen.h"
+
+#include "app/look.h"
+#include "app/message_box.h"
+#include "app/messages.h"
+#include "app/screen_host.h"
+#include "app/screen_parts.h"
+#include "dialogs/printer_header_input.h"
+#include "graphs/bar_chart.h"
+#include "graphs/bar_chart_paint.h"
+#include "graphs/graph_data.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GraphScreen::GraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener, const char* name,
+                         QStringView printCaption, int16_t graphKind, int16_t pointCount)
+    : m_state(state), m_host(host), m_opener(opener), m_graphKind(graphKind),
+      m_pointCount(pointCount) {
+    setObjectName(QString::fromLatin1(name));
+    setFont(StandardBoldFont());
+    SetBackground(this, Look::Grey);
+
+    Graph1 = new BarChart(this);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Label1 = NewButtonStrip(this, "Label1", Border::Box);
+    ExitBut = NewButton(Label1, "ExitBut", QStringLiteral("E&xit to Menu"));
+    Ptr = NewButton(Label1, "Ptr", printCaption.toString());
+    Sav2D = NewButton(Label1, "Sav2D", QStringLiteral("Show Graph in &2D"));
+    ThreeDee = NewButton(Label1, "ThreeDee", QStringLiteral("Show Graph in &3D"));
+    LayOutButtonRow(Label1, {ExitBut, Ptr, Sav2D, ThreeDee}, RowSpread::Apart,
+                    QMargins(8, 4, 8, 4));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(Graph1, 1);
+    root->addWidget(Label1);
+
+    setTabOrder(ThreeDee, Sav2D);
+    setTabOrder(Sav2D, Ptr);
+    setTabOrder(Ptr, ExitBut);
+
+    connect(ExitBut, &QPushButton::clicked, this, &GraphScreen::ExitBut_Click);
+    connect(Ptr, &QPushButton::clicked, this, &GraphScreen::Ptr_Click);
+    connect(Sav2D, &QPushButton::clicked, this, &GraphScreen::Sav2D_Click);
+    connect(ThreeDee, &QPushButton::clicked, this, &GraphScreen::ThreeDee_Click);
+
+    drawFlat();
+}
+
+void GraphScreen::drawFlat() {
+    if (!ThreeDee->isEnabled()) {
+        ThreeDee->setEnabled(true);
+        ThreeDee->setFocus();
+    }
+    Sav2D->show();
+    Sav2D->setEnabled(false);
+    SetUpFlatChart(Graph1->chart(), m_state, m_graphKind, m_pointCount, m_printInColor);
+    m_threeD = false;
+}
+
+void GraphScreen::drawThreeD() {
+    Sav2D->show();
+    Sav2D->setEnabled(true);
+    ThreeDee->setEnabled(false);
+    Sav2D->setFocus();
+    SetUpThreeDChart(Graph1->chart(), m_printInColor);
+    m_threeD = true;
+}
+
+void GraphScreen::Sav2D_Click() {
+    drawFlat();
+}
+
+void GraphScreen::ThreeDee_Click() {
+    drawThreeD();
+}
+
+void GraphScreen::Ptr_Click() {
+    if (!AskYesNo(m_state, Question::ContinueWithPrintout, this))
+        return;
+    m_printInColor = AskYesNo(m_state, Question::PrintInColor, this);
+    // Drawn again, so that the colour answer shows on the screen as on paper.
+    if (m_threeD)
+        drawThreeD();
+    else
+        drawFlat();
+    // The chart without the button row, on one page.
+    const QString what = m_graphKind == kGraphKindInterest ? QStringLiteral("Interest chart")
+                                                           : QStringLiteral("Balance chart");
+    RunPagePrintJob(
+        this, what, m_printInColor,
+        [&](QPainter& painter, const QRectF& page) {
+            PaintBarChartOnPage(painter, page, Graph1->chart());
+        },
+        m_printer);
+}
+
+void GraphScreen::ExitBut_Click() {
+    m_host.closeScreen(this);
+    if (m_opener)
+        m_host.showScreen(m_opener);
+}
+
+GraphsAll::GraphsAll(ProgramState& state, ScreenHost& host, QWidget* opener)
+    : GraphScreen(state, host, opener, "GraphsAll", u"&To Printer", kGraphKindBalance,
+                  BuildBalanceGraphData(state)) {}
+
+MCGraph::MCGraph(ProgramState& state, ScreenHost& host, QWidget* opener)
+    : GraphScreen(state, host, opener, "MCGraph", u"&Printer", kGraphKindInterest,
+                  state.ScheduleRowCount) {}
+
+GraphScreen* OpenGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener) {
+    GraphScreen* graph = nullptr;
+    if (state.GraphKind == kGraphKindInterest)
+        graph = new MCGraph(state, host, opener);
+    else
+        graph = new GraphsAll(state, host, opener);
+    host.showScreen(graph);
+    graph->ThreeDee->setFocus();
+    return graph;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The two graph screens: GraphsAll, the balance at the start of each year, opened by the
+// tables screen; MCGraph, the total interest of each compared mortgage, opened by the
+// comparison screen. Each fills the main window in place of the screen that opened it,
+// switches between flat and three-dimensional bars, prints the chart on one page and goes
+// back to that screen unchanged. Reads the program state; the chart's data and set-up live
+// in graph_data, its drawing in bar_chart_paint.
+
+#include "app/program_state.h"
+
+#include <QPointer>
+#include <QStringView>
+#include <QWidget>
+
+class BarChart;
+class QFrame;
+class QPrinter;
+class QPushButton;
+class ScreenHost;
+
+class GraphScreen : public QWidget {
+    Q_OBJECT
+public:
+    void ExitBut_Click();
+    void Ptr_Click();
+    void Sav2D_Click();
+    void ThreeDee_Click();
+
+    int16_t GraphPointCount() const { return m_pointCount; }
+    bool PrintInColor() const { return m_printInColor; }
+
+    // Prints on `printer` instead of the default printer or a PDF file (tests).
+    void setPrinter(QPrinter* printer) { m_printer = printer; }
+
+    BarChart* Graph1 = nullptr;
+    QFrame* Label1 = nullptr;
+    QPushButton* ExitBut = nullptr;
+    QPushButton* Ptr = nullptr;
+    QPushButton* Sav2D = nullptr;
+    QPushButton* ThreeDee = nullptr;
+
+protected:
+    // `opener` is shown again on exit; `pointCount` points of GraphData are drawn.
+    GraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener, const char* name,
+                QStringView printCaption, int16_t graphKind, int16_t pointCount);
+
+private:
+    void drawFlat();
+    void drawThreeD();
+
+    ProgramState& m_state;
+    ScreenHost& m_host;
+    QPointer<QWidget> m_opener;
+    const int16_t m_graphKind;
+    const int16_t m_pointCount;
+    bool m_printInColor = false;
+    bool m_threeD = false;
+    QPrinter* m_printer = nullptr;
+};
+
+// The balance at the start of each year of the schedule on the tables screen.
+class GraphsAll : public GraphScreen {
+    Q_OBJECT
+public:
+    GraphsAll(ProgramState& state, ScreenHost& host, QWidget* opener);
+};
+
+// The total interest of each mortgage of the comparison.
+class MCGraph : public GraphScreen {
+    Q_OBJECT
+public:
+    MCGraph(ProgramState& state, ScreenHost& host, QWidget* opener);
+};
+
+// Shows the graph screen of GraphKind (the balance chart for the tables screen, the interest
+// chart for the comparison screen) in place of `opener`, which it shows again on exit. The
+// caller has made sure something is calculated.
+GraphScreen* OpenGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener);

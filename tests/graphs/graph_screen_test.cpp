@@ -1,0 +1,185 @@
+// The graph screens opened from the tables and the comparison screens, driven by clicks:
+// they stand in for their opener and give it back unchanged, switch between flat and
+// three-dimensional bars, and print after two questions whose colour answer the chart takes.
+#include "app/main_window.h"
+#include "app/ms_grid.h"
+#include "compare/comparison_screen.h"
+#include "dialogs/printer_device.h"
+#include "graphs/bar_chart.h"
+#include "graphs/graph_screen.h"
+#include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "tables/tables_screen.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+class GraphScreens : public ::testing::Test, public ScreenDriver {
+protected:
+    void SetUp() override {
+        m_window = std::make_unique<MDIContainer>();
+        m_window->resize(960, 676);
+        m_window->show();
+        st().CurrencySymbol = QStringLiteral("$");
+        st().PrePayMonth = 12;
+    }
+    void TearDown() override { m_window.reset(); }
+
+    ProgramState& st() { return m_window->state(); }
+
+    // Shows `screen` as the menu would and makes it the one the driver clicks on.
+    template <typename Screen> Screen* show(Screen* screen) {
+        m_window->showScreen(screen);
+        attach(m_window.get(), screen);
+        QApplication::processEvents();
+        return screen;
+    }
+
+    // The graph screen the opener's button brought up, now driven in its place.
+    GraphScreen* graph() {
+        auto* screen = m_window->findChild<GraphScreen*>();
+        if (screen)
+            attach(m_window.get(), screen);
+        return screen;
+    }
+
+    // Leaves the graph screen and lets its deletion run.
+    void exitGraph() {
+        click("ExitBut");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<MDIContainer> m_window;
+};
+
+} // namespace
+
+TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
+    st().TableKind = 1;
+    MortgageCalc* tables = show(new MortgageCalc(st(), *m_window));
+    {
+        ModalWatcher watcher;
+        click("MGraphs");
+        EXPECT_EQ(watcher.texts(), QStringList{"No Data to work with. Calculate."});
+        EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
+    }
+    click("MCalc");
+    const QString payment = tables->InMonthPI->text();
+    const QString lastRow = tables->MGrid->text(tables->MGrid->rows() - 1, 4);
+    click("MGraphs");
+
+    GraphScreen* screen = graph();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), QStringLiteral("GraphsAll"));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_FALSE(tables->isVisible());
+    EXPECT_EQ(st().GraphKind, 4);
+    EXPECT_EQ(screen->GraphPointCount(), 25);
+    const BarChartModel& chart = screen->Graph1->chart();
+    EXPECT_EQ(chart.pointCount(), 25);
+    EXPECT_EQ(chart.title(), QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_EQ(chart.label(25), QStringLiteral("25"));
+    EXPECT_DOUBLE_EQ(chart.value(1), 100000.0);
+    EXPECT_EQ(screen->Ptr->text(), QStringLiteral("&To Printer"));
+    EXPECT_GT(screen->Graph1->height(), screen->height() * 3 / 4);
+
+    exitGraph();
+    EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
+    EXPECT_TRUE(tables->isVisible());
+    EXPECT_EQ(tables->InMonthPI->text(), payment);
+    EXPECT_EQ(tables->MGrid->text(tables->MGrid->rows() - 1, 4), lastRow);
+    EXPECT_EQ(st().GraphKind, 4);
+}
+
+TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional) {
+    MortComp* comparison = show(new MortComp(st(), *m_window));
+    click("MCCalc");
+    const QString row = comparison->MCGrid1->text(1, 7);
+    click("MCGraphs");
+
+    GraphScreen* screen = graph();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->objectName(), QStringLiteral("MCGraph"));
+    EXPECT_FALSE(comparison->isVisible());
+    EXPECT_EQ(screen->GraphPointCount(), 1);
+    const BarChartModel& chart = screen->Graph1->chart();
+    EXPECT_EQ(chart.pointCount(), 2);
+    EXPECT_EQ(chart.label(1), QStringLiteral("Row  1"));
+    EXPECT_EQ(chart.valueAxisTitle(), QStringLiteral("Value $"));
+    EXPECT_EQ(screen->Ptr->text(), QStringLiteral("&Printer"));
+
+    // Exactly one of the two buttons is enabled: the one that switches to the other drawing,
+    // and it has the focus after a switch.
+    const auto expectFlat = [&](bool flat) {
+        EXPECT_EQ(chart.threeD(), !flat);
+        EXPECT_TRUE(screen->Sav2D->isVisible());
+        EXPECT_EQ(screen->ThreeDee->isEnabled(), flat);
+        EXPECT_EQ(screen->Sav2D->isEnabled(), !flat);
+        EXPECT_TRUE((flat ? screen->ThreeDee : screen->Sav2D)->hasFocus());
+    };
+    expectFlat(true);
+    click("ThreeDee");
+    expectFlat(false);
+    EXPECT_EQ(chart.label(1), QStringLiteral("Row  1"));
+    click("Sav2D");
+    expectFlat(true);
+
+    exitGraph();
+    EXPECT_TRUE(comparison->isVisible());
+    EXPECT_EQ(comparison->MCGrid1->text(1, 7), row);
+    EXPECT_EQ(st().ScheduleRowCount, 1);
+}
+
+// Printing asks whether to go on, then whether in colour; the answer colours the chart on
+// the screen too, and stays until the next printout.
+TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
+    st().TableKind = 1;
+    show(new MortgageCalc(st(), *m_window));
+    click("MCalc");
+    click("MGraphs");
+    GraphScreen* screen = graph();
+    ASSERT_NE(screen, nullptr);
+    click("ThreeDee");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
+    screen->setPrinter(printer.get());
+
+    const auto print = [&](QStringList answers) {
+        ModalWatcher watcher(
+            [&](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answers.takeFirst()); });
+        click("Ptr");
+        return watcher.texts();
+    };
+    EXPECT_EQ(print({"AllNo"}), QStringList{" Continue with Printout."});
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(screen->Graph1->chart().colour());
+
+    EXPECT_EQ(print({"AllYes", "AllYes"}),
+              (QStringList{" Continue with Printout.", " Print in Color."}));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()).count(page), 1) << "one page";
+    EXPECT_TRUE(screen->PrintInColor());
+    EXPECT_TRUE(screen->Graph1->chart().colour());
+    EXPECT_TRUE(screen->Graph1->chart().threeD()) << "the drawing shown is kept";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Switching drawings keeps the colour; the next No takes it away again.
+    click("Sav2D");
+    EXPECT_TRUE(screen->Graph1->chart().colour());
+    print({"AllYes", "AllNo"});
+    EXPECT_FALSE(screen->PrintInColor());
+    EXPECT_FALSE(screen->Graph1->chart().colour());
+    EXPECT_FALSE(screen->Graph1->chart().threeD());
+}
