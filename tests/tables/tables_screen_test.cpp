@@ -491,7 +491,7 @@ TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
 }
 
-TEST_F(TablesScreen, CommandsOfLaterFeaturesSayNothingIsCalculated) {
+TEST_F(TablesScreen, CommandsThatNeedAScheduleSayNothingIsCalculated) {
     open(1);
     ModalWatcher watcher;
     for (const char* name : {"MPrinter", "MSaveFile", "MGraphs"})
@@ -500,8 +500,7 @@ TEST_F(TablesScreen, CommandsOfLaterFeaturesSayNothingIsCalculated) {
                                             QStringLiteral("No Records to save."),
                                             QStringLiteral("No Data to work with. Calculate.")}));
     calculate();
-    for (const char* name : {"MGraphs"})
-        click(name);
+    click("MGraphs"); // now the graph opens without a message
     EXPECT_EQ(watcher.seen().size(), 3);
 }
 
