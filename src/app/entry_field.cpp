@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -269,7 +270,9 @@ bool EntryBehaviour::withinLimits(const QString& text) const {
     const QString digits = EnteredDigits(text, m_state.CurrencySymbol);
     if (m_maxChars > 0 && digits.size() > m_maxChars)
         return false;
-    return m_below <= 0.0 || LeadingNumber(digits) < m_below;
+    // The limit holds for the amount as the box will show it, to the cent: 999999999.999 would
+    // show as a billion.
+    return m_below <= 0.0 || std::round(LeadingNumber(digits) * 100.0) / 100.0 < m_below;
 }
 
 bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {

@@ -930,9 +930,9 @@ TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
     QTest::keyClicks(principal, QStringLiteral("9999999999"));
     EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999"));
     EXPECT_EQ(m_beeps, 1);
-    QTest::keyClicks(principal, QStringLiteral(".9999"));
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999.999")); // 13 characters
-    EXPECT_EQ(m_beeps, 2);
+    QTest::keyClicks(principal, QStringLiteral(".9999")); // a third decimal would show a billion
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999.99"));
+    EXPECT_EQ(m_beeps, 3);
 
     auto showsWhole = [](const QWidget* w, const QString& text, int room) {
         return w->fontMetrics().horizontalAdvance(text) <= room;
