@@ -1,5 +1,6 @@
 #include "app/screen_parts.h"
 
+#include "app/format_mask.h"
 #include "app/look.h"
 
 #include <QComboBox>
@@ -7,12 +8,31 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 
 namespace {
+
+class ResultLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString shown = text().trimmed();
+        if (fontMetrics().horizontalAdvance(shown) <= contentsRect().width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QFrame::paintEvent(event); // the border
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), int(alignment()), kAmountOverflowText.toString());
+    }
+};
 
 template <typename W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -31,7 +51,7 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Borde
 }
 
 QLabel* NewResultLabel(QWidget* parent, const char* name) {
-    auto* label = named(new QLabel(parent), name);
+    auto* label = named(new ResultLabel(parent), name);
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumHeight(label->fontMetrics().height() + 6);

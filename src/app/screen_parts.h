@@ -21,8 +21,13 @@ enum class Border { None, Box };
 // A cyan caption that explains the box beside or below it; it wraps at its blanks.
 QLabel* NewCaption(QWidget* parent, const char* name, const QString& text,
                    Border border = Border::Box);
-// A white label that shows a result, bordered, right-aligned, one line high at least.
+// A white label that shows a result, bordered, right-aligned, one line high at least. A text
+// wider than the label (a huge total in the smallest window) shows as "#####": its text is
+// never shown cut, which for an amount would show a wrong figure.
 QLabel* NewResultLabel(QWidget* parent, const char* name);
+// The widest amount result labels keep room for in the smallest window: totals of a few
+// million show whole there; larger ones show whole once the window is wider.
+inline constexpr QStringView kRoomyAmountText = u"9,999,999.99";
 // A yellow input box.
 QLineEdit* NewEntryBox(QWidget* parent, const char* name,
                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);

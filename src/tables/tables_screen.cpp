@@ -162,10 +162,11 @@ void MortgageCalc::buildControls() {
     Label5 = NewCaption(this, "Label5", QStringLiteral(" Total interest    savings."));
     TotSavd = NewResultLabel(this, "TotSavd");
 
-    // Amounts show whole up to the widest any principal that can be typed gives.
+    // Room for the totals of ordinary mortgages in the smallest window; the labels widen
+    // with the window, and an amount wider than its label shows as "#####".
     const QString& symbol = m_state.CurrencySymbol;
     for (QLabel* amount : {InMonthPI, AllPayments, TotSavd})
-        MakeRoomFor(amount, symbol + kWidestAmountText.toString());
+        MakeRoomFor(amount, symbol + kRoomyAmountText.toString());
     MakeRoomFor(InPrincipal, QStringLiteral("   ") + symbol + kWidestPrincipalText.toString());
 
     auto* results = new QGridLayout;

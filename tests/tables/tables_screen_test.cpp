@@ -917,8 +917,16 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
     EXPECT_GT(screen.InPrincipal->width(), input);
     EXPECT_GT(screen.InMonthPI->width(), label);
 
+    // The smallest window still shows every result whole, inside the screen.
     m_window->resize(500, 350);
     EXPECT_EQ(m_window->size(), QSize(640, 451));
+    QApplication::processEvents();
+    for (const QLabel* l : {screen.InMonthPI, screen.AllPayments, screen.TotSavd}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(l->mapTo(&screen, QPoint(l->width(), 0)).x(), screen.width());
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()),
+                  l->contentsRect().width());
+    }
 }
 
 // Amount boxes take amounts below one billion; every amount such a principal gives shows whole
