@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -146,6 +147,12 @@ QString render(Decimal d, QStringView mask) {
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
+// The shape of Mask::Amount, which nearly every amount is rendered by; worked out once.
+const MaskShape& amountShape() {
+    static const MaskShape shape = shapeOf(Mask::Amount);
+    return shape;
+}
+
 // Money by a mask of at most four decimals, in integer arithmetic on the ten-thousandths:
 // the same text as render() gives from the exact digits, without building them as strings.
 // The grid, the printouts and the files render thousands of amounts this way.
@@ -165,9 +172,10 @@ QString renderMoneyFast(int64_t raw, const MaskShape& shape) {
     uint64_t units = q / unitScale;
     uint64_t fraction = q % unitScale;
 
-    char buf[64];
-    char* end = buf + sizeof buf;
-    char* p = end;
+    // At most 20 integer digits, 6 commas, a sign, a point and 4 decimals.
+    char16_t buf[40];
+    char16_t* const end = buf + std::size(buf);
+    char16_t* p = end;
     // Fraction digits, without the trailing zeros beyond the mask's required ones.
     std::size_t fractionDigits = places;
     while (fractionDigits > shape.minFraction && fraction % 10 == 0) {
@@ -175,29 +183,23 @@ QString renderMoneyFast(int64_t raw, const MaskShape& shape) {
         --fractionDigits;
     }
     for (std::size_t d = 0; d < fractionDigits; ++d) {
-        *--p = char('0' + fraction % 10);
+        *--p = char16_t(u'0' + fraction % 10);
         fraction /= 10;
     }
     if (shape.hasPoint)
-        *--p = '.';
+        *--p = u'.';
+    // Integer digits from the right, a comma before every third when the mask groups them.
     std::size_t integerDigits = 0;
-    const std::size_t shownDigits = [&] {
-        std::size_t n = 0;
-        for (uint64_t u = units; u != 0; u /= 10)
-            ++n;
-        return std::max(n, shape.minInteger);
-    }();
-    const bool group = shape.grouping && shownDigits > 3;
-    while (integerDigits < shownDigits) {
-        if (group && integerDigits != 0 && integerDigits % 3 == 0)
-            *--p = ',';
-        *--p = char('0' + units % 10);
+    while (units != 0 || integerDigits < shape.minInteger) {
+        if (shape.grouping && integerDigits != 0 && integerDigits % 3 == 0)
+            *--p = u',';
+        *--p = char16_t(u'0' + units % 10);
         units /= 10;
         ++integerDigits;
     }
     if (negative && q != 0)
-        *--p = '-';
-    return QString::fromLatin1(p, qsizetype(end - p));
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
 }
 
 } // namespace
@@ -219,6 +221,8 @@ QString FormatMask(float value, QStringView mask) {
 }
 
 QString FormatMask(Money value, QStringView mask) {
+    if (mask.data() == Mask::Amount.data() || mask == Mask::Amount)
+        return renderMoneyFast(value.raw(), amountShape());
     const MaskShape shape = shapeOf(mask);
     if (shape.maxFraction <= 4)
         return renderMoneyFast(value.raw(), shape);

@@ -2,6 +2,7 @@
 
 #include "app/twips.h"
 
+#include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
 #include <QEvent>
@@ -10,30 +11,177 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <optional>
+
+namespace {
+const QColor kFixedCellColour(0xC0, 0xC0, 0xC0);
+} // namespace
+
+// The cell texts of the grid: the body row-major in one array, the headings beside it. The
+// view reads texts, alignments, the fixed look and flags from here; nothing is stored per cell
+// but its text.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : m_rows;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : m_cols;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const int col = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: {
+            const QString& t = cell(index.row(), col);
+            return t.isEmpty() ? QVariant() : QVariant(t);
+        }
+        case Qt::TextAlignmentRole: return int(alignmentOf(col));
+        case Qt::BackgroundRole:
+            return col < m_fixedCols ? QVariant(QBrush(kFixedCellColour)) : QVariant();
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_cols)
+            return {};
+        if (role == Qt::DisplayRole)
+            return m_headings[std::size_t(section)];
+        if (role == Qt::TextAlignmentRole && m_headAlign[std::size_t(section)])
+            return int(*m_headAlign[std::size_t(section)]);
+        return {};
+    }
+
+    // A fixed column looks like a heading and cannot be selected; it can still be current.
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        if (index.column() < m_fixedCols)
+            return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int n) {
+        m_fixedCols = n;
+        changedAll();
+    }
+
+    const QString& cell(int bodyRow, int col) const {
+        return m_cells[std::size_t(bodyRow) * std::size_t(m_cols) + std::size_t(col)];
+    }
+    // Writes a body cell without telling the view; the caller does that once for a range.
+    void setCellQuietly(int bodyRow, int col, const QString& text) {
+        m_cells[std::size_t(bodyRow) * std::size_t(m_cols) + std::size_t(col)] = text;
+    }
+    const QString& heading(int col) const { return m_headings[std::size_t(col)]; }
+    void setHeadingQuietly(int col, const QString& text) { m_headings[std::size_t(col)] = text; }
+
+    void changedBody(int bodyRow1, int col1, int bodyRow2, int col2) {
+        if (bodyRow1 <= bodyRow2 && col1 <= col2)
+            emit dataChanged(index(bodyRow1, col1), index(bodyRow2, col2));
+    }
+    void changedHeadings(int col1, int col2) {
+        if (col1 <= col2)
+            emit headerDataChanged(Qt::Horizontal, col1, col2);
+    }
+    void changedAll() {
+        changedHeadings(0, m_cols - 1);
+        changedBody(0, 0, m_rows - 1, m_cols - 1);
+    }
+
+    // Body rows added at the end are empty; rows removed from the end take their texts along.
+    void setBodyRows(int rows) {
+        if (rows > m_rows) {
+            beginInsertRows(QModelIndex(), m_rows, rows - 1);
+            m_rows = rows;
+            m_cells.resize(std::size_t(m_rows) * std::size_t(m_cols));
+            endInsertRows();
+        } else if (rows < m_rows) {
+            beginRemoveRows(QModelIndex(), rows, m_rows - 1);
+            m_rows = rows;
+            m_cells.resize(std::size_t(m_rows) * std::size_t(m_cols));
+            endRemoveRows();
+        }
+    }
+
+    // Columns added at the right are empty and left-aligned; the others keep their texts.
+    void setCols(int cols) {
+        if (cols == m_cols)
+            return;
+        const bool adding = cols > m_cols;
+        if (adding)
+            beginInsertColumns(QModelIndex(), m_cols, cols - 1);
+        else
+            beginRemoveColumns(QModelIndex(), cols, m_cols - 1);
+        std::vector<QString> cells(std::size_t(m_rows) * std::size_t(cols));
+        const int kept = std::min(cols, m_cols);
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < kept; ++c)
+                cells[std::size_t(r) * std::size_t(cols) + std::size_t(c)] =
+                    std::move(m_cells[std::size_t(r) * std::size_t(m_cols) + std::size_t(c)]);
+        m_cells = std::move(cells);
+        m_cols = cols;
+        m_headings.resize(std::size_t(cols));
+        m_colAlign.resize(std::size_t(cols), Qt::AlignLeft);
+        m_headAlign.resize(std::size_t(cols));
+        if (adding)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
+
+    void setColAlignment(int col, Qt::Alignment alignment) {
+        m_colAlign[std::size_t(col)] = alignment;
+        if (m_rows > 0)
+            emit dataChanged(index(0, col), index(m_rows - 1, col), {Qt::TextAlignmentRole});
+    }
+    void setHeadingAlignment(int col, Qt::Alignment alignment) {
+        m_headAlign[std::size_t(col)] = alignment;
+        changedHeadings(col, col);
+    }
+
+private:
+    Qt::Alignment alignmentOf(int col) const {
+        return (m_colAlign[std::size_t(col)] & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    }
+
+    int m_rows = 0;
+    int m_cols = 0;
+    int m_fixedCols = 0;
+    std::vector<QString> m_cells;
+    std::vector<QString> m_headings;
+    std::vector<Qt::Alignment> m_colAlign;
+    std::vector<std::optional<Qt::Alignment>> m_headAlign;
+};
 
 namespace {
 
-const QColor kFixedCellColour(0xC0, 0xC0, 0xC0);
-
-class GridTable : public QTableWidget {
+class GridTable : public QTableView {
 public:
-    explicit GridTable(MsGrid* owner) : QTableWidget(owner), m_owner(owner) {}
+    explicit GridTable(MsGrid* owner) : QTableView(owner), m_owner(owner) {}
     // The grid going away: focus changes during its destruction are no longer reported.
     void detach() { m_owner = nullptr; }
-    // The grid answers typed characters itself; a table widget would otherwise jump to the
-    // first row whose text starts with the key.
+    // The grid answers typed characters itself; a table would otherwise jump to the first row
+    // whose text starts with the key.
     void keyboardSearch(const QString&) override {}
 
 protected:
     // Reported after the table has settled its current cell, so that a handler that makes
     // another cell current has the last word.
     void focusInEvent(QFocusEvent* e) override {
-        QTableWidget::focusInEvent(e);
+        QTableView::focusInEvent(e);
         if (m_owner)
             emit m_owner->gotFocus();
     }
     void focusOutEvent(QFocusEvent* e) override {
-        QTableWidget::focusOutEvent(e);
+        QTableView::focusOutEvent(e);
         if (m_owner)
             emit m_owner->lostFocus();
     }
@@ -44,16 +192,17 @@ private:
 
 } // namespace
 
-MsGrid::MsGrid(QWidget* parent) : QWidget(parent), m_table(new GridTable(this)) {
+MsGrid::MsGrid(QWidget* parent)
+    : QWidget(parent), m_model(new GridModel(this)), m_table(new GridTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
     setFocusProxy(m_table);
     setFocusPolicy(Qt::StrongFocus);
 
+    m_model->setCols(2);
+    m_table->setModel(m_model);
     m_table->setObjectName(QStringLiteral("GridTable"));
-    m_table->setColumnCount(2);
-    m_table->setRowCount(1);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -78,98 +227,66 @@ MsGrid::MsGrid(QWidget* parent) : QWidget(parent), m_table(new GridTable(this)) 
     heading->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     heading->setFixedHeight(TwipsToPixels(kDefaultHeadingHeightTwips));
 
-    m_colAlign.assign(2, Qt::AlignLeft);
-    for (int c = 0; c < 2; ++c)
-        m_table->setHorizontalHeaderItem(c, new QTableWidgetItem());
-
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
-    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
-        if (row < 0)
-            emit currentCellMoved(0, col < 0 ? m_headingCol : col);
-        else
-            emit currentCellMoved(row + 1, col);
-    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                if (m_quietCurrent)
+                    return;
+                if (!current.isValid())
+                    emit currentCellMoved(0, m_headingCol);
+                else
+                    emit currentCellMoved(current.row() + 1, current.column());
+            });
 }
 
 MsGrid::~MsGrid() {
     static_cast<GridTable*>(m_table)->detach();
-    m_table->disconnect(this);
+    m_table->selectionModel()->disconnect(this);
 }
 
 int MsGrid::rows() const {
-    return m_table->rowCount() + 1;
+    return m_model->rowCount() + 1;
 }
 
 void MsGrid::setRows(int rows) {
-    const int before = m_table->rowCount();
-    m_table->setRowCount(std::max(rows, 1) - 1);
-    fixEmptyCells(before);
+    m_model->setBodyRows(std::max(rows, 1) - 1);
 }
 
 int MsGrid::cols() const {
-    return m_table->columnCount();
+    return m_model->columnCount();
 }
 
 void MsGrid::setCols(int cols) {
     cols = std::max(cols, 0);
-    const int before = m_table->columnCount();
-    m_table->setColumnCount(cols);
-    m_colAlign.resize(std::size_t(cols), Qt::AlignLeft);
+    m_model->setCols(cols);
     m_colWidths.resize(std::size_t(cols), m_table->horizontalHeader()->defaultSectionSize());
-    for (int c = before; c < cols; ++c)
-        m_table->setHorizontalHeaderItem(c, new QTableWidgetItem());
-    fixEmptyCells(0);
+}
+
+int MsGrid::fixedCols() const {
+    return m_model->fixedCols();
 }
 
 void MsGrid::setFixedCols(int n) {
-    m_fixedCols = std::max(n, 0);
-    for (int r = 0; r < m_table->rowCount(); ++r)
-        for (int c = 0; c < std::min(m_fixedCols, cols()); ++c)
-            if (QTableWidgetItem* item = m_table->item(r, c))
-                applyFixedLook(item);
-    fixEmptyCells(0);
-}
-
-void MsGrid::fixEmptyCells(int fromBodyRow) {
-    // A fixed column is grey and unselectable all the way down, also in rows that hold no
-    // text (the editor's rows below the last year), not only where a text was written.
-    const int fixed = std::min(m_fixedCols, cols());
-    if (fixed == 0)
-        return;
-    Batch batch(*this);
-    for (int r = std::max(fromBodyRow, 0); r < m_table->rowCount(); ++r)
-        for (int c = 0; c < fixed; ++c)
-            if (!m_table->item(r, c))
-                m_table->setItem(r, c, newItem(c, QString()));
+    m_model->setFixedCols(std::max(n, 0));
 }
 
 QString MsGrid::text(int row, int col) const {
     if (col < 0 || col >= cols() || row < 0 || row >= rows())
         return {};
-    const QTableWidgetItem* item =
-        row == 0 ? m_table->horizontalHeaderItem(col) : m_table->item(row - 1, col);
-    return item ? item->text() : QString();
+    return row == 0 ? m_model->heading(col) : m_model->cell(row - 1, col);
 }
 
 void MsGrid::setText(int row, int col, const QString& text) {
     if (col < 0 || col >= cols() || row < 0 || row >= rows())
         return;
     if (row == 0) {
-        QTableWidgetItem* head = m_table->horizontalHeaderItem(col);
-        if (!head) {
-            head = new QTableWidgetItem();
-            m_table->setHorizontalHeaderItem(col, head);
-        }
-        head->setText(text);
-        return;
+        m_model->setHeadingQuietly(col, text);
+        m_model->changedHeadings(col, col);
+    } else {
+        m_model->setCellQuietly(row - 1, col, text);
+        m_model->changedBody(row - 1, col, row - 1, col);
     }
-    if (QTableWidgetItem* item = m_table->item(row - 1, col)) {
-        item->setText(text);
-        return;
-    }
-    if (!text.isEmpty())
-        m_table->setItem(row - 1, col, newItem(col, text));
 }
 
 void MsGrid::fillRange(int row1, int col1, int row2, int col2, const QString& text) {
@@ -184,18 +301,15 @@ void MsGrid::fillRange(int row1, int col1, int row2, int col2, const QString& te
     if (row1 > row2 || col1 > col2)
         return;
     Batch batch(*this);
-    QAbstractItemModel* model = m_table->model();
-    {
-        const QSignalBlocker quiet(model);
-        for (int r = row1; r <= row2; ++r)
-            for (int c = col1; c <= col2; ++c)
-                setText(r, c, text);
+    for (int c = col1; c <= col2; ++c) {
+        if (row1 == 0)
+            m_model->setHeadingQuietly(c, text);
+        for (int r = std::max(row1, 1); r <= row2; ++r)
+            m_model->setCellQuietly(r - 1, c, text);
     }
     if (row1 == 0)
-        emit model->headerDataChanged(Qt::Horizontal, col1, col2);
-    if (row2 >= 1)
-        emit model->dataChanged(model->index(std::max(row1, 1) - 1, col1),
-                                model->index(row2 - 1, col2));
+        m_model->changedHeadings(col1, col2);
+    m_model->changedBody(std::max(row1, 1) - 1, col1, row2 - 1, col2);
 }
 
 void MsGrid::setRowTexts(const std::vector<QStringList>& texts) {
@@ -203,30 +317,28 @@ void MsGrid::setRowTexts(const std::vector<QStringList>& texts) {
     if (rowCount == 0)
         return;
     Batch batch(*this);
-    QAbstractItemModel* model = m_table->model();
-    {
-        const QSignalBlocker quiet(model);
-        for (int r = 0; r < rowCount; ++r) {
-            const QStringList& row = texts[std::size_t(r)];
-            for (int c = 0; c < std::min(int(row.size()), cols()); ++c)
-                if (r == 0 || !row[c].isEmpty())
-                    setText(r, c, row[c]);
+    const int colCount = cols();
+    for (int r = 0; r < rowCount; ++r) {
+        const QStringList& row = texts[std::size_t(r)];
+        for (int c = 0; c < std::min(int(row.size()), colCount); ++c) {
+            if (r == 0)
+                m_model->setHeadingQuietly(c, row[c]);
+            else if (!row[c].isEmpty())
+                m_model->setCellQuietly(r - 1, c, row[c]);
         }
     }
-    emit model->headerDataChanged(Qt::Horizontal, 0, cols() - 1);
-    if (rowCount > 1)
-        emit model->dataChanged(model->index(0, 0), model->index(rowCount - 2, cols() - 1));
+    m_model->changedHeadings(0, colCount - 1);
+    m_model->changedBody(0, 0, rowCount - 2, colCount - 1);
 }
 
 int MsGrid::row() const {
-    const int r = m_table->currentRow();
-    return r < 0 ? 0 : r + 1;
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
 }
 
 int MsGrid::col() const {
-    if (m_table->currentRow() < 0)
-        return m_headingCol;
-    return m_table->currentColumn();
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? current.column() : m_headingCol;
 }
 
 void MsGrid::setCurrent(int row, int col) {
@@ -234,15 +346,17 @@ void MsGrid::setCurrent(int row, int col) {
         return;
     if (row == 0) {
         // A heading cell cannot be the table's current item; remember its column instead.
-        const bool moved = m_table->currentRow() >= 0 || m_headingCol != col;
+        const bool moved = m_table->currentIndex().isValid() || m_headingCol != col;
         m_headingCol = col;
-        QSignalBlocker block(m_table);
+        m_quietCurrent = true;
         m_table->setCurrentIndex(QModelIndex());
+        m_quietCurrent = false;
         if (moved)
             emit currentCellMoved(0, col);
         return;
     }
-    m_table->setCurrentCell(row - 1, col);
+    m_table->selectionModel()->setCurrentIndex(m_model->index(row - 1, col),
+                                               QItemSelectionModel::SelectCurrent);
 }
 
 void MsGrid::collapseSelection(int row, int col) {
@@ -327,41 +441,29 @@ void MsGrid::setRowHeightTwips(int row, int twips) {
 void MsGrid::setColAlignment(int col, Qt::Alignment alignment) {
     if (col < 0 || col >= cols())
         return;
-    m_colAlign[std::size_t(col)] = alignment;
-    Batch batch(*this);
-    for (int r = 0; r < m_table->rowCount(); ++r)
-        if (QTableWidgetItem* item = m_table->item(r, col))
-            item->setTextAlignment(alignmentOf(col));
+    m_model->setColAlignment(col, alignment);
 }
 
 void MsGrid::setFixedAlignment(int col, Qt::Alignment alignment) {
     if (col < 0 || col >= cols())
         return;
-    QTableWidgetItem* head = m_table->horizontalHeaderItem(col);
-    if (!head) {
-        head = new QTableWidgetItem();
-        m_table->setHorizontalHeaderItem(col, head);
-    }
     // Headings of two words wrap onto two lines within the heading row's height.
-    head->setTextAlignment(alignment | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
+    m_model->setHeadingAlignment(col,
+                                 alignment | Qt::AlignVCenter | Qt::Alignment(Qt::TextWordWrap));
 }
 
-Qt::Alignment MsGrid::alignmentOf(int col) const {
-    const Qt::Alignment horizontal = m_colAlign[std::size_t(col)] & Qt::AlignHorizontal_Mask;
-    return horizontal | Qt::AlignVCenter;
+QRect MsGrid::cellRect(int row, int col) const {
+    if (row < 1 || row >= rows() || col < 0 || col >= cols())
+        return {};
+    return m_table->visualRect(m_model->index(row - 1, col));
 }
 
-QTableWidgetItem* MsGrid::newItem(int col, const QString& text) const {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(alignmentOf(col));
-    if (col < m_fixedCols)
-        applyFixedLook(item);
-    return item;
-}
-
-void MsGrid::applyFixedLook(QTableWidgetItem* item) const {
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(QBrush(kFixedCellColour));
+QVariant MsGrid::cellData(int row, int col, int role) const {
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        return {};
+    if (row == 0)
+        return m_model->headerData(col, Qt::Horizontal, role);
+    return m_model->data(m_model->index(row - 1, col), role);
 }
 
 bool MsGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -1,16 +1,22 @@
 #pragma once
-// MsGrid: the schedule and editor grid, a thin layer over QTableWidget that numbers rows and
-// columns as the screens do (row 0 is the heading row and the counts include it). Widgets
-// only; it knows nothing of the program state or of what the cells mean.
+// MsGrid: the schedule and editor grid, a table view over a model of plain cell texts that
+// numbers rows and columns as the screens do (row 0 is the heading row and the counts
+// include it). Widgets only; it knows nothing of the program state or of what the cells mean.
+//
+// The cells are texts in one flat array rather than an item object per cell, so a schedule of
+// thousands of rows fills in the time it takes to hand over its texts.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 class QKeyEvent;
+class GridModel;
 
 class MsGrid : public QWidget {
     Q_OBJECT
@@ -32,7 +38,7 @@ public:
     // The first `n` columns look like headings (grey) and cannot be selected; they can still
     // become the current cell.
     void setFixedCols(int n);
-    int fixedCols() const { return m_fixedCols; }
+    int fixedCols() const;
 
     // Cell texts; row 0 is the heading row. Out-of-range cells read as empty and ignore writes.
     QString text(int row, int col) const;
@@ -42,8 +48,7 @@ public:
     // fill of a selection does; an empty text blanks the cells.
     void fillRange(int row1, int col1, int row2, int col2, const QString& text);
     // Writes whole rows from row 0 on (row 0 the headings; empty texts leave body cells as
-    // they are), telling the view once at the end rather than once per cell: thousands of
-    // cells fill in a few milliseconds.
+    // they are), telling the view once at the end rather than once per cell.
     void setRowTexts(const std::vector<QStringList>& rows);
     void clearRange(int row1, int col1, int row2, int col2) {
         fillRange(row1, col1, row2, col2, QString());
@@ -95,8 +100,14 @@ public:
         bool m_wasEnabled;
     };
 
-    // The table widget beneath, for what the adapter does not cover (focus, fonts).
-    QTableWidget* table() const { return m_table; }
+    // Where the cell (row, col) shows in the table's viewport; empty for a heading cell, a
+    // cell outside the grid or one scrolled out of sight.
+    QRect cellRect(int row, int col) const;
+    // The model's data of a cell (row 0 the headings) in one role, as the view asks for it.
+    QVariant cellData(int row, int col, int role) const;
+
+    // The table view beneath, for what the adapter does not cover (focus, fonts, scrolling).
+    QTableView* table() const { return m_table; }
 
 signals:
     // The user or the program moved the current cell (row 0 is the heading row).
@@ -108,18 +119,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTableWidgetItem* newItem(int col, const QString& text) const;
-    Qt::Alignment alignmentOf(int col) const;
-    void applyFixedLook(QTableWidgetItem* item) const;
-    // Gives the empty cells of the fixed columns, from body row `fromBodyRow` on, their look.
-    void fixEmptyCells(int fromBodyRow);
     // Shows the columns at their widths, spreading extra width when sharing is on.
     void spreadCols();
 
-    QTableWidget* m_table;
-    int m_fixedCols = 0;
-    int m_headingCol = 0; // column of the current cell while it is a heading cell
-    std::vector<Qt::Alignment> m_colAlign;
+    GridModel* m_model;
+    QTableView* m_table;
+    int m_headingCol = 0;         // column of the current cell while it is a heading cell
+    bool m_quietCurrent = false;  // the current cell is being moved where no move is reported
     std::vector<int> m_colWidths; // the widths set, before any extra width is shared
     bool m_shareExtraWidth = false;
     KeyHandler m_keyHandler;

@@ -339,10 +339,10 @@ void MortComp::layOutUpperGrid() {
     }
     grid.setColsShareExtraWidth(true);
     // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling.
-    QTableWidget* table = grid.table();
+    QTableView* table = grid.table();
     int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
-    for (int r = 0; r < table->rowCount(); ++r)
-        height += table->rowHeight(r);
+    for (int r = 1; r < grid.rows(); ++r)
+        height += table->rowHeight(r - 1);
     grid.setFixedHeight(height);
     grid.table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -19,12 +19,14 @@ struct GridFixture : ::testing::Test {
 
 TEST_F(GridFixture, HeadingRowIsRowZeroAndCountsIncludeIt) {
     EXPECT_EQ(grid.rows(), 5);
-    EXPECT_EQ(grid.table()->rowCount(), 4);
+    EXPECT_EQ(grid.table()->model()->rowCount(), 4);
     grid.setText(0, 1, QStringLiteral("Interest Payment"));
     grid.setText(1, 1, QStringLiteral("12.50"));
     grid.setText(4, 2, QStringLiteral("last"));
-    EXPECT_EQ(grid.table()->horizontalHeaderItem(1)->text(), QStringLiteral("Interest Payment"));
-    EXPECT_EQ(grid.table()->item(0, 1)->text(), QStringLiteral("12.50"));
+    // What the view shows is what was written.
+    const QAbstractItemModel* model = grid.table()->model();
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Interest Payment"));
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("12.50"));
     EXPECT_EQ(grid.text(0, 1), QStringLiteral("Interest Payment"));
     EXPECT_EQ(grid.text(4, 2), QStringLiteral("last"));
     // Cells outside the grid read empty and ignore writes.
@@ -53,28 +55,55 @@ TEST_F(GridFixture, ColumnAlignmentAppliesToOldAndNewCells) {
     grid.setText(1, 2, QStringLiteral("1.00"));
     grid.setColAlignment(2, Qt::AlignRight);
     grid.setText(3, 2, QStringLiteral("2.00"));
-    for (int r : {0, 2}) {
-        const auto a = Qt::Alignment(grid.table()->item(r, 2)->textAlignment());
+    for (int r : {1, 3}) {
+        const auto a = Qt::Alignment(grid.cellData(r, 2, Qt::TextAlignmentRole).toInt());
         EXPECT_TRUE(a & Qt::AlignRight) << r;
     }
     grid.setFixedAlignment(2, Qt::AlignCenter);
-    const auto h = Qt::Alignment(grid.table()->horizontalHeaderItem(2)->textAlignment());
+    const auto h = Qt::Alignment(grid.cellData(0, 2, Qt::TextAlignmentRole).toInt());
     EXPECT_TRUE(h & Qt::AlignHCenter);
+    EXPECT_TRUE(h & Qt::TextWordWrap);
 }
 
 TEST_F(GridFixture, AFixedColumnIsFixedDownToItsLastRowEvenWhereEmpty) {
     grid.setText(1, 0, QStringLiteral("1"));
     grid.setFixedCols(1);
     grid.setRows(8); // rows added after the column became fixed
+    const QAbstractItemModel* model = grid.table()->model();
+    const QVariant grey = grid.cellData(1, 0, Qt::BackgroundRole);
+    EXPECT_TRUE(grey.isValid());
     for (int r = 1; r < grid.rows(); ++r) {
-        const QTableWidgetItem* cell = grid.table()->item(r - 1, 0);
-        ASSERT_NE(cell, nullptr) << r;
-        EXPECT_FALSE(cell->flags() & Qt::ItemIsSelectable) << r;
-        EXPECT_EQ(cell->background(), grid.table()->item(0, 0)->background()) << r;
+        EXPECT_FALSE(model->flags(model->index(r - 1, 0)) & Qt::ItemIsSelectable) << r;
+        EXPECT_EQ(grid.cellData(r, 0, Qt::BackgroundRole), grey) << r;
+        // The other columns stay selectable and white.
+        EXPECT_TRUE(model->flags(model->index(r - 1, 1)) & Qt::ItemIsSelectable) << r;
+        EXPECT_FALSE(grid.cellData(r, 1, Qt::BackgroundRole).isValid()) << r;
     }
     EXPECT_EQ(grid.text(1, 0), QStringLiteral("1"));
     EXPECT_EQ(grid.text(7, 0), QString());
-    EXPECT_EQ(grid.table()->item(6, 1), nullptr); // other columns stay as they were
+}
+
+TEST_F(GridFixture, ResizingKeepsEachTextInItsCellAndNewCellsComeEmpty) {
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setText(r, c, QString::number(r * 10 + c));
+    grid.setCurrent(2, 1);
+    grid.setCols(5);
+    grid.setRows(7);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(grid.text(r, c), r < 5 && c < 3 ? QString::number(r * 10 + c) : QString())
+                << r << "," << c;
+    EXPECT_EQ(grid.row(), 2); // growing keeps the current cell
+    EXPECT_EQ(grid.col(), 1);
+    grid.setCols(2);
+    grid.setRows(3);
+    grid.setRows(5); // rows taken away come back empty
+    grid.setCols(3);
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.text(r, c), r < 3 && c < 2 ? QString::number(r * 10 + c) : QString())
+                << r << "," << c;
 }
 
 TEST_F(GridFixture, CurrentCellUsesDesignNumberingIncludingTheHeading) {

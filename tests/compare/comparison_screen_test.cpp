@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -73,9 +73,10 @@ protected:
             auto* month =
                 r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(%1)").arg(monthIndex));
             QTest::mouseClick(month, Qt::LeftButton);
-            QTableWidget* table = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"))->table();
+            auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+            QTableView* table = editor->table();
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                              table->visualItemRect(table->item(0, 1)).center());
+                              editor->cellRect(1, 1).center());
             for (const QString& amount : amounts) {
                 QTest::keyClicks(table, amount);
                 QTest::keyClick(table, Qt::Key_Return);
@@ -417,7 +418,7 @@ TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShow
     m_window->showScreen(screen);
     attach(m_window.get(), screen);
     QApplication::processEvents();
-    QTableWidget* upper = screen->MCGrid1->table();
+    QTableView* upper = screen->MCGrid1->table();
     EXPECT_EQ(upper->horizontalScrollBar()->maximum(), 0);
 
     QWidget* principal = focusOn("InPrincipal");

@@ -41,9 +41,8 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
-    QTableWidget* table = grid->table();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(table->item(2, 1)).center());
+    QTableView* table = grid->table();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
     ASSERT_EQ(grid->row(), 3);
 
     struct Case {
@@ -98,10 +97,10 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
-    QTableWidget* table = grid->table();
+    QTableView* table = grid->table();
 
     // A click on the amount of year 3 makes it current, even as the grid takes the focus.
-    const QRect cell = table->visualItemRect(table->item(2, 1));
+    const QRect cell = grid->cellRect(3, 1);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     ASSERT_EQ(grid->row(), 3);
     ASSERT_EQ(grid->col(), 1);
@@ -145,7 +144,7 @@ TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
-    QTableWidget* table = grid->table();
+    QTableView* table = grid->table();
     table->setFocus();
     grid->setCurrent(3, 1);
     QTest::keyClick(table, Qt::Key_5, Qt::AltModifier);

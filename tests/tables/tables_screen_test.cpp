@@ -31,7 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -201,9 +201,8 @@ TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
         auto* month6 = r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(5)"));
         QTest::mouseClick(month6, Qt::LeftButton);
         auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
-        QTableWidget* table = editor->table();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualItemRect(table->item(0, 1)).center());
+        QTableView* table = editor->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, editor->cellRect(1, 1).center());
         QTest::keyClicks(table, QStringLiteral("1000"));
         QTest::keyClick(table, Qt::Key_Return);
         QTest::keyClicks(table, QStringLiteral("1000"));
@@ -903,7 +902,7 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
     click("Option1");
     calculate();
     QApplication::processEvents();
-    QTableWidget* table = grid().table();
+    QTableView* table = grid().table();
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
     const int input = screen.InPrincipal->width();
     const int label = screen.InMonthPI->width();
