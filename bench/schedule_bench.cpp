@@ -74,6 +74,13 @@ void BM_Weekly40Years363DaysWithDates(benchmark::State& state) {
     RunSchedule(state, in);
 }
 
+// What a call costs beside its rows: a personal loan of one monthly payment.
+void BM_OnePaymentLoan(benchmark::State& state) {
+    ScheduleInputs in = MortgageInputs(FrequencyChoice[0].text, 1.0f / 12.0f, kShowAllPayments);
+    in.tableKind = kTableKindLoan;
+    RunSchedule(state, in);
+}
+
 // The reference: what a row costs at the least, with the engine's own rate and payment.
 void RunReference(benchmark::State& state, const ScheduleInputs& in) {
     const ScheduleOutcome outcome = ComputeSchedule(in);
@@ -170,6 +177,7 @@ void BM_MoneyCellByGroupedMask(benchmark::State& state) {
 BENCHMARK(BM_MoneyCellByGroupedMask);
 BENCHMARK(BM_Reference_Monthly25YearsAllPayments);
 BENCHMARK(BM_Reference_Weekly40Years363DaysAllPayments);
+BENCHMARK(BM_OnePaymentLoan);
 BENCHMARK(BM_Monthly25YearsAllPayments);
 BENCHMARK(BM_Monthly25YearsAnnual);
 BENCHMARK(BM_Weekly40Years363DaysAllPayments);

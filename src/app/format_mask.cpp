@@ -10,42 +10,49 @@
 
 namespace {
 
-// A non-negative decimal number held as its integer and fraction digits.
+// A decimal number as its significant digits and the place of the decimal point: the value is
+// 0.d1 d2 ... dn times 10 to the power pointAt, so pointAt digits stand before the point. It
+// may be zero or negative (leading zeros after the point) or beyond the count (zeros before
+// it). Held on the stack: texts are made from it without building any other string.
 struct Decimal {
+    static constexpr int kMaxDigits = 40;
     bool negative = false;
-    std::string integer;  // may be empty or carry leading zeros
-    std::string fraction; // may carry trailing zeros
+    int count = 0;
+    int pointAt = 0;
+    char digits[kMaxDigits + 1] = {}; // '0' to '9'; one more for a carry out of the front
+
+    char at(int j) const { return j >= 0 && j < count ? digits[j] : '0'; }
 };
 
-// The integer and fraction digits of a non-negative number written as "d.ddde+x".
-Decimal decimalOfScientific(const std::string& s, bool negative) {
+// The digits of a non-negative number written as "d.ddde+x" or "de-x".
+Decimal decimalOfScientific(const char* first, const char* last, bool negative) {
     Decimal d;
     d.negative = negative;
-    const auto e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    const int exponent = std::stoi(s.substr(e + 1));
-    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
-    const int pointAt = exponent + 1; // digits before the decimal point
-    if (pointAt <= 0) {
-        d.fraction = std::string(std::size_t(-pointAt), '0') + mantissa;
-    } else if (std::size_t(pointAt) >= mantissa.size()) {
-        d.integer = mantissa + std::string(std::size_t(pointAt) - mantissa.size(), '0');
-    } else {
-        d.integer = mantissa.substr(0, std::size_t(pointAt));
-        d.fraction = mantissa.substr(std::size_t(pointAt));
+    const char* e = std::find(first, last, 'e');
+    for (const char* p = first; p != e && d.count < Decimal::kMaxDigits; ++p)
+        if (*p != '.')
+            d.digits[d.count++] = *p;
+    int exponent = 0;
+    if (e != last) {
+        const char* from = e + 1;
+        if (from != last && *from == '+')
+            ++from;
+        std::from_chars(from, last, exponent);
     }
+    d.pointAt = exponent + 1;
     return d;
 }
 
 // The decimal form of |value| rounded to `digits` significant digits (printf's rounding of
-// the binary value, which is exact), as integer and fraction digits.
+// the binary value, which is exact).
 Decimal decimalOf(double value, int digits) {
     char buf[64];
+    digits = std::clamp(digits, 1, Decimal::kMaxDigits);
     // to_chars with a precision rounds the exact binary value as printf's "%.*e" does, at a
     // fraction of its cost.
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                    std::chars_format::scientific, digits - 1);
-    return decimalOfScientific(std::string(buf, res.ptr), std::signbit(value));
+    return decimalOfScientific(buf, res.ptr, std::signbit(value));
 }
 
 // The shortest decimal form that reads back as the same float: the digits a typed value was
@@ -55,7 +62,7 @@ Decimal decimalOf(float value) {
     char buf[64];
     const auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-    return decimalOfScientific(std::string(buf, res.ptr), std::signbit(value));
+    return decimalOfScientific(buf, res.ptr, std::signbit(value));
 }
 
 Decimal decimalOf(Money m) {
@@ -63,34 +70,40 @@ Decimal decimalOf(Money m) {
     const int64_t raw = m.raw();
     d.negative = raw < 0;
     const uint64_t magnitude = raw < 0 ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
-    d.integer = std::to_string(magnitude / uint64_t(Money::Scale));
-    std::string frac = std::to_string(magnitude % uint64_t(Money::Scale));
-    d.fraction = std::string(4 - frac.size(), '0') + frac;
+    const auto res = std::to_chars(d.digits, d.digits + Decimal::kMaxDigits, magnitude);
+    d.count = int(res.ptr - d.digits);
+    d.pointAt = d.count - 4; // ten-thousandths
     return d;
 }
 
 // Rounds to `places` decimals, an exact half (or more) away from zero.
-void roundTo(Decimal& d, std::size_t places) {
-    if (d.fraction.size() <= places)
+void roundTo(Decimal& d, int places) {
+    const int keep = d.pointAt + places; // the digits that stay
+    if (keep >= d.count)
         return;
-    const bool up = d.fraction[places] >= '5';
-    d.fraction.resize(places);
+    if (keep < 0) { // the first digit dropped is a leading zero: nothing is left
+        d.count = 0;
+        return;
+    }
+    const bool up = d.digits[keep] >= '5';
+    d.count = keep;
     if (!up)
         return;
-    std::string all = d.integer + d.fraction;
-    int i = int(all.size()) - 1;
+    int i = keep - 1;
     for (; i >= 0; --i) {
-        if (all[std::size_t(i)] == '9') {
-            all[std::size_t(i)] = '0';
+        if (d.digits[i] == '9') {
+            d.digits[i] = '0';
         } else {
-            ++all[std::size_t(i)];
+            ++d.digits[i];
             break;
         }
     }
-    if (i < 0)
-        all.insert(all.begin(), '1');
-    d.integer = all.substr(0, all.size() - places);
-    d.fraction = all.substr(all.size() - places);
+    if (i < 0) { // carried out of the front: one digit more before the point
+        std::copy_backward(d.digits, d.digits + d.count, d.digits + d.count + 1);
+        d.digits[0] = '1';
+        ++d.count;
+        ++d.pointAt;
+    }
 }
 
 struct MaskShape {
@@ -116,35 +129,41 @@ MaskShape shapeOf(QStringView mask) {
     return shape;
 }
 
-QString render(Decimal d, QStringView mask) {
-    const MaskShape shape = shapeOf(mask);
-    roundTo(d, shape.maxFraction);
-    std::size_t firstDigit = d.integer.find_first_not_of('0');
-    std::string integer = firstDigit == std::string::npos ? "" : d.integer.substr(firstDigit);
-    std::string fraction = d.fraction;
-    fraction.resize(shape.maxFraction, '0');
-    const bool nonZero = !integer.empty() || fraction.find_first_not_of('0') != std::string::npos;
-    while (fraction.size() > shape.minFraction && fraction.back() == '0')
-        fraction.pop_back();
-    if (integer.size() < shape.minInteger)
-        integer.insert(0, shape.minInteger - integer.size(), '0');
-    if (shape.grouping && integer.size() > 3) {
-        std::string grouped;
-        const std::size_t lead = integer.size() % 3;
-        for (std::size_t i = 0; i < integer.size(); ++i) {
-            if (i != 0 && i >= lead && (i - lead) % 3 == 0)
-                grouped += ',';
-            grouped += integer[i];
-        }
-        integer = grouped;
-    }
-    std::string out;
-    if (d.negative && nonZero)
-        out += '-';
-    out += integer;
+QString render(Decimal d, const MaskShape& shape) {
+    const int places = int(shape.maxFraction);
+    roundTo(d, places);
+    // Integer digits from the first that is not zero; fraction digits down to the mask's
+    // required ones.
+    int firstDigit = 0;
+    while (firstDigit < d.pointAt && d.at(firstDigit) == '0')
+        ++firstDigit;
+    const int integerDigits = std::max(d.pointAt - firstDigit, 0);
+    int fractionDigits = places;
+    bool nonZero = integerDigits > 0;
+    for (int j = 0; j < places && !nonZero; ++j)
+        nonZero = d.at(d.pointAt + j) != '0';
+    while (fractionDigits > int(shape.minFraction) && d.at(d.pointAt + fractionDigits - 1) == '0')
+        --fractionDigits;
+    const int shownDigits = std::max(integerDigits, int(shape.minInteger));
+    const int commas = shape.grouping && shownDigits > 3 ? (shownDigits - 1) / 3 : 0;
+    const bool minus = d.negative && nonZero;
+    const qsizetype size =
+        qsizetype(minus) + shownDigits + commas + qsizetype(shape.hasPoint) + fractionDigits;
+
+    QString out(size, Qt::Uninitialized);
+    QChar* p = out.data() + size;
+    for (int j = fractionDigits - 1; j >= 0; --j)
+        *--p = QLatin1Char(d.at(d.pointAt + j));
     if (shape.hasPoint)
-        out += '.' + fraction;
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+        *--p = u'.';
+    for (int n = 0; n < shownDigits; ++n) {
+        if (commas != 0 && n != 0 && n % 3 == 0)
+            *--p = u',';
+        *--p = QLatin1Char(d.at(d.pointAt - 1 - n));
+    }
+    if (minus)
+        *--p = u'-';
+    return out;
 }
 
 // The shape of Mask::Amount, which nearly every amount is rendered by; worked out once.
@@ -202,31 +221,40 @@ QString renderMoneyFast(int64_t raw, const MaskShape& shape) {
     return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
 }
 
+// The shape of a mask; the amount mask's without looking at it again.
+const MaskShape& shapeFor(QStringView mask, MaskShape& other) {
+    if (mask.data() == Mask::Amount.data() || mask == Mask::Amount)
+        return amountShape();
+    other = shapeOf(mask);
+    return other;
+}
+
 } // namespace
 
 QString format_detail::FormatMaskGeneral(Money value, QStringView mask) {
-    return render(decimalOf(value), mask);
+    return render(decimalOf(value), shapeOf(mask));
 }
 
 QString FormatMask(double value, QStringView mask) {
     if (!std::isfinite(value))
         return {};
-    return render(decimalOf(value, 15), mask);
+    MaskShape other;
+    return render(decimalOf(value, 15), shapeFor(mask, other));
 }
 
 QString FormatMask(float value, QStringView mask) {
     if (!std::isfinite(value))
         return {};
-    return render(decimalOf(value), mask);
+    MaskShape other;
+    return render(decimalOf(value), shapeFor(mask, other));
 }
 
 QString FormatMask(Money value, QStringView mask) {
-    if (mask.data() == Mask::Amount.data() || mask == Mask::Amount)
-        return renderMoneyFast(value.raw(), amountShape());
-    const MaskShape shape = shapeOf(mask);
+    MaskShape other;
+    const MaskShape& shape = shapeFor(mask, other);
     if (shape.maxFraction <= 4)
         return renderMoneyFast(value.raw(), shape);
-    return render(decimalOf(value), mask);
+    return render(decimalOf(value), shape);
 }
 
 QString FormatMask(QDate date, QStringView mask, const QLocale& locale) {
@@ -238,17 +266,25 @@ QString FormatMask(QDate date, QStringView mask, const QLocale& locale) {
 QString PlainNumber(double value, int significantDigits) {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    Decimal d = decimalOf(value, significantDigits);
-    std::size_t firstDigit = d.integer.find_first_not_of('0');
-    std::string integer = firstDigit == std::string::npos ? "0" : d.integer.substr(firstDigit);
-    while (!d.fraction.empty() && d.fraction.back() == '0')
-        d.fraction.pop_back();
+    const Decimal d = decimalOf(value, significantDigits);
+    int firstDigit = 0;
+    while (firstDigit < d.pointAt && d.at(firstDigit) == '0')
+        ++firstDigit;
+    int lastFraction = d.count; // digits after the point end before the trailing zeros
+    while (lastFraction > d.pointAt && d.at(lastFraction - 1) == '0')
+        --lastFraction;
     std::string out;
-    if (d.negative && (integer != "0" || !d.fraction.empty()))
+    if (d.negative && (firstDigit < d.pointAt || lastFraction > d.pointAt))
         out += '-';
-    out += integer;
-    if (!d.fraction.empty())
-        out += '.' + d.fraction;
+    if (firstDigit >= d.pointAt)
+        out += '0';
+    for (int j = firstDigit; j < d.pointAt; ++j)
+        out += d.at(j);
+    if (lastFraction > d.pointAt) {
+        out += '.';
+        for (int j = d.pointAt; j < lastFraction; ++j)
+            out += d.at(j);
+    }
     return QString::fromLatin1(out.data(), qsizetype(out.size()));
 }
 
@@ -261,5 +297,20 @@ QString RightAlign(QStringView text, int n) {
         return {};
     if (text.size() >= n)
         return text.left(n).toString();
-    return QString(n - text.size(), u' ') + text.toString();
+    QString out(n, Qt::Uninitialized);
+    QChar* p = out.data();
+    std::fill(p, p + (n - text.size()), u' ');
+    std::copy(text.begin(), text.end(), p + (n - text.size()));
+    return out;
+}
+
+QString PaddedCurrencyText(QStringView symbol, QStringView amount, int width) {
+    const qsizetype size = std::max<qsizetype>(symbol.size() + amount.size(), width);
+    QString out(size, Qt::Uninitialized);
+    QChar* p = out.data();
+    const qsizetype blanks = size - symbol.size() - amount.size();
+    std::fill(p, p + blanks, u' ');
+    p = std::copy(symbol.begin(), symbol.end(), p + blanks);
+    std::copy(amount.begin(), amount.end(), p);
+    return out;
 }

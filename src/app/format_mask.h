@@ -80,9 +80,11 @@ template <typename Number> QString ShownAmount(Number value, QStringView mask) {
 // An amount with the currency symbol in front, right-aligned in `width` characters as boxes
 // and labels show amounts. A longer one is shown whole, not cut (its box or label has room
 // for it); one wider than kWidestAmountText shows as kAmountOverflowText.
+// `symbol` and `amount` side by side, right-aligned in `width` characters or whole when longer.
+QString PaddedCurrencyText(QStringView symbol, QStringView amount, int width);
 template <typename Number>
 QString CurrencyText(QStringView symbol, Number value, QStringView mask, int width) {
     const QString amount = ShownAmount(value, mask);
-    return RightAlignWhole(amount == kAmountOverflowText ? amount : symbol.toString() + amount,
-                           width);
+    return PaddedCurrencyText(amount == kAmountOverflowText ? QStringView() : symbol, amount,
+                              width);
 }
