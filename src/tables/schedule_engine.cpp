@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Money DayCountCell(QDate date) {
     return Money::fromUnits(DateToDayCount(date));
@@ -132,16 +136,98 @@ struct RaisedPart {
     return {ScheduleFailure::None, R};
 }
 
+#if defined(__SSE2__)
+// Where the payment loop stands between two rows.
+struct PaymentLoopState {
+    double B, I, R, sumI, sumR, balanceOfLastRow;
+    int year, leftInYear, N, k;
+    auto tuple() const {
+        return std::tuple(B, I, R, sumI, sumR, balanceOfLastRow, year, leftInYear, N, k);
+    }
+};
+
+// The payment rows k..last with the amounts rounded in pairs: x + 1.5 * 2^52 rounds x to a
+// whole number, a half to even, as the processor's conversion does, and leaves that number in
+// the low bits of the sum. Two amounts take one instruction each step, and nothing is tested
+// per row: the largest distance from a whole number and the largest magnitude are kept and
+// tested after the last row. False when any amount lay within a hair of a half, beyond the
+// range of this rounding, or was not a number; the caller then runs the stretch again with
+// each amount checked on its own. The loop figures move on as in the row-by-row loop.
+inline bool roundStretchPairwise(ScheduleRow* table, int last, double i, double P, bool writeYears,
+                                 int perYear, double& B, double& I, double& R, double& sumI,
+                                 double& sumR, double& balanceOfLastRow, int& year, int& leftInYear,
+                                 int& N, int& k, bool& repaid) {
+    const __m128d scale = _mm_set1_pd(double(Money::Scale));
+    const __m128d magic = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
+    const __m128i magicBits = _mm_castpd_si128(magic);
+    const __m128d magnitudeMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    __m128d worstFraction = _mm_setzero_pd();
+    __m128d worstMagnitude = _mm_setzero_pd();
+    // Rounds two amounts (in units) to ten-thousandths and stores them side by side.
+    const auto roundPair = [&](__m128d units, Money* out) {
+        const __m128d x = _mm_mul_pd(units, scale);
+        const __m128d t = _mm_add_pd(x, magic);
+        const __m128d nearest = _mm_sub_pd(t, magic);
+        // The new value second: a NaN in it wins. A NaN in the loop figures stays in them to
+        // the last row, so it reaches the test at the end (which looks at them too).
+        worstFraction =
+            _mm_max_pd(worstFraction, _mm_and_pd(_mm_sub_pd(x, nearest), magnitudeMask));
+        worstMagnitude = _mm_max_pd(worstMagnitude, _mm_and_pd(x, magnitudeMask));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_sub_epi64(_mm_castpd_si128(t), magicBits));
+    };
+    for (; k <= last; ++k) {
+        const double Ik = I;
+        const double Rk = R;
+        B -= Rk;
+        I = i * B;
+        R = P - I;
+        if (Ik < 0.0) { // the balance was already below zero before this payment
+            repaid = true;
+            break;
+        }
+        sumI += Ik;
+        sumR += Rk;
+        ScheduleRow& row = table[k];
+        static_assert(ScheduleCol::Principal == ScheduleCol::Interest + 1 &&
+                      ScheduleCol::CumInterest == ScheduleCol::Balance + 1 &&
+                      ScheduleCol::Date == ScheduleCol::CumPrincipal + 1);
+        roundPair(_mm_set_pd(Rk, Ik), &row[ScheduleCol::Interest]);
+        roundPair(_mm_set_pd(sumI, B), &row[ScheduleCol::Balance]);
+        // The date beside the cumulative principal is zero here; dates are filled in later.
+        roundPair(_mm_set_sd(sumR), &row[ScheduleCol::CumPrincipal]);
+        row[ScheduleCol::Number] = Money::fromUnits(k);
+        if (writeYears)
+            row[ScheduleCol::Year] = Money::fromUnits(year);
+        if (--leftInYear == 0) {
+            ++year;
+            leftInYear = perYear;
+        }
+        balanceOfLastRow = B;
+        N = k;
+    }
+    const __m128d fraction =
+        _mm_max_sd(worstFraction, _mm_unpackhi_pd(worstFraction, worstFraction));
+    const __m128d magnitude =
+        _mm_max_sd(worstMagnitude, _mm_unpackhi_pd(worstMagnitude, worstMagnitude));
+    // Written as "below" so that a NaN fails; 2e15 stays clear of the 2^51 the rounding needs.
+    return _mm_cvtsd_f64(fraction) < 0.5 - 1e-6 && _mm_cvtsd_f64(magnitude) < 2.0e15 &&
+           std::isfinite(B) && std::isfinite(sumI) && std::isfinite(sumR);
+}
+#endif
+
 // The payment loop and the settlement of the final payment. Fills result.schedule rows
 // 0..N, the applied additional payments and the loop figures.
 //
 // The rows between two additional-payment checks run in an inner loop that calls nothing,
-// so the balance and the sums stay in registers (every call would spill them): each amount
-// is rounded by the one-instruction fast path, and the rare amount that lies within a hair of
-// a half, or beyond the range of Money, ends the stretch and is rounded again carefully.
-// Payment dates are filled in afterwards for the same reason.
+// so the balance and the sums stay in registers (every call would spill them). With
+// `pairwise` the stretch first runs with the amounts rounded two at a time; a stretch it cannot
+// vouch for runs again row by row, where each amount is rounded by the one-instruction fast
+// path, and the rare amount that lies within a hair of a half, or beyond the range of Money,
+// ends the stretch and is rounded again carefully. The rows are the same either way. Payment
+// dates are filled in afterwards for the same reason.
 ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
-                               ScheduleResult& result) {
+                               ScheduleResult& result, [[maybe_unused]] bool pairwise) {
     const int perYear = plan.paymentsPerYear;
     const bool allPayments = in.showPayments == kShowAllPayments;
     const bool writeYears = allPayments && in.viewPaymentDates != 1;
@@ -150,10 +236,9 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     const int16_t monthShown = PrePayMonthOfCode(in.prePayMonth);
     const int toRun = plan.paymentsToRun;
 
+    // Every row the loop can write, at once; the rows after the last payment go at the end.
     std::vector<ScheduleRow>& rows = result.schedule;
-    rows.clear();
-    rows.reserve(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1);
-    rows.emplace_back();
+    rows.assign(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1, ScheduleRow{});
 
     double B = plan.principal;
     double I = i * B;
@@ -190,11 +275,26 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         }
 
         const int last = std::min({toRun, kMaxScheduleRows, nextCheck - 1});
-        rows.resize(std::size_t(last) + 1);
         ScheduleRow* const table = rows.data();
         bool repaid = false;
         bool nearHalf = false;
         double Ik = 0.0, Rk = 0.0;
+#if defined(__SSE2__)
+        // First the whole stretch with every amount rounded two at a time and checked once at
+        // its end. Nearly always nothing lies near a half and the stretch is done; otherwise
+        // it runs again row by row below from the same start, which finds the row and rounds
+        // it carefully.
+        const PaymentLoopState start{B, I, R, sumI, sumR, balanceOfLastRow, year, leftInYear, N, k};
+        if (pairwise &&
+            roundStretchPairwise(table, last, i, P, writeYears, perYear, B, I, R, sumI, sumR,
+                                 balanceOfLastRow, year, leftInYear, N, k, repaid)) {
+            if (repaid)
+                break;
+            continue;
+        }
+        std::tie(B, I, R, sumI, sumR, balanceOfLastRow, year, leftInYear, N, k) = start.tuple();
+        repaid = false;
+#endif
         for (; k <= last; ++k) {
             Ik = I;
             Rk = R;
@@ -373,7 +473,9 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
 
 } // namespace
 
-ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
+namespace {
+
+ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     ScheduleOutcome outcome;
     const bool mortgage = in.tableKind == kTableKindMortgage;
     if (mortgage && in.years >= kMortgageYearsRefused) {
@@ -438,7 +540,8 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
     result.payment = plan.payment;
     result.rateFactor = plan.rate;
     result.plainPlanTotal = plan.plainPlanTotal;
-    if (ScheduleFailure f = runPaymentLoop(in, plan, result); f != ScheduleFailure::None) {
+    if (ScheduleFailure f = runPaymentLoop(in, plan, result, pairwise);
+        f != ScheduleFailure::None) {
         outcome.failure = f;
         return outcome;
     }
@@ -497,6 +600,16 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
 
     outcome.result = std::move(result);
     return outcome;
+}
+
+} // namespace
+
+ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
+    return computeSchedule(in, true);
+}
+
+ScheduleOutcome schedule_detail::ComputeScheduleRowByRow(const ScheduleInputs& in) {
+    return computeSchedule(in, false);
 }
 
 void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result) {

@@ -150,6 +150,12 @@ struct ScheduleOutcome {
 
 ScheduleOutcome ComputeSchedule(const ScheduleInputs& inputs);
 
+namespace schedule_detail {
+// ComputeSchedule with every payment row rounded and checked on its own, without the pairwise
+// rounding it takes where it can vouch for the figures; kept so that the two can be compared.
+ScheduleOutcome ComputeScheduleRowByRow(const ScheduleInputs& inputs);
+} // namespace schedule_detail
+
 // Writes a result into the program state: Schedule rows 1..N (rows beyond keep what they
 // held), YearTotals in the annual view, PaymentsPerYear, YearsToFinalPayment,
 // ScheduleRowsShown, ScheduleRowCount, ReportText element 1, PrePayLineCount, GraphTitle.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -359,4 +360,66 @@ TEST(ComputeSchedule, PrincipalKeepsItsCents) {
     EXPECT_EQ(r.schedule[1][2], *ToMoney(654321.37 * r.rateFactor));
     EXPECT_EQ(r.schedule[1][2].toFixed4(), QStringLiteral("5520.8366"));
     EXPECT_EQ(r.schedule[std::size_t(r.paymentRows)][6].toFixed4(), QStringLiteral("654321.3700"));
+}
+
+// The pairwise rounding of the payment loop must give exactly the rows of the row-by-row loop:
+// random mortgages and loans of every frequency, with and without additional payments, in
+// both views, including huge principals and rates that leave the range of the pairwise route.
+TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowLoop) {
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> cents(1.0, 1e8);
+    std::uniform_int_distribution<int> pick(0, 1 << 30);
+    int compared = 0;
+    for (int n = 0; n < 3000; ++n) {
+        ScheduleInputs in = WorkedMortgage(
+            FrequencyChoice[std::size_t(pick(random) % int(FrequencyChoice.size()))].text,
+            n % 3 == 0 ? kShowAnnual : kShowAllPayments);
+        in.compoundingText =
+            CompoundingChoice[std::size_t(pick(random) % int(CompoundingChoice.size()))]
+                .text.toString();
+        in.principal = std::round(cents(random)) / 100.0 * (n % 50 == 0 ? 1e7 : 1.0);
+        in.ratePercent = float(pick(random) % 25000) / 1000.0f + 0.125f;
+        if (n % 40 == 0)
+            in.ratePercent *= 60.0f; // interest far beyond the principal
+        in.years = float(1 + pick(random) % 40);
+        const DaysInYearRow& days = DaysInYearChoices[std::size_t(n % 4)];
+        in.daysInYear = days.daysInYear;
+        in.periodsPerYear2Weeks = days.periodsPerYear2Weeks;
+        in.periodsPerYear1Week = days.periodsPerYear1Week;
+        in.prePayMonth = int16_t(1 + pick(random) % 12);
+        if (n % 2 == 0)
+            for (int y = 1; y <= 40; y += 1 + pick(random) % 7)
+                SetPrePayment(in, y, double(pick(random) % 500000) / 100.0);
+        if (n == 0) {
+            // The weekly 40-year mortgage at 363 days: its cumulative interest of row 1801 lies
+            // within a hair of a half ten-thousandth.
+            in = WorkedMortgage(kOneWeek);
+            in.years = 40.0f;
+            in.daysInYear = DaysInYearChoices[3].daysInYear;
+            in.periodsPerYear2Weeks = DaysInYearChoices[3].periodsPerYear2Weeks;
+            in.periodsPerYear1Week = DaysInYearChoices[3].periodsPerYear1Week;
+        }
+        const ScheduleOutcome pairwise = ComputeSchedule(in);
+        const ScheduleOutcome rowByRow = schedule_detail::ComputeScheduleRowByRow(in);
+        ASSERT_EQ(pairwise.failure, rowByRow.failure) << n;
+        if (!rowByRow.ok())
+            continue;
+        const ScheduleResult& a = *pairwise.result;
+        const ScheduleResult& b = *rowByRow.result;
+        ASSERT_EQ(a.schedule.size(), b.schedule.size()) << n;
+        for (std::size_t r = 0; r < a.schedule.size(); ++r)
+            ASSERT_EQ(a.schedule[r], b.schedule[r]) << "schedule " << n << " row " << r;
+        ASSERT_EQ(a.additionalPaymentsApplied.size(), b.additionalPaymentsApplied.size()) << n;
+        for (std::size_t j = 0; j < a.additionalPaymentsApplied.size(); ++j)
+            ASSERT_EQ(a.additionalPaymentsApplied[j].paymentNumber,
+                      b.additionalPaymentsApplied[j].paymentNumber);
+        ASSERT_EQ(a.yearTotals, b.yearTotals) << n;
+        ASSERT_EQ(a.interestSum, b.interestSum) << n;
+        ASSERT_EQ(a.finalBalance, b.finalBalance) << n;
+        ASSERT_EQ(a.reportText, b.reportText) << n;
+        ASSERT_EQ(a.labels.allPayments, b.labels.allPayments) << n;
+        ASSERT_EQ(a.labels.totSavd, b.labels.totSavd) << n;
+        ++compared;
+    }
+    EXPECT_GT(compared, 2000);
 }
