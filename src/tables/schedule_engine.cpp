@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -136,85 +135,115 @@ struct RaisedPart {
     return {ScheduleFailure::None, R};
 }
 
-#if defined(__SSE2__)
-// Where the payment loop stands between two rows.
-struct PaymentLoopState {
+// Where the payment loop stands between two rows: the loop figures, the parts of the last
+// payment run, the year counted and the last row written.
+struct LoopState {
     double B, I, R, sumI, sumR, balanceOfLastRow;
+    double Ik = 0.0, Rk = 0.0;
     int year, leftInYear, N, k;
-    auto tuple() const {
-        return std::tuple(B, I, R, sumI, sumR, balanceOfLastRow, year, leftInYear, N, k);
+};
+
+// Rounds each amount by the one-instruction fast path on its own; `suspect` tells that one of
+// the row's amounts may not be ToMoney's answer, and the stretch ends after that row.
+struct RowByRowRounding {
+    static constexpr bool kEndsStretchAtSuspectRow = true;
+    bool suspect = false;
+    void round(ScheduleRow& row, double Ik, double Rk, double B, double sumI, double sumR) {
+        using namespace ScheduleCol;
+        using money_detail::RoundNearHalfAware;
+        row[Interest] = Money::fromRaw(RoundNearHalfAware(Ik, suspect));
+        row[Principal] = Money::fromRaw(RoundNearHalfAware(Rk, suspect));
+        row[Balance] = Money::fromRaw(RoundNearHalfAware(B, suspect));
+        row[CumInterest] = Money::fromRaw(RoundNearHalfAware(sumI, suspect));
+        row[CumPrincipal] = Money::fromRaw(RoundNearHalfAware(sumR, suspect));
     }
 };
 
-// The payment rows k..last with the amounts rounded in pairs: x + 1.5 * 2^52 rounds x to a
-// whole number, a half to even, as the processor's conversion does, and leaves that number in
-// the low bits of the sum. Two amounts take one instruction each step, and nothing is tested
-// per row: the largest distance from a whole number and the largest magnitude are kept and
-// tested after the last row. False when any amount lay within a hair of a half, beyond the
-// range of this rounding, or was not a number; the caller then runs the stretch again with
-// each amount checked on its own. The loop figures move on as in the row-by-row loop.
-inline bool roundStretchPairwise(ScheduleRow* table, int last, double i, double P, bool writeYears,
-                                 int perYear, double& B, double& I, double& R, double& sumI,
-                                 double& sumR, double& balanceOfLastRow, int& year, int& leftInYear,
-                                 int& N, int& k, bool& repaid) {
+#if defined(__SSE2__)
+// Rounds the amounts in pairs: x + 1.5 * 2^52 rounds x to a whole number, a half to even, as
+// the processor's conversion does, and leaves that number in the low bits of the sum. Nothing
+// is tested per row: the largest distance from a whole number and the largest magnitude are
+// kept, and vouches() tells after the stretch whether every amount was clear of a half and
+// within the range of this rounding.
+struct PairwiseRounding {
+    static constexpr bool kEndsStretchAtSuspectRow = false;
     const __m128d scale = _mm_set1_pd(double(Money::Scale));
     const __m128d magic = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
-    const __m128i magicBits = _mm_castpd_si128(magic);
     const __m128d magnitudeMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
     __m128d worstFraction = _mm_setzero_pd();
     __m128d worstMagnitude = _mm_setzero_pd();
-    // Rounds two amounts (in units) to ten-thousandths and stores them side by side.
-    const auto roundPair = [&](__m128d units, Money* out) {
+
+    // Two amounts (in units) as ten-thousandths, stored side by side from `out`.
+    void roundPair(__m128d units, Money* out) {
         const __m128d x = _mm_mul_pd(units, scale);
         const __m128d t = _mm_add_pd(x, magic);
         const __m128d nearest = _mm_sub_pd(t, magic);
         // The new value second: a NaN in it wins. A NaN in the loop figures stays in them to
-        // the last row, so it reaches the test at the end (which looks at them too).
+        // the last row, so it reaches vouches() (which looks at them too).
         worstFraction =
             _mm_max_pd(worstFraction, _mm_and_pd(_mm_sub_pd(x, nearest), magnitudeMask));
         worstMagnitude = _mm_max_pd(worstMagnitude, _mm_and_pd(x, magnitudeMask));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                         _mm_sub_epi64(_mm_castpd_si128(t), magicBits));
-    };
-    for (; k <= last; ++k) {
-        const double Ik = I;
-        const double Rk = R;
-        B -= Rk;
-        I = i * B;
-        R = P - I;
-        if (Ik < 0.0) { // the balance was already below zero before this payment
+                         _mm_sub_epi64(_mm_castpd_si128(t), _mm_castpd_si128(magic)));
+    }
+    void round(ScheduleRow& row, double Ik, double Rk, double B, double sumI, double sumR) {
+        using namespace ScheduleCol;
+        static_assert(Principal == Interest + 1 && CumInterest == Balance + 1 &&
+                      Date == CumPrincipal + 1);
+        roundPair(_mm_set_pd(Rk, Ik), &row[Interest]);
+        roundPair(_mm_set_pd(sumI, B), &row[Balance]);
+        // The date beside the cumulative principal is zero here; dates are filled in later.
+        roundPair(_mm_set_sd(sumR), &row[CumPrincipal]);
+    }
+    bool vouches(const LoopState& s) const {
+        const __m128d fraction =
+            _mm_max_sd(worstFraction, _mm_unpackhi_pd(worstFraction, worstFraction));
+        const __m128d magnitude =
+            _mm_max_sd(worstMagnitude, _mm_unpackhi_pd(worstMagnitude, worstMagnitude));
+        // Written as "below" so that a NaN fails; 2e15 stays clear of the 2^51 the rounding
+        // needs.
+        return _mm_cvtsd_f64(fraction) < 0.5 - 1e-6 && _mm_cvtsd_f64(magnitude) < 2.0e15 &&
+               std::isfinite(s.B) && std::isfinite(s.sumI) && std::isfinite(s.sumR);
+    }
+};
+#endif
+
+// The payment rows s.k..last, rounded by `rounding`; `repaid` when a payment found the balance
+// already below zero. Calls nothing, so that the loop figures stay in registers.
+template <typename Rounding>
+inline void runStretch(ScheduleRow* table, int last, double i, double P, bool writeYears,
+                       int perYear, LoopState& s, Rounding& rounding, bool& repaid) {
+    for (; s.k <= last; ++s.k) {
+        s.Ik = s.I;
+        s.Rk = s.R;
+        s.B -= s.Rk;
+        s.I = i * s.B;
+        s.R = P - s.I;
+        if (s.Ik < 0.0) { // the balance was already below zero before this payment
             repaid = true;
             break;
         }
-        sumI += Ik;
-        sumR += Rk;
-        ScheduleRow& row = table[k];
-        static_assert(ScheduleCol::Principal == ScheduleCol::Interest + 1 &&
-                      ScheduleCol::CumInterest == ScheduleCol::Balance + 1 &&
-                      ScheduleCol::Date == ScheduleCol::CumPrincipal + 1);
-        roundPair(_mm_set_pd(Rk, Ik), &row[ScheduleCol::Interest]);
-        roundPair(_mm_set_pd(sumI, B), &row[ScheduleCol::Balance]);
-        // The date beside the cumulative principal is zero here; dates are filled in later.
-        roundPair(_mm_set_sd(sumR), &row[ScheduleCol::CumPrincipal]);
-        row[ScheduleCol::Number] = Money::fromUnits(k);
+        s.sumI += s.Ik;
+        s.sumR += s.Rk;
+        ScheduleRow& row = table[s.k];
+        rounding.round(row, s.Ik, s.Rk, s.B, s.sumI, s.sumR);
+        row[ScheduleCol::Number] = Money::fromUnits(s.k);
         if (writeYears)
-            row[ScheduleCol::Year] = Money::fromUnits(year);
-        if (--leftInYear == 0) {
-            ++year;
-            leftInYear = perYear;
+            row[ScheduleCol::Year] = Money::fromUnits(s.year);
+        if (--s.leftInYear == 0) {
+            ++s.year;
+            s.leftInYear = perYear;
         }
-        balanceOfLastRow = B;
-        N = k;
+        s.balanceOfLastRow = s.B;
+        s.N = s.k;
+        if constexpr (Rounding::kEndsStretchAtSuspectRow) {
+            if (rounding.suspect) {
+                ++s.k;
+                break;
+            }
+        }
     }
-    const __m128d fraction =
-        _mm_max_sd(worstFraction, _mm_unpackhi_pd(worstFraction, worstFraction));
-    const __m128d magnitude =
-        _mm_max_sd(worstMagnitude, _mm_unpackhi_pd(worstMagnitude, worstMagnitude));
-    // Written as "below" so that a NaN fails; 2e15 stays clear of the 2^51 the rounding needs.
-    return _mm_cvtsd_f64(fraction) < 0.5 - 1e-6 && _mm_cvtsd_f64(magnitude) < 2.0e15 &&
-           std::isfinite(B) && std::isfinite(sumI) && std::isfinite(sumR);
 }
-#endif
 
 // The payment loop and the settlement of the final payment. Fills result.schedule rows
 // 0..N, the applied additional payments and the loop figures.
@@ -240,36 +269,35 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     std::vector<ScheduleRow>& rows = result.schedule;
     rows.assign(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1, ScheduleRow{});
 
-    double B = plan.principal;
-    double I = i * B;
-    double R = P - I;
-    double sumI = 0.0;
-    double sumR = 0.0;
-    double balanceOfLastRow = B;
+    LoopState s{};
+    s.B = plan.principal;
+    s.I = i * s.B;
+    s.R = P - s.I;
+    s.balanceOfLastRow = s.B;
     // The additional-payment check runs on payment 1 for the first month, and then each time
     // k - 1 reaches the anchor, which moves on by a year of payments after every check.
     int anchor = firstPrePayAnchor(perYear, in.prePayMonth);
     int nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : anchor + 1;
     // The year of payment k, counted rather than divided.
-    int year = 1;
-    int leftInYear = perYear;
-    int N = 0;
-    int k = 1;
+    s.year = 1;
+    s.leftInYear = perYear;
+    s.N = 0;
+    s.k = 1;
 
-    while (k <= toRun) {
-        if (k == nextCheck) {
-            if (k > 1)
+    while (s.k <= toRun) {
+        if (s.k == nextCheck) {
+            if (s.k > 1)
                 anchor += perYear;
             nextCheck = anchor + 1;
             const RaisedPart raised =
-                applyAdditionalPayment(in, k, perYear, monthShown, B, R, rows, result);
+                applyAdditionalPayment(in, s.k, perYear, monthShown, s.B, s.R, rows, result);
             if (raised.failure != ScheduleFailure::None)
                 return raised.failure;
-            R = raised.R;
+            s.R = raised.R;
         }
-        if (k > kMaxScheduleRows) {
+        if (s.k > kMaxScheduleRows) {
             // A payment beyond the table may only find the loan repaid already.
-            if (I < 0.0)
+            if (s.I < 0.0)
                 break;
             return ScheduleFailure::TooManyRows;
         }
@@ -277,65 +305,29 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         const int last = std::min({toRun, kMaxScheduleRows, nextCheck - 1});
         ScheduleRow* const table = rows.data();
         bool repaid = false;
-        bool nearHalf = false;
-        double Ik = 0.0, Rk = 0.0;
 #if defined(__SSE2__)
-        // First the whole stretch with every amount rounded two at a time and checked once at
+        // First the whole stretch with the amounts rounded two at a time and checked once at
         // its end. Nearly always nothing lies near a half and the stretch is done; otherwise
-        // it runs again row by row below from the same start, which finds the row and rounds
-        // it carefully.
-        const PaymentLoopState start{B, I, R, sumI, sumR, balanceOfLastRow, year, leftInYear, N, k};
-        if (pairwise &&
-            roundStretchPairwise(table, last, i, P, writeYears, perYear, B, I, R, sumI, sumR,
-                                 balanceOfLastRow, year, leftInYear, N, k, repaid)) {
-            if (repaid)
-                break;
-            continue;
+        // it runs again row by row from the same start, which finds the row.
+        if (pairwise) {
+            const LoopState start = s;
+            PairwiseRounding rounding;
+            runStretch(table, last, i, P, writeYears, perYear, s, rounding, repaid);
+            if (rounding.vouches(s)) {
+                if (repaid)
+                    break;
+                continue;
+            }
+            s = start;
+            repaid = false;
         }
-        std::tie(B, I, R, sumI, sumR, balanceOfLastRow, year, leftInYear, N, k) = start.tuple();
-        repaid = false;
 #endif
-        for (; k <= last; ++k) {
-            Ik = I;
-            Rk = R;
-            B -= Rk;
-            I = i * B;
-            R = P - I;
-            if (Ik < 0.0) { // the balance was already below zero before this payment
-                repaid = true;
-                break;
-            }
-            sumI += Ik;
-            sumR += Rk;
-            ScheduleRow& row = table[k];
-            row[ScheduleCol::Number] = Money::fromUnits(k);
-            row[ScheduleCol::Interest] =
-                Money::fromRaw(money_detail::RoundNearHalfAware(Ik, nearHalf));
-            row[ScheduleCol::Principal] =
-                Money::fromRaw(money_detail::RoundNearHalfAware(Rk, nearHalf));
-            row[ScheduleCol::Balance] =
-                Money::fromRaw(money_detail::RoundNearHalfAware(B, nearHalf));
-            row[ScheduleCol::CumInterest] =
-                Money::fromRaw(money_detail::RoundNearHalfAware(sumI, nearHalf));
-            row[ScheduleCol::CumPrincipal] =
-                Money::fromRaw(money_detail::RoundNearHalfAware(sumR, nearHalf));
-            if (writeYears)
-                row[ScheduleCol::Year] = Money::fromUnits(year);
-            if (--leftInYear == 0) {
-                ++year;
-                leftInYear = perYear;
-            }
-            balanceOfLastRow = B;
-            N = k;
-            if (nearHalf) {
-                ++k;
-                break;
-            }
-        }
-        if (nearHalf) {
-            ScheduleRow& row = table[N];
-            const std::optional<Money> careful[] = {ToMoney(Ik), ToMoney(Rk), ToMoney(B),
-                                                    ToMoney(sumI), ToMoney(sumR)};
+        RowByRowRounding rounding;
+        runStretch(table, last, i, P, writeYears, perYear, s, rounding, repaid);
+        if (rounding.suspect) {
+            ScheduleRow& row = table[s.N];
+            const std::optional<Money> careful[] = {ToMoney(s.Ik), ToMoney(s.Rk), ToMoney(s.B),
+                                                    ToMoney(s.sumI), ToMoney(s.sumR)};
             for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col) {
                 const std::optional<Money>& cell = careful[col - ScheduleCol::Interest];
                 if (!cell)
@@ -346,6 +338,10 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         if (repaid)
             break;
     }
+    const int N = s.N;
+    const double B = s.B;
+    const double sumI = s.sumI;
+    const double balanceOfLastRow = s.balanceOfLastRow;
     rows.resize(std::size_t(N) + 1);
 
     if (allPayments && in.viewPaymentDates == 1) {
