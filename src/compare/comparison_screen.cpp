@@ -243,39 +243,11 @@ QLayout* MortComp::buildTables() {
 }
 
 void MortComp::wireEntries() {
-    auto change = [this] { ChangeStep(); };
-
-    auto* principal = new EntryBehaviour(m_state, InPrincipal, KeyFilter::Number);
-    principal->setNextControl(InRate);
-    principal->setSelectAllOnFocus(true);
-    principal->setInputChangedOperation(change);
-    principal->setAcceptOperation([this] { acceptPrincipal(); });
-    principal->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
-
-    auto* rate = new EntryBehaviour(m_state, InRate, KeyFilter::Number);
-    rate->setNextControl(InTerm);
-    rate->setInputChangedOperation(change);
-    rate->setAcceptOperation([this] { acceptRate(); });
-
-    m_term = new EntryBehaviour(m_state, InTerm, KeyFilter::Digits);
-    m_term->setNextControl(ComPeriod);
-    m_term->setInputChangedOperation(change);
-    m_term->setLimitCheck([this] { leaveTerm(); });
-    m_term->setAcceptOperation([this] { acceptTerm(); });
     // A term picked from the list discards the additional payments at once; the list pick
     // itself runs the change step.
-    connect(InTerm, &QComboBox::activated, this, [this] { discardAdditionalPayments(); });
-
-    auto* compounding = new ChoiceBehaviour(m_state, ComPeriod);
-    compounding->setNextControl(FreqPmt);
-    compounding->setInputChangedOperation(change);
-    auto* frequency = new ChoiceBehaviour(m_state, FreqPmt);
-    frequency->setNextControl(MCCalc);
-    frequency->setInputChangedOperation(change);
-
-    // Typed digits must stay as typed: no completion from the list.
-    for (QComboBox* box : {InRate, InTerm})
-        box->setCompleter(nullptr);
+    m_term = WireLoanInputs(m_state, {InPrincipal, InRate, InTerm, ComPeriod, FreqPmt, MCCalc},
+                            {[this] { ChangeStep(); }, 15, [this] { acceptTerm(); },
+                             [this] { leaveTerm(); }, [this] { discardAdditionalPayments(); }});
 }
 
 void MortComp::loadDefaults() {
@@ -361,18 +333,6 @@ void MortComp::layOutLowerGrid() {
         grid.setColAlignment(c, when ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
         grid.setFixedAlignment(c, Qt::AlignCenter);
     }
-}
-
-void MortComp::acceptPrincipal() {
-    const double principal = EnteredNumber(InPrincipal->text(), m_state.CurrencySymbol);
-    m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
-}
-
-void MortComp::acceptRate() {
-    const float rate = float(EnteredNumber(InRate->currentText(), m_state.CurrencySymbol));
-    m_state.LoanInputs[2] = rate;
-    InRate->setEditText(RightAlign(FormatMask(rate, Mask::Rate), 15) + QStringLiteral("%"));
 }
 
 // Every leaving of the term box: the 40-year limit, and the additional payments go, since

@@ -61,8 +61,6 @@ private:
     void showRow(const AddRowResult& result);
     // Puts an opened comparison on the screen: its inputs, both tables and its counters.
     void showOpened(const ComparisonFileRecord& record);
-    void acceptPrincipal();
-    void acceptRate();
     void leaveTerm();
     void acceptTerm();
     void discardAdditionalPayments();

@@ -274,51 +274,10 @@ void MortgageCalc::applyColours() {
 }
 
 void MortgageCalc::wireEntries() {
-    auto clear = [this] { ClearResults(); };
-
-    auto* principal = new EntryBehaviour(m_state, InPrincipal, KeyFilter::Number);
-    principal->setNextControl(InRate);
-    principal->setSelectAllOnFocus(true);
-    principal->setInputChangedOperation(clear);
-    principal->setAcceptOperation([this] { acceptPrincipal(); });
-    principal->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
-
-    auto* rate = new EntryBehaviour(m_state, InRate, KeyFilter::Number);
-    rate->setNextControl(InTerm);
-    rate->setInputChangedOperation(clear);
-    rate->setAcceptOperation([this] { acceptRate(); });
-
-    m_term = new EntryBehaviour(m_state, InTerm, KeyFilter::Digits);
-    m_term->setNextControl(Comperiod);
-    m_term->setInputChangedOperation(clear);
-    m_term->setLimitCheck([this] { checkTermLimit(); });
-    m_term->setAcceptOperation([this] { acceptTerm(); });
     // A term picked from the list discards the additional payments at once.
-    connect(InTerm, &QComboBox::activated, this, [this] { clearAdditionalPayments(); });
-
-    auto* compounding = new ChoiceBehaviour(m_state, Comperiod);
-    compounding->setNextControl(FreqPmt);
-    compounding->setInputChangedOperation(clear);
-    auto* frequency = new ChoiceBehaviour(m_state, FreqPmt);
-    frequency->setNextControl(MCalc);
-    frequency->setInputChangedOperation(clear);
-
-    for (QComboBox* box : {InRate, InTerm}) {
-        // Typed digits must stay as typed: no completion from the list.
-        box->setCompleter(nullptr);
-    }
-}
-
-void MortgageCalc::acceptPrincipal() {
-    const double principal = EnteredNumber(InPrincipal->text(), m_state.CurrencySymbol);
-    m_state.LoanInputs[1] = principal;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, principal, Mask::Amount, 16));
-}
-
-void MortgageCalc::acceptRate() {
-    const float rate = float(EnteredNumber(InRate->currentText(), m_state.CurrencySymbol));
-    m_state.LoanInputs[2] = rate;
-    InRate->setEditText(RightAlign(FormatMask(rate, Mask::Rate), 14) + QStringLiteral("%"));
+    m_term = WireLoanInputs(m_state, {InPrincipal, InRate, InTerm, Comperiod, FreqPmt, MCalc},
+                            {[this] { ClearResults(); }, 14, [this] { acceptTerm(); },
+                             [this] { checkTermLimit(); }, [this] { clearAdditionalPayments(); }});
 }
 
 void MortgageCalc::checkTermLimit() {

@@ -60,8 +60,6 @@ private:
     void applyColours();
     void wireEntries();
     void loadDefaults();
-    void acceptPrincipal();
-    void acceptRate();
     void checkTermLimit();
     void acceptTerm();
     void clearAdditionalPayments();
