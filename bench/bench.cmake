@@ -10,6 +10,8 @@ endif()
 # Benchmarks, built with the program and run by hand: build/kestrane_bench
 add_executable(kestrane_bench ${CMAKE_SOURCE_DIR}/bench/schedule_bench.cpp)
 target_link_libraries(kestrane_bench PRIVATE kestrane_core benchmark::benchmark)
+# It also times kestrane-cli as a process, from the same folder.
+add_dependencies(kestrane_bench kestrane-cli)
 
 # The tables screen's Calculate up to the grid filled: build/tables_screen_bench
 add_executable(tables_screen_bench ${CMAKE_SOURCE_DIR}/bench/tables_screen_bench.cpp)

@@ -12,8 +12,13 @@
 
 #include <array>
 #include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
 #include <map>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -124,7 +129,51 @@ void BM_Reference_Weekly40Years363DaysAllPayments(benchmark::State& state) {
     RunReference(state, Weekly363());
 }
 
-// Prints the usual table, then each engine benchmark's time per row against its reference.
+// kestrane-cli as a whole process, beside this benchmark: its --help, and the weekly schedule
+// above in CSV. The difference is what the schedule costs a script beyond starting the program.
+std::string CliPath() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path() / "kestrane-cli").string();
+}
+
+void RunCli(benchmark::State& state, std::vector<std::string> args) {
+    const std::string path = CliPath();
+    if (access(path.c_str(), X_OK) != 0) {
+        state.SkipWithError("kestrane-cli is not built beside the benchmark");
+        return;
+    }
+    args.insert(args.begin(), path);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("kestrane-cli failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void BM_CliHelp(benchmark::State& state) {
+    RunCli(state, {"--help"});
+}
+
+void BM_CliWeeklyScheduleCsv(benchmark::State& state) {
+    RunCli(state, {"schedule", "--principal", "100000", "--rate", "10.125", "--term", "40",
+                   "--frequency", "1-week", "--days", "363", "--view", "all", "--format", "csv"});
+}
+
+// Prints the usual table, then each engine benchmark's time per row against its reference,
+// and the CLI's schedule against its --help.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -134,6 +183,7 @@ public:
             const auto perRow = run.counters.find("per_row");
             if (perRow != run.counters.end())
                 m_perRow[run.benchmark_name()] = perRow->second.value;
+            m_realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -150,10 +200,16 @@ public:
                         engine->first.c_str(), engine->second * 1e9, reference * 1e9,
                         engine->second / reference);
         }
+        const auto help = m_realTime.find("BM_CliHelp/real_time");
+        const auto csv = m_realTime.find("BM_CliWeeklyScheduleCsv/real_time");
+        if (help != m_realTime.end() && csv != m_realTime.end() && help->second > 0.0)
+            std::printf("kestrane-cli weekly schedule in CSV %.1f ms, --help %.1f ms, ratio %.2f\n",
+                        csv->second, help->second, csv->second / help->second);
     }
 
 private:
     std::map<std::string, double> m_perRow;
+    std::map<std::string, double> m_realTime; // in each benchmark's time unit
 };
 
 // One amount cell as the grid, the printout and the files render it: a Money amount by the
@@ -175,6 +231,8 @@ void BM_MoneyCellByGroupedMask(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_MoneyCellByGroupedMask);
+BENCHMARK(BM_CliHelp)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliWeeklyScheduleCsv)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reference_Monthly25YearsAllPayments);
 BENCHMARK(BM_Reference_Weekly40Years363DaysAllPayments);
 BENCHMARK(BM_OnePaymentLoan);

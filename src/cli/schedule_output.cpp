@@ -67,16 +67,15 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
 }
 
 void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
-    const std::vector<QStringList> grid =
-        ScheduleGridCells(BuildScheduleCells(in, result, QLocale()));
-    for (const QStringList& row : grid) {
-        if (isBlankRow(row))
-            continue;
-        QStringList fields;
-        for (const QString& cell : row)
-            fields << csvField(cell);
-        out << fields.join(u',') << "\n";
-    }
+    ForEachScheduleGridRow(BuildScheduleCells(in, result, QLocale()),
+                           [&out](const QStringList& row) {
+                               if (isBlankRow(row))
+                                   return;
+                               QStringList fields;
+                               for (const QString& cell : row)
+                                   fields << csvField(cell);
+                               out << fields.join(u',') << "\n";
+                           });
 }
 
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {

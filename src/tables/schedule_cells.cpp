@@ -68,7 +68,8 @@ QStringList ScheduleGridHeadings(int tableKind) {
     return headings(tableKind == kTableKindMortgage ? kHeadingAllPayments : kHeadingLoanInitial);
 }
 
-std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
+void ForEachScheduleGridRow(const ScheduleCells& cells,
+                            const std::function<void(const QStringList&)>& take) {
     const int shown = int(cells.rows.size());
     const bool withList = cells.prePayCount > 0;
     int rowCount = std::max(kMinimumGridRows, shown + 4);
@@ -79,14 +80,17 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
     if (withList && !cells.applied.empty())
         rowCount = std::max(rowCount, shown + 6 + int(cells.applied.size()));
 
-    std::vector<QStringList> grid(std::size_t(rowCount), QStringList(kScheduleGridCols, QString()));
     // The annual view keeps its year heading also when the rows show dates.
-    grid[0] = headings(cells.annual ? kHeadingAnnual
-                                    : (cells.dates ? kHeadingDates : kHeadingAllPayments));
-
-    for (int r = 1; r <= shown; ++r) {
-        const ScheduleRowCells& row = cells.rows[std::size_t(r - 1)];
-        QStringList& out = grid[std::size_t(r)];
+    take(headings(cells.annual ? kHeadingAnnual
+                               : (cells.dates ? kHeadingDates : kHeadingAllPayments)));
+    int r = 1;
+    QStringList out(kScheduleGridCols, QString());
+    const QStringList blank = out;
+    const auto blankUntil = [&](int row) {
+        for (; r < row; ++r)
+            take(blank);
+    };
+    for (const ScheduleRowCells& row : cells.rows) {
         if (cells.dates)
             out[0] = row.date;
         else if (cells.annual)
@@ -95,27 +99,43 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
             out[0] = RightAlign(row.number, 4) + RightAlign(row.year, 8);
         for (int c = 1; c < kScheduleGridCols; ++c)
             out[c] = row.amounts[std::size_t(c - 1)];
+        take(out);
+        ++r;
     }
 
-    QStringList& total = grid[std::size_t(shown + 2)];
-    total[0] = QStringLiteral("Total:");
+    blankUntil(shown + 2);
+    out = blank;
+    out[0] = QStringLiteral("Total:");
     for (int c = 3; c < kScheduleGridCols; ++c)
-        total[c] = cells.totals[std::size_t(c - 3)] == kAmountOverflowText
-                       ? kAmountOverflowText.toString()
-                       : cells.currencySymbol + cells.totals[std::size_t(c - 3)];
+        out[c] = cells.totals[std::size_t(c - 3)] == kAmountOverflowText
+                     ? kAmountOverflowText.toString()
+                     : cells.currencySymbol + cells.totals[std::size_t(c - 3)];
+    take(out);
+    ++r;
 
-    if (!withList)
-        return grid;
-    QStringList& heading = grid[std::size_t(shown + 4)];
-    heading[0] = QStringLiteral("Additional ");
-    heading[1] = QStringLiteral("Payments  ");
-    heading[2] = QStringLiteral("Applied  ");
-    int r = shown + 6;
-    for (const AppliedLineCells& line : cells.applied) {
-        QStringList& out = grid[std::size_t(r++)];
-        out[0] = QStringLiteral("Year  ") + RightAlign(line.year, 3);
-        out[1] = QStringLiteral(" Month ") + RightAlign(line.month, 3) + u' ';
-        out[2] = line.amount;
+    if (withList) {
+        blankUntil(shown + 4);
+        out = blank;
+        out[0] = QStringLiteral("Additional ");
+        out[1] = QStringLiteral("Payments  ");
+        out[2] = QStringLiteral("Applied  ");
+        take(out);
+        ++r;
+        blankUntil(shown + 6);
+        out = blank;
+        for (const AppliedLineCells& line : cells.applied) {
+            out[0] = QStringLiteral("Year  ") + RightAlign(line.year, 3);
+            out[1] = QStringLiteral(" Month ") + RightAlign(line.month, 3) + u' ';
+            out[2] = line.amount;
+            take(out);
+            ++r;
+        }
     }
+    blankUntil(rowCount);
+}
+
+std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
+    std::vector<QStringList> grid;
+    ForEachScheduleGridRow(cells, [&grid](const QStringList& row) { grid.push_back(row); });
     return grid;
 }

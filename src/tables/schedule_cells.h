@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <vector>
 
 inline constexpr int kScheduleGridCols = 6;
@@ -54,3 +55,7 @@ QStringList ScheduleGridHeadings(int tableKind);
 // least 23, else the rows shown + 4, and room for the list when there are additional payments;
 // cells without text are empty.
 std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells);
+// The same rows one at a time, for a reader that need not hold them all (kestrane-cli writes
+// each as it comes); `take` sees each row before the next is made.
+void ForEachScheduleGridRow(const ScheduleCells& cells,
+                            const std::function<void(const QStringList&)>& take);
