@@ -67,15 +67,14 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
 }
 
 void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
-    ForEachScheduleGridRow(BuildScheduleCells(in, result, QLocale()),
-                           [&out](const QStringList& row) {
-                               if (isBlankRow(row))
-                                   return;
-                               QStringList fields;
-                               for (const QString& cell : row)
-                                   fields << csvField(cell);
-                               out << fields.join(u',') << "\n";
-                           });
+    ForEachScheduleGridRow(in, result, QLocale(), [&out](const QStringList& row) {
+        if (isBlankRow(row))
+            return;
+        QStringList fields;
+        for (const QString& cell : row)
+            fields << csvField(cell);
+        out << fields.join(u',') << "\n";
+    });
 }
 
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {

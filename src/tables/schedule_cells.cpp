@@ -29,8 +29,26 @@ QStringList headings(QStringView first) {
 
 } // namespace
 
+ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& in, const ScheduleResult& result,
+                                       int r, const QLocale& locale) {
+    using namespace ScheduleCol;
+    const bool annual = in.showPayments != kShowAllPayments;
+    const bool dates = in.viewPaymentDates == 1;
+    const ScheduleRow& row = result.shownRow(r);
+    ScheduleRowCells c;
+    if (dates)
+        c.date = FormatMask(CellDate(row[Date]), Mask::ShortDate, locale);
+    else
+        c.number = FormatMask(row[Number], Mask::Whole4);
+    if (!dates && !annual)
+        c.year = FormatMask(row[Year], Mask::Whole);
+    for (int col = Interest; col <= CumPrincipal; ++col)
+        c.amounts[std::size_t(col - Interest)] = amountText(row[std::size_t(col)]);
+    return c;
+}
+
 ScheduleCells BuildScheduleCells(const ScheduleInputs& in, const ScheduleResult& result,
-                                 const QLocale& locale) {
+                                 const QLocale& locale, bool withRows) {
     using namespace ScheduleCol;
     ScheduleCells cells;
     cells.annual = in.showPayments != kShowAllPayments;
@@ -39,18 +57,10 @@ ScheduleCells BuildScheduleCells(const ScheduleInputs& in, const ScheduleResult&
     cells.currencySymbol = in.currencySymbol;
 
     const int shown = result.scheduleRowsShown;
-    cells.rows.reserve(std::size_t(std::max(shown, 0)));
-    for (int r = 1; r <= shown; ++r) {
-        const ScheduleRow& row = result.shownRow(r);
-        ScheduleRowCells& c = cells.rows.emplace_back();
-        if (cells.dates)
-            c.date = FormatMask(CellDate(row[Date]), Mask::ShortDate, locale);
-        else
-            c.number = FormatMask(row[Number], Mask::Whole4);
-        if (!cells.dates && !cells.annual)
-            c.year = FormatMask(row[Year], Mask::Whole);
-        for (int col = Interest; col <= CumPrincipal; ++col)
-            c.amounts[std::size_t(col - Interest)] = amountText(row[std::size_t(col)]);
+    if (withRows) {
+        cells.rows.reserve(std::size_t(std::max(shown, 0)));
+        for (int r = 1; r <= shown; ++r)
+            cells.rows.push_back(BuildScheduleRowCells(in, result, r, locale));
     }
 
     const ScheduleRow& last = result.shownRow(std::max(shown, 0));
@@ -68,9 +78,12 @@ QStringList ScheduleGridHeadings(int tableKind) {
     return headings(tableKind == kTableKindMortgage ? kHeadingAllPayments : kHeadingLoanInitial);
 }
 
-void ForEachScheduleGridRow(const ScheduleCells& cells,
-                            const std::function<void(const QStringList&)>& take) {
-    const int shown = int(cells.rows.size());
+namespace {
+
+// The grid rows of `cells` with its `shown` schedule rows from `rowAt` (1..shown), in order.
+void forEachGridRow(const ScheduleCells& cells, int shown,
+                    const std::function<const ScheduleRowCells&(int)>& rowAt,
+                    const std::function<void(const QStringList&)>& take) {
     const bool withList = cells.prePayCount > 0;
     int rowCount = std::max(kMinimumGridRows, shown + 4);
     if (withList)
@@ -90,7 +103,8 @@ void ForEachScheduleGridRow(const ScheduleCells& cells,
         for (; r < row; ++r)
             take(blank);
     };
-    for (const ScheduleRowCells& row : cells.rows) {
+    for (; r <= shown; ++r) {
+        const ScheduleRowCells& row = rowAt(r);
         if (cells.dates)
             out[0] = row.date;
         else if (cells.annual)
@@ -100,7 +114,6 @@ void ForEachScheduleGridRow(const ScheduleCells& cells,
         for (int c = 1; c < kScheduleGridCols; ++c)
             out[c] = row.amounts[std::size_t(c - 1)];
         take(out);
-        ++r;
     }
 
     blankUntil(shown + 2);
@@ -134,8 +147,27 @@ void ForEachScheduleGridRow(const ScheduleCells& cells,
     blankUntil(rowCount);
 }
 
+} // namespace
+
 std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
     std::vector<QStringList> grid;
-    ForEachScheduleGridRow(cells, [&grid](const QStringList& row) { grid.push_back(row); });
+    forEachGridRow(
+        cells, int(cells.rows.size()),
+        [&cells](int r) -> const ScheduleRowCells& { return cells.rows[std::size_t(r - 1)]; },
+        [&grid](const QStringList& row) { grid.push_back(row); });
     return grid;
+}
+
+void ForEachScheduleGridRow(const ScheduleInputs& in, const ScheduleResult& result,
+                            const QLocale& locale,
+                            const std::function<void(const QStringList&)>& take) {
+    const ScheduleCells frame = BuildScheduleCells(in, result, locale, false);
+    ScheduleRowCells row;
+    forEachGridRow(
+        frame, result.scheduleRowsShown,
+        [&](int r) -> const ScheduleRowCells& {
+            row = BuildScheduleRowCells(in, result, r, locale);
+            return row;
+        },
+        take);
 }

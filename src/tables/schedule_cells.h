@@ -43,8 +43,12 @@ struct ScheduleCells {
     std::vector<AppliedLineCells> applied;
 };
 
+// The texts of a result; without `withRows` all but its schedule rows.
 ScheduleCells BuildScheduleCells(const ScheduleInputs& inputs, const ScheduleResult& result,
-                                 const QLocale& locale);
+                                 const QLocale& locale, bool withRows = true);
+// The texts of schedule row r (1 to the rows shown).
+ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& inputs, const ScheduleResult& result,
+                                       int r, const QLocale& locale);
 
 // The heading row of the grid before anything is calculated: column 0 by the table kind.
 QStringList ScheduleGridHeadings(int tableKind);
@@ -55,7 +59,8 @@ QStringList ScheduleGridHeadings(int tableKind);
 // least 23, else the rows shown + 4, and room for the list when there are additional payments;
 // cells without text are empty.
 std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells);
-// The same rows one at a time, for a reader that need not hold them all (kestrane-cli writes
-// each as it comes); `take` sees each row before the next is made.
-void ForEachScheduleGridRow(const ScheduleCells& cells,
+// The same rows of a result one at a time, each built as it is taken, for a reader that need
+// not hold them all (kestrane-cli writes each as it comes).
+void ForEachScheduleGridRow(const ScheduleInputs& inputs, const ScheduleResult& result,
+                            const QLocale& locale,
                             const std::function<void(const QStringList&)>& take);

@@ -25,4 +25,34 @@ TEST(ScheduleCells, GridHoldsEveryListedAdditionalPayment) {
     EXPECT_EQ(grid[std::size_t(shown + 11)][2], QStringLiteral("600.00"));
 }
 
+// Rows taken one at a time are the rows of the whole grid, in every view and with or without
+// the list of additional payments.
+TEST(ScheduleCells, RowsOneAtATimeAreTheGridsRows) {
+    struct Case {
+        int16_t view;
+        int16_t dates;
+        int prePayYears;
+        float years;
+    };
+    const Case cases[] = {{kShowAllPayments, 0, 3, 25.0f},
+                          {kShowAllPayments, 1, 0, 25.0f},
+                          {kShowAnnual, 0, 2, 25.0f},
+                          {kShowAnnual, 1, 0, 25.0f},
+                          {kShowAllPayments, 0, 0, 0.5f}}; // fewer rows than the grid's least
+    for (const Case& c : cases) {
+        ScheduleInputs in = WorkedMortgage(kMonthly, c.view);
+        in.viewPaymentDates = c.dates;
+        in.firstPaymentDate = QStringLiteral("2027-01-15");
+        in.years = c.years;
+        for (int year = 1; year <= c.prePayYears; ++year)
+            SetPrePayment(in, year, 250.0 * year);
+        const ScheduleResult result = Computed(in);
+        std::vector<QStringList> taken;
+        ForEachScheduleGridRow(in, result, QLocale::c(),
+                               [&taken](const QStringList& row) { taken.push_back(row); });
+        EXPECT_EQ(taken, ScheduleGridCells(BuildScheduleCells(in, result, QLocale::c())))
+            << c.view << " " << c.dates << " " << c.prePayYears;
+    }
+}
+
 } // namespace
