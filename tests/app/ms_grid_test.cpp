@@ -2,6 +2,7 @@
 // include it.
 #include "app/ms_grid.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -146,6 +147,29 @@ TEST_F(GridFixture, ArrowKeysMoveAndReportTheCellAndTheKeyHandlerCanConsumeKeys)
     QTest::keyClick(grid.table(), Qt::Key_Z);
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(typed.size(), 3);
+}
+
+// The grid's model keeps the promises every item view relies on through all that the screens
+// do to it: resizing both ways, fixing columns, filling, clearing and whole-row writes.
+TEST(GridModel, KeepsTheItemModelRulesThroughEveryChange) {
+    MsGrid grid;
+    QAbstractItemModelTester tester(grid.table()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    grid.setCols(6);
+    grid.setRows(30);
+    grid.setFixedCols(1);
+    grid.setColAlignment(2, Qt::AlignRight);
+    grid.setFixedAlignment(1, Qt::AlignCenter);
+    grid.fillRange(0, 0, 29, 5, QStringLiteral("x"));
+    grid.setCurrent(12, 3);
+    grid.setRows(8);
+    grid.setCols(3);
+    grid.setRowTexts({{"a", "b", "c"}, {"1", "", "3"}, {"4", "5", "6"}});
+    grid.clearRange(1, 0, 7, 2);
+    grid.setCols(7);
+    grid.setRows(2101);
+    EXPECT_EQ(grid.rows(), 2101);
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("a"));
 }
 
 TEST(GridFill, AScheduleOfTwoThousandRowsFillsCompletely) {
