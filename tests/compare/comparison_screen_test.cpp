@@ -11,6 +11,7 @@
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
+#include "support/test_window.h"
 
 #include <QFile>
 #include <QLabel>
@@ -28,11 +29,7 @@ namespace {
 class ComparisonScreen : public ::testing::Test, public ScreenDriver {
 protected:
     void SetUp() override {
-        m_window = std::make_unique<MDIContainer>();
-        m_window->resize(960, 676);
-        m_window->show();
-        st().CurrencySymbol = QStringLiteral("$");
-        st().PrePayMonth = 12;
+        m_window = NewTestWindow();
         SetBeepHook([this] { ++m_beeps; });
     }
     void TearDown() override {

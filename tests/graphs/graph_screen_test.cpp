@@ -9,6 +9,7 @@
 #include "graphs/graph_screen.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
+#include "support/test_window.h"
 #include "tables/tables_screen.h"
 
 #include <QFile>
@@ -23,13 +24,7 @@ namespace {
 
 class GraphScreens : public ::testing::Test, public ScreenDriver {
 protected:
-    void SetUp() override {
-        m_window = std::make_unique<MDIContainer>();
-        m_window->resize(960, 676);
-        m_window->show();
-        st().CurrencySymbol = QStringLiteral("$");
-        st().PrePayMonth = 12;
-    }
+    void SetUp() override { m_window = NewTestWindow(); }
     void TearDown() override { m_window.reset(); }
 
     ProgramState& st() { return m_window->state(); }

@@ -14,6 +14,7 @@
 #include "support/file_chooser_answer.h"
 #include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "support/test_window.h"
 #include "tables/tables_help_text.h"
 #include "tables/tables_screen.h"
 
@@ -44,11 +45,7 @@ namespace {
 class TablesScreen : public ::testing::Test {
 public:
     void SetUp() override {
-        m_window = std::make_unique<MDIContainer>();
-        m_window->resize(960, 676);
-        m_window->show();
-        st().CurrencySymbol = QStringLiteral("$");
-        st().PrePayMonth = 12;
+        m_window = NewTestWindow();
         st().FirstPaymentDate = QStringLiteral("1/15/2027");
         SetBeepHook([this] { ++m_beeps; });
     }
