@@ -3,9 +3,11 @@
 #include "app/dates.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -166,67 +168,186 @@ QString render(Decimal d, const MaskShape& shape) {
     return out;
 }
 
-// The shape of Mask::Amount, which nearly every amount is rendered by; worked out once.
-const MaskShape& amountShape() {
-    static const MaskShape shape = shapeOf(Mask::Amount);
-    return shape;
+// The shapes of the named masks, which nearly every text is rendered by; worked out once.
+struct NamedShape {
+    QStringView mask;
+    MaskShape shape;
+};
+const std::array<NamedShape, 12>& namedShapes() {
+    static const std::array<NamedShape, 12> shapes = [] {
+        std::array<NamedShape, 12> named{{{Mask::Amount, {}},
+                                          {Mask::TwoDecimals, {}},
+                                          {Mask::Whole, {}},
+                                          {Mask::RateFactor, {}},
+                                          {Mask::UpToTwoDecimals, {}},
+                                          {Mask::Whole4, {}},
+                                          {Mask::Whole2, {}},
+                                          {Mask::TwoDigits, {}},
+                                          {Mask::PointTwoDecimals, {}},
+                                          {Mask::UpToTwoDecimalsShort, {}},
+                                          {Mask::Rate, {}},
+                                          {Mask::ShortDate, {}}}};
+        for (NamedShape& n : named)
+            n.shape = shapeOf(n.mask);
+        return named;
+    }();
+    return shapes;
 }
 
-// Money by a mask of at most four decimals, in integer arithmetic on the ten-thousandths:
-// the same text as render() gives from the exact digits, without building them as strings.
-// The grid, the printouts and the files render thousands of amounts this way.
-QString renderMoneyFast(int64_t raw, const MaskShape& shape) {
-    static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
-    const bool negative = raw < 0;
-    uint64_t q = negative ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
-    const std::size_t places = shape.maxFraction;
-    const uint64_t dropped = kPow10[4 - places];
-    if (dropped > 1) {
+// Ten-thousandths rounded to `places` decimals, a half away from zero, in units of the last
+// place; by constant divisors, which compile to multiplications (a 64-bit division by a
+// variable costs more than the rest of an amount together).
+template <int places> uint64_t roundTenThousandths(uint64_t q) {
+    constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000};
+    constexpr uint64_t dropped = kPow10[4 - places];
+    if constexpr (dropped > 1) {
         const uint64_t rest = q % dropped;
         q /= dropped;
         if (rest * 2 >= dropped) // a half or more goes away from zero
             ++q;
     }
-    const uint64_t unitScale = kPow10[places];
-    uint64_t units = q / unitScale;
-    uint64_t fraction = q % unitScale;
+    return q;
+}
 
-    // At most 20 integer digits, 6 commas, a sign, a point and 4 decimals.
-    char16_t buf[40];
-    char16_t* const end = buf + std::size(buf);
-    char16_t* p = end;
+// A text written from the end of a buffer on the stack, so that the integer shortcut
+// allocates only the finished text (with its padding or currency symbol).
+struct StackText {
+    // At most 20 integer digits, 6 commas, a sign, a point and 8 decimals.
+    char16_t buf[48];
+    char16_t* begin = std::end(buf);
+    QStringView view() const { return QStringView(begin, std::end(buf)); }
+};
+
+// A count of units of the mask's last place as its text: the same text as render() gives
+// from the exact digits, without building them as strings.
+void renderUnits(uint64_t q, bool negative, const MaskShape& shape, StackText& out) {
+    char16_t* p = std::end(out.buf);
+    const bool zero = q == 0;
     // Fraction digits, without the trailing zeros beyond the mask's required ones.
-    std::size_t fractionDigits = places;
-    while (fractionDigits > shape.minFraction && fraction % 10 == 0) {
-        fraction /= 10;
+    std::size_t fractionDigits = shape.maxFraction;
+    while (fractionDigits > shape.minFraction && q % 10 == 0) {
+        q /= 10;
         --fractionDigits;
     }
     for (std::size_t d = 0; d < fractionDigits; ++d) {
-        *--p = char16_t(u'0' + fraction % 10);
-        fraction /= 10;
+        *--p = char16_t(u'0' + q % 10);
+        q /= 10;
     }
     if (shape.hasPoint)
         *--p = u'.';
     // Integer digits from the right, a comma before every third when the mask groups them.
     std::size_t integerDigits = 0;
-    while (units != 0 || integerDigits < shape.minInteger) {
+    while (q != 0 || integerDigits < shape.minInteger) {
         if (shape.grouping && integerDigits != 0 && integerDigits % 3 == 0)
             *--p = u',';
-        *--p = char16_t(u'0' + units % 10);
-        units /= 10;
+        *--p = char16_t(u'0' + q % 10);
+        q /= 10;
         ++integerDigits;
     }
-    if (negative && q != 0)
+    if (negative && !zero)
         *--p = u'-';
-    return QString(reinterpret_cast<const QChar*>(p), qsizetype(end - p));
+    out.begin = p;
 }
 
-// The shape of a mask; the amount mask's without looking at it again.
+// Money by a mask of at most four decimals, in integer arithmetic on the ten-thousandths;
+// `false` for a mask with more decimals. The grid, the printouts and the files render
+// thousands of amounts this way.
+bool renderMoneyFast(int64_t raw, const MaskShape& shape, StackText& out) {
+    const bool negative = raw < 0;
+    const uint64_t magnitude = negative ? uint64_t(0) - uint64_t(raw) : uint64_t(raw);
+    uint64_t q = 0;
+    switch (shape.maxFraction) {
+    case 0: q = roundTenThousandths<0>(magnitude); break;
+    case 1: q = roundTenThousandths<1>(magnitude); break;
+    case 2: q = roundTenThousandths<2>(magnitude); break;
+    case 3: q = roundTenThousandths<3>(magnitude); break;
+    case 4: q = roundTenThousandths<4>(magnitude); break;
+    default: return false;
+    }
+    renderUnits(q, negative, shape, out);
+    return true;
+}
+
+// The shape of a mask; a named mask's without looking at it again.
 const MaskShape& shapeFor(QStringView mask, MaskShape& other) {
-    if (mask.data() == Mask::Amount.data() || mask == Mask::Amount)
-        return amountShape();
+    for (const NamedShape& named : namedShapes())
+        if (mask.data() == named.mask.data() && mask.size() == named.mask.size())
+            return named.shape;
+    if (mask == Mask::Amount)
+        return namedShapes().front().shape;
     other = shapeOf(mask);
     return other;
+}
+
+// A double by a mask of at most eight decimals in integer arithmetic, when that gives the
+// digits of its 15-significant-digit form rounded by the mask; `false` when it may not.
+// Below 1e13 units of the last place those digits lie within 0.005 of a unit of the value,
+// and the product below within 0.0012 of the exact one, so a value more than 0.01 of a unit
+// away from a half rounds the same either way; a value nearer a half, or larger, takes the
+// digits.
+bool renderDoubleFast(double value, const MaskShape& shape, StackText& out) {
+    static constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (shape.maxFraction >= std::size(kScale))
+        return false;
+    const double y = std::fabs(value) * kScale[shape.maxFraction];
+    if (!(y < 1e13))
+        return false;
+    const uint64_t whole = uint64_t(y); // exact: y is below 2^53
+    const double fraction = y - double(whole);
+    if (std::fabs(fraction - 0.5) < 0.01)
+        return false;
+    renderUnits(whole + (fraction > 0.5 ? 1 : 0), std::signbit(value), shape, out);
+    return true;
+}
+
+// The text of a value by a mask: on the stack when the integer shortcut takes it, otherwise
+// from the decimal digits.
+struct MaskText {
+    StackText stack;
+    QString general;
+    bool onStack = false;
+    QStringView view() const { return onStack ? stack.view() : QStringView(general); }
+    QString take() { return onStack ? stack.view().toString() : std::move(general); }
+};
+
+void maskText(double value, QStringView mask, MaskText& out) {
+    if (!std::isfinite(value))
+        return;
+    MaskShape other;
+    const MaskShape& shape = shapeFor(mask, other);
+    out.onStack = renderDoubleFast(value, shape, out.stack);
+    if (!out.onStack)
+        out.general = render(decimalOf(value, 15), shape);
+}
+
+void maskText(Money value, QStringView mask, MaskText& out) {
+    MaskShape other;
+    const MaskShape& shape = shapeFor(mask, other);
+    out.onStack = renderMoneyFast(value.raw(), shape, out.stack);
+    if (!out.onStack)
+        out.general = render(decimalOf(value), shape);
+}
+
+void maskText(float value, QStringView mask, MaskText& out) {
+    if (!std::isfinite(value))
+        return;
+    MaskShape other;
+    out.general = render(decimalOf(value), shapeFor(mask, other));
+}
+
+template <typename Number>
+QString currencyText(QStringView symbol, Number value, QStringView mask, int width) {
+    MaskText text;
+    maskText(value, mask, text);
+    if (text.view().size() > kWidestAmountText.size())
+        return PaddedCurrencyText({}, kAmountOverflowText, width);
+    return PaddedCurrencyText(symbol, text.view(), width);
+}
+
+template <typename Number> QString alignedMaskText(Number value, QStringView mask, int n) {
+    MaskText text;
+    maskText(value, mask, text);
+    return RightAlign(text.view(), n);
 }
 
 } // namespace
@@ -235,26 +356,48 @@ QString format_detail::FormatMaskGeneral(Money value, QStringView mask) {
     return render(decimalOf(value), shapeOf(mask));
 }
 
-QString FormatMask(double value, QStringView mask) {
+QString format_detail::FormatMaskGeneral(double value, QStringView mask) {
     if (!std::isfinite(value))
         return {};
-    MaskShape other;
-    return render(decimalOf(value, 15), shapeFor(mask, other));
+    return render(decimalOf(value, 15), shapeOf(mask));
+}
+
+QString FormatMask(double value, QStringView mask) {
+    MaskText text;
+    maskText(value, mask, text);
+    return text.take();
 }
 
 QString FormatMask(float value, QStringView mask) {
-    if (!std::isfinite(value))
-        return {};
-    MaskShape other;
-    return render(decimalOf(value), shapeFor(mask, other));
+    MaskText text;
+    maskText(value, mask, text);
+    return text.take();
 }
 
 QString FormatMask(Money value, QStringView mask) {
-    MaskShape other;
-    const MaskShape& shape = shapeFor(mask, other);
-    if (shape.maxFraction <= 4)
-        return renderMoneyFast(value.raw(), shape);
-    return render(decimalOf(value), shape);
+    MaskText text;
+    maskText(value, mask, text);
+    return text.take();
+}
+
+QString FormatMaskAligned(double value, QStringView mask, int n) {
+    return alignedMaskText(value, mask, n);
+}
+
+QString FormatMaskAligned(Money value, QStringView mask, int n) {
+    return alignedMaskText(value, mask, n);
+}
+
+QString CurrencyText(QStringView symbol, double value, QStringView mask, int width) {
+    return currencyText(symbol, value, mask, width);
+}
+
+QString CurrencyText(QStringView symbol, float value, QStringView mask, int width) {
+    return currencyText(symbol, value, mask, width);
+}
+
+QString CurrencyText(QStringView symbol, Money value, QStringView mask, int width) {
+    return currencyText(symbol, value, mask, width);
 }
 
 QString FormatMask(QDate date, QStringView mask, const QLocale& locale) {

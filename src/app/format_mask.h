@@ -42,9 +42,11 @@ inline QString FormatMask(int value, QStringView mask) {
     return FormatMask(double(value), mask);
 }
 namespace format_detail {
-// The general rendering of Money from its decimal digits, which FormatMask shortcuts in
-// integer arithmetic; kept so the two can be compared.
+// The general rendering from the decimal digits, which FormatMask shortcuts in integer
+// arithmetic; kept so the two can be compared.
 QString FormatMaskGeneral(Money value, QStringView mask);
+// The same for a double, from its 15 significant digits.
+QString FormatMaskGeneral(double value, QStringView mask);
 } // namespace format_detail
 // Dates: only the "Short Date" mask; an invalid date gives an empty text.
 QString FormatMask(QDate date, QStringView mask, const QLocale& locale);
@@ -57,6 +59,12 @@ QString PlainNumber(double value, int significantDigits);
 // A text of exactly n characters: the text at the right end with blanks in front; a text
 // longer than n is cut to its first n characters.
 QString RightAlign(QStringView text, int n);
+// RightAlign(FormatMask(value, mask), n), with one allocation instead of two.
+QString FormatMaskAligned(double value, QStringView mask, int n);
+QString FormatMaskAligned(Money value, QStringView mask, int n);
+inline QString FormatMaskAligned(int value, QStringView mask, int n) {
+    return FormatMaskAligned(double(value), mask, n);
+}
 // As RightAlign, but a text longer than n is kept whole: for amounts, where a cut would show a
 // wrong figure.
 QString RightAlignWhole(QStringView text, int n);
@@ -82,9 +90,6 @@ template <typename Number> QString ShownAmount(Number value, QStringView mask) {
 // for it); one wider than kWidestAmountText shows as kAmountOverflowText.
 // `symbol` and `amount` side by side, right-aligned in `width` characters or whole when longer.
 QString PaddedCurrencyText(QStringView symbol, QStringView amount, int width);
-template <typename Number>
-QString CurrencyText(QStringView symbol, Number value, QStringView mask, int width) {
-    const QString amount = ShownAmount(value, mask);
-    return PaddedCurrencyText(amount == kAmountOverflowText ? QStringView() : symbol, amount,
-                              width);
-}
+QString CurrencyText(QStringView symbol, double value, QStringView mask, int width);
+QString CurrencyText(QStringView symbol, float value, QStringView mask, int width);
+QString CurrencyText(QStringView symbol, Money value, QStringView mask, int width);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
 #include <random>
 
@@ -123,25 +124,27 @@ TEST(RightAlign, PadsOrCuts) {
     EXPECT_EQ(RightAlign(u"abc", 0), "");
 }
 
-// Money takes an integer shortcut through the masks; it must render every amount exactly as
-// the general rendering from the decimal digits does.
+// Money and doubles take an integer shortcut through the masks; they must render every
+// value exactly as the general rendering from the decimal digits does.
+const QStringView kEveryMaskShape[] = {Mask::Whole,
+                                       Mask::Whole4,
+                                       Mask::Whole2,
+                                       Mask::TwoDigits,
+                                       Mask::TwoDecimals,
+                                       Mask::PointTwoDecimals,
+                                       Mask::UpToTwoDecimals,
+                                       Mask::UpToTwoDecimalsShort,
+                                       Mask::Rate,
+                                       Mask::Amount,
+                                       u"###,,###.00",
+                                       u"####,,###.00",
+                                       u"##,,###.00",
+                                       Mask::RateFactor,
+                                       u"0.0000",
+                                       u"#,##0.0##"};
+
 TEST(FormatMask, MoneyShortcutAgreesWithTheGeneralRendering) {
-    const QStringView masks[] = {Mask::Whole,
-                                 Mask::Whole4,
-                                 Mask::Whole2,
-                                 Mask::TwoDigits,
-                                 Mask::TwoDecimals,
-                                 Mask::PointTwoDecimals,
-                                 Mask::UpToTwoDecimals,
-                                 Mask::UpToTwoDecimalsShort,
-                                 Mask::Rate,
-                                 Mask::Amount,
-                                 u"###,,###.00",
-                                 u"####,,###.00",
-                                 u"##,,###.00",
-                                 Mask::RateFactor,
-                                 u"0.0000",
-                                 u"#,##0.0##"};
+    const auto& masks = kEveryMaskShape;
     std::mt19937_64 random(1213);
     std::uniform_int_distribution<int> shift(1, 62);
     for (int n = 0; n < 50'000; ++n) {
@@ -162,4 +165,59 @@ TEST(FormatMask, MoneyShortcutAgreesWithTheGeneralRendering) {
             EXPECT_EQ(FormatMask(Money::fromRaw(raw), mask),
                       format_detail::FormatMaskGeneral(Money::fromRaw(raw), mask))
                 << raw;
+}
+
+TEST(FormatMask, DoubleShortcutAgreesWithTheGeneralRendering) {
+    std::mt19937_64 random(1214);
+    std::uniform_real_distribution<double> exponent(-7.0, 12.0);
+    std::uniform_int_distribution<int64_t> cents(0, 99'999'999'999);
+    std::vector<double> values = {0.0,   -0.0,       0.5,           -0.5, 2.675,
+                                  1.005, 0.004951,   999999999.995, 1e9,  1e9 - 0.005,
+                                  0.125, -0.0049999, 123456.785,    1e15, 4.35e-7};
+    for (int n = 0; n < 150'000; ++n) {
+        double v = std::pow(10.0, exponent(random));
+        switch (n % 5) {
+        case 0: break;
+        // A half at the second, third or fourth decimal, and its neighbours a few ulps away.
+        case 1: v = (double(cents(random)) + 0.5) / 100.0; break;
+        case 2: v = std::nextafter((double(cents(random) / 10) + 0.5) / 1000.0, 0.0); break;
+        case 3: v = (double(cents(random)) + 0.5 + double(n % 7 - 3) * 1e-7) / 10000.0; break;
+        // A half at the eighth decimal, where rate factors end.
+        default: v = (double(cents(random) % 10'000'000) + 0.5 + double(n % 5 - 2) * 0.006) / 1e8;
+        }
+        if (n % 3 == 0)
+            v = -v;
+        values.push_back(v);
+    }
+    for (double v : values)
+        for (QStringView mask : kEveryMaskShape)
+            ASSERT_EQ(FormatMask(v, mask), format_detail::FormatMaskGeneral(v, mask))
+                << std::setprecision(17) << v << " " << mask.toString().toStdString();
+}
+
+TEST(CurrencyText, PadsKeepsWholeOrShowsOverflow) {
+    struct Case {
+        double value;
+        int width;
+        const char* text;
+    } cases[] = {
+        {843.75, 12, "     $843.75"},          {-0.004, 6, "  $.00"},
+        {123456789.125, 8, "$123,456,789.13"}, {99999999999.99, 4, "$99,999,999,999.99"},
+        {100000000000.0, 8, "   #####"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CurrencyText(u"$", c.value, Mask::Amount, c.width), QString::fromLatin1(c.text))
+            << c.value;
+        EXPECT_EQ(CurrencyText(u"$", *ToMoney(c.value), Mask::Amount, c.width),
+                  QString::fromLatin1(c.text))
+            << c.value;
+    }
+    EXPECT_EQ(CurrencyText(u"DM ", 2.675f, Mask::Amount, 9), "  DM 2.68");
+}
+
+TEST(FormatMaskAligned, IsRightAlignOfTheMaskText) {
+    EXPECT_EQ(FormatMaskAligned(26, Mask::Whole, 12), "          26");
+    EXPECT_EQ(FormatMaskAligned(1234.5678, Mask::TwoDecimals, 4), "1234");
+    EXPECT_EQ(FormatMaskAligned(Money::fromRaw(-12345), Mask::Amount, 7), "  -1.23");
+    EXPECT_EQ(FormatMaskAligned(0.0084375, Mask::RateFactor, 10), " 0.0084375");
 }
