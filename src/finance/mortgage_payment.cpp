@@ -14,6 +14,7 @@ std::optional<MortgagePayments> MortgagePayment(double principal, float ratePerc
     const double D = 1.0 / Power(g, e);
     const double L = principal;
     MortgagePayments out;
+    out.monthlyFactor = im;
     out.monthly = L * im / (1.0 - D);
     out.perPeriod = L * (im * share) / (1.0 - D);
     if (1.0 - D == 0.0 || !std::isfinite(out.perPeriod) || !std::isfinite(out.monthly))

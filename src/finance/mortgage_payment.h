@@ -5,8 +5,9 @@
 #include <optional>
 
 struct MortgagePayments {
-    double monthly = 0.0;   // M, the payment if payments were monthly
-    double perPeriod = 0.0; // the payment of one period of the chosen frequency
+    double monthly = 0.0;       // M, the payment if payments were monthly
+    double perPeriod = 0.0;     // the payment of one period of the chosen frequency
+    double monthlyFactor = 0.0; // im, the monthly rate factor the payments came from
 };
 
 // For a loan of `principal` at `ratePercent` a year (6.5 means 6.5 %) compounded

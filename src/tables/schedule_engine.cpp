@@ -54,11 +54,6 @@ std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
 
 namespace {
 
-// The year in which payment k falls: the smallest whole number not below k / perYear.
-int yearOfPayment(int k, int perYear) {
-    return (k + perYear - 1) / perYear;
-}
-
 // The first payment of each year that carries an additional payment comes after this many
 // payments; month code 12 means the first month.
 int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
@@ -98,41 +93,74 @@ QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
     return first;
 }
 
-// The additional-payment check at payment k: the amount of the payment's year raises the
-// principal part R when it stays below the balance less the previous principal part. Out
-// of line: it runs once a year, and the payment loop stays small without it.
+// The additional-payment check at payment k, in year Y: the amount of that year raises the
+// principal part R when it stays below the balance less the previous principal part.
 // R comes back in the result rather than through a reference, so that the loop can keep it
 // in a register.
 struct RaisedPart {
     ScheduleFailure failure;
     double R;
 };
-[[gnu::noinline]] RaisedPart applyAdditionalPayment(const ScheduleInputs& in, int k, int perYear,
-                                                    int16_t monthShown, double B, double R,
-                                                    const std::vector<ScheduleRow>& rows,
-                                                    ScheduleResult& result) {
-    const int Y = yearOfPayment(k, perYear);
-    if (Y > kMaxYearRows)
-        return {ScheduleFailure::TooManyYears, R};
+RaisedPart raisedPart(const ScheduleInputs& in, int k, int Y, int16_t monthShown, Money balance,
+                      Money part, double R, const std::vector<ScheduleRow>& rows,
+                      ScheduleResult& result) {
     const Money a = in.prePayTable(Y, PrePayCol::Amount);
+    const std::optional<Money> ceiling =
+        Money::CheckedDifference(balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
+    if (!ceiling)
+        return {ScheduleFailure::OutOfRange, R};
+    if (a < *ceiling) {
+        const std::optional<Money> raised = Money::CheckedSum(part, a);
+        if (!raised)
+            return {ScheduleFailure::OutOfRange, R};
+        if (a > Money())
+            result.additionalPaymentsApplied.push_back(
+                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown, int16_t(k), a});
+        return {ScheduleFailure::None, raised->toDouble()};
+    }
+    return {ScheduleFailure::None, R};
+}
+
+// The check with the balance and R rounded carefully. R is rounded only when the amount is
+// applied, so that a part beyond the range of Money fails only then.
+[[gnu::noinline, gnu::cold]] RaisedPart
+applyAdditionalPaymentCarefully(const ScheduleInputs& in, int k, int Y, int16_t monthShown,
+                                double B, double R, const std::vector<ScheduleRow>& rows,
+                                ScheduleResult& result) {
     const std::optional<Money> balance = ToMoney(B);
     if (!balance)
         return {ScheduleFailure::OutOfRange, R};
+    const Money a = in.prePayTable(Y, PrePayCol::Amount);
     const std::optional<Money> ceiling =
         Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
     if (!ceiling)
         return {ScheduleFailure::OutOfRange, R};
     if (a < *ceiling) {
         const std::optional<Money> part = ToMoney(R);
-        const std::optional<Money> raised = part ? Money::CheckedSum(*part, a) : std::nullopt;
-        if (!raised)
+        if (!part)
             return {ScheduleFailure::OutOfRange, R};
-        R = raised->toDouble();
-        if (a > Money())
-            result.additionalPaymentsApplied.push_back(
-                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown, int16_t(k), a});
+        return raisedPart(in, k, Y, monthShown, *balance, *part, R, rows, result);
     }
     return {ScheduleFailure::None, R};
+}
+
+// The check as the loop calls it, once a year and out of line so that the payment loop stays
+// small. The balance and R are rounded by the one-instruction fast path and held as plain
+// integers (an optional read back through the stack stalls every call); when either may not
+// be ToMoney's answer the check runs again carefully.
+[[gnu::noinline]] RaisedPart applyAdditionalPayment(const ScheduleInputs& in, int k, int Y,
+                                                    int16_t monthShown, double B, double R,
+                                                    const std::vector<ScheduleRow>& rows,
+                                                    ScheduleResult& result) {
+    if (Y > kMaxYearRows)
+        return {ScheduleFailure::TooManyYears, R};
+    bool suspect = false;
+    const int64_t balance = money_detail::RoundNearHalfAware(B, suspect);
+    const int64_t part = money_detail::RoundNearHalfAware(R, suspect);
+    if (suspect)
+        return applyAdditionalPaymentCarefully(in, k, Y, monthShown, B, R, rows, result);
+    return raisedPart(in, k, Y, monthShown, Money::fromRaw(balance), Money::fromRaw(part), R, rows,
+                      result);
 }
 
 // Where the payment loop stands between two rows: the loop figures, the parts of the last
@@ -146,7 +174,6 @@ struct LoopState {
 // Rounds each amount by the one-instruction fast path on its own; `suspect` tells that one of
 // the row's amounts may not be ToMoney's answer, and the stretch ends after that row.
 struct RowByRowRounding {
-    static constexpr bool kEndsStretchAtSuspectRow = true;
     bool suspect = false;
     void round(ScheduleRow& row, double Ik, double Rk, double B, double sumI, double sumR) {
         using namespace ScheduleCol;
@@ -161,28 +188,26 @@ struct RowByRowRounding {
 
 #if defined(__SSE2__)
 // Rounds the amounts in pairs: x + 1.5 * 2^52 rounds x to a whole number, a half to even, as
-// the processor's conversion does, and leaves that number in the low bits of the sum. Nothing
-// is tested per row: the largest distance from a whole number and the largest magnitude are
-// kept, and vouches() tells after the stretch whether every amount was clear of a half and
-// within the range of this rounding.
+// the processor's conversion does, and leaves that number in the low bits of the sum, as long
+// as x stays below 2^51. Nothing is tested per row: the largest distance from a whole number
+// and the smallest principal part are kept, and vouches() tells after the chunk whether every
+// amount was clear of a half and within the range of this rounding.
 struct PairwiseRounding {
-    static constexpr bool kEndsStretchAtSuspectRow = false;
     const __m128d scale = _mm_set1_pd(double(Money::Scale));
     const __m128d magic = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
     const __m128d magnitudeMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
     __m128d worstFraction = _mm_setzero_pd();
-    __m128d worstMagnitude = _mm_setzero_pd();
+    double smallestPart = 0.0;
 
     // Two amounts (in units) as ten-thousandths, stored side by side from `out`.
     void roundPair(__m128d units, Money* out) {
         const __m128d x = _mm_mul_pd(units, scale);
         const __m128d t = _mm_add_pd(x, magic);
         const __m128d nearest = _mm_sub_pd(t, magic);
-        // The new value second: a NaN in it wins. A NaN in the loop figures stays in them to
-        // the last row, so it reaches vouches() (which looks at them too).
+        // A NaN here may be lost to a later maximum; it stays in the loop figures, though,
+        // which vouches() looks at too.
         worstFraction =
             _mm_max_pd(worstFraction, _mm_and_pd(_mm_sub_pd(x, nearest), magnitudeMask));
-        worstMagnitude = _mm_max_pd(worstMagnitude, _mm_and_pd(x, magnitudeMask));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                          _mm_sub_epi64(_mm_castpd_si128(t), _mm_castpd_si128(magic)));
     }
@@ -194,67 +219,154 @@ struct PairwiseRounding {
         roundPair(_mm_set_pd(sumI, B), &row[Balance]);
         // The date beside the cumulative principal is zero here; dates are filled in later.
         roundPair(_mm_set_sd(sumR), &row[CumPrincipal]);
+        smallestPart = std::min(smallestPart, Rk);
     }
-    bool vouches(const LoopState& s) const {
+    // Whether every amount of the rows from `start` to `end` was rounded right. The interest
+    // parts are never below zero (a payment that finds one stops the loop), so with the
+    // principal parts not below zero either the sums only grow and the balance only falls:
+    // no amount of the chunk is larger than the largest of the balances before its first row
+    // and after its last and the sums at its end. Below 2e11 units they stay clear of the 2^51
+    // ten-thousandths the rounding needs.
+    bool vouches(const LoopState& start, const LoopState& end) const {
         const __m128d fraction =
             _mm_max_sd(worstFraction, _mm_unpackhi_pd(worstFraction, worstFraction));
-        const __m128d magnitude =
-            _mm_max_sd(worstMagnitude, _mm_unpackhi_pd(worstMagnitude, worstMagnitude));
-        // Written as "below" so that a NaN fails; 2e15 stays clear of the 2^51 the rounding
-        // needs.
-        return _mm_cvtsd_f64(fraction) < 0.5 - 1e-6 && _mm_cvtsd_f64(magnitude) < 2.0e15 &&
-               std::isfinite(s.B) && std::isfinite(s.sumI) && std::isfinite(s.sumR);
+        constexpr double kLimit = 2.0e11;
+        // Written as "below" and "not below" so that a NaN fails.
+        return _mm_cvtsd_f64(fraction) < 0.5 - 1e-6 && smallestPart >= 0.0 && start.sumI >= 0.0 &&
+               start.sumR >= 0.0 && std::fabs(start.B) < kLimit &&
+               std::fabs(end.balanceOfLastRow) < kLimit && end.sumI < kLimit && end.sumR < kLimit;
     }
 };
 #endif
 
-// The payment rows s.k..last, rounded by `rounding`; `repaid` when a payment found the balance
-// already below zero. Calls nothing, so that the loop figures stay in registers.
+// Payment s.k, rounded by `rounding`, unless it finds the balance already below zero: then
+// `false` and nothing written. Calls nothing, so that the loop figures stay in registers.
 template <typename Rounding>
+inline bool runRow(ScheduleRow* table, double i, double P, bool writeYears, int perYear,
+                   LoopState& s, Rounding& rounding) {
+    s.Ik = s.I;
+    s.Rk = s.R;
+    s.B -= s.Rk;
+    s.I = i * s.B;
+    s.R = P - s.I;
+    if (s.Ik < 0.0) // the balance was already below zero before this payment
+        return false;
+    s.sumI += s.Ik;
+    s.sumR += s.Rk;
+    ScheduleRow& row = table[s.k];
+    rounding.round(row, s.Ik, s.Rk, s.B, s.sumI, s.sumR);
+    row[ScheduleCol::Number] = Money::fromUnits(s.k);
+    if (writeYears)
+        row[ScheduleCol::Year] = Money::fromUnits(s.year);
+    if (--s.leftInYear == 0) {
+        ++s.year;
+        s.leftInYear = perYear;
+    }
+    s.balanceOfLastRow = s.B;
+    s.N = s.k;
+    return true;
+}
+
+// The payment rows s.k..last rounded row by row, up to the first suspect row; `repaid` when a
+// payment found the balance already below zero.
 inline void runStretch(ScheduleRow* table, int last, double i, double P, bool writeYears,
-                       int perYear, LoopState& s, Rounding& rounding, bool& repaid) {
+                       int perYear, LoopState& s, RowByRowRounding& rounding, bool& repaid) {
     for (; s.k <= last; ++s.k) {
-        s.Ik = s.I;
-        s.Rk = s.R;
-        s.B -= s.Rk;
-        s.I = i * s.B;
-        s.R = P - s.I;
-        if (s.Ik < 0.0) { // the balance was already below zero before this payment
+        if (!runRow(table, i, P, writeYears, perYear, s, rounding)) {
             repaid = true;
             break;
         }
-        s.sumI += s.Ik;
-        s.sumR += s.Rk;
-        ScheduleRow& row = table[s.k];
-        rounding.round(row, s.Ik, s.Rk, s.B, s.sumI, s.sumR);
-        row[ScheduleCol::Number] = Money::fromUnits(s.k);
-        if (writeYears)
-            row[ScheduleCol::Year] = Money::fromUnits(s.year);
-        if (--s.leftInYear == 0) {
-            ++s.year;
-            s.leftInYear = perYear;
-        }
-        s.balanceOfLastRow = s.B;
-        s.N = s.k;
-        if constexpr (Rounding::kEndsStretchAtSuspectRow) {
-            if (rounding.suspect) {
-                ++s.k;
-                break;
-            }
+        if (rounding.suspect) {
+            ++s.k;
+            break;
         }
     }
 }
 
+// Where the additional-payment checks stand: the next payment that has one and the anchor
+// it moves on from.
+struct CheckPlace {
+    int anchor;
+    int nextCheck;
+    void passed(int k, int perYear) {
+        if (k > 1)
+            anchor += perYear;
+        nextCheck = anchor + 1;
+    }
+};
+
+#if defined(__SSE2__)
+// The rows between two vouching points, and the additional-payment checks among them.
+inline constexpr int kChunkRows = 128;
+
+// Additional payments applied by the pairwise route, kept in place (a call in the loop would
+// spill its figures) until their chunk is vouched for.
+struct AppliedInChunks {
+    std::array<std::array<int16_t, 2>, kYearRows + 1> kAndYear;
+    int count = 0;
+    void moveTo(const ScheduleInputs& in, int16_t monthShown, ScheduleResult& result) {
+        for (int n = 0; n < count; ++n) {
+            const int Y = kAndYear[std::size_t(n)][1];
+            result.additionalPaymentsApplied.push_back(
+                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown,
+                 kAndYear[std::size_t(n)][0], in.prePayTable(Y, PrePayCol::Amount)});
+        }
+        count = 0;
+    }
+};
+
+// The payment rows s.k..last rounded pairwise, with the additional-payment checks among them
+// done in place on amounts rounded the same way. `false` when a check needs the careful
+// route: a year beyond the table, or an amount beyond the range of Money; the chunk then runs
+// again on that route, which reports it.
+template <bool writeYears>
+inline bool runChunk(ScheduleRow* table, int last, double i, double P, int perYear,
+                     const int64_t* prePayAmounts, LoopState& s, CheckPlace& checks,
+                     AppliedInChunks& applied, PairwiseRounding& rounding, bool& repaid) {
+    for (; s.k <= last; ++s.k) {
+        if (s.k == checks.nextCheck) [[unlikely]] {
+            // The balance here lies between the chunk's ends, which vouches() bounds; the part
+            // about to be raised does not.
+            if (s.year > kMaxYearRows || applied.count > kMaxYearRows || !(std::fabs(s.R) < 2.0e11))
+                return false;
+            Money balanceAndPart[2];
+            rounding.roundPair(_mm_set_pd(s.R, s.B), balanceAndPart);
+            const int64_t a = prePayAmounts[s.year];
+            int64_t ceiling = 0;
+            if (__builtin_sub_overflow(balanceAndPart[0].raw(),
+                                       table[s.k - 1][ScheduleCol::Principal].raw(), &ceiling))
+                return false;
+            if (a < ceiling) {
+                int64_t raised = 0;
+                if (__builtin_add_overflow(balanceAndPart[1].raw(), a, &raised))
+                    return false;
+                s.R = Money::fromRaw(raised).toDouble();
+                if (a > 0)
+                    applied.kAndYear[std::size_t(applied.count++)] = {int16_t(s.k),
+                                                                      int16_t(s.year)};
+            }
+            checks.passed(s.k, perYear);
+        }
+        if (!runRow(table, i, P, writeYears, perYear, s, rounding)) {
+            repaid = true;
+            break;
+        }
+    }
+    return true;
+}
+#endif
+
 // The payment loop and the settlement of the final payment. Fills result.schedule rows
 // 0..N, the applied additional payments and the loop figures.
 //
-// The rows between two additional-payment checks run in an inner loop that calls nothing,
-// so the balance and the sums stay in registers (every call would spill them). With
-// `pairwise` the stretch first runs with the amounts rounded two at a time; a stretch it cannot
-// vouch for runs again row by row, where each amount is rounded by the one-instruction fast
-// path, and the rare amount that lies within a hair of a half, or beyond the range of Money,
-// ends the stretch and is rounded again carefully. The rows are the same either way. Payment
-// dates are filled in afterwards for the same reason.
+// The rows run in inner loops that call nothing, so the balance and the sums stay in
+// registers (every call would spill them). With `pairwise` the rows run in chunks with their
+// amounts rounded two at a time and the yearly additional-payment checks in place; a chunk
+// it cannot vouch for runs again on the careful route: there each amount is rounded by the
+// one-instruction fast path on its own, the rare amount that lies within a hair of a half,
+// or beyond the range of Money, ends the stretch and is rounded again carefully, and the
+// checks are made out of line. The rows are the same either way. Payment dates are filled in
+// afterwards for the same reason.
 ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
                                ScheduleResult& result, [[maybe_unused]] bool pairwise) {
     const int perYear = plan.paymentsPerYear;
@@ -268,6 +380,7 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     // Every row the loop can write, at once; the rows after the last payment go at the end.
     std::vector<ScheduleRow>& rows = result.schedule;
     rows.assign(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1, ScheduleRow{});
+    ScheduleRow* const table = rows.data();
 
     LoopState s{};
     s.B = plan.principal;
@@ -276,21 +389,55 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     s.balanceOfLastRow = s.B;
     // The additional-payment check runs on payment 1 for the first month, and then each time
     // k - 1 reaches the anchor, which moves on by a year of payments after every check.
-    int anchor = firstPrePayAnchor(perYear, in.prePayMonth);
-    int nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : anchor + 1;
+    CheckPlace checks;
+    checks.anchor = firstPrePayAnchor(perYear, in.prePayMonth);
+    checks.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : checks.anchor + 1;
     // The year of payment k, counted rather than divided.
     s.year = 1;
     s.leftInYear = perYear;
     s.N = 0;
     s.k = 1;
 
+#if defined(__SSE2__)
+    std::array<int64_t, kYearRows> prePayAmounts{};
+    for (int y = 1; y < kYearRows; ++y)
+        prePayAmounts[std::size_t(y)] = in.prePayTable(y, PrePayCol::Amount).raw();
+    AppliedInChunks applied;
+#endif
+
     while (s.k <= toRun) {
-        if (s.k == nextCheck) {
-            if (s.k > 1)
-                anchor += perYear;
-            nextCheck = anchor + 1;
+        bool repaid = false;
+#if defined(__SSE2__)
+        // First a chunk with the amounts rounded two at a time and checked once at its end.
+        // Nearly always nothing lies near a half and the chunk is done; otherwise it runs
+        // again on the careful route from the same start, which finds the row.
+        const int chunkEnd = std::min({toRun, kMaxScheduleRows, s.k + kChunkRows - 1});
+        if (pairwise && s.k <= chunkEnd) {
+            const LoopState start = s;
+            const CheckPlace checksAtStart = checks;
+            const int appliedAtStart = applied.count;
+            PairwiseRounding rounding;
+            const bool ran =
+                writeYears ? runChunk<true>(table, chunkEnd, i, P, perYear, prePayAmounts.data(), s,
+                                            checks, applied, rounding, repaid)
+                           : runChunk<false>(table, chunkEnd, i, P, perYear, prePayAmounts.data(),
+                                             s, checks, applied, rounding, repaid);
+            if (ran && rounding.vouches(start, s)) {
+                if (repaid)
+                    break;
+                continue;
+            }
+            s = start;
+            checks = checksAtStart;
+            applied.count = appliedAtStart;
+            repaid = false;
+        }
+        applied.moveTo(in, monthShown, result);
+#endif
+        if (s.k == checks.nextCheck) {
+            checks.passed(s.k, perYear);
             const RaisedPart raised =
-                applyAdditionalPayment(in, s.k, perYear, monthShown, s.B, s.R, rows, result);
+                applyAdditionalPayment(in, s.k, s.year, monthShown, s.B, s.R, rows, result);
             if (raised.failure != ScheduleFailure::None)
                 return raised.failure;
             s.R = raised.R;
@@ -302,26 +449,7 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
             return ScheduleFailure::TooManyRows;
         }
 
-        const int last = std::min({toRun, kMaxScheduleRows, nextCheck - 1});
-        ScheduleRow* const table = rows.data();
-        bool repaid = false;
-#if defined(__SSE2__)
-        // First the whole stretch with the amounts rounded two at a time and checked once at
-        // its end. Nearly always nothing lies near a half and the stretch is done; otherwise
-        // it runs again row by row from the same start, which finds the row.
-        if (pairwise) {
-            const LoopState start = s;
-            PairwiseRounding rounding;
-            runStretch(table, last, i, P, writeYears, perYear, s, rounding, repaid);
-            if (rounding.vouches(s)) {
-                if (repaid)
-                    break;
-                continue;
-            }
-            s = start;
-            repaid = false;
-        }
-#endif
+        const int last = std::min({toRun, kMaxScheduleRows, checks.nextCheck - 1});
         RowByRowRounding rounding;
         runStretch(table, last, i, P, writeYears, perYear, s, rounding, repaid);
         if (rounding.suspect) {
@@ -338,6 +466,9 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
         if (repaid)
             break;
     }
+#if defined(__SSE2__)
+    applied.moveTo(in, monthShown, result);
+#endif
     const int N = s.N;
     const double B = s.B;
     const double sumI = s.sumI;
@@ -490,15 +621,19 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     }
     const FrequencyRow& freq = *plan.frequency;
 
-    // Rates. For monthly payments the periodic and the monthly factor are the same value.
-    const double p = PaymentPeriodsPerYear(freq, in.periodsPerYear2Weeks, in.periodsPerYear1Week);
-    const double im = MonthlyRateFactor(in.ratePercent, c);
-    const double f = PeriodicRateFactor(in.ratePercent, c, p);
-    plan.rate = freq.periods == PaymentPeriods::Twelve ? im : f;
-    outcome.periodicRText = PeriodicRText(plan.rate);
-
+    // Rates. Monthly payments take the monthly factor the payment formula worked out (the
+    // same value), and the periodic one is not needed.
     const std::optional<MortgagePayments> payments =
         MortgagePayment(in.principal, in.ratePercent, c, in.years, freq.share);
+    if (freq.periods == PaymentPeriods::Twelve) {
+        plan.rate = payments ? payments->monthlyFactor : MonthlyRateFactor(in.ratePercent, c);
+    } else {
+        const double p =
+            PaymentPeriodsPerYear(freq, in.periodsPerYear2Weeks, in.periodsPerYear1Week);
+        plan.rate = PeriodicRateFactor(in.ratePercent, c, p);
+    }
+    // The rate factor shows also when there is no payment.
+    outcome.periodicRText = PeriodicRText(plan.rate);
     if (!payments) {
         outcome.failure = ScheduleFailure::NoPayment;
         return outcome;
@@ -581,16 +716,19 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         result.interestSavings = 0.0;
 
     buildAppliedList(in, result);
-    result.graphTitle = (mortgage ? kMortgageGraphTitle : kLoanGraphTitle).toString();
+    // The title's text is static: the result refers to it rather than copying it.
+    const QStringView title = mortgage ? kMortgageGraphTitle : kLoanGraphTitle;
+    result.graphTitle =
+        QString::fromRawData(reinterpret_cast<const QChar*>(title.data()), title.size());
 
     ScheduleLabels& labels = result.labels;
     labels.inDays = outcome.inDaysText;
     labels.periodicR = outcome.periodicRText;
-    labels.numPmtsYear = RightAlign(FormatMask(plan.paymentsPerYear, Mask::Whole), 12);
+    labels.numPmtsYear = FormatMaskAligned(plan.paymentsPerYear, Mask::Whole, 12);
     labels.inMonthPI = amountLabel(in.currencySymbol, plan.payment);
     const double yearsToFinal = double(N) / double(plan.paymentsPerYear);
-    labels.endMortYear = RightAlign(
-        FormatMask(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals), 12);
+    labels.endMortYear =
+        FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
     labels.allPayments = amountLabel(in.currencySymbol, totalPaid->toDouble());
     labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
 
