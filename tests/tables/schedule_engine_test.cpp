@@ -390,6 +390,14 @@ TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowLoop) {
         if (n % 2 == 0)
             for (int y = 1; y <= 40; y += 1 + pick(random) % 7)
                 SetPrePayment(in, y, double(pick(random) % 500000) / 100.0);
+        // Amounts that lower the principal part, even below zero, and loans that run past the
+        // last year of the table.
+        if (n % 14 == 0)
+            SetPrePayment(in, 1 + pick(random) % 5, -double(pick(random) % 5000000) / 100.0);
+        if (n % 25 == 0) {
+            in.tableKind = kTableKindLoan;
+            in.years = float(46 + pick(random) % 5);
+        }
         if (n == 0) {
             // The weekly 40-year mortgage at 363 days: its cumulative interest of row 1801 lies
             // within a hair of a half ten-thousandth.
