@@ -102,8 +102,7 @@ struct RaisedPart {
     double R;
 };
 RaisedPart raisedPart(const ScheduleInputs& in, int k, int Y, int16_t monthShown, Money balance,
-                      Money part, double R, const std::vector<ScheduleRow>& rows,
-                      ScheduleResult& result) {
+                      Money part, double R, const ScheduleRows& rows, ScheduleResult& result) {
     const Money a = in.prePayTable(Y, PrePayCol::Amount);
     const std::optional<Money> ceiling =
         Money::CheckedDifference(balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
@@ -125,7 +124,7 @@ RaisedPart raisedPart(const ScheduleInputs& in, int k, int Y, int16_t monthShown
 // applied, so that a part beyond the range of Money fails only then.
 [[gnu::noinline, gnu::cold]] RaisedPart
 applyAdditionalPaymentCarefully(const ScheduleInputs& in, int k, int Y, int16_t monthShown,
-                                double B, double R, const std::vector<ScheduleRow>& rows,
+                                double B, double R, const ScheduleRows& rows,
                                 ScheduleResult& result) {
     const std::optional<Money> balance = ToMoney(B);
     if (!balance)
@@ -150,7 +149,7 @@ applyAdditionalPaymentCarefully(const ScheduleInputs& in, int k, int Y, int16_t 
 // be ToMoney's answer the check runs again carefully.
 [[gnu::noinline]] RaisedPart applyAdditionalPayment(const ScheduleInputs& in, int k, int Y,
                                                     int16_t monthShown, double B, double R,
-                                                    const std::vector<ScheduleRow>& rows,
+                                                    const ScheduleRows& rows,
                                                     ScheduleResult& result) {
     if (Y > kMaxYearRows)
         return {ScheduleFailure::TooManyYears, R};
@@ -183,6 +182,7 @@ struct RowByRowRounding {
         row[Balance] = Money::fromRaw(RoundNearHalfAware(B, suspect));
         row[CumInterest] = Money::fromRaw(RoundNearHalfAware(sumI, suspect));
         row[CumPrincipal] = Money::fromRaw(RoundNearHalfAware(sumR, suspect));
+        row[Date] = Money(); // dates are filled in later
     }
 };
 
@@ -256,8 +256,7 @@ inline bool runRow(ScheduleRow* table, double i, double P, bool writeYears, int 
     ScheduleRow& row = table[s.k];
     rounding.round(row, s.Ik, s.Rk, s.B, s.sumI, s.sumR);
     row[ScheduleCol::Number] = Money::fromUnits(s.k);
-    if (writeYears)
-        row[ScheduleCol::Year] = Money::fromUnits(s.year);
+    row[ScheduleCol::Year] = writeYears ? Money::fromUnits(s.year) : Money();
     if (--s.leftInYear == 0) {
         ++s.year;
         s.leftInYear = perYear;
@@ -378,8 +377,11 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     const int toRun = plan.paymentsToRun;
 
     // Every row the loop can write, at once; the rows after the last payment go at the end.
-    std::vector<ScheduleRow>& rows = result.schedule;
-    rows.assign(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1, ScheduleRow{});
+    ScheduleRows& rows = result.schedule;
+    // Rows are not cleared: the loop writes every cell of the rows it keeps.
+    rows.clear();
+    rows.resize(std::size_t(std::clamp(toRun, 0, kMaxScheduleRows)) + 1);
+    rows[0] = ScheduleRow{};
     ScheduleRow* const table = rows.data();
 
     LoopState s{};
@@ -522,7 +524,7 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
     const int perYear = plan.paymentsPerYear;
     const int N = result.paymentRows;
     const int years = result.yearRows;
-    std::vector<ScheduleRow>& rows = result.schedule;
+    ScheduleRows& rows = result.schedule;
     std::vector<ScheduleRow>& totals = result.yearTotals;
     totals.assign(std::size_t(years) + 1, ScheduleRow{});
 

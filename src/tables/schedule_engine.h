@@ -12,7 +12,11 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 inline constexpr int16_t kTableKindMortgage = 1;
@@ -27,6 +31,27 @@ inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Ap
 
 // One row of the schedule, its columns as Schedule holds them (ScheduleCol).
 using ScheduleRow = std::array<Money, 8>;
+
+// Allocates schedule rows without clearing them: the payment loop writes every cell of each
+// row it keeps, and clearing two thousand rows first took a tenth of a calculation. A row is
+// a plain array of Money, with trivial copies and destruction, so its storage holds it as
+// soon as it is allocated. Debug builds fill new rows with a pattern instead, so that a cell
+// the loop failed to write shows in the tests rather than reading as zero.
+template <typename T> struct UnclearedRowAllocator : std::allocator<T> {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    template <typename U> struct rebind { using other = UnclearedRowAllocator<U>; };
+    UnclearedRowAllocator() = default;
+    template <typename U> UnclearedRowAllocator(const UnclearedRowAllocator<U>&) noexcept {}
+    void construct([[maybe_unused]] T* p) noexcept {
+#ifndef NDEBUG
+        std::memset(static_cast<void*>(p), 0xa5, sizeof(T));
+#endif
+    }
+    template <typename... Args> void construct(T* p, Args&&... args) {
+        std::construct_at(p, std::forward<Args>(args)...);
+    }
+};
+using ScheduleRows = std::vector<ScheduleRow, UnclearedRowAllocator<ScheduleRow>>;
 
 // Dates are kept in Money cells as a whole number of units: the day count of DateToDayCount.
 Money DayCountCell(QDate date);
@@ -105,7 +130,7 @@ struct ScheduleLabels {
 struct ScheduleResult {
     // Rows 0..N of the payment loop (row 0 all zero) after the final settlement. In the
     // annual view rows 1..Ny then hold the year rows, as Schedule does after a calculation.
-    std::vector<ScheduleRow> schedule;
+    ScheduleRows schedule;
     // Annual view only: rows 0..Ny (column 1 year, 2 interest, 3 principal, 4 balance,
     // 5 and 6 cumulative); empty in the all-payments view.
     std::vector<ScheduleRow> yearTotals;
