@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fcntl.h>
@@ -173,17 +174,20 @@ void BM_CliWeeklyScheduleCsv(benchmark::State& state) {
 }
 
 // Prints the usual table, then each engine benchmark's time per row against its reference,
-// and the CLI's schedule against its --help.
+// and the CLI's schedule against its --help. With --benchmark_repetitions the ratios are of
+// the medians and of the best runs: on a shared machine other work only ever slows a run down,
+// so the best run is the closest to what the code itself costs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
+            const std::string name = run.run_name.str();
             const auto perRow = run.counters.find("per_row");
             if (perRow != run.counters.end())
-                m_perRow[run.benchmark_name()] = perRow->second.value;
-            m_realTime[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_perRow[name].push_back(perRow->second.value);
+            m_realTime[name].push_back(run.GetAdjustedRealTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -194,22 +198,42 @@ public:
             if (name.rfind(prefix, 0) != 0)
                 continue;
             const auto engine = m_perRow.find("BM_" + name.substr(prefix.size()));
-            if (engine == m_perRow.end() || reference <= 0.0)
+            if (engine == m_perRow.end())
                 continue;
-            std::printf("%-40s engine %6.1f ns/row, reference %5.1f ns/row, ratio %.2f\n",
-                        engine->first.c_str(), engine->second * 1e9, reference * 1e9,
-                        engine->second / reference);
+            printRatio(engine->first, "ns/row", engine->second, reference, 1e9);
         }
         const auto help = m_realTime.find("BM_CliHelp/real_time");
         const auto csv = m_realTime.find("BM_CliWeeklyScheduleCsv/real_time");
-        if (help != m_realTime.end() && csv != m_realTime.end() && help->second > 0.0)
-            std::printf("kestrane-cli weekly schedule in CSV %.1f ms, --help %.1f ms, ratio %.2f\n",
-                        csv->second, help->second, csv->second / help->second);
+        if (help != m_realTime.end() && csv != m_realTime.end())
+            printRatio("kestrane-cli weekly CSV vs --help", "ms", csv->second, help->second, 1.0);
     }
 
 private:
-    std::map<std::string, double> m_perRow;
-    std::map<std::string, double> m_realTime; // in each benchmark's time unit
+    static double median(std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    }
+    static void printRatio(const std::string& name, const char* unit,
+                           const std::vector<double>& measured,
+                           const std::vector<double>& reference, double scale) {
+        const double m = median(measured);
+        const double r = median(reference);
+        if (r <= 0.0)
+            return;
+        std::printf("%-40s %8.1f %s, reference %8.1f %s, ratio %.2f", name.c_str(), m * scale, unit,
+                    r * scale, unit, m / r);
+        if (measured.size() > 1 && reference.size() > 1) {
+            const double best = *std::min_element(measured.begin(), measured.end());
+            const double bestReference = *std::min_element(reference.begin(), reference.end());
+            std::printf(" (medians of %zu runs); best runs %.1f and %.1f, ratio %.2f",
+                        measured.size(), best * scale, bestReference * scale, best / bestReference);
+        }
+        std::printf("\n");
+    }
+
+    std::map<std::string, std::vector<double>> m_perRow;
+    std::map<std::string, std::vector<double>> m_realTime; // in each benchmark's time unit
 };
 
 // One amount cell as the grid, the printout and the files render it: a Money amount by the

@@ -6,12 +6,36 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
+#include <optional>
 
 namespace {
 
 constexpr int kMinChartSide = 100;
 constexpr int kMaxChartSide = 8000;
+
+// "WIDTHxHEIGHT", each one to five ASCII digits. Read by hand: every command reads this
+// option, and compiling a regular expression cost a schedule in CSV a tenth of its time.
+std::optional<QSize> readSize(QStringView text) {
+    const qsizetype x = text.indexOf(u'x');
+    if (x < 0)
+        return std::nullopt;
+    const auto side = [](QStringView digits) -> std::optional<int> {
+        if (digits.isEmpty() || digits.size() > 5)
+            return std::nullopt;
+        int value = 0;
+        for (QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        return value;
+    };
+    const std::optional<int> width = side(text.left(x));
+    const std::optional<int> height = side(text.mid(x + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return QSize(*width, *height);
+}
 
 } // namespace
 
@@ -29,13 +53,12 @@ std::optional<ChartRequest> ChartOptions::read(const QCommandLineParser& parser,
     request.file = parser.value(chart);
     request.threeD = parser.isSet(threeD);
     request.colour = parser.isSet(colour);
-    static const QRegularExpression sizePattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
-    const QRegularExpressionMatch match = sizePattern.match(parser.value(size));
-    if (!match.hasMatch()) {
+    const std::optional<QSize> sides = readSize(parser.value(size));
+    if (!sides) {
         problem = QStringLiteral("--size takes WIDTHxHEIGHT, for example 960x640");
         return std::nullopt;
     }
-    request.size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    request.size = *sides;
     if (std::min(request.size.width(), request.size.height()) < kMinChartSide ||
         std::max(request.size.width(), request.size.height()) > kMaxChartSide) {
         problem = QStringLiteral("--size takes sides from %1 to %2 pixels")

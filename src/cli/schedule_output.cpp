@@ -10,13 +10,20 @@
 
 namespace {
 
-QString csvField(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (!trimmed.contains(u',') && !trimmed.contains(u'"'))
-        return trimmed;
-    QString quoted = trimmed;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+// A cell without its blanks, quoted when it holds a comma or a quote.
+void appendCsvField(QString& line, QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (!trimmed.contains(u',') && !trimmed.contains(u'"')) {
+        line += trimmed;
+        return;
+    }
+    line += u'"';
+    for (QChar c : trimmed) {
+        if (c == u'"')
+            line += u'"';
+        line += c;
+    }
+    line += u'"';
 }
 
 bool isBlankRow(const QStringList& row) {
@@ -70,10 +77,15 @@ void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const Schedule
     ForEachScheduleGridRow(in, result, QLocale(), [&out](const QStringList& row) {
         if (isBlankRow(row))
             return;
-        QStringList fields;
-        for (const QString& cell : row)
-            fields << csvField(cell);
-        out << fields.join(u',') << "\n";
+        QString line;
+        line.reserve(128);
+        for (qsizetype col = 0; col < row.size(); ++col) {
+            if (col > 0)
+                line += u',';
+            appendCsvField(line, row[col]);
+        }
+        line += u'\n';
+        out << line;
     });
 }
 

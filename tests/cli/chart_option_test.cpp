@@ -57,6 +57,13 @@ TEST(CliChart, RefusesWhatItCannotDraw) {
     const QStringList worked = {"--principal", "100000", "--rate", "10.125", "--term", "25"};
     for (const QStringList& bad : {QStringList{"--chart", "x.png", "--size", "640"},
                                    QStringList{"--chart", "x.png", "--size", "20x20"},
+                                   QStringList{"--chart", "x.png", "--size", "640x451x2"},
+                                   QStringList{"--chart", "x.png", "--size", "x451"},
+                                   QStringList{"--chart", "x.png", "--size", "640x"},
+                                   QStringList{"--chart", "x.png", "--size", "000640x451"},
+                                   QStringList{"--chart", "x.png", "--size", " 640x451"},
+                                   QStringList{"--chart", "x.png", "--size",
+                                               QStringView(u"\uff16\uff14\uff10x451").toString()},
                                    QStringList{"--chart-3d"}, QStringList{"--size", "640x451"}}) {
         const CliRun run = RunCli(runScheduleCommand, worked + bad);
         EXPECT_EQ(run.status, kExitUsage) << bad.join(u' ').toStdString();
