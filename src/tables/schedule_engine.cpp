@@ -189,25 +189,27 @@ struct RowByRowRounding {
 #if defined(__SSE2__)
 // Rounds the amounts in pairs: x + 1.5 * 2^52 rounds x to a whole number, a half to even, as
 // the processor's conversion does, and leaves that number in the low bits of the sum, as long
-// as x stays below 2^51. Nothing is tested per row: the largest distance from a whole number
-// and the smallest principal part are kept, and vouches() tells after the chunk whether every
-// amount was clear of a half and within the range of this rounding.
+// as x stays below 2^51. Nothing is tested per row: the largest square of the distance from a
+// whole number and the smallest principal part are kept, and vouches() tells after the chunk
+// whether every amount was clear of a half and within the range of this rounding. (Squares
+// and the error worked out from the sum keep the loop to three constants, so that its figures
+// fit in the registers.)
 struct PairwiseRounding {
     const __m128d scale = _mm_set1_pd(double(Money::Scale));
     const __m128d magic = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
-    const __m128d magnitudeMask = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
-    __m128d worstFraction = _mm_setzero_pd();
+    __m128d worstSquare = _mm_setzero_pd();
     double smallestPart = 0.0;
 
     // Two amounts (in units) as ten-thousandths, stored side by side from `out`.
     void roundPair(__m128d units, Money* out) {
         const __m128d x = _mm_mul_pd(units, scale);
         const __m128d t = _mm_add_pd(x, magic);
-        const __m128d nearest = _mm_sub_pd(t, magic);
+        // magic - t is minus the whole number exactly, and adding x to it is exact too: the
+        // distance of x from that number.
+        const __m128d error = _mm_add_pd(_mm_sub_pd(magic, t), x);
         // A NaN here may be lost to a later maximum; it stays in the loop figures, though,
         // which vouches() looks at too.
-        worstFraction =
-            _mm_max_pd(worstFraction, _mm_and_pd(_mm_sub_pd(x, nearest), magnitudeMask));
+        worstSquare = _mm_max_pd(worstSquare, _mm_mul_pd(error, error));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
                          _mm_sub_epi64(_mm_castpd_si128(t), _mm_castpd_si128(magic)));
     }
@@ -228,11 +230,12 @@ struct PairwiseRounding {
     // and after its last and the sums at its end. Below 2e11 units they stay clear of the 2^51
     // ten-thousandths the rounding needs.
     bool vouches(const LoopState& start, const LoopState& end) const {
-        const __m128d fraction =
-            _mm_max_sd(worstFraction, _mm_unpackhi_pd(worstFraction, worstFraction));
+        const __m128d square = _mm_max_sd(worstSquare, _mm_unpackhi_pd(worstSquare, worstSquare));
+        // Rounding is monotonic: a square below this one is of a distance below 0.5 - 1e-6.
+        constexpr double kClearOfAHalf = (0.5 - 1e-6) * (0.5 - 1e-6);
         constexpr double kLimit = 2.0e11;
         // Written as "below" and "not below" so that a NaN fails.
-        return _mm_cvtsd_f64(fraction) < 0.5 - 1e-6 && smallestPart >= 0.0 && start.sumI >= 0.0 &&
+        return _mm_cvtsd_f64(square) < kClearOfAHalf && smallestPart >= 0.0 && start.sumI >= 0.0 &&
                start.sumR >= 0.0 && std::fabs(start.B) < kLimit &&
                std::fabs(end.balanceOfLastRow) < kLimit && end.sumI < kLimit && end.sumR < kLimit;
     }
