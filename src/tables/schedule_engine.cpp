@@ -607,6 +607,70 @@ void buildAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
 
 namespace {
 
+// Everything after the plan: the payment loop, the view, the totals, the list of additional
+// payments and the label texts, into `result`.
+ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan,
+                            const ScheduleOutcome& outcome, ScheduleResult& result, bool pairwise) {
+    const bool mortgage = in.tableKind == kTableKindMortgage;
+    result.paymentsPerYear = int16_t(plan.paymentsPerYear);
+    result.payment = plan.payment;
+    result.rateFactor = plan.rate;
+    result.plainPlanTotal = plan.plainPlanTotal;
+    if (ScheduleFailure f = runPaymentLoop(in, plan, result, pairwise); f != ScheduleFailure::None)
+        return f;
+
+    const int N = result.paymentRows;
+    result.yearsToFinalPayment = float(double(N) / double(plan.paymentsPerYear));
+    // Years begun by the payments: N / PaymentsPerYear rounded up.
+    result.yearRows = *RoundToInt16(double(result.yearsToFinalPayment) + 0.49);
+
+    const bool annual = in.showPayments != kShowAllPayments;
+    if (annual) {
+        if (result.yearRows > kMaxYearRows)
+            return ScheduleFailure::TooManyYears;
+        if (ScheduleFailure f = buildAnnualView(in, plan, result); f != ScheduleFailure::None)
+            return f;
+        result.scheduleRowsShown = result.yearRows;
+        // A schedule shorter than half a year still is a result: the count never drops to
+        // the 0 that means "nothing calculated".
+        result.scheduleRowCount =
+            std::max<int16_t>(1, *RoundToInt16(double(result.yearsToFinalPayment)));
+    } else {
+        result.scheduleRowsShown = int16_t(N);
+        result.scheduleRowCount = int16_t(N + 1);
+    }
+
+    const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
+    const std::optional<Money> totalPaid =
+        Money::CheckedSum(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
+    if (!totalPaid)
+        return ScheduleFailure::OutOfRange;
+    result.totalPaid = *totalPaid;
+    // Rounding of the final payment never shows as savings.
+    result.interestSavings = plan.plainPlanTotal - totalPaid->toDouble();
+    if (result.interestSavings < 10.0)
+        result.interestSavings = 0.0;
+
+    buildAppliedList(in, result);
+    // The title's text is static: the result refers to it rather than copying it.
+    const QStringView title = mortgage ? kMortgageGraphTitle : kLoanGraphTitle;
+    result.graphTitle =
+        QString::fromRawData(reinterpret_cast<const QChar*>(title.data()), title.size());
+
+    ScheduleLabels& labels = result.labels;
+    labels.inDays = outcome.inDaysText;
+    labels.periodicR = outcome.periodicRText;
+    labels.numPmtsYear = FormatMaskAligned(plan.paymentsPerYear, Mask::Whole, 12);
+    labels.inMonthPI = amountLabel(in.currencySymbol, plan.payment);
+    const double yearsToFinal = double(N) / double(plan.paymentsPerYear);
+    labels.endMortYear =
+        FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
+    labels.allPayments = amountLabel(in.currencySymbol, totalPaid->toDouble());
+    labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
+
+    return ScheduleFailure::None;
+}
+
 ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     ScheduleOutcome outcome;
     const bool mortgage = in.tableKind == kTableKindMortgage;
@@ -671,73 +735,12 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         }
     }
 
-    ScheduleResult result;
-    result.paymentsPerYear = int16_t(plan.paymentsPerYear);
-    result.payment = plan.payment;
-    result.rateFactor = plan.rate;
-    result.plainPlanTotal = plan.plainPlanTotal;
-    if (ScheduleFailure f = runPaymentLoop(in, plan, result, pairwise);
+    // The result is built in place, and dropped again on a failure.
+    if (ScheduleFailure f = buildResult(in, plan, outcome, outcome.result.emplace(), pairwise);
         f != ScheduleFailure::None) {
         outcome.failure = f;
-        return outcome;
+        outcome.result.reset();
     }
-
-    const int N = result.paymentRows;
-    result.yearsToFinalPayment = float(double(N) / double(plan.paymentsPerYear));
-    // Years begun by the payments: N / PaymentsPerYear rounded up.
-    result.yearRows = *RoundToInt16(double(result.yearsToFinalPayment) + 0.49);
-
-    const bool annual = in.showPayments != kShowAllPayments;
-    if (annual) {
-        if (result.yearRows > kMaxYearRows) {
-            outcome.failure = ScheduleFailure::TooManyYears;
-            return outcome;
-        }
-        if (ScheduleFailure f = buildAnnualView(in, plan, result); f != ScheduleFailure::None) {
-            outcome.failure = f;
-            return outcome;
-        }
-        result.scheduleRowsShown = result.yearRows;
-        // A schedule shorter than half a year still is a result: the count never drops to
-        // the 0 that means "nothing calculated".
-        result.scheduleRowCount =
-            std::max<int16_t>(1, *RoundToInt16(double(result.yearsToFinalPayment)));
-    } else {
-        result.scheduleRowsShown = int16_t(N);
-        result.scheduleRowCount = int16_t(N + 1);
-    }
-
-    const ScheduleRow& last = result.shownRow(result.scheduleRowsShown);
-    const std::optional<Money> totalPaid =
-        Money::CheckedSum(last[ScheduleCol::CumInterest], last[ScheduleCol::CumPrincipal]);
-    if (!totalPaid) {
-        outcome.failure = ScheduleFailure::OutOfRange;
-        return outcome;
-    }
-    result.totalPaid = *totalPaid;
-    // Rounding of the final payment never shows as savings.
-    result.interestSavings = plan.plainPlanTotal - totalPaid->toDouble();
-    if (result.interestSavings < 10.0)
-        result.interestSavings = 0.0;
-
-    buildAppliedList(in, result);
-    // The title's text is static: the result refers to it rather than copying it.
-    const QStringView title = mortgage ? kMortgageGraphTitle : kLoanGraphTitle;
-    result.graphTitle =
-        QString::fromRawData(reinterpret_cast<const QChar*>(title.data()), title.size());
-
-    ScheduleLabels& labels = result.labels;
-    labels.inDays = outcome.inDaysText;
-    labels.periodicR = outcome.periodicRText;
-    labels.numPmtsYear = FormatMaskAligned(plan.paymentsPerYear, Mask::Whole, 12);
-    labels.inMonthPI = amountLabel(in.currencySymbol, plan.payment);
-    const double yearsToFinal = double(N) / double(plan.paymentsPerYear);
-    labels.endMortYear =
-        FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
-    labels.allPayments = amountLabel(in.currencySymbol, totalPaid->toDouble());
-    labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
-
-    outcome.result = std::move(result);
     return outcome;
 }
 
