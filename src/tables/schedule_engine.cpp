@@ -323,7 +323,7 @@ struct AppliedInChunks {
 // again on that route, which reports it.
 template <bool writeYears>
 inline bool runChunk(ScheduleRow* table, int last, double i, double P, int perYear,
-                     const int64_t* prePayAmounts, LoopState& s, CheckPlace& checks,
+                     const ScheduleInputs& in, LoopState& s, CheckPlace& checks,
                      AppliedInChunks& applied, PairwiseRounding& rounding, bool& repaid) {
     for (; s.k <= last; ++s.k) {
         if (s.k == checks.nextCheck) [[unlikely]] {
@@ -333,7 +333,7 @@ inline bool runChunk(ScheduleRow* table, int last, double i, double P, int perYe
                 return false;
             Money balanceAndPart[2];
             rounding.roundPair(_mm_set_pd(s.R, s.B), balanceAndPart);
-            const int64_t a = prePayAmounts[s.year];
+            const int64_t a = in.prePayTable(s.year, PrePayCol::Amount).raw();
             int64_t ceiling = 0;
             if (__builtin_sub_overflow(balanceAndPart[0].raw(),
                                        table[s.k - 1][ScheduleCol::Principal].raw(), &ceiling))
@@ -404,9 +404,6 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
     s.k = 1;
 
 #if defined(__SSE2__)
-    std::array<int64_t, kYearRows> prePayAmounts{};
-    for (int y = 1; y < kYearRows; ++y)
-        prePayAmounts[std::size_t(y)] = in.prePayTable(y, PrePayCol::Amount).raw();
     AppliedInChunks applied;
 #endif
 
@@ -422,11 +419,10 @@ ScheduleFailure runPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan,
             const CheckPlace checksAtStart = checks;
             const int appliedAtStart = applied.count;
             PairwiseRounding rounding;
-            const bool ran =
-                writeYears ? runChunk<true>(table, chunkEnd, i, P, perYear, prePayAmounts.data(), s,
-                                            checks, applied, rounding, repaid)
-                           : runChunk<false>(table, chunkEnd, i, P, perYear, prePayAmounts.data(),
-                                             s, checks, applied, rounding, repaid);
+            const bool ran = writeYears ? runChunk<true>(table, chunkEnd, i, P, perYear, in, s,
+                                                         checks, applied, rounding, repaid)
+                                        : runChunk<false>(table, chunkEnd, i, P, perYear, in, s,
+                                                          checks, applied, rounding, repaid);
             if (ran && rounding.vouches(start, s)) {
                 if (repaid)
                     break;
