@@ -235,8 +235,20 @@ void renderUnits(uint64_t q, bool negative, const MaskShape& shape, StackText& o
     }
     if (shape.hasPoint)
         *--p = u'.';
-    // Integer digits from the right, a comma before every third when the mask groups them.
+    // Integer digits from the right, a comma before every third when the mask groups them:
+    // whole groups of three while more digits follow (one division by 1000 for three digits),
+    // then the last digits one at a time.
     std::size_t integerDigits = 0;
+    while (q >= 1000) {
+        if (shape.grouping && integerDigits != 0)
+            *--p = u',';
+        const auto group = unsigned(q % 1000);
+        q /= 1000;
+        *--p = char16_t(u'0' + group % 10);
+        *--p = char16_t(u'0' + group / 10 % 10);
+        *--p = char16_t(u'0' + group / 100);
+        integerDigits += 3;
+    }
     while (q != 0 || integerDigits < shape.minInteger) {
         if (shape.grouping && integerDigits != 0 && integerDigits % 3 == 0)
             *--p = u',';
