@@ -93,73 +93,40 @@ QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
     return first;
 }
 
-// The additional-payment check at payment k, in year Y: the amount of that year raises the
-// principal part R when it stays below the balance less the previous principal part.
-// R comes back in the result rather than through a reference, so that the loop can keep it
-// in a register.
+// The additional-payment check at payment k, in year Y, as the careful route makes it: the
+// amount of that year raises the principal part R when it stays below the balance less the
+// previous principal part. Out of line: the pairwise chunks make the check in place, and this
+// one runs only for the rare stretch they cannot vouch for. R comes back in the result rather
+// than through a reference, so that the loop can keep it in a register.
 struct RaisedPart {
     ScheduleFailure failure;
     double R;
 };
-RaisedPart raisedPart(const ScheduleInputs& in, int k, int Y, int16_t monthShown, Money balance,
-                      Money part, double R, const ScheduleRows& rows, ScheduleResult& result) {
-    const Money a = in.prePayTable(Y, PrePayCol::Amount);
-    const std::optional<Money> ceiling =
-        Money::CheckedDifference(balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
-    if (!ceiling)
-        return {ScheduleFailure::OutOfRange, R};
-    if (a < *ceiling) {
-        const std::optional<Money> raised = Money::CheckedSum(part, a);
-        if (!raised)
-            return {ScheduleFailure::OutOfRange, R};
-        if (a > Money())
-            result.additionalPaymentsApplied.push_back(
-                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown, int16_t(k), a});
-        return {ScheduleFailure::None, raised->toDouble()};
-    }
-    return {ScheduleFailure::None, R};
-}
-
-// The check with the balance and R rounded carefully. R is rounded only when the amount is
-// applied, so that a part beyond the range of Money fails only then.
-[[gnu::noinline, gnu::cold]] RaisedPart
-applyAdditionalPaymentCarefully(const ScheduleInputs& in, int k, int Y, int16_t monthShown,
-                                double B, double R, const ScheduleRows& rows,
-                                ScheduleResult& result) {
-    const std::optional<Money> balance = ToMoney(B);
-    if (!balance)
-        return {ScheduleFailure::OutOfRange, R};
-    const Money a = in.prePayTable(Y, PrePayCol::Amount);
-    const std::optional<Money> ceiling =
-        Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
-    if (!ceiling)
-        return {ScheduleFailure::OutOfRange, R};
-    if (a < *ceiling) {
-        const std::optional<Money> part = ToMoney(R);
-        if (!part)
-            return {ScheduleFailure::OutOfRange, R};
-        return raisedPart(in, k, Y, monthShown, *balance, *part, R, rows, result);
-    }
-    return {ScheduleFailure::None, R};
-}
-
-// The check as the loop calls it, once a year and out of line so that the payment loop stays
-// small. The balance and R are rounded by the one-instruction fast path and held as plain
-// integers (an optional read back through the stack stalls every call); when either may not
-// be ToMoney's answer the check runs again carefully.
 [[gnu::noinline]] RaisedPart applyAdditionalPayment(const ScheduleInputs& in, int k, int Y,
                                                     int16_t monthShown, double B, double R,
                                                     const ScheduleRows& rows,
                                                     ScheduleResult& result) {
     if (Y > kMaxYearRows)
         return {ScheduleFailure::TooManyYears, R};
-    bool suspect = false;
-    const int64_t balance = money_detail::RoundNearHalfAware(B, suspect);
-    const int64_t part = money_detail::RoundNearHalfAware(R, suspect);
-    if (suspect)
-        return applyAdditionalPaymentCarefully(in, k, Y, monthShown, B, R, rows, result);
-    return raisedPart(in, k, Y, monthShown, Money::fromRaw(balance), Money::fromRaw(part), R, rows,
-                      result);
+    const Money a = in.prePayTable(Y, PrePayCol::Amount);
+    const std::optional<Money> balance = ToMoney(B);
+    if (!balance)
+        return {ScheduleFailure::OutOfRange, R};
+    const std::optional<Money> ceiling =
+        Money::CheckedDifference(*balance, rows[std::size_t(k - 1)][ScheduleCol::Principal]);
+    if (!ceiling)
+        return {ScheduleFailure::OutOfRange, R};
+    if (a < *ceiling) {
+        const std::optional<Money> part = ToMoney(R);
+        const std::optional<Money> raised = part ? Money::CheckedSum(*part, a) : std::nullopt;
+        if (!raised)
+            return {ScheduleFailure::OutOfRange, R};
+        R = raised->toDouble();
+        if (a > Money())
+            result.additionalPaymentsApplied.push_back(
+                {int16_t(Y), in.prePayTable(Y, PrePayCol::YearNumber), monthShown, int16_t(k), a});
+    }
+    return {ScheduleFailure::None, R};
 }
 
 // Where the payment loop stands between two rows: the loop figures, the parts of the last
