@@ -2,9 +2,9 @@
 // from the computed result to a finished PDF file in both fonts, and to the recording device
 // alone (the layout without drawing). Runs on any Qt platform; offscreen needs no display.
 
-#include "app/program_state.h"
-#include "dialogs/printer_device.h"
+#include "base/program_state.h"
 #include "finance/frequencies.h"
+#include "print/printer_device.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_printout.h"

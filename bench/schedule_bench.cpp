@@ -4,7 +4,7 @@
 // the same fixed-point work per row (balance, interest, principal, five roundings to
 // ten-thousandths, the row stored), and the run ends with the engine's ratio to it.
 
-#include "app/format_mask.h"
+#include "base/format_mask.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 

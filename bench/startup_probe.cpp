@@ -2,9 +2,9 @@
 // the menu has been painted, prints the wall-clock time in nanoseconds since the epoch and
 // ends. A shell records the time before starting it; the difference is the start-up time:
 //   t0=$(date +%s%N); t1=$(./kestrane_startup_probe); echo $(( (t1 - t0) / 1000000 )) ms
+#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
-#include "start/app_start.h"
 
 #include <QApplication>
 #include <QEvent>

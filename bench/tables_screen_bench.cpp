@@ -3,9 +3,9 @@
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 
 #include "app/main_window.h"
-#include "app/ms_grid.h"
 #include "finance/frequencies.h"
 #include "tables/tables_screen.h"
+#include "widgets/ms_grid.h"
 
 #include <QApplication>
 #include <QComboBox>

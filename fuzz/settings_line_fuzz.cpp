@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as the settings file. Reading must neither crash nor leave a
 // choice outside its range, and the line written from what was read must read back the same.
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(KESTRANE_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kestrane)
 # Where the installed executable looks for the guide, relative to its own directory.
 file(RELATIVE_PATH KESTRANE_DATA_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${KESTRANE_INSTALL_DATADIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/app/program_directory.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/base/program_directory.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS KESTRANE_DATA_FROM_BIN="${KESTRANE_DATA_FROM_BIN}")
 
 install(TARGETS kestrane kestrane-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,17 +1,17 @@
 #include "afford/afford_screen.h"
 
 #include "afford/afford_texts.h"
-#include "app/entry_field.h"
-#include "app/format_mask.h"
-#include "app/look.h"
-#include "app/message_box.h"
-#include "app/messages.h"
-#include "app/money.h"
-#include "app/program_state.h"
-#include "app/quick_help_panel.h"
-#include "app/screen_host.h"
-#include "app/screen_parts.h"
+#include "base/format_mask.h"
+#include "base/messages.h"
+#include "base/money.h"
+#include "base/program_state.h"
 #include "finance/frequencies.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/message_box.h"
+#include "widgets/quick_help_panel.h"
+#include "widgets/screen_host.h"
+#include "widgets/screen_parts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

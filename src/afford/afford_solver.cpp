@@ -1,6 +1,6 @@
 #include "afford/afford_solver.h"
 
-#include "app/money.h"
+#include "base/money.h"
 #include "finance/frequencies.h"
 
 #include <cmath>

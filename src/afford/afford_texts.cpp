@@ -1,6 +1,6 @@
 #include "afford/afford_texts.h"
 
-#include "app/format_mask.h"
+#include "base/format_mask.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "app/help_window.h"
 
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QFile>
 #include <QFileInfo>

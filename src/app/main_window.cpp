@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/look.h"
 #include "app/menu_main.h"
-#include "app/window_placement.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

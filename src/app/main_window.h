@@ -3,8 +3,8 @@
 // frameless screen at a time, and the owner of the one ProgramState that every screen is
 // handed. Knows the menu only to show it again.
 
-#include "app/program_state.h"
-#include "app/screen_host.h"
+#include "base/program_state.h"
+#include "widgets/screen_host.h"
 
 #include <QMainWindow>
 #include <QPointer>

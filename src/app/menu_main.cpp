@@ -1,13 +1,13 @@
 #include "app/menu_main.h"
 
-#include "app/dates.h"
 #include "app/help_window.h"
-#include "app/look.h"
 #include "app/main_window.h"
-#include "app/message_box.h"
 #include "app/personalize_screen.h"
-#include "app/program_directory.h"
-#include "app/settings.h"
+#include "base/dates.h"
+#include "base/program_directory.h"
+#include "base/settings.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/message_box.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // behind them: start-up tells it which screen each calculator button opens.
 
 #include "app/help_window.h"
-#include "app/program_directory.h"
-#include "app/program_state.h"
+#include "base/program_directory.h"
+#include "base/program_state.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "app/personalize_screen.h"
 
-#include "app/entry_field.h"
-#include "app/look.h"
 #include "app/menu_main.h"
-#include "app/screen_parts.h"
-#include "app/settings.h"
-#include "app/window_placement.h"
+#include "base/settings.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/screen_parts.h"
+#include "widgets/window_placement.h"
 
 #include <QButtonGroup>
 #include <QFocusEvent>

@@ -4,8 +4,8 @@
 // the two boxes when they are left; leaving the screen writes Personal.Mtg. Widgets and
 // ProgramState only; the menu shows the name again after the screen has closed.
 
-#include "app/fixed_dialog.h"
-#include "app/program_state.h"
+#include "base/program_state.h"
+#include "widgets/fixed_dialog.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
-#include "app/messages.h"
+#include "base/messages.h"
 #include "finance/frequencies.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 // --chart-3d, --chart-color, --size) and drawing the chart of a calculation into a PNG, from
 // the same set-up and drawing code as the graph screens, with no window.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "cli/cli_options.h"
 
-#include "app/money.h"
+#include "base/money.h"
 #include "finance/frequencies.h"
 
 #include <algorithm>

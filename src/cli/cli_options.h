@@ -4,7 +4,7 @@
 // the JSON value forms. Each fills ProgramState the way the screens' boxes and dialogs do.
 // QtCore and the calculation library only.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <QString>
 #include <QStringList>

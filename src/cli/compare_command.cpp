@@ -1,8 +1,9 @@
 // kestrane-cli compare: one comparison of mortgages, each --row one Calculate of the
 // comparison screen in order, with the record's texts, lists and counters as output.
 
-#include "app/messages.h"
-#include "app/program_state.h"
+#include "base/file_kinds.h"
+#include "base/messages.h"
+#include "base/program_state.h"
 #include "cli/chart_option.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
@@ -10,7 +11,6 @@
 #include "compare/comparison_engine.h"
 #include "compare/comparison_file.h"
 #include "compare/comparison_printout.h"
-#include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
 #include "graphs/graph_data.h"
 #include "tables/schedule_engine.h"

@@ -1,8 +1,8 @@
 #include "cli/printout_option.h"
 
 #include "cli/commands.h"
-#include "dialogs/print_frame.h"
-#include "dialogs/printer_device.h"
+#include "print/page_frame.h"
+#include "print/printer_device.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // The printout options that the commands of kestrane-cli share (--printout, --header, --font,
 // --output) and running a printout on the recording device or into a PDF file.
 
-#include "app/program_state.h"
-#include "dialogs/text_device.h"
+#include "base/program_state.h"
+#include "print/text_device.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

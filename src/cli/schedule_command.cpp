@@ -1,17 +1,17 @@
 // kestrane-cli schedule: reads the options into a ProgramState the way the tables screen's
 // entry boxes and dialogs fill it, runs the engine and prints the result.
 
-#include "app/dates.h"
-#include "app/format_mask.h"
-#include "app/messages.h"
-#include "app/money.h"
-#include "app/program_state.h"
+#include "base/dates.h"
+#include "base/file_kinds.h"
+#include "base/format_mask.h"
+#include "base/messages.h"
+#include "base/money.h"
+#include "base/program_state.h"
 #include "cli/chart_option.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
 #include "cli/schedule_output.h"
-#include "dialogs/file_kinds.h"
 #include "finance/frequencies.h"
 #include "graphs/graph_data.h"
 #include "tables/schedule_engine.h"

@@ -2,8 +2,8 @@
 
 #include "cli/cli_options.h"
 
-#include "app/dates.h"
-#include "app/format_mask.h"
+#include "base/dates.h"
+#include "base/format_mask.h"
 #include "tables/schedule_cells.h"
 
 #include <algorithm>

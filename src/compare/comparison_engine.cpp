@@ -1,7 +1,7 @@
 #include "compare/comparison_engine.h"
 
-#include "app/format_mask.h"
-#include "app/messages.h"
+#include "base/format_mask.h"
+#include "base/messages.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 

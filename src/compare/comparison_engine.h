@@ -4,7 +4,7 @@
 // texts of both tables, the printout's text block and the graph values. QtCore only; the
 // screen, the files and the printout read the record and never compute.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "compare/comparison_file.h"
 
-#include "app/data_items.h"
+#include "base/data_items.h"
 #include "finance/frequencies.h"
 #include "tables/schedule_engine.h"
 

@@ -4,8 +4,8 @@
 // saved comparison back without computing; later Calculates append after its rows. A file
 // is read whole into a record first, so a file that fails changes nothing. QtCore only.
 
-#include "app/money.h"
-#include "app/program_state.h"
+#include "base/money.h"
+#include "base/program_state.h"
 #include "compare/comparison_engine.h"
 #include "tables/schedule_file.h"
 

@@ -1,7 +1,7 @@
 #include "compare/comparison_printout.h"
 
-#include "app/money.h"
-#include "dialogs/print_frame.h"
+#include "base/money.h"
+#include "print/page_frame.h"
 
 #include <algorithm>
 #include <utility>

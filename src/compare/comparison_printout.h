@@ -3,9 +3,9 @@
 // the comparison's text block holds it, and the lists of applied additional payments side by
 // side, five to a band, with their own page breaks. Written on a text device; QtCore only.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "compare/comparison_engine.h"
-#include "dialogs/text_device.h"
+#include "print/text_device.h"
 
 // Prints the comparison under the header PrintHeaderLine (the dialog has been answered),
 // from ReportText element 1 and the record's lists. Sets PrintLinesPerPage.

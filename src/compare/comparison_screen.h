@@ -4,7 +4,7 @@
 // upper grid, with the applied additional payments in the lower grid. No computation and no
 // file I/O here; the screen holds the record until it closes.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "compare/comparison_engine.h"
 
 #include <QWidget>

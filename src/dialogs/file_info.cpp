@@ -1,9 +1,9 @@
 #include "dialogs/file_info.h"
 
-#include "app/look.h"
-#include "app/message_box.h"
-#include "app/window_placement.h"
-#include "dialogs/file_kinds.h"
+#include "base/file_kinds.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/message_box.h"
+#include "widgets/window_placement.h"
 
 #include <QComboBox>
 #include <QDir>

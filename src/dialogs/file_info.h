@@ -4,7 +4,7 @@
 // caller hands it FileDialogMode, ChosenFileName and FileDialogPath through ProgramState
 // and reads the outcome from the same fields; the dialog never opens a file itself.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "dialogs/mort_date_input.h"
 
-#include "app/dates.h"
-#include "app/entry_field.h"
-#include "app/format_mask.h"
-#include "app/look.h"
-#include "app/message_box.h"
-#include "app/messages.h"
+#include "base/dates.h"
+#include "base/format_mask.h"
+#include "base/messages.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/message_box.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // another date and writes it back in the short date form; a text that is no date is
 // answered by message 10 and the previous date comes back.
 
-#include "app/fixed_dialog.h"
-#include "app/program_state.h"
+#include "base/program_state.h"
+#include "widgets/fixed_dialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,8 +3,8 @@
 // types a number between 363 and 365.25; the dialog sets DaysInYearChoice, DaysInYear and
 // the weekly and two-weekly periods per year in the program state before it closes.
 
-#include "app/fixed_dialog.h"
-#include "app/program_state.h"
+#include "base/program_state.h"
+#include "widgets/fixed_dialog.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "dialogs/mort_pre_pay.h"
 
-#include "app/entry_field.h"
-#include "app/ms_grid.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/ms_grid.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -3,9 +3,9 @@
 // term and picks the month they are paid in; every key goes straight into PrePayTable.
 // Opened modally by the tables and comparison screens, which read the program state after.
 
-#include "app/fixed_dialog.h"
-#include "app/program_state.h"
-#include "dialogs/prepay_editor.h"
+#include "base/prepay_editor_model.h"
+#include "base/program_state.h"
+#include "widgets/fixed_dialog.h"
 
 #include <array>
 

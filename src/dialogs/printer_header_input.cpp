@@ -1,12 +1,12 @@
 #include "dialogs/printer_header_input.h"
 
-#include "app/entry_field.h"
-#include "app/look.h"
-#include "app/message_box.h"
-#include "app/program_directory.h"
-#include "app/wait_cursor.h"
-#include "dialogs/print_frame.h"
-#include "dialogs/printer_device.h"
+#include "base/program_directory.h"
+#include "print/page_frame.h"
+#include "print/printer_device.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/message_box.h"
+#include "widgets/wait_cursor.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

@@ -3,9 +3,9 @@
 // and running a printout on the printer (or into a PDF file when there is none) under the
 // hourglass, with a plain message box naming the file or saying that the printer failed.
 
-#include "app/fixed_dialog.h"
-#include "app/program_state.h"
-#include "dialogs/text_device.h"
+#include "base/program_state.h"
+#include "print/text_device.h"
+#include "widgets/fixed_dialog.h"
 
 #include <QStringView>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "finance/frequencies.h"
 
-#include "app/format_mask.h"
-#include "app/money.h"
+#include "base/format_mask.h"
+#include "base/money.h"
 
 #include <cmath>
 

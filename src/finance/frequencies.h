@@ -3,7 +3,7 @@
 // variants of weekly and two-weekly payments, and the rate factors built from them.
 // QtCore and the number types only; no screen, no settings file.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
 #include "finance/mortgage_payment.h"
 
-#include "app/money.h"
+#include "base/money.h"
 #include "finance/frequencies.h"
 
 #include <cmath>

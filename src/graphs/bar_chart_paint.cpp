@@ -1,6 +1,6 @@
 #include "graphs/bar_chart_paint.h"
 
-#include "app/format_mask.h"
+#include "base/format_mask.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

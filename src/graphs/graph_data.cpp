@@ -1,6 +1,6 @@
 #include "graphs/graph_data.h"
 
-#include "app/money.h"
+#include "base/money.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // titles, type and colour into a BarChartModel, flat or three-dimensional. QtCore and the
 // program state only, so kestrane-cli and the graph screens draw from the same steps.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "graphs/bar_chart_model.h"
 
 #include <QStringView>

@@ -1,14 +1,14 @@
 #include "graphs/graph_screen.h"
 
-#include "app/look.h"
-#include "app/message_box.h"
-#include "app/messages.h"
-#include "app/screen_host.h"
-#include "app/screen_parts.h"
+#include "base/messages.h"
 #include "dialogs/printer_header_input.h"
 #include "graphs/bar_chart.h"
 #include "graphs/bar_chart_paint.h"
 #include "graphs/graph_data.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/message_box.h"
+#include "widgets/screen_host.h"
+#include "widgets/screen_parts.h"
 
 #include <QFrame>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 // back to that screen unchanged. Reads the program state; the chart's data and set-up live
 // in graph_data, its drawing in bar_chart_paint.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <QPointer>
 #include <QStringView>

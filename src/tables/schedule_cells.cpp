@@ -1,6 +1,6 @@
 #include "tables/schedule_cells.h"
 
-#include "app/format_mask.h"
+#include "base/format_mask.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "tables/schedule_engine.h"
 
-#include "app/dates.h"
-#include "app/format_mask.h"
+#include "base/dates.h"
+#include "base/format_mask.h"
 #include "finance/frequencies.h"
 #include "finance/mortgage_payment.h"
 

@@ -3,8 +3,8 @@
 // the payment, the schedule payment by payment or by year, totals, savings and the list of
 // additional payments applied. A pure computation on QtCore; it never touches a window.
 
-#include "app/money.h"
-#include "app/program_state.h"
+#include "base/money.h"
+#include "base/program_state.h"
 
 #include <QDate>
 #include <QLocale>

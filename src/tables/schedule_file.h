@@ -3,8 +3,8 @@
 // options of the tables screen, never the computed schedule. A file is read whole into a
 // record first, so a file that fails leaves the program state untouched. QtCore only.
 
-#include "app/money.h"
-#include "app/program_state.h"
+#include "base/money.h"
+#include "base/program_state.h"
 
 #include <QByteArray>
 #include <QString>

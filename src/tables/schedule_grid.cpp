@@ -1,8 +1,8 @@
 #include "tables/schedule_grid.h"
 
-#include "app/format_mask.h"
-#include "app/ms_grid.h"
+#include "base/format_mask.h"
 #include "tables/schedule_cells.h"
+#include "widgets/ms_grid.h"
 
 #include <algorithm>
 

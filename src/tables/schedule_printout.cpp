@@ -1,8 +1,8 @@
 #include "tables/schedule_printout.h"
 
-#include "app/format_mask.h"
-#include "app/money.h"
-#include "dialogs/print_frame.h"
+#include "base/format_mask.h"
+#include "base/money.h"
+#include "print/page_frame.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // them, then the schedule in the screen's view with page ends and page numbers, the totals and
 // the list of additional payments applied, written on a text device. QtCore only.
 
-#include "app/program_state.h"
-#include "dialogs/text_device.h"
+#include "base/program_state.h"
+#include "print/text_device.h"
 #include "tables/schedule_cells.h"
 
 // What the tables screen shows besides the grid: the texts of its term and choice boxes and

@@ -4,7 +4,7 @@
 // labels and its grid; saves and opens schedule files through the chooser. The computation,
 // the grid filling and the file layout live elsewhere.
 
-#include "app/program_state.h"
+#include "base/program_state.h"
 #include "tables/schedule_cells.h"
 
 #include <QWidget>

@@ -3,13 +3,13 @@
 #include "afford/afford_screen.h"
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
-#include "app/entry_field.h"
-#include "app/look.h"
+#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
-#include "start/app_start.h"
 #include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/entry_behaviour.h"
 
 #include <QApplication>
 #include <QClipboard>

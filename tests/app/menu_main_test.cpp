@@ -1,10 +1,10 @@
 // The main window and the menu: start-up with and without a settings file, the name label,
 // the buttons that are not yet in use, the About box, the help window and the end of the
 // program, and screens filling the main window.
-#include "app/dates.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
+#include "base/dates.h"
 #include "support/modal_helper.h"
 
 #include <QDir>

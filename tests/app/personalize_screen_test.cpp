@@ -1,11 +1,11 @@
 // The Personalize screen driven as a user would, from the menu of a program started in a
 // temporary program directory: the settings it shows, the two boxes, Exit writing
 // Personal.Mtg, and what the calculators and a restart make of the saved settings.
+#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "app/personalize_screen.h"
-#include "app/settings.h"
-#include "start/app_start.h"
+#include "base/settings.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // kestrane-cli schedule and compare with --chart: the PNG of the chart, drawn by the
 // program itself with no window, and the options it refuses.
-#include "cli/cli_run.h"
+#include "support/cli_run.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // kestrane-cli compare run in-process: the JSON of a comparison, the text form, refused rows
 // with status 3 and malformed rows with status 2.
-#include "cli/cli_run.h"
+#include "support/cli_run.h"
 
 #include <QFile>
 #include <QJsonArray>

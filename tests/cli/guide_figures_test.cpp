@@ -1,7 +1,7 @@
 // The figures the user's guide quotes are the ones the calculators compute: each case runs a
 // command and finds the figure both on the labelled line of its output and in the guide.
 #include "cli/commands.h"
-#include "cli_run.h"
+#include "support/cli_run.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "compare/comparison_engine.h"
 
-#include "app/money.h"
+#include "base/money.h"
 #include "finance/frequencies.h"
 
 #include <functional>

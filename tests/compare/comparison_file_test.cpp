@@ -1,6 +1,6 @@
 #include "compare/comparison_file.h"
 
-#include "app/money.h"
+#include "base/money.h"
 #include "finance/frequencies.h"
 #include "support/locale_scope.h"
 

@@ -2,7 +2,7 @@
 // their columns, and the page break of the lists part.
 #include "compare/comparison_printout.h"
 
-#include "app/money.h"
+#include "base/money.h"
 #include "finance/frequencies.h"
 
 #include <gtest/gtest.h>

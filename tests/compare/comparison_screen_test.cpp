@@ -1,17 +1,17 @@
 // The comparison screen driven as a user drives it: keys, Enter, focus changes and clicks,
 // with the labels and grid cells read back by object name.
-#include "app/entry_field.h"
+#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
-#include "app/ms_grid.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
-#include "dialogs/text_device.h"
-#include "start/app_start.h"
+#include "print/text_device.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/ms_grid.h"
 
 #include <QFile>
 #include <QLabel>

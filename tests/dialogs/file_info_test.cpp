@@ -1,7 +1,7 @@
 // The file chooser driven as a user drives it: clicks, double-clicks, typed names and Enter,
 // with the outcome read from the program state fields it answers in.
+#include "base/file_kinds.h"
 #include "dialogs/file_info.h"
-#include "dialogs/file_kinds.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 // options, OK and Erase all.
 #include "dialogs/mort_pre_pay.h"
 
-#include "app/entry_field.h"
-#include "app/ms_grid.h"
 #include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/ms_grid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

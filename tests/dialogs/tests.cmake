@@ -1,12 +1,7 @@
-kestrane_test(dialogs_core_tests SOURCES
-  dialogs/prepay_editor_test.cpp
-  dialogs/text_device_test.cpp
-)
-kestrane_test(dialogs_ui_tests UI SOURCES
+kestrane_test(dialogs_tests UI SOURCES
   dialogs/mort_pre_pay_test.cpp
   dialogs/mort_irf_table_test.cpp
   dialogs/mort_date_input_test.cpp
   dialogs/file_info_test.cpp
   dialogs/printer_header_input_test.cpp
-  dialogs/printer_device_test.cpp
 )

@@ -1,6 +1,6 @@
 // The payment formula: the worked mortgage's payment, a share of it for other frequencies,
 // and the inputs for which there is no payment.
-#include "app/format_mask.h"
+#include "base/format_mask.h"
 #include "finance/mortgage_payment.h"
 
 #include <gtest/gtest.h>

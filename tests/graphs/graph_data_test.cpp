@@ -2,7 +2,7 @@
 // set up a chart, flat and three-dimensional.
 #include "graphs/graph_data.h"
 
-#include "dialogs/text_device.h"
+#include "print/text_device.h"
 #include "tables/engine_fixture.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_printout.h"

@@ -2,15 +2,15 @@
 // they stand in for their opener and give it back unchanged, switch between flat and
 // three-dimensional bars, and print after two questions whose colour answer the chart takes.
 #include "app/main_window.h"
-#include "app/ms_grid.h"
 #include "compare/comparison_screen.h"
-#include "dialogs/printer_device.h"
 #include "graphs/bar_chart.h"
 #include "graphs/graph_screen.h"
+#include "print/printer_device.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
 #include "tables/tables_screen.h"
+#include "widgets/ms_grid.h"
 
 #include <QFile>
 #include <QLabel>

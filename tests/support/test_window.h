@@ -3,7 +3,7 @@
 // symbol and additional payments in the first month, whatever settings the machine holds.
 
 #include "app/main_window.h"
-#include "app/program_state.h"
+#include "base/program_state.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 // Inputs and row readers shared by the engine tests: the worked mortgage of 100,000 at
 // 10.125 % over 25 years, and rows rendered as their exact stored amounts.
 
-#include "app/dates.h"
-#include "app/format_mask.h"
+#include "base/dates.h"
+#include "base/format_mask.h"
 #include "tables/schedule_engine.h"
 
 #include <gtest/gtest.h>

@@ -1,22 +1,22 @@
 // The tables screen driven as a user drives it: keys, Enter, focus changes and clicks, with
 // the labels and grid cells read back by object name.
-#include "app/entry_field.h"
-#include "app/format_mask.h"
+#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
-#include "app/ms_grid.h"
-#include "app/program_state.h"
-#include "cli/cli_run.h"
+#include "base/format_mask.h"
+#include "base/program_state.h"
 #include "dialogs/file_info.h"
-#include "dialogs/text_device.h"
 #include "finance/frequencies.h"
-#include "start/app_start.h"
+#include "print/text_device.h"
+#include "support/cli_run.h"
 #include "support/file_chooser_answer.h"
 #include "support/find_child.h"
 #include "support/modal_helper.h"
 #include "support/test_window.h"
 #include "tables/tables_help_text.h"
 #include "tables/tables_screen.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/ms_grid.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,0 @@
-list(APPEND KESTRANE_UI_SOURCES
-  start/app_start.cpp
-)

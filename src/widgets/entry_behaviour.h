@@ -1,0 +1,175 @@
+#pragma once
+// The typing-and-accepting cycle shared by every numeric input box: the first key empties an
+// accepted box and runs the screen's input-changed operation, refused keys beep, Enter moves
+// on, leaving a changed box accepts it. Attaches to a QLineEdit or an editable QComboBox;
+// the screen supplies what "changed" and "accept" mean for it. Widgets and ProgramState only.
+// The first box also makes every button's access key move the focus before it presses the
+// button, as a click does, so a changed box is accepted before the button's handler runs.
+
+#include "base/program_state.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QKeyEvent;
+
+// Character codes of the typed keys that the filters know.
+namespace KeyCode {
+inline constexpr int Backspace = 8;
+inline constexpr int Enter = 13;
+inline constexpr int Point = 46;
+inline constexpr int DeleteChar = 127;
+} // namespace KeyCode
+
+// The key unchanged when it is Backspace, the delete character or a digit; otherwise 0,
+// with a beep.
+int DigitKeyFilter(int key);
+// As DigitKeyFilter, and also the point. Several points are let through; reading the number
+// stops at the second one.
+int NumberKeyFilter(int key);
+
+// Sounds the system beep. Tests may redirect it to count beeps; nullptr restores the bell.
+void Beep();
+void SetBeepHook(std::function<void()> hook);
+
+enum class KeyFilter { None, Digits, Number };
+
+// What every yellow box does before its own handling of a key: Enter moves the focus on, and
+// an Alt or Meta key that no access key took beeps. Holds the screen's input-changed
+// operation. The behaviour is a child of the box it watches and lives as long as it.
+class KeyBehaviour : public QObject {
+    Q_OBJECT
+public:
+    // Where Enter moves the focus; nullptr discards Enter.
+    void setNextControl(QWidget* next) { m_next = next; }
+    // The screen's input-changed operation (blank the results, set InputChanged to 1).
+    // Unset, a change only sets InputChanged to 1.
+    void setInputChangedOperation(std::function<void()> op) { m_inputChanged = std::move(op); }
+
+protected:
+    KeyBehaviour(ProgramState& state, QWidget* box);
+
+    // Enter and unmatched Alt or Meta keys; true when the key was taken here.
+    bool commonKey(const QKeyEvent* key);
+    void runInputChanged();
+
+    ProgramState& m_state;
+    QPointer<QWidget> m_next;
+    // A message box opened while the box is left takes the focus again; the box is left once.
+    bool m_leaving = false;
+
+private:
+    std::function<void()> m_inputChanged;
+};
+
+class EntryBehaviour : public KeyBehaviour {
+    Q_OBJECT
+public:
+    EntryBehaviour(ProgramState& state, QLineEdit* box, KeyFilter filter);
+    EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter filter);
+
+    // Select the whole text when the box gets the focus, so that typing replaces it.
+    void setSelectAllOnFocus(bool on) { m_selectAllOnFocus = on; }
+    // The input-changed operation runs on the first key into an accepted box, on the Delete
+    // key and on a list pick.
+    // Runs at every leaving, changed or not, before accepting (term limits). When it puts a
+    // value into the box that must be accepted, it calls markEdited() and sets InputChanged.
+    void setLimitCheck(std::function<void()> check) { m_limitCheck = std::move(check); }
+    // Runs on leaving a box that was edited while InputChanged is 1: read the text, store the
+    // value, put the formatted value back. InputChanged is set to 0 afterwards.
+    void setAcceptOperation(std::function<void()> op) { m_accept = std::move(op); }
+    // Runs after an accepted entry, once InputChanged is 0 again (a screen that recalculates
+    // on every entry).
+    void setAfterAcceptOperation(std::function<void()> op) { m_afterAccept = std::move(op); }
+
+    // Refuses, with a beep, a typed or pasted change that leaves more than `maxChars`
+    // characters of number in the box or a number of `below` or more (0: no such limit).
+    void setEntryLimit(int maxChars, double below) {
+        m_maxChars = maxChars;
+        m_below = below;
+    }
+
+    // Marks the box's text as a new entry to be accepted on leaving.
+    void markEdited() { m_edited = true; }
+    bool isEdited() const { return m_edited; }
+
+    QWidget* widget() const { return m_widget; }
+    QLineEdit* lineEdit() const { return m_edit; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attach();
+    // Every change the user makes, typed, pasted or dropped: text put in by other means than
+    // a key goes through the box's filter, and a change beyond the limits is taken back.
+    void userEdited();
+    bool withinLimits(const QString& text) const;
+    bool keyPress(QKeyEvent* key);
+    void gotFocus();
+    void lostFocus();
+
+    QPointer<QWidget> m_widget; // the box: the line edit or the combo box
+    QPointer<QLineEdit> m_edit; // where the text lives
+    KeyFilter m_filter;
+    QString m_shown;  // the text before the user's latest change
+    int m_editAt = 0; // where that change puts its text: the selection's start or the cursor
+    int m_maxChars = 0;
+    double m_below = 0.0;
+    bool m_selectAllOnFocus = false;
+    bool m_edited = false;
+    std::function<void()> m_limitCheck;
+    std::function<void()> m_accept;
+    std::function<void()> m_afterAccept;
+};
+
+// A drop-down box that only offers choices (compounding, payment frequency): every typed key
+// but Enter is refused with a beep and runs the input-changed operation; Enter moves on;
+// picking a list entry runs the input-changed operation.
+class ChoiceBehaviour : public KeyBehaviour {
+    Q_OBJECT
+public:
+    ChoiceBehaviour(ProgramState& state, QComboBox* box);
+
+    // Runs when the focus leaves the box while InputChanged is 1 (a screen that recalculates
+    // on a new choice); InputChanged is set to 0 afterwards.
+    void setLeaveOperation(std::function<void()> op) { m_leave = std::move(op); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QComboBox> m_box;
+    std::function<void()> m_leave;
+};
+
+// The loan inputs both loan calculators take, in their order: the principal, rate and term
+// boxes, then the compounding and payment-frequency lists. Each leads on to the next, and the
+// last to `after`.
+struct LoanInputBoxes {
+    QLineEdit* principal;
+    QComboBox* rate;
+    QComboBox* term;
+    QComboBox* compounding;
+    QComboBox* frequency;
+    QWidget* after;
+};
+
+// What the screen does with them. An accepted principal and rate are kept in LoanInputs and
+// shown formatted; the rate right-aligned in `rateWidth` characters before its percent sign.
+struct LoanInputOperations {
+    std::function<void()> changed; // any of them changed
+    int rateWidth;
+    std::function<void()> acceptTerm;
+    std::function<void()> checkTerm;  // the term's limit check
+    std::function<void()> termPicked; // a term picked from the list, after `changed`
+};
+
+// Wires the loan inputs: entry behaviour on the boxes (amounts limited as every amount box),
+// choice behaviour on the lists, and no completion from the lists in the rate and term boxes,
+// so that typed digits stay as typed. Returns the term box's behaviour.
+EntryBehaviour* WireLoanInputs(ProgramState& state, const LoanInputBoxes& boxes,
+                               const LoanInputOperations& operations);

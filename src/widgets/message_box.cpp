@@ -1,0 +1,124 @@
+#include "widgets/message_box.h"
+
+#include "base/messages.h"
+#include "widgets/colours_and_fonts.h"
+#include "widgets/window_placement.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Sizes and offsets from the main window's top-left corner, in twips.
+constexpr int MsgboxWidth = 2675, MsgboxHeight = 2500;
+constexpr int MsgboxDown = 1935, MsgboxRight = 3500;
+constexpr int YesNoWidth = 2700, YesNoHeight = 1335;
+constexpr int YesNoDown = 2000, YesNoRight = 3450;
+} // namespace
+
+AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, ModalDialogFlags) {
+    setObjectName(QStringLiteral("AMsgbox"));
+    setWindowTitle(QStringLiteral("Help"));
+    setFont(StandardBoldFont());
+    setFixedSize(TwipsToPixels(MsgboxWidth), TwipsToPixels(MsgboxHeight));
+
+    TextMsg = new QPlainTextEdit(this);
+    TextMsg->setObjectName(QStringLiteral("TextMsg"));
+    TextMsg->setReadOnly(true); // selectable, not changeable
+    TextMsg->setPlainText(MessageText(state.MessageCode));
+    SetBackground(TextMsg, Look::Cyan);
+
+    AMsgExit = new QPushButton(QStringLiteral("E&xit"), this);
+    AMsgExit->setObjectName(QStringLiteral("AMsgExit"));
+    AMsgExit->setDefault(true);
+    connect(AMsgExit, &QPushButton::clicked, this, &AMsgbox::AMsgExit_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(TextMsg, 1);
+    layout->addWidget(AMsgExit);
+    AMsgExit->setFocus();
+}
+
+void AMsgbox::AMsgExit_Click() {
+    accept();
+}
+
+AllYesNo::AllYesNo(ProgramState& state, QWidget* parent)
+    : QDialog(parent, ModalDialogFlags), m_state(state) {
+    setObjectName(QStringLiteral("AllYesNo"));
+    setWindowTitle(QStringLiteral("Help"));
+    setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));
+    const QFont bold = StandardBoldFont();
+
+    Label1 = new QLabel(QuestionText(state.PromptKind), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::Box);
+    Label1->setFont(bold);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBackground(Label1, Look::Cyan);
+
+    AllYes = new QPushButton(QStringLiteral("&Yes"), this);
+    AllYes->setObjectName(QStringLiteral("AllYes"));
+    AllYes->setFont(bold);
+    AllYes->setDefault(true);
+    AllNo = new QPushButton(QStringLiteral("&No"), this);
+    AllNo->setObjectName(QStringLiteral("AllNo"));
+    AllNo->setFont(bold);
+    connect(AllYes, &QPushButton::clicked, this, &AllYesNo::AllYes_Click);
+    connect(AllNo, &QPushButton::clicked, this, &AllYesNo::AllNo_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(AllYes);
+    buttons->addWidget(AllNo);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Label1, 1);
+    layout->addLayout(buttons);
+}
+
+void AllYesNo::AllYes_Click() {
+    m_state.PromptKind = Question::AnswerYes;
+    accept();
+}
+
+void AllYesNo::AllNo_Click() {
+    m_state.PromptKind = Question::AnswerNo;
+    reject();
+}
+
+int RunModal(QDialog* dialog) {
+    const QPointer<QDialog> guard(dialog);
+    const int result = dialog->exec();
+    delete guard.data();
+    return result;
+}
+
+void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                  const QString& text, const QString& objectName) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    if (!objectName.isEmpty())
+        box->setObjectName(objectName);
+    RunModal(box);
+}
+
+void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainWindow) {
+    state.MessageCode = code;
+    auto* box = new AMsgbox(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    PlaceBelowMainWindowCorner(box, anyWidgetOfTheMainWindow, MsgboxDown, MsgboxRight);
+    RunModal(box);
+}
+
+bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow) {
+    state.PromptKind = kind;
+    auto* prompt = new AllYesNo(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    PlaceBelowMainWindowCorner(prompt, anyWidgetOfTheMainWindow, YesNoDown, YesNoRight);
+    // Escape (the only way out besides the buttons) counts as No.
+    if (RunModal(prompt) != QDialog::Accepted)
+        state.PromptKind = Question::AnswerNo;
+    return state.PromptKind == Question::AnswerYes;
+}

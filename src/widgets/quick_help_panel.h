@@ -1,0 +1,70 @@
+#pragma once
+// The quick help of a calculator screen: its button opens a cyan text panel in place of what
+// the screen hides and disables meanwhile ("Quick &Help" becomes "Close &Help"); the next
+// change of an input, or the button again, closes it. The panel stays open through the input
+// change that its own opening causes. Widgets and ProgramState only.
+
+#include "base/program_state.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAbstractButton;
+class QPlainTextEdit;
+class QWidget;
+
+class QuickHelpPanel : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString OpenCaption = QStringLiteral("Quick &Help");
+    static inline const QString CloseCaption = QStringLiteral("Close &Help");
+
+    // How the text panel takes keys.
+    enum class Keys {
+        Editable, // as any text box
+        // Read only: Enter moves to `enterGoesTo`, a typed character beeps; keys without a
+        // character still scroll and Tab still moves on.
+        ReadOnly,
+    };
+
+    struct Setup {
+        QAbstractButton* button = nullptr;
+        QPlainTextEdit* text = nullptr;
+        QList<QWidget*> hides;    // hidden while the panel is open (a grid in its place)
+        QList<QWidget*> disables; // disabled while the panel is open (printing, graphs)
+        Keys keys = Keys::Editable;
+        QWidget* enterGoesTo = nullptr;
+    };
+
+    // The panel is a child of its text box and starts closed.
+    QuickHelpPanel(ProgramState& state, const Setup& setup);
+
+    bool isOpen() const;
+
+    // The Click of the button: opens the panel with `helpText` (lines ended by carriage
+    // return and line feed), or, when it is open, runs the screen's input-changed operation,
+    // which closes it.
+    void click(const QString& helpText, const std::function<void()>& inputChanged);
+
+    // The quick-help step of every input-changed operation: marks the entries changed and,
+    // unless the panel has just been opened, closes it when open. Returns false when the
+    // panel has just been opened, so the screen leaves the rest as it is.
+    bool inputChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void open(const QString& helpText);
+    void close();
+
+    ProgramState& m_state;
+    QPointer<QAbstractButton> m_button;
+    QPointer<QPlainTextEdit> m_text;
+    QList<QPointer<QWidget>> m_hides;
+    QList<QPointer<QWidget>> m_disables;
+    Keys m_keys;
+    QPointer<QWidget> m_enterGoesTo;
+};

@@ -1,0 +1,11 @@
+# The screen kit every calculator and dialog is built from.
+list(APPEND KESTRANE_UI_SOURCES
+  widgets/colours_and_fonts.cpp
+  widgets/ms_grid.cpp
+  widgets/screen_parts.cpp
+  widgets/quick_help_panel.cpp
+  widgets/window_placement.cpp
+  widgets/message_box.cpp
+  widgets/entry_behaviour.cpp
+  widgets/fixed_dialog.cpp
+)

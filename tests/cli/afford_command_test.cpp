@@ -1,0 +1,123 @@
+// kestrane-cli afford run in-process: the JSON and text outputs, failures with status 3 and
+// usage errors with status 2.
+#include "support/cli_run.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+CliRun Afford(const QStringList& args) {
+    return RunCli(&runAffordCommand, args);
+}
+
+TEST(AffordCommand, JsonOfThePaymentAtFullPrecision) {
+    const CliRun run = Afford({"--solve", "payment", "--principal", "100000", "--rate", "6.5",
+                               "--years", "25", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    EXPECT_EQ(run.out,
+              R"({"principal": 100000, "rate": 6.5, "years": 25, "payment": 675.20714644970087, )"
+              R"("total_interest": 102562.14393491027, "principal_text": "     $100,000.00", )"
+              R"("years_text": "              25", "payment_text": "         $675.21", )"
+              R"("total_interest_text": " $102,562.14"})"
+              "\n");
+    EXPECT_TRUE(run.err.isEmpty());
+}
+
+TEST(AffordCommand, SolvesEachTarget) {
+    struct Case {
+        QStringList args;
+        const char* key;
+        double value;
+        const char* textKey;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"--solve", "years", "--principal", "100000", "--rate", "6.5", "--payment", "1000"},
+         "years",
+         12.0349,
+         "years_text",
+         "           12.03"},
+        {{"--solve", "principal", "--rate", "6.5", "--years", "25", "--payment", "675.21"},
+         "principal",
+         100000.4226,
+         "principal_text",
+         "     $100,000.42"},
+        {{"--solve", "payment", "--principal", "100000", "--rate", "6.5", "--years", "25",
+          "--compounding", "quarterly"},
+         "payment",
+         671.9518,
+         "payment_text",
+         "         $671.95"},
+        {{"--solve", "payment", "--principal", "1000000", "--rate", "6.5", "--years", "25"},
+         "total_interest",
+         1025621.4393,
+         "total_interest_text",
+         "$1,025,621.44"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = Afford(c.args + QStringList{"--format", "json"});
+        ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        EXPECT_NEAR(json[c.key].toDouble(), c.value, 5e-5);
+        EXPECT_EQ(json[c.textKey].toString(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST(AffordCommand, TextFormatShowsTheBoxes) {
+    const CliRun run =
+        Afford({"--solve", "years", "--principal", "100000", "--rate", "6.5", "--payment", "1000"});
+    ASSERT_EQ(run.status, kExitOk);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("           12.03\n")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("  $44,419.00\n")));
+}
+
+TEST(AffordCommand, FailuresExitWith3AndUsageErrorsWith2) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* err; // the start of standard error
+    };
+    const Case cases[] = {
+        {{"--solve", "years", "--principal", "100000", "--rate", "6.5", "--payment", "500"},
+         kExitRefused,
+         "Payment is too small, repayment would take over 40 years.\n"},
+        {{"--solve", "payment", "--principal", "0", "--rate", "6.5", "--years", "25"},
+         kExitRefused,
+         "Check for a missing entry in yellow input boxes and replace it.\n"},
+        {{"--solve", "payment", "--principal", "100000", "--rate", "6.5", "--years", "45"},
+         kExitRefused,
+         "Wrong entry, 40 Years limit.\n"},
+        {{"--solve", "payment", "--rate", "6.5", "--years", "25"},
+         kExitUsage,
+         "kestrane-cli afford: --principal is required"},
+        {{"--solve", "interest", "--rate", "6.5"}, kExitUsage, "kestrane-cli afford: unknown"},
+        {{"--solve", "payment", "--principal", "-5", "--rate", "6.5", "--years", "25"},
+         kExitUsage,
+         "kestrane-cli afford: --principal takes a number"},
+        {{"--solve", "payment", "--principal", "1e999", "--rate", "6.5", "--years", "25"},
+         kExitUsage,
+         "kestrane-cli afford: --principal takes a number"},
+        {{"--solve", "payment", "--principal", "100000", "--rate", "6.5", "--years", "12.5"},
+         kExitUsage,
+         "kestrane-cli afford: --years takes a whole number"},
+        {{"--solve", "payment", "--principal", "100000", "--rate", "6.5", "--years", "25",
+          "--compounding", "weekly"},
+         kExitUsage,
+         "kestrane-cli afford: unknown --compounding"},
+        {{"--solve", "payment", "--principal"},
+         kExitUsage,
+         "kestrane-cli afford: --principal needs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliRun run = Afford(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.err))) << run.err.toStdString();
+    }
+}
+
+} // namespace
