@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -119,7 +118,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
     // The years box admits digits only, and a period over 40 years is refused there with
     // message 5 before anything is computed.
     if (a.target != SolveFor::Years) {
-        if (*a.years != std::floor(*a.years))
+        if (!IsWholeNumber(*a.years))
             return line.usageError(err, QStringLiteral("--years takes a whole number of years"));
         if (*a.years > kAffordMaxYears) {
             err << MessageText(Msg::YearsLimit40) << "\n";

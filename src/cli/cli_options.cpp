@@ -58,6 +58,10 @@ std::optional<double> NonNegativeNumber(const QString& text) {
     return value;
 }
 
+bool IsWholeNumber(double value) {
+    return value == std::floor(value);
+}
+
 const FileKind* FileKindNamed(const QString& path, std::initializer_list<int16_t> modes) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.indexOf(u'.');

@@ -1,8 +1,9 @@
 #pragma once
 // Option values shared by the kestrane-cli commands: the names of the compounding and
-// payment frequency choices, plain numbers, the days in year, the additional payments, the
-// kinds of data file by their names, and the JSON value forms. Each fills ProgramState the
-// way the screens' boxes and dialogs do. QtCore and the calculation library only.
+// payment frequency choices, plain numbers and terms, the days in year, the additional
+// payments, the kinds of data file by their names, and the JSON value forms. Each fills
+// ProgramState the way the screens' boxes and dialogs do. QtCore and the calculation library
+// only.
 
 #include "base/file_kinds.h"
 #include "base/program_state.h"
@@ -20,6 +21,9 @@ std::optional<QString> FrequencyTextNamed(QStringView name);
 
 // A plain non-negative decimal number, as the screens' boxes admit; anything else is empty.
 std::optional<double> NonNegativeNumber(const QString& text);
+
+// Whether a number is whole, as every term is: the screens' term boxes admit digits only.
+bool IsWholeNumber(double value);
 
 // The kind among `modes` that a file name asks for by its extension, taken from the first
 // point of the file name as the file chooser takes it; nullptr for any other name.

@@ -216,6 +216,10 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!principalValue || !rateValue || !termValue)
         return line.usageError(err, QStringLiteral("--principal, --rate and --term take plain "
                                                    "non-negative numbers"));
+    if (!IsWholeNumber(*termValue))
+        return line.usageError(err, isLoan
+                                        ? QStringLiteral("--term takes a whole number of months")
+                                        : QStringLiteral("--term takes a whole number of years"));
     const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
     if (!compoundingText)
         return line.usageError(

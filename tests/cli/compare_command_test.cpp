@@ -146,6 +146,7 @@ TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
         {"--row", "compounding=daily"},   {"--row", "frequency=fortnightly"},
         {"--row", "extra-month=13"},      {"--row", "days=many"},
         {"--row", "", "--format", "csv"}, {"--row", "", "surplus"},
+        {"--row", "term=25.5"},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());
