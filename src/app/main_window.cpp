@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "base/twips.h"
+
 #include "app/menu_main.h"
 #include "widgets/colours_and_fonts.h"
 
