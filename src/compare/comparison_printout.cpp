@@ -16,6 +16,8 @@ constexpr QStringView kHeadings[] = {
     u"Compound   -zation at end  Annual  of        Interest  + Interest  Interest",
     u"Frequency   Period of Year Paymts  Mortgage  Rate      Payment     Payment"};
 constexpr QStringView kListsTitle = u"* Additional Payments Applied";
+// Lines an entry line counts: itself, the separator and the empty line after it.
+constexpr int kLinesPerEntry = 3;
 
 // The lists of one band and the entry lines it prints (0, the headings, to lastEntry).
 struct Band {
@@ -77,16 +79,41 @@ private:
         for (int b = 0; b < 3; ++b) {
             if (bands[b].firstList > last)
                 break;
-            for (int e = 0; e <= std::clamp(bands[b].lastEntry, 0, kAppliedMaxPerList); ++e)
+            for (int e = 0; e <= lastFilledEntry(bands[b]); ++e)
                 lines.emplace_back(b, e);
         }
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            printEntryLine(lines[i].first, bands[lines[i].first], lines[i].second);
-            // A full page gets a new one only when entry lines follow: a page with nothing
-            // but the lists' title would be wasted paper.
-            if (pageFull() && i + 1 < lines.size())
+            const auto [b, e] = lines[i];
+            const bool more = i + 1 < lines.size();
+            // A band's headings that would end the page go to the next one with its entries.
+            if (e == 0 && more && lines[i + 1].first == b && fullAt(m_counter + kLinesPerEntry))
                 newListsPage();
+            printEntryLine(b, bands[b], e);
+            // A full page gets a new one only when entry lines follow: a page with nothing
+            // but the lists' title would be wasted paper. A band that goes on there shows
+            // its headings again above the rest of its entries.
+            if (fullAt(m_counter) && more) {
+                newListsPage();
+                if (const auto [nextBand, nextEntry] = lines[i + 1]; nextEntry > 0)
+                    printEntryLine(nextBand, bands[nextBand], 0);
+            }
         }
+    }
+
+    // The last entry line of `band` that holds a payment in one of its lists. The band's
+    // count is the most entries of any list up to its last one, so a band of short lists
+    // would otherwise print empty blocks, a page of them when the page breaks among them.
+    int lastFilledEntry(const Band& band) const {
+        int filled = 0;
+        for (int k = band.firstList; k <= band.lastList; ++k) {
+            const Comparison::List& when = m_cmp.AppliedWhen[std::size_t(k)];
+            for (int e = kAppliedMaxPerList; e > filled; --e)
+                if (!when[std::size_t(e)].isEmpty()) {
+                    filled = e;
+                    break;
+                }
+        }
+        return std::min(filled, std::clamp(band.lastEntry, 0, kAppliedMaxPerList));
     }
 
     void printEntryLine(int bandIndex, const Band& band, int e) {
@@ -97,14 +124,15 @@ private:
             m_device.print(m_cmp.AppliedAmount[list][std::size_t(e)]);
         }
         separator();
-        m_counter += 3;
+        m_counter += kLinesPerEntry;
     }
 
-    // The counter passed a multiple of the lines a page holds with this entry line.
-    bool pageFull() const {
+    // The counter, at `counter`, passed a multiple of the lines a page holds with the entry
+    // line that took it there.
+    bool fullAt(int counter) const {
         const int perPage = m_state.PrintLinesPerPage;
-        return perPage > 0 && (m_counter % perPage == 0 || (m_counter - 1) % perPage == 0 ||
-                               (m_counter - 2) % perPage == 0);
+        return perPage > 0 && (counter % perPage == 0 || (counter - 1) % perPage == 0 ||
+                               (counter - 2) % perPage == 0);
     }
 
     void newListsPage() {

@@ -5,6 +5,8 @@
 #include "base/money.h"
 #include "finance/frequencies.h"
 
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -19,9 +21,10 @@ struct Printed {
     RecordingTextDevice device;
 };
 
-// A comparison of `rows` rows; the first `withLists` rows each apply an additional payment
-// in year 1 (row r also in year 2 when r is listed in `twoPayments`).
-std::unique_ptr<Printed> Print(int rows, int withLists, int16_t fontChoice = 0) {
+// A comparison of `rows` rows; the first `withLists` rows each apply additional payments of
+// 100 times the row number, one a year from year 1: `payments(r)` of them, by default one.
+std::unique_ptr<Printed> Print(int rows, int withLists, int16_t fontChoice = 0,
+                               const std::function<int(int)>& payments = {}) {
     auto p = std::make_unique<Printed>();
     ProgramState& st = *p->state;
     st.CurrencySymbol = QStringLiteral("$");
@@ -33,9 +36,9 @@ std::unique_ptr<Printed> Print(int rows, int withLists, int16_t fontChoice = 0) 
     st.LoanInputs[3] = 25.0f;
     for (int r = 1; r <= rows; ++r) {
         st.PrePayTable.clear();
-        if (r <= withLists) {
-            st.PrePayTable(1, PrePayCol::YearNumber) = Money::fromUnits(1);
-            st.PrePayTable(1, PrePayCol::Amount) = Money::fromUnits(100 * r);
+        for (int i = 1; r <= withLists && i <= (payments ? payments(r) : 1); ++i) {
+            st.PrePayTable(i, PrePayCol::YearNumber) = Money::fromUnits(i);
+            st.PrePayTable(i, PrePayCol::Amount) = Money::fromUnits(100 * r);
         }
         EXPECT_TRUE(
             AddComparisonRow(st, p->cmp, kMonthly, FrequencyChoice[0].text.toString()).added());
@@ -116,23 +119,84 @@ TEST(ComparisonPrintout, BandsOfListsAtTheirColumns) {
     }
 }
 
-// With 53 lines and 12 rows the lists start at 38; entry lines take it to 41, 44, 47, 50 and
-// 53, and the page breaks after the fifth.
-TEST(ComparisonPrintout, ListsBreakThePageAfterTheFifthEntryLine) {
+// With 53 lines and 12 rows the lists start at 38; entry lines take it to 41, 44, 47 and 50,
+// and band 3's headings would end the page at 53: they open the second page instead.
+TEST(ComparisonPrintout, ListsBreakThePageBeforeTheHeadingsThatWouldEndIt) {
     const auto p = Print(12, 12);
     const auto& pages = p->device.pages();
     ASSERT_EQ(pages.size(), 2u);
     const QStringList& second = pages[1];
-    ASSERT_GE(second.size(), 9);
+    ASSERT_GE(second.size(), 12);
     ExpectLines(second.mid(0, 6),
                 {"", "", QString(24, u' ') + "* Additional Payments Applied", "", kSep, ""},
                 "top of the second page");
-    // Band 3's payment line, the one after the break.
-    EXPECT_TRUE(second[6].startsWith(QStringLiteral(" 1 1  1,100.00  1 1  1,200.00")))
-        << second[6].toStdString();
-    EXPECT_EQ(second[7], kSep);
-    // The first page ends with band 3's headings and their separator.
-    EXPECT_TRUE(pages[0][pages[0].size() - 3].startsWith(QStringLiteral("Yr. Mth Row 11")));
+    EXPECT_TRUE(second[6].startsWith(QStringLiteral("Yr. Mth Row 11"))) << second[6].toStdString();
+    EXPECT_TRUE(second[9].startsWith(QStringLiteral(" 1 1  1,100.00  1 1  1,200.00")))
+        << second[9].toStdString();
+    EXPECT_EQ(second[10], kSep);
+    // The first page ends with band 2's payment line and its separator.
+    EXPECT_TRUE(pages[0][pages[0].size() - 3].startsWith(QStringLiteral(" 1 1    600.00")))
+        << pages[0][pages[0].size() - 3].toStdString();
+}
+
+// However the lists fall on pages: every payment is printed once, a page never ends with
+// headings whose entries follow on the next one, every page of lists shows headings above its
+// first entry line, and no page holds only empty blocks.
+TEST(ComparisonPrintout, ListsNeverLeaveHeadingsOrEmptyBlocksAlone) {
+    struct Case {
+        const char* name;
+        int rows, lists;
+        int16_t font;
+        std::function<int(int)> payments;
+        int pages;
+    };
+    const Case cases[] = {
+        {"Courier, 9 lists of 4: band 2's headings at 56", 12, 9, 1, [](int) { return 4; }, 2},
+        {"standard, 12 lists of 1", 12, 12, 0, [](int) { return 1; }, 2},
+        {"a band continued on the next page", 12, 3, 0, [](int) { return 12; }, 2},
+        {"one long list before short ones", 12, 7, 0, [](int r) { return r == 1 ? 8 : 1; }, 2},
+    };
+    const QRegularExpression payment(QStringLiteral("\\b\\d+ +\\d+ +[\\d,]+\\.\\d\\d"));
+    const QString title = QString(24, u' ') + "* Additional Payments Applied";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = Print(c.rows, c.lists, c.font, c.payments);
+        const auto& pages = p->device.pages();
+        EXPECT_EQ(int(pages.size()), c.pages);
+        int expected = 0;
+        for (int r = 1; r <= c.lists; ++r)
+            expected += c.payments(r);
+        int printed = 0;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            SCOPED_TRACE("page " + std::to_string(page + 1));
+            const qsizetype start = pages[page].indexOf(title);
+            ASSERT_GE(start, 0);
+            QStringList content; // the lists' lines without separators and empty lines
+            for (qsizetype i = start + 1; i < pages[page].size(); ++i)
+                if (!pages[page][i].trimmed().isEmpty() && pages[page][i] != kSep)
+                    content << pages[page][i];
+            ASSERT_FALSE(content.isEmpty());
+            EXPECT_TRUE(content.first().startsWith(QStringLiteral("Yr. Mth Row")))
+                << content.first().toStdString();
+            EXPECT_FALSE(content.last().startsWith(QStringLiteral("Yr. Mth Row")))
+                << content.last().toStdString();
+            for (const QString& line : content)
+                for (auto match = payment.globalMatch(line); match.hasNext(); match.next())
+                    ++printed;
+        }
+        EXPECT_EQ(printed, expected);
+    }
+}
+
+// A band of short lists after a long one prints as many entry lines as its own lists hold.
+TEST(ComparisonPrintout, ABandOfShortListsPrintsNoEmptyBlocks) {
+    const auto p = Print(6, 6, 0, [](int r) { return r == 1 ? 6 : 1; });
+    ASSERT_EQ(p->device.pages().size(), 1u);
+    const QStringList& page = p->device.pages()[0];
+    const qsizetype heading =
+        page.lastIndexOf(QRegularExpression(QStringLiteral("^Yr\\. Mth Row  6")));
+    ASSERT_GT(heading, 0);
+    ExpectLines(page.mid(heading + 1), {kSep, "", " 1 1    600.00", kSep, ""}, "band 2");
 }
 
 } // namespace
