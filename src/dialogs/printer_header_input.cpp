@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -54,8 +55,13 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
     layout->addWidget(InFName);
     layout->addLayout(buttons);
 
-    auto* entry = new EntryBehaviour(m_state, InFName, KeyFilter::None);
-    entry->setNextControl(Acept);
+    // Enter in the header box continues, as the default button, and Escape cancels: the
+    // header is the dialog's only question.
+    Acept->setDefault(true);
+    setEscapeButton(NAcept);
+    new EntryBehaviour(m_state, InFName, KeyFilter::None);
+    // After the entry behaviour, so that this filter sees Enter first.
+    InFName->installEventFilter(this);
     // The header can never hold a double quote: a typed or pasted one is dropped.
     connect(InFName, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.contains(u'"'))
@@ -70,6 +76,17 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
     InFName->setFocus();
+}
+
+bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == InFName && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Acept->click();
+            return true;
+        }
+    }
+    return FixedDialog::eventFilter(watched, event);
 }
 
 void PrinterHeaderInput::Acept_Click() {

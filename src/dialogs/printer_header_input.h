@@ -30,6 +30,9 @@ public:
     void Acept_Click();
     void NAcept_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     ProgramState& m_state;
 };

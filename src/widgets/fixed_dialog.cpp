@@ -33,6 +33,8 @@ QPushButton* FixedDialog::makeButton(const QString& caption, const QString& obje
 void FixedDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (m_escape && m_escape->isEnabled())
+            m_escape->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,7 +1,8 @@
 #pragma once
 // FixedDialog: the common frame of the small modal dialogs and of the Personalize screen.
-// They have no system menu and no cancel, so only their own buttons close them; Escape and
-// the window manager's close do nothing. Widgets only; no program state.
+// They have no system menu and no cancel, so only their own buttons close them; the window
+// manager's close does nothing, and so does Escape unless a dialog names the button it
+// presses. Widgets only; no program state.
 
 #include <QDialog>
 #include <QString>
@@ -21,8 +22,13 @@ protected:
     // A push button that clicks on Enter only while it has the focus, as on the original
     // platform; Enter elsewhere in the dialog presses no button.
     QPushButton* makeButton(const QString& caption, const QString& objectName);
+    // The button that Escape presses (a Cancel); without one Escape does nothing.
+    void setEscapeButton(QPushButton* button) { m_escape = button; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* m_escape = nullptr;
 };

@@ -13,40 +13,51 @@
 namespace {
 
 TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
+    enum class Close { Enter, ContinueButton, CancelButton, Escape };
     struct Case {
         const char* name;
         QString typed;
-        bool cancel;
+        Close close;
         bool printed;
         QString header;
     };
     const Case cases[] = {
-        {"typed header", QStringLiteral("Smith \"house\" 2027"), false, true,
-         QStringLiteral("Smith house 2027")},
-        {"empty header", QString(), false, true, QString()},
-        {"cancel", QStringLiteral("ignored"), true, false, QStringLiteral("1")},
-        {"a typed 1 is a cancel", QStringLiteral("1"), false, false, QStringLiteral("1")},
+        {"typed header, Enter continues", QStringLiteral("Smith \"house\" 2027"), Close::Enter,
+         true, QStringLiteral("Smith house 2027")},
+        {"typed header, Continue Printout", QStringLiteral("Elm Street"), Close::ContinueButton,
+         true, QStringLiteral("Elm Street")},
+        {"empty header", QString(), Close::Enter, true, QString()},
+        {"cancel", QStringLiteral("ignored"), Close::CancelButton, false, QStringLiteral("1")},
+        {"Escape cancels", QStringLiteral("ignored"), Close::Escape, false, QStringLiteral("1")},
+        {"a typed 1 is a cancel", QStringLiteral("1"), Close::Enter, false, QStringLiteral("1")},
     };
     for (const Case& c : cases) {
         ProgramState state;
         state.PrintHeaderLine = QStringLiteral("old");
-        bool enterKeptTheDialogOpen = false;
         ModalWatcher watcher([&](ModalRecord& r) {
             auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("InFName"));
             QApplication::setActiveWindow(r.widget);
             QTest::keyClicks(box, c.typed);
-            EXPECT_EQ(box->text(), c.cancel ? c.typed : c.header) << c.name;
-            // Enter moves to Continue Printout without accepting.
-            QTest::keyClick(box, Qt::Key_Return);
-            auto* accept = r.widget->findChild<QPushButton*>(QStringLiteral("Acept"));
-            enterKeptTheDialogOpen = r.widget->isVisible() && r.widget->focusWidget() == accept;
-            const QString button = QString::fromLatin1(c.cancel ? "NAcept" : "Acept");
-            QTest::mouseClick(r.widget->findChild<QPushButton*>(button), Qt::LeftButton);
+            EXPECT_EQ(box->text(), c.close == Close::Enter || c.close == Close::ContinueButton
+                                       ? c.header
+                                       : c.typed)
+                << c.name;
+            switch (c.close) {
+            case Close::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Close::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Close::ContinueButton:
+            case Close::CancelButton:
+                QTest::mouseClick(r.widget->findChild<QPushButton*>(
+                                      c.close == Close::CancelButton ? "NAcept" : "Acept"),
+                                  Qt::LeftButton);
+                break;
+            }
+            // Closed by the key or the button itself, not by the watcher afterwards.
+            EXPECT_FALSE(r.widget->isVisible()) << c.name;
         });
         EXPECT_EQ(AskPrintHeader(state, nullptr), c.printed) << c.name;
         ASSERT_EQ(watcher.seen().size(), 1) << c.name;
         EXPECT_EQ(watcher.seen()[0].title, QStringLiteral("Input"));
-        EXPECT_TRUE(enterKeptTheDialogOpen) << c.name;
         EXPECT_EQ(state.PrintHeaderLine, c.header) << c.name;
     }
 }
