@@ -30,15 +30,23 @@ QColor mixed(const QColor& a, const QColor& b, double shareOfB) {
                   channel(a.blue(), b.blue()));
 }
 
+// How a control shows that it is disabled: its text dimmed, and for a control that takes
+// input (a box, a list, an option button) also grey in place of its colour, so that a yellow
+// box that refuses typing does not look as if it took it.
+enum class Disabled { Dimmed, Grey };
+
 // `background` in the role the widget fills, the text colours for it in the role it draws
 // its text in: one for the active and inactive window, a dimmed one for a disabled control.
 void setPair(QPalette& palette, QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
-             const QColor& background) {
-    palette.setColor(backgroundRole, background);
+             const QColor& background, Disabled disabled = Disabled::Dimmed) {
+    const QColor disabledBackground = disabled == Disabled::Grey ? Look::Grey : background;
+    palette.setColor(QPalette::Active, backgroundRole, background);
+    palette.setColor(QPalette::Inactive, backgroundRole, background);
+    palette.setColor(QPalette::Disabled, backgroundRole, disabledBackground);
     const QColor text = Look::TextOn(background);
     palette.setColor(QPalette::Active, textRole, text);
     palette.setColor(QPalette::Inactive, textRole, text);
-    palette.setColor(QPalette::Disabled, textRole, Look::DisabledTextOn(background));
+    palette.setColor(QPalette::Disabled, textRole, Look::DisabledTextOn(disabledBackground));
 }
 
 } // namespace
@@ -68,22 +76,24 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     if (!widget)
         return;
     QPalette p = widget->palette();
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)) {
+    if (qobject_cast<QLineEdit*>(widget)) {
+        setPair(p, QPalette::Base, QPalette::Text, colour, Disabled::Grey);
+    } else if (qobject_cast<QAbstractScrollArea*>(widget)) {
         setPair(p, QPalette::Base, QPalette::Text, colour);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         // The face shows the choice of a closed list; the text area of an editable one and
         // the open list (whose palette the box hands on) are its base.
-        setPair(p, QPalette::Base, QPalette::Text, colour);
-        setPair(p, QPalette::Button, QPalette::ButtonText, colour);
+        setPair(p, QPalette::Base, QPalette::Text, colour, Disabled::Grey);
+        setPair(p, QPalette::Button, QPalette::ButtonText, colour, Disabled::Grey);
         if (combo->lineEdit()) {
             QPalette ep = combo->lineEdit()->palette();
-            setPair(ep, QPalette::Base, QPalette::Text, colour);
+            setPair(ep, QPalette::Base, QPalette::Text, colour, Disabled::Grey);
             combo->lineEdit()->setPalette(ep);
         }
     } else if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)) {
         // Only their mark is a face; the area around it, the caption's background, is their
         // background role, filled on its own. The style draws the caption in window text.
-        setPair(p, widget->backgroundRole(), QPalette::WindowText, colour);
+        setPair(p, widget->backgroundRole(), QPalette::WindowText, colour, Disabled::Grey);
         widget->setAutoFillBackground(true);
     } else if (qobject_cast<QAbstractButton*>(widget)) {
         setPair(p, QPalette::Button, QPalette::ButtonText, colour);

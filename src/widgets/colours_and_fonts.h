@@ -34,7 +34,8 @@ QColor DisabledTextOn(const QColor& background);
 // text views, the face of push buttons, the whole area of option buttons, labels, frames and
 // screens. The text drawn on that background turns black or white with it (dimmed when
 // disabled), so that it reads whatever the desktop's palette gives the rest of the window;
-// the colours of selected text stay the desktop's.
+// the colours of selected text stay the desktop's. A disabled box, list or option button
+// turns grey.
 void SetBackground(QWidget* widget, const QColor& colour);
 // A text colour of its own, for every state; after SetBackground, which sets one too.
 void SetTextColour(QWidget* widget, const QColor& colour);

@@ -54,6 +54,23 @@ struct DaysDialogFixture : ::testing::Test {
     }
 };
 
+// The box refuses typing until "Other" is chosen, and shows it: grey, not yellow, meanwhile.
+TEST_F(DaysDialogFixture, TheOtherBoxIsGreyWhileItRefusesTyping) {
+    MortIRFTable dialog(state, nullptr);
+    open(dialog);
+    const auto fill = [&] {
+        const QImage shown = box(dialog)->grab().toImage();
+        return shown.pixelColor(shown.width() - 6, shown.height() / 2);
+    };
+    EXPECT_FALSE(box(dialog)->isEnabled());
+    EXPECT_EQ(fill(), QColor(0xC0, 0xC0, 0xC0));
+    pick(dialog, 4);
+    EXPECT_TRUE(box(dialog)->isEnabled());
+    EXPECT_EQ(fill(), QColor(0xFF, 0xFF, 0x00));
+    pick(dialog, 0);
+    EXPECT_EQ(fill(), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST_F(DaysDialogFixture, OpensWithTheCurrentChoiceAndItsTexts) {
     MortIRFTable dialog(state, nullptr);
     open(dialog);
