@@ -43,6 +43,10 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
     InFName->setObjectName(QStringLiteral("InFName"));
     InFName->setContextMenuPolicy(Qt::NoContextMenu);
     SetBackground(InFName, Look::Yellow);
+    // A longer header would be cut at the edge of the page: the box takes no more than the
+    // chosen font prints on the header's line of the printer the printout goes to.
+    InFName->setMaxLength(
+        CharactersToLineEnd(*MeasuringPrinter(), ChosenPrintFont(m_state), kPrintHeaderColumn));
 
     Acept = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("Acept"));
     NAcept = makeButton(QStringLiteral("&Cancel"), QStringLiteral("NAcept"));

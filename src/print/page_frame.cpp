@@ -1,9 +1,14 @@
 #include "print/page_frame.h"
 
+PrintFont ChosenPrintFont(const ProgramState& state) {
+    // A choice other than 1 can only come from an edited settings file; it prints as 0.
+    return state.PrinterFontChoice == 1 ? PrintFont::CourierBold : PrintFont::Standard;
+}
+
 void BeginPrintPage(ProgramState& state, TextDevice& device) {
     device.endLine();
-    // A choice other than 1 can only come from an edited settings file; it prints as 0.
-    if (state.PrinterFontChoice == 1 && device.setFont(PrintFont::CourierBold)) {
+    if (ChosenPrintFont(state) == PrintFont::CourierBold &&
+        device.setFont(PrintFont::CourierBold)) {
         state.PrintLinesPerPage = kLinesPerPageCourier;
         return;
     }

@@ -15,6 +15,13 @@ inline constexpr int16_t kLinesPerPageCourier = 56;
 // PrintHeaderLine after the header dialog was cancelled; a typed "1" means the same.
 inline constexpr QStringView kPrintCancelled = u"1";
 
+// The column at which every printout prints the header line.
+inline constexpr int kPrintHeaderColumn = 2;
+
+// The font PrinterFontChoice asks for: 1 bold Courier New 11 point, anything else the
+// standard font.
+PrintFont ChosenPrintFont(const ProgramState& state);
+
 // Starts a page: an empty line, then the font of PrinterFontChoice (1 bold Courier New 11
 // point, anything else the standard font) and PrintLinesPerPage for it. A device that cannot
 // give Courier New keeps its font and the page holds 53 lines.

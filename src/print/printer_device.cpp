@@ -9,6 +9,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // The most lines a page carries: 56 counted lines in Courier New, the two empty lines and the
@@ -112,6 +115,26 @@ void PrinterTextDevice::finishPage() {
 void PrinterTextDevice::finishDocument() {
     if (m_painter.isActive() && !m_painter.end())
         m_failed = true;
+}
+
+std::unique_ptr<QPrinter> MeasuringPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    return PdfPrinter(QString());
+}
+
+int CharactersToLineEnd(QPrinter& printer, PrintFont font, int column) {
+    printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
+    const double width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+    const QFontMetricsF metrics(PrinterFont(font), &printer);
+    // Columns are placed by the average width; the characters in a run advance by their own,
+    // which in a fixed-pitch font is the same, give or take rounding: the wider counts.
+    const double start = double(column - 1) * metrics.averageCharWidth();
+    const double advance =
+        std::max({metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M')),
+                  metrics.horizontalAdvance(QLatin1Char('W'))});
+    return std::max(0, int(std::floor((width - start) / advance)));
 }
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {

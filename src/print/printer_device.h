@@ -58,6 +58,15 @@ PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const
 // A QPrinter that writes a PDF file.
 std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
 
+// The printer a printout would go to now, to measure its lines before printing: the default
+// printer, or without one the PDF printer (no file is written unless something is painted).
+std::unique_ptr<QPrinter> MeasuringPrinter();
+
+// How many characters of `font` one printed line holds from column `column` to the right
+// edge of the page, on `printer` with the margins every printout gets: a text that long,
+// started at that column, is printed whole.
+int CharactersToLineEnd(QPrinter& printer, PrintFont font, int column);
+
 // Runs `print` on a PDF printer writing `path`; false (with the reason) when the file could
 // not be written.
 bool PrintToPdf(const QString& path, const std::function<void(TextDevice&)>& print,

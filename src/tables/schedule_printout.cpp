@@ -67,7 +67,7 @@ public:
 
     void run() {
         BeginPrintPage(m_state, m_device);
-        m_device.printAt(2, m_state.PrintHeaderLine);
+        m_device.printAt(kPrintHeaderColumn, m_state.PrintHeaderLine);
         m_device.endLine();
         m_device.endLine();
         printTitleInputsAndResults();

@@ -1,14 +1,18 @@
 // The header dialog of the printouts: what it leaves in PrintHeaderLine for each way it closes.
 #include "dialogs/printer_header_input.h"
 
+#include "print/page_frame.h"
+#include "print/printer_device.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -59,6 +63,24 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
         ASSERT_EQ(watcher.seen().size(), 1) << c.name;
         EXPECT_EQ(watcher.seen()[0].title, QStringLiteral("Input"));
         EXPECT_EQ(state.PrintHeaderLine, c.header) << c.name;
+    }
+}
+
+// The header box takes no more than the chosen font prints on the header's line, so a long
+// header is never cut at the edge of the page.
+TEST(PrinterHeaderInputDialog, HeaderTakesWhatOnePrintedLineHolds) {
+    const auto printer = MeasuringPrinter();
+    const int standard = CharactersToLineEnd(*printer, PrintFont::Standard, kPrintHeaderColumn);
+    const int courier = CharactersToLineEnd(*printer, PrintFont::CourierBold, kPrintHeaderColumn);
+    EXPECT_LT(courier, standard); // 11 point against 10
+    for (const auto& [choice, limit] : {std::pair{int16_t(0), standard}, {int16_t(1), courier}}) {
+        ProgramState state;
+        state.PrinterFontChoice = choice;
+        PrinterHeaderInput dialog(state, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClicks(dialog.InFName, QString(limit + 20, u'x'));
+        EXPECT_EQ(dialog.InFName->text().size(), limit) << choice;
     }
 }
 

@@ -4,6 +4,8 @@
 #include "print/printer_device.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -53,6 +55,31 @@ TEST(PrinterDevice, PdfPagesAndAnUnwritableFile) {
     const QString nowhere = dir.filePath(QStringLiteral("missing/folder/x.pdf"));
     EXPECT_FALSE(PrintToPdf(nowhere, twoPages, &failure));
     EXPECT_TRUE(failure.contains(nowhere)) << failure.toStdString();
+}
+
+// A text of as many characters as a line holds, started at its column, ends within the
+// page's printable width; one more would not.
+TEST(PrinterDevice, CharactersToLineEndFillTheLineAndNoMore) {
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter})
+        for (const PrintFont font : {PrintFont::Standard, PrintFont::CourierBold})
+            for (const int column : {1, 2, 10}) {
+                SCOPED_TRACE(QStringLiteral("paper %1, font %2, column %3")
+                                 .arg(int(paper))
+                                 .arg(int(font))
+                                 .arg(column)
+                                 .toStdString());
+                const auto printer = PdfPrinter(QString());
+                printer->setPageSize(QPageSize(paper));
+                const int n = CharactersToLineEnd(*printer, font, column);
+                EXPECT_GT(n, 50);
+                EXPECT_LT(n, 110);
+                const double width =
+                    printer->pageLayout().paintRectPixels(printer->resolution()).width();
+                const QFontMetricsF metrics(PrinterFont(font), printer.get());
+                const double start = (column - 1) * metrics.averageCharWidth();
+                EXPECT_LE(start + metrics.horizontalAdvance(QString(n, u'W')), width);
+                EXPECT_GT(start + metrics.horizontalAdvance(QString(n + 1, u'W')), width);
+            }
 }
 
 } // namespace
