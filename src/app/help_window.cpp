@@ -2,6 +2,8 @@
 
 #include "widgets/message_box.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -21,6 +24,34 @@ namespace {
 constexpr int kReadableColumns = 100;
 constexpr qreal kScreenShare = 0.85;
 constexpr qreal kMinimumPoints = 10.5;
+
+// Kept for the run only: the settings file keeps the calculators' settings alone.
+QSize& lastSize() {
+    static QSize size;
+    return size;
+}
+
+// While a modal dialog runs, every other window is closed to input. The help window then
+// becomes a window of the dialog, and goes back to the window below once the dialog closes.
+void goWithModalDialog(HelpWindow* help, QWidget* mainWindow) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal && modal != help ? modal : mainWindow;
+    if (help->parentWidget() == owner)
+        return;
+    const bool shown = help->isVisible();
+    const QRect geometry = help->geometry();
+    help->setParent(owner, help->windowFlags());
+    help->setGeometry(geometry);
+    if (shown)
+        help->show();
+    if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && owner == dialog) {
+        const QPointer<HelpWindow> guard(help);
+        QObject::connect(dialog, &QDialog::finished, help, [guard, mainWindow] {
+            if (guard)
+                goWithModalDialog(guard, mainWindow);
+        });
+    }
+}
 
 } // namespace
 
@@ -74,12 +105,18 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow) {
     connect(nextKey, &QShortcut::activated, this, [this] { find(m_findText->text()); });
     auto* previousKey = new QShortcut(QKeySequence::FindPrevious, this);
     connect(previousKey, &QShortcut::activated, this, [this] { find(m_findText->text(), true); });
-    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), m_findBar);
-    closeKey->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(closeKey, &QShortcut::activated, this, [this] {
-        m_findBar->hide();
-        m_view->setFocus();
+    // Escape leaves the find bar first, then closes the window, as Ctrl+W does at once.
+    auto* escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escapeKey, &QShortcut::activated, this, [this] {
+        if (m_findBar->isVisible() && m_findBar->isAncestorOf(QApplication::focusWidget())) {
+            m_findBar->hide();
+            m_view->setFocus();
+        } else {
+            close();
+        }
     });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     // Typing searches as it goes, from the start of the current match, so a longer word
     // stays on the same place; Enter goes on to the next one.
@@ -106,6 +143,21 @@ bool HelpWindow::load(const QString& path) {
     m_view->setSearchPaths({QFileInfo(path).absolutePath()});
     m_view->setHtml(QString::fromUtf8(file.readAll()));
     return true;
+}
+
+void HelpWindow::showSection(const QString& section) {
+    if (!section.isEmpty())
+        m_view->scrollToAnchor(section);
+}
+
+QSize HelpWindow::rememberedSize() {
+    return lastSize();
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        lastSize() = size();
 }
 
 QString HelpWindow::toPlainText() const {
@@ -147,7 +199,8 @@ QSize HelpWindow::readableSize() const {
     return size.boundedTo(available.size());
 }
 
-HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* existing) {
+HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* existing,
+                     const QString& section) {
     auto* help = existing ? existing : new HelpWindow(mainWindow);
     if (!QFileInfo(path).isFile() || !help->load(path)) {
         if (!existing)
@@ -160,9 +213,11 @@ HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* exist
         return existing;
     }
     if (!existing)
-        help->resize(help->readableSize());
+        help->resize(lastSize().isValid() ? lastSize() : help->readableSize());
+    goWithModalDialog(help, mainWindow);
     help->show();
     help->raise();
     help->activateWindow();
+    help->showSection(section);
     return help;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The help window: the user's guide Kstuse.hlp (HTML) in a window of its own beside the main
-// window, with a find bar (Ctrl+F) over the text. The menu stays usable while it is open.
+// window, with a find bar (Ctrl+F) over the text. The menu stays usable while it is open;
+// Escape and Ctrl+W close it, and it opens again at the size it was left at.
 
 #include <QWidget>
 
@@ -19,6 +20,10 @@ public:
     QTextBrowser* browser() const { return m_view; }
     QString toPlainText() const;
 
+    // Scrolls the guide to the section whose anchor is named `section`; nothing for an empty
+    // or unknown name.
+    void showSection(const QString& section);
+
     // Shows the find bar with the focus in its box (Ctrl+F).
     void showFind();
     // Selects the next (or previous) place that holds `text`, going round the end of the
@@ -28,6 +33,11 @@ public:
     // A size at which the guide reads well: about 100 characters wide and most of the
     // screen's height, never beyond the screen.
     QSize readableSize() const;
+    // The size the window was last left at in this run; invalid before it was first shown.
+    static QSize rememberedSize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QTextBrowser* m_view;
@@ -38,7 +48,10 @@ private:
     QLabel* m_notFound;
 };
 
-// Opens (or raises) the help window on `path` at a readable size. When the file is missing,
-// a plain message box says that the help file is not available and nullptr is returned.
-// `existing` is a help window opened before, reused when still there.
-HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* existing);
+// Opens (or raises) the help window on `path` at the size it was last left at, or a readable
+// one, scrolled to `section` when one is named. When the file is missing, a plain message box
+// says that the help file is not available and nullptr is returned. `existing` is a help
+// window opened before, reused when still there. Opened while a modal dialog runs, the window
+// goes with that dialog until it closes, so that it can be read and scrolled meanwhile.
+HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* existing,
+                     const QString& section = QString());

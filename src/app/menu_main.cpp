@@ -1,5 +1,6 @@
 #include "app/menu_main.h"
 
+#include "app/help_key.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/personalize_screen.h"
@@ -137,6 +138,9 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
     root->addSpacing(12);
     root->addWidget(MyName, 0, Qt::AlignHCenter);
     root->addStretch(1);
+
+    new HelpKey(
+        &m_main, [this](const QString& section) { showHelp(section); }, this);
 }
 
 void MenuMain::Form_Load(const QString& programDirectory) {
@@ -191,9 +195,13 @@ void MenuMain::MFindFactor_Click() {
 }
 
 void MenuMain::HowUse_Click() {
+    showHelp(QString());
+}
+
+void MenuMain::showHelp(const QString& section) {
     if (m_helpFile.isEmpty())
         m_helpFile = findHelpFile(QString());
-    m_help = OpenHelp(&m_main, m_helpFile, m_help);
+    m_help = OpenHelp(&m_main, m_helpFile, m_help, section);
 }
 
 void MenuMain::PtrFnt_Click() {

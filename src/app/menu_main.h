@@ -51,6 +51,9 @@ public:
     void setHelpFilePath(const QString& path) { m_helpFile = path; }
     QString helpFilePath() const { return m_helpFile; }
     HelpWindow* helpWindow() const { return m_help; }
+    // Opens the guide at `section` (an anchor name; empty: as it was left, or the top). F1
+    // anywhere in the main window and its dialogs comes here.
+    void showHelp(const QString& section);
 
     QLabel* Label2 = nullptr;
     QFrame* Label3 = nullptr; // grey frame behind the buttons

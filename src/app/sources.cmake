@@ -6,5 +6,6 @@ list(APPEND KESTRANE_UI_SOURCES
   app/menu_main.cpp
   app/personalize_screen.cpp
   app/help_window.cpp
+  app/help_key.cpp
   app/app.qrc
 )

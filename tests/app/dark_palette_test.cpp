@@ -3,6 +3,7 @@
 // is drawn on by WCAG's ratio for normal text, as Qt resolves the colours, in every state.
 // What the program leaves to the desktop (both colours the palette's own) is the desktop's.
 #include "afford/afford_screen.h"
+#include "app/every_screen.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
@@ -221,104 +222,6 @@ private:
             roles(button, name, QPalette::Button, QPalette::ButtonText);
         }
     }
-};
-
-// A main window to open the screens in, and a folder for the file chooser to show.
-class Screens {
-public:
-    Screens() : m_window(NewTestWindow()) {}
-
-    MDIContainer& window() { return *m_window; }
-    ProgramState& st() { return m_window->state(); }
-    QString dir() const { return m_dir.path(); }
-
-    template <typename Screen> Screen* screen(Screen* s) {
-        m_window->showScreen(s);
-        return s;
-    }
-    template <typename Dialog> Dialog* dialog(Dialog* d) {
-        d->show();
-        return d;
-    }
-    MortgageCalc* calculatedTables() {
-        st().TableKind = 1;
-        auto* tables = screen(new MortgageCalc(st(), window()));
-        tables->MCalc->click();
-        return tables;
-    }
-    MenuMain* menu() {
-        auto* menu = new MenuMain(window());
-        window().setMenu(menu);
-        st().UserName = QStringLiteral("Ada Lovelace");
-        menu->ShowUserName();
-        window().showMenu();
-        return menu;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<MDIContainer> m_window;
-};
-
-struct ScreenCase {
-    const char* name;
-    std::function<QWidget*(Screens&)> open;
-    bool coloured; // the program colours some of its controls
-};
-
-const ScreenCase kScreens[] = {
-    {"menu", [](Screens& o) -> QWidget* { return o.menu(); }, true},
-    {"tables after Calculate", [](Screens& o) -> QWidget* { return o.calculatedTables(); }, true},
-    {"comparisons",
-     [](Screens& o) -> QWidget* { return o.screen(new MortComp(o.st(), o.window())); }, true},
-    {"affordability",
-     [](Screens& o) -> QWidget* { return o.screen(new MortFindFactor(o.st(), o.window())); }, true},
-    {"personalize",
-     [](Screens& o) -> QWidget* { return o.dialog(new ChangeFnt(o.st(), &o.window())); }, true},
-    {"additional payments",
-     [](Screens& o) -> QWidget* {
-         o.st().LoanInputs[3] = 25;
-         return o.dialog(new MortPrePay(o.st(), &o.window()));
-     },
-     true},
-    {"days in year",
-     [](Screens& o) -> QWidget* { return o.dialog(new MortIRFTable(o.st(), &o.window())); }, true},
-    {"payment date",
-     [](Screens& o) -> QWidget* { return o.dialog(new MortDateInput(o.st(), &o.window())); }, true},
-    {"file chooser",
-     [](Screens& o) -> QWidget* {
-         o.st().FileDialogPath = o.dir() + QStringLiteral("/");
-         return o.dialog(new FileInfo(o.st(), &o.window()));
-     },
-     true},
-    {"printer header",
-     [](Screens& o) -> QWidget* { return o.dialog(new PrinterHeaderInput(o.st(), &o.window())); },
-     true},
-    {"balance graph",
-     [](Screens& o) -> QWidget* {
-         return o.screen(new GraphsAll(o.st(), o.window(), o.calculatedTables()));
-     },
-     false}, // a grey screen, but no text on it besides buttons and the chart
-    {"message",
-     [](Screens& o) -> QWidget* {
-         o.st().MessageCode = 1;
-         return o.dialog(new AMsgbox(o.st(), &o.window()));
-     },
-     true},
-    {"question", [](Screens& o) -> QWidget* { return o.dialog(new AllYesNo(o.st(), &o.window())); },
-     true},
-    {"plain message box",
-     [](Screens& o) -> QWidget* {
-         return o.dialog(new QMessageBox(QMessageBox::Information, QStringLiteral(" Kestrane"),
-                                         QStringLiteral("The file was saved."), QMessageBox::Ok,
-                                         &o.window()));
-     },
-     false},
-    {"guide",
-     [](Screens& o) -> QWidget* {
-         return OpenHelp(&o.window(), QStringLiteral(KESTRANE_GUIDE_PATH), nullptr);
-     },
-     false},
 };
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "app/help_key.h"
+
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "widgets/window_placement.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+struct SectionOf {
+    QStringView objectName;
+    QStringView section;
+};
+
+// Nearest first: a grid with a section of its own is met before the screen that holds it.
+constexpr SectionOf kSections[] = {
+    {u"MenuMain", u"start"},
+    {u"AboutBox", u"start"},
+    {u"MortgageCalc", u"tables"},
+    {u"MortComp", u"compare"},
+    {u"MortFindFactor", u"afford"},
+    {u"GraphsAll", u"graphs"},
+    {u"MCGraph", u"graphs"},
+    {u"AllYesNo", u"graphs"}, // its questions are those of printing a graph
+    {u"ChangeFnt", u"personal"},
+    {u"MortPrePay", u"additional"},
+    {u"MortIRFTable", u"days"},
+    {u"MortDateInput", u"dates"},
+    {u"FileInfo", u"files"},
+    {u"PrinterHeaderInput", u"printing"},
+    {u"AMsgbox", u"messages"},
+};
+
+constexpr QStringView kContents = u"contents";
+
+QString sectionNamed(const QString& objectName) {
+    for (const SectionOf& s : kSections)
+        if (s.objectName == objectName)
+            return s.section.toString();
+    return {};
+}
+
+} // namespace
+
+QString GuideSectionFor(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (QString section = sectionNamed(w->objectName()); !section.isEmpty())
+            return section;
+        // The main window itself has the focus: the screen it shows.
+        if (auto* main = qobject_cast<const MDIContainer*>(w)) {
+            QMdiSubWindow* sub = main->area()->currentSubWindow();
+            if (sub && sub->widget() && sub->isVisible())
+                return GuideSectionFor(sub->widget());
+        }
+        // Any other message box: the messages and what to do about them.
+        if (qobject_cast<const QMessageBox*>(w))
+            return QStringLiteral("messages");
+    }
+    return kContents.toString();
+}
+
+HelpKey::HelpKey(QWidget* mainWindow, OpenGuide open, QObject* parent)
+    : QObject(parent), m_main(mainWindow), m_open(std::move(open)) {
+    qApp->installEventFilter(this);
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // The guide itself, and the windows of another main window, are left alone.
+    if (!widget || !m_main || qobject_cast<HelpWindow*>(widget->window()) ||
+        MainWindowOf(widget) != m_main)
+        return false;
+    m_open(GuideSectionFor(widget));
+    return true;
+}
