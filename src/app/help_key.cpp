@@ -20,6 +20,8 @@ struct SectionOf {
 
 // Nearest first: a grid with a section of its own is met before the screen that holds it.
 constexpr SectionOf kSections[] = {
+    {u"MCGrid1", u"compare-rows"},
+    {u"MCGrid2", u"compare-lists"},
     {u"MenuMain", u"start"},
     {u"AboutBox", u"start"},
     {u"MortgageCalc", u"tables"},

@@ -5,6 +5,7 @@
 #include "app/help_window.h"
 #include "app/menu_main.h"
 #include "support/modal_helper.h"
+#include "widgets/ms_grid.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,6 +82,9 @@ TEST(HelpKey, TheNearestNamedWidgetChoosesTheSection) {
     Screens o;
     MenuMain* menu = o.menu();
     auto* compare = o.screen(new MortComp(o.st(), o.window()));
+    EXPECT_EQ(GuideSectionFor(compare->MCGrid1->table()), QStringLiteral("compare-rows"));
+    EXPECT_EQ(GuideSectionFor(compare->MCGrid2->table()), QStringLiteral("compare-lists"));
+    EXPECT_EQ(GuideSectionFor(compare->InPrincipal), QStringLiteral("compare"));
     EXPECT_EQ(GuideSectionFor(&o.window()), QStringLiteral("compare"));
     EXPECT_EQ(GuideSectionFor(compare), QStringLiteral("compare"));
     o.window().showMenu();

@@ -1,15 +1,25 @@
 // The figures the user's guide quotes are the ones the calculators compute: each case runs a
 // command and finds the figure both on the labelled line of its output and in the guide.
 #include "cli/commands.h"
+#include "compare/comparison_engine.h"
+#include "finance/frequencies.h"
 #include "support/cli_run.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-TEST(GuideFigures, AreTheProgramsOwn) {
+namespace {
+
+QString guideText() {
     QFile file(QStringLiteral(KESTRANE_GUIDE_PATH));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString guide = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+TEST(GuideFigures, AreTheProgramsOwn) {
+    const QString guide = guideText();
 
     const QStringList mortgage = {"--principal", "100000", "--rate", "10.125", "--term", "25"};
     const auto withOptions = [&](QStringList more) { return mortgage + more; };
@@ -105,4 +115,55 @@ TEST(GuideFigures, AreTheProgramsOwn) {
         EXPECT_TRUE(computed) << c.what << ": the program no longer computes " << c.figure;
         EXPECT_TRUE(guide.contains(QString::fromLatin1(c.figure))) << c.what;
     }
+}
+
+// The guide's key to the comparison's row codes is the comparison's own: its example row is
+// what the comparison shows for those choices, and each code it explains is one the
+// comparison uses for the choice it names.
+TEST(GuideFigures, TheRowCodesAreTheComparisons) {
+    const QString guide = guideText();
+    const qsizetype from = guide.indexOf(QStringLiteral("name=\"compare-rows\""));
+    ASSERT_GT(from, 0);
+    const QString key = guide.mid(from, guide.indexOf(QStringLiteral("<h3"), from + 1) - from);
+
+    // "02 4.50 S 2wk": a second row at 364.50 days, semiannual, every two weeks.
+    ProgramState state;
+    state.CurrencySymbol = QStringLiteral("$");
+    state.ShowPayments = 2;
+    state.PrePayMonth = kPrePayMonthFirst;
+    state.LoanInputs[1] = 100000.0;
+    state.LoanInputs[2] = 10.125f;
+    state.LoanInputs[3] = 25.0f;
+    Comparison cmp;
+    ApplyDaysInYearChoice(state, kDaysInYearNormal);
+    ASSERT_TRUE(AddComparisonRow(state, cmp, CompoundingChoice[0].text.toString(),
+                                 FrequencyChoice[0].text.toString())
+                    .added());
+    ApplyDaysInYearChoice(state, kDaysInYearTyped, 364.5f);
+    ASSERT_TRUE(AddComparisonRow(state, cmp, CompoundingChoice[3].text.toString(),
+                                 FrequencyChoice[2].text.toString())
+                    .added());
+    for (const auto& [row, example] : {std::pair{1, "01 Norm M 1m"}, {2, "02 4.50 S 2wk"}}) {
+        EXPECT_TRUE(cmp.RowTexts[std::size_t(row)][0].startsWith(QLatin1String(example)))
+            << cmp.RowTexts[std::size_t(row)][0].toStdString();
+        EXPECT_TRUE(key.contains(QStringLiteral("<tt>%1</tt>").arg(QLatin1String(example))))
+            << example;
+    }
+
+    for (const CompoundingRow& row : CompoundingChoice) {
+        const QString entry = QStringLiteral("<tt>%1</tt> %2")
+                                  .arg(CompoundInitial(row.text), row.text.trimmed().toString());
+        EXPECT_TRUE(key.contains(entry)) << entry.toStdString();
+    }
+    for (const FrequencyRow& row : FrequencyChoice) {
+        const QString code = QStringLiteral("<tt>%1</tt>").arg(FrequencyCode(row.text).trimmed());
+        EXPECT_TRUE(key.contains(code)) << code.toStdString();
+    }
+    for (const DaysInYearRow& row : DaysInYearChoices) {
+        const QString code = QStringLiteral("<tt>%1</tt>").arg(DaysCode(26, row.daysInYear));
+        EXPECT_TRUE(key.contains(code)) << code.toStdString();
+    }
+    EXPECT_EQ(DaysCode(26, 364.5f), QStringLiteral("4.50"));
+    for (const int monthlyOrSemimonthly : {12, 24})
+        EXPECT_EQ(DaysCode(monthlyOrSemimonthly, 364.5f), QStringLiteral("Norm"));
 }
