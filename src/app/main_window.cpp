@@ -4,6 +4,7 @@
 
 #include "app/menu_main.h"
 #include "widgets/colours_and_fonts.h"
+#include "widgets/focus_frame.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 
 MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIContainer"));
+    InstallFocusFrame();
     m_area = new QMdiArea(this);
     m_area->setBackground(Look::Blue);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

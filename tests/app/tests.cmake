@@ -5,5 +5,6 @@ kestrane_test(app_tests UI SOURCES
   app/app_start_test.cpp
   app/dark_palette_test.cpp
   app/help_key_test.cpp
+  app/focus_frame_test.cpp
 )
 target_compile_definitions(app_tests PRIVATE KESTRANE_GUIDE_PATH="${CMAKE_SOURCE_DIR}/help/Kstuse.hlp")
