@@ -217,6 +217,7 @@ QWidget* MortComp::inputColumn() {
 QLayout* MortComp::buildTables() {
     MCGrid1 = new MsGrid(this);
     MCGrid1->setObjectName(QStringLiteral("MCGrid1"));
+    SetReaderName(MCGrid1, QStringLiteral("Mortgages compared"));
     Label8 = NewCaption(this, "Label8", QStringLiteral("*  Additional  Payments  Applied"));
     Label8->setAlignment(Qt::AlignCenter);
     MCGrid2 = new MsGrid(this);

@@ -3,6 +3,7 @@
 #include "base/file_kinds.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_parts.h"
 #include "widgets/window_placement.h"
 
 #include <QComboBox>
@@ -82,6 +83,7 @@ FileInfo::FileInfo(ProgramState& state, QWidget* parent)
     m_extension = kind->extension.toString();
     m_mustUse = kind->mustUse.toString();
     FileTypes->setText(kind->typeText.toString());
+    nameControls();
 
     fillDrives();
     QString start = m_state.FileDialogPath;
@@ -165,6 +167,8 @@ void FileInfo::buildControls() {
     grid->addLayout(buttons, 1, 2, 4, 1);
     grid->setRowMinimumHeight(3, 8);
 
+    SetReaderName(FileListBox, QStringLiteral("Files"));
+
     setTabOrder(TextBox, FileListBox);
     setTabOrder(FileListBox, DirsBox);
     setTabOrder(DirsBox, DriveDropDown);
@@ -198,6 +202,15 @@ void FileInfo::prepareForSaving() {
     Label3->setText(QStringLiteral("Save in:"));
     Label4->setText(QStringLiteral("Save as type:"));
     DlgButton0->setText(QStringLiteral("&Save"));
+    nameControls();
+}
+
+void FileInfo::nameControls() {
+    NameAfterCaption(TextBox, Label1);
+    NameAfterCaption(DirsBox, Label2);
+    NameAfterCaption(FileTypes, Label4);
+    FileTypes->setAccessibleDescription(FileTypes->text()); // the name hides the text
+    NameAfterCaption(DriveDropDown, Label3);
 }
 
 void FileInfo::fillDrives() {

@@ -56,6 +56,8 @@ public:
 
 private:
     void buildControls();
+    // Screen readers name the boxes and lists after their captions.
+    void nameControls();
     // Moves every list to `path`; false (after the system's error text in a message box)
     // when it cannot be entered, the lists then stay where they were.
     bool setDirectory(const QString& path);

@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_parts.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +47,7 @@ MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
     InDate->setContextMenuPolicy(Qt::NoContextMenu);
     SetBackground(InDate, Look::Yellow);
 
+    NameAfterCaption(InDate, Label1);
     OkExit = makeButton(QStringLiteral("&OK"), QStringLiteral("OkExit"));
 
     auto* layout = new QVBoxLayout(this);

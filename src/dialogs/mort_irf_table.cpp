@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_parts.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -84,6 +85,7 @@ void MortIRFTable::buildControls() {
     InIRFDays->setDragEnabled(false);
     InIRFDays->setAcceptDrops(false);
     SetBackground(InIRFDays, Look::Yellow);
+    NameAfterCaption(InIRFDays, Label2);
     frame->addWidget(Label2, kDaysInYearTyped, 0, Qt::AlignRight);
     frame->addWidget(typed, kDaysInYearTyped, 1);
     frame->addWidget(InIRFDays, kDaysInYearTyped, 2);

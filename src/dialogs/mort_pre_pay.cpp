@@ -2,6 +2,7 @@
 
 #include "widgets/entry_behaviour.h"
 #include "widgets/ms_grid.h"
+#include "widgets/screen_parts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -44,6 +45,7 @@ MortPrePay::MortPrePay(ProgramState& state, QWidget* parent)
 void MortPrePay::buildControls() {
     PGrid = new MsGrid(this);
     PGrid->setObjectName(QStringLiteral("PGrid"));
+    SetReaderName(PGrid, windowTitle());
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/screen_parts.h"
 #include "widgets/wait_cursor.h"
 
 #include <QDateTime>
@@ -48,6 +49,7 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
     InFName->setMaxLength(
         CharactersToLineEnd(*MeasuringPrinter(), ChosenPrintFont(m_state), kPrintHeaderColumn));
 
+    NameAfterCaption(InFName, FName);
     Acept = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("Acept"));
     NAcept = makeButton(QStringLiteral("&Cancel"), QStringLiteral("NAcept"));
 

@@ -188,6 +188,7 @@ void MortgageCalc::buildControls() {
 
     MGrid = new MsGrid(this);
     MGrid->setObjectName(QStringLiteral("MGrid"));
+    SetReaderName(MGrid, QStringLiteral("Payment schedule"));
     // The schedule holds six figures side by side: in the regular weight of the screen's font
     // every column shows whole beside the inputs at the window's first size.
     QFont cells = font();

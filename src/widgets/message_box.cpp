@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "widgets/colours_and_fonts.h"
+#include "widgets/screen_parts.h"
 #include "widgets/window_placement.h"
 
 #include <QHBoxLayout>
@@ -28,6 +29,7 @@ AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, M
     TextMsg = new QPlainTextEdit(this);
     TextMsg->setObjectName(QStringLiteral("TextMsg"));
     TextMsg->setReadOnly(true); // selectable, not changeable
+    SetReaderName(TextMsg, QStringLiteral("Message"));
     TextMsg->setPlainText(MessageText(state.MessageCode));
     SetBackground(TextMsg, Look::Cyan);
 

@@ -1,5 +1,7 @@
 #include "widgets/ms_grid.h"
 
+#include "widgets/screen_parts.h"
+
 #include "base/twips.h"
 #include "widgets/colours_and_fonts.h"
 
@@ -200,6 +202,7 @@ MsGrid::MsGrid(QWidget* parent)
     layout->addWidget(m_table);
     setFocusProxy(m_table);
     setFocusPolicy(Qt::StrongFocus);
+    NameAfterLastCaption(this);
 
     m_model->setCols(2);
     m_table->setModel(m_model);

@@ -2,23 +2,31 @@
 
 #include "base/format_mask.h"
 #include "widgets/colours_and_fonts.h"
+#include "widgets/ms_grid.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 class ResultLabel : public QLabel {
 public:
     using QLabel::QLabel;
+
+    // The figure shown, as "#####" is only how it is painted.
+    QString figure() const { return text().trimmed(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -39,7 +47,103 @@ template <typename W> W* named(W* widget, const char* name) {
     return widget;
 }
 
+// A result label reads as its caption, with the figure it shows as its value; a plain label
+// would give the figure as its name, or nothing but the caption once it has one.
+class ResultLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ResultLabelAccessible(ResultLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* label = static_cast<const ResultLabel*>(widget());
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return label->figure();
+        if (t == QAccessible::Name && !label->accessibleName().isEmpty())
+            return label->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A drop-down with a name reads as that name, with its choice as its value. (Qt's own gives
+// the choice as the name on Linux and leaves the caption to a relation, which a caption that
+// holds its box, as the currency symbol's does, cannot give.)
+class NamedComboAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        if (t == QAccessible::Name)
+            return box->accessibleName();
+        if (t == QAccessible::Value)
+            return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* readerFactory(const QString&, QObject* object) {
+    if (auto* label = dynamic_cast<ResultLabel*>(object))
+        return new ResultLabelAccessible(label);
+    if (auto* box = qobject_cast<QComboBox*>(object); box && !box->accessibleName().isEmpty())
+        return new NamedComboAccessible(box);
+    return nullptr;
+}
+
+void installReaderFactory() {
+    static const bool installed = (QAccessible::installFactory(readerFactory), true);
+    Q_UNUSED(installed);
+}
+
+// The caption made last and not yet given to a control.
+QPointer<QLabel>& waitingCaption() {
+    static QPointer<QLabel> caption;
+    return caption;
+}
+
 } // namespace
+
+QString ReaderText(const QString& caption) {
+    QString text = caption;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text.simplified();
+}
+
+void SetReaderName(QWidget* control, const QString& name) {
+    if (!control)
+        return;
+    installReaderFactory();
+    control->setAccessibleName(name);
+    // The grid's table takes the focus and speaks for it.
+    if (auto* grid = qobject_cast<MsGrid*>(control))
+        grid->table()->setAccessibleName(name);
+}
+
+void NameAfterCaption(QWidget* control, QLabel* caption) {
+    if (!control || !caption)
+        return;
+    caption->setBuddy(control);
+    SetReaderName(control, ReaderText(caption->text()));
+}
+
+void NameAfterLastCaption(QWidget* control) {
+    QLabel* caption = std::exchange(waitingCaption(), nullptr);
+    if (caption && caption->window() == control->window())
+        NameAfterCaption(control, caption);
+}
 
 QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Border border) {
     auto* label = named(new QLabel(text, parent), name);
@@ -47,6 +151,10 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Borde
         label->setFrameShape(QFrame::Box);
     label->setWordWrap(true);
     SetBackground(label, Look::Cyan);
+    if (text.isEmpty())
+        NameAfterLastCaption(label);
+    else
+        waitingCaption() = label;
     return label;
 }
 
@@ -56,6 +164,8 @@ QLabel* NewResultLabel(QWidget* parent, const char* name) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumHeight(label->fontMetrics().height() + 6);
     SetBackground(label, Look::White);
+    installReaderFactory();
+    NameAfterLastCaption(label);
     return label;
 }
 
@@ -63,6 +173,7 @@ QLineEdit* NewEntryBox(QWidget* parent, const char* name, Qt::Alignment alignmen
     auto* box = named(new QLineEdit(parent), name);
     box->setAlignment(alignment);
     SetBackground(box, Look::Yellow);
+    NameAfterLastCaption(box);
     return box;
 }
 
@@ -72,6 +183,7 @@ QComboBox* NewListBox(QWidget* parent, const char* name, bool editable) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
     SetBackground(box, Look::Yellow);
+    NameAfterLastCaption(box);
     return box;
 }
 

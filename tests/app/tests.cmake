@@ -6,5 +6,6 @@ kestrane_test(app_tests UI SOURCES
   app/dark_palette_test.cpp
   app/help_key_test.cpp
   app/focus_frame_test.cpp
+  app/accessibility_test.cpp
 )
 target_compile_definitions(app_tests PRIVATE KESTRANE_GUIDE_PATH="${CMAKE_SOURCE_DIR}/help/Kstuse.hlp")
