@@ -1,4 +1,5 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  tables/payment_loop.cpp
   tables/schedule_cells.cpp
   tables/schedule_engine.cpp
   tables/schedule_file.cpp

@@ -362,10 +362,12 @@ TEST(ComputeSchedule, PrincipalKeepsItsCents) {
     EXPECT_EQ(r.schedule[std::size_t(r.paymentRows)][6].toFixed4(), QStringLiteral("654321.3700"));
 }
 
-// The pairwise rounding of the payment loop must give exactly the rows of the row-by-row loop:
-// random mortgages and loans of every frequency, with and without additional payments, in
-// both views, including huge principals and rates that leave the range of the pairwise route.
-TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowLoop) {
+// The payment loop with its amounts rounded pairwise, and vouched for after each stretch, must
+// give exactly what it gives with every amount rounded on its own: the rows, and the
+// additional payments its checks applied on amounts rounded the same way. Random mortgages and
+// loans of every frequency, with and without additional payments, in both views, including
+// huge principals and rates that leave the range of the pairwise rounding.
+TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowRounding) {
     std::mt19937_64 random(20261214);
     std::uniform_real_distribution<double> cents(1.0, 1e8);
     std::uniform_int_distribution<int> pick(0, 1 << 30);
@@ -417,10 +419,7 @@ TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowLoop) {
         ASSERT_EQ(a.schedule.size(), b.schedule.size()) << n;
         for (std::size_t r = 0; r < a.schedule.size(); ++r)
             ASSERT_EQ(a.schedule[r], b.schedule[r]) << "schedule " << n << " row " << r;
-        ASSERT_EQ(a.additionalPaymentsApplied.size(), b.additionalPaymentsApplied.size()) << n;
-        for (std::size_t j = 0; j < a.additionalPaymentsApplied.size(); ++j)
-            ASSERT_EQ(a.additionalPaymentsApplied[j].paymentNumber,
-                      b.additionalPaymentsApplied[j].paymentNumber);
+        ASSERT_EQ(a.additionalPaymentsApplied, b.additionalPaymentsApplied) << n;
         ASSERT_EQ(a.yearTotals, b.yearTotals) << n;
         ASSERT_EQ(a.interestSum, b.interestSum) << n;
         ASSERT_EQ(a.finalBalance, b.finalBalance) << n;
