@@ -52,12 +52,16 @@ struct LoopConstants {
 //   bool round(row, Ik, Rk, B, sumI, sumR): writes the five amounts of a payment row and a
 //       zero date; `false` when one lies beyond the range of Money;
 //   bool checked(x, out): rounds a figure of the additional-payment check into `out`;
-//       `false` when it cannot.
+//       `false` when it cannot;
+//   bool endsRun(): whether the run ends after the row just written.
 
 // Each amount on its own, exactly as ToMoney rounds it: by the one-instruction fast path, and
 // the rare row with an amount within a hair of a half, or beyond the range of the fast path,
-// once more carefully.
+// once more carefully. The run ends after such a row, as it is mostly the one the pairwise
+// rounding could not vouch for, and the rows after it can take the pairwise rounding again.
 struct RowByRowRounding {
+    bool redone = false;
+
     bool round(ScheduleRow& row, double Ik, double Rk, double B, double sumI, double sumR) {
         using namespace ScheduleCol;
         using money_detail::RoundNearHalfAware;
@@ -68,10 +72,13 @@ struct RowByRowRounding {
         row[CumInterest] = Money::fromRaw(RoundNearHalfAware(sumI, suspect));
         row[CumPrincipal] = Money::fromRaw(RoundNearHalfAware(sumR, suspect));
         row[Date] = Money(); // dates are filled in later
-        if (suspect) [[unlikely]]
+        if (suspect) [[unlikely]] {
+            redone = true;
             return roundCarefully(row, {Ik, Rk, B, sumI, sumR});
+        }
         return true;
     }
+    bool endsRun() const { return redone; }
     bool checked(double x, Money& out) {
         const std::optional<Money> rounded = ToMoney(x);
         if (rounded)
@@ -133,6 +140,7 @@ struct PairwiseRounding {
         smallestPart = std::min(smallestPart, Rk);
         return true;
     }
+    static constexpr bool endsRun() { return false; }
     // The figures of the check are not bounded by the ends of the run, so they are bounded
     // here.
     bool checked(double x, Money& out) {
@@ -170,9 +178,9 @@ struct RunEnd {
     bool repaid = false;
 };
 
-// Payments s.k..last, each after its additional-payment check when one is due, rounded by
-// `rounding`. Calls nothing on the way (the careful rounding of a rare row aside), so that
-// the loop figures stay in registers.
+// Payments s.k..last, or up to the row the rounding ends the run after, each after its
+// additional-payment check when one is due, rounded by `rounding`. Calls nothing on the way
+// (the careful rounding of a rare row aside), so that the loop figures stay in registers.
 template <bool writeYears, typename Rounding>
 inline RunEnd runPayments(ScheduleRow* table, int last, const LoopConstants& c, LoopState& s,
                           CheckPlace& checks, AppliedPayments& applied, Rounding& rounding) {
@@ -208,6 +216,10 @@ inline RunEnd runPayments(ScheduleRow* table, int last, const LoopConstants& c, 
         }
         s.balanceOfLastRow = s.B;
         s.N = s.k;
+        if (rounding.endsRun()) [[unlikely]] {
+            ++s.k;
+            break;
+        }
     }
     return {};
 }
@@ -215,9 +227,10 @@ inline RunEnd runPayments(ScheduleRow* table, int last, const LoopConstants& c, 
 // The rows between two vouching points.
 constexpr int kChunkRows = 128;
 
-// Payments s.k..last. With `pairwise` they first run with their amounts rounded two at a time
-// and checked once at the end; nearly always nothing lies near a half and that is the answer.
-// Otherwise, and always without `pairwise`, they run from the same start rounded one by one.
+// Payments s.k..last, or the first of them up to a row the rounding ends the run after. With
+// `pairwise` they first run with their amounts rounded two at a time and checked once at the
+// end; nearly always nothing lies near a half and that is the answer. Otherwise, and always
+// without `pairwise`, they run from the same start rounded one by one.
 template <bool writeYears>
 RunEnd runChunk(bool pairwise, ScheduleRow* table, int last, const LoopConstants& c, LoopState& s,
                 CheckPlace& checks, AppliedPayments& applied) {
