@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake clang-format
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 # Only for looking at the program by hand; installed when asked for.
 if [ "${KESTRANE_LOOK_TOOLS:-0}" = 1 ]; then
