@@ -206,13 +206,14 @@ TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
     EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
 }
 
-TEST_F(AffordScreenTest, FirstKeyEmptiesTheBoxEvenWhenRefused) {
+TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesIt) {
     open();
     focus(principal());
+    const QString shown = principal()->text();
     QTest::keyClick(principal(), Qt::Key_A);
-    EXPECT_EQ(principal()->text(), QString());
+    EXPECT_EQ(principal()->text(), shown);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(main->state().InputChanged, 1);
+    EXPECT_EQ(main->state().InputChanged, 0);
     // Unlike the other calculators this screen blanks no results while typing.
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
 
