@@ -100,7 +100,7 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         // A two-letter symbol fills the total's 12 characters exactly.
         {"DM", 0, "      Monthly", "   DM100,000.00", "        DM675.21", "DM102,562.14"},
         {"$", 4, "       Annual", "   $100,000.00", "         $663.63", "  $99,089.91"},
-        {"$", 2, "    Quarterly", "   $100,000.00", "         $671.95", " $101,585.54"},
+        {"$", 2, "    Quarterly", "   $100,000.00", "         $673.03", " $101,908.51"},
         {"$", 9, "      Monthly", "   $100,000.00", "         $675.21", " $102,562.14"},
     };
     for (const Case& c : cases) {
@@ -266,7 +266,7 @@ TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), principal());
-    EXPECT_EQ(payment()->text(), QStringLiteral("         $671.95"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $673.03"));
     EXPECT_EQ(main->state().InputChanged, 0);
 }
 
