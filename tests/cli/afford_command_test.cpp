@@ -47,9 +47,9 @@ TEST(AffordCommand, SolvesEachTarget) {
         {{"--solve", "payment", "--principal", "100000", "--rate", "6.5", "--years", "25",
           "--compounding", "quarterly"},
          "payment",
-         671.9518,
+         673.0284,
          "payment_text",
-         "         $671.95"},
+         "         $673.03"},
         {{"--solve", "payment", "--principal", "1000000", "--rate", "6.5", "--years", "25"},
          "total_interest",
          1025621.4393,
@@ -109,7 +109,7 @@ TEST(AffordCommand, FailuresExitWith3AndUsageErrorsWith2) {
          "kestrane-cli afford: unknown --compounding"},
         {{"--solve", "payment", "--principal"},
          kExitUsage,
-         "kestrane-cli afford: --principal needs"},
+         "kestrane-cli afford: Missing value after '--principal'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
