@@ -85,13 +85,19 @@ TEST(ScheduleFile, RoundTripsInEveryLocale) {
     noPayments.prePayTable.clear();
     noPayments.years = 0.5f;
     noPayments.principal = 5e7;
+    // A term of 7 months needs all seven digits of its 32-bit value (0.5833333) to reopen
+    // with the same payment.
+    ScheduleFileRecord sevenMonths = loan;
+    sevenMonths.years = 7.0f / 12.0f;
+    sevenMonths.ratePercent = 6.875f;
 
     const struct {
         const char* what;
         ScheduleFileRecord record;
     } cases[] = {{"mortgage with a payment", ThreeYearMortgage()},
                  {"loan, typed days", loan},
-                 {"no payment lines", noPayments}};
+                 {"no payment lines", noPayments},
+                 {"loan of 7 months", sevenMonths}};
     LocaleScope scope;
     for (const char* localeName : {"C", "de_DE", "fr_FR"}) {
         scope.set(QLocale(QString::fromLatin1(localeName)),
