@@ -171,6 +171,16 @@ TEST(ScheduleFile, RefusesWhatIsNotASoundFile) {
     ASSERT_TRUE(ReadScheduleFile(head + "0,0,1,365,\"O\",0")) << "the sound file they spoil";
     for (const auto& c : cases)
         EXPECT_FALSE(ReadScheduleFile(c.bytes)) << c.what;
+
+    // At most 45 additional payment lines, one for each year row.
+    const auto withLines = [&](int lines) {
+        QByteArray bytes = head + QByteArray::number(lines) + ",0,1,365,\"O\",0\r\n";
+        for (int year = 1; year <= lines; ++year)
+            bytes += QByteArray::number(year) + ",0\r\n";
+        return bytes;
+    };
+    EXPECT_TRUE(ReadScheduleFile(withLines(45))) << "45 lines";
+    EXPECT_FALSE(ReadScheduleFile(withLines(46))) << "46 lines, all given";
 }
 
 TEST(ScheduleFile, OpeningPutsTheRecordIntoTheState) {
