@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 #include "widgets/window_placement.h"
 
 #include <QComboBox>
@@ -110,6 +111,7 @@ void FileInfo::buildControls() {
     Label1 = Caption("Label1", u"File Name:", this);
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("TextBox"));
+    GuardPasteAndDrop(TextBox);
     FileListBox = new QListWidget(this);
     FileListBox->setObjectName(QStringLiteral("FileListBox"));
     Label2 = Caption("Label2", u"Directory/Folder:", this);

@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 #include "widgets/wait_cursor.h"
 
 #include <QDateTime>
@@ -40,6 +41,7 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
 
     InFName = new QLineEdit(this);
     InFName->setObjectName(QStringLiteral("InFName"));
+    GuardPasteAndDrop(InFName);
     InFName->setContextMenuPolicy(Qt::NoContextMenu);
     SetBackground(InFName, Look::Yellow);
 

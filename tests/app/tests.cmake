@@ -4,5 +4,6 @@ kestrane_test(app_tests UI SOURCES
   app/help_window_test.cpp
   app/app_start_test.cpp
   app/dark_palette_test.cpp
+  app/paste_of_nothing_test.cpp
 )
 target_compile_definitions(app_tests PRIVATE KESTRANE_GUIDE_PATH="${CMAKE_SOURCE_DIR}/help/Kstuse.hlp")
