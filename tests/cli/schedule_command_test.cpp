@@ -214,6 +214,37 @@ TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
     }
 }
 
+// The additional payments go into the file as the editor keeps them: a line per year of the
+// term holding its year number, whether or not that year has an amount.
+TEST_F(CliTest, SavedAdditionalPaymentsNumberEveryYear) {
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath("a.kmd");
+    const QString comparison = dir.filePath("a.kcd");
+    const struct {
+        CliCommand command;
+        QStringList args;
+        QString path;
+    } cases[] = {
+        {runScheduleCommand,
+         {"--principal", "1000", "--rate", "5", "--term", "4", "--extra", "2:150", "--save",
+          schedule},
+         schedule},
+        {runCompareCommand,
+         {"--row", "principal=1000,rate=5,term=4,extra=2:150", "--save", comparison},
+         comparison},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.command, c.args);
+        ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+        QFile file(c.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("\r\n1,0\r\n2,150\r\n3,0\r\n4,0\r\n"))
+            << c.path.toStdString();
+    }
+    EXPECT_EQ(Schedule(kWorked + QStringList{"--extra", "2:1000000000"}).status, kExitUsage)
+        << "an amount the editor refuses";
+}
+
 TEST_F(CliTest, FilesThatCannotBeUsed) {
     QTemporaryDir dir;
     const QString bad = dir.filePath("bad.kmd");
