@@ -8,10 +8,13 @@
 #include "cli/printout_option.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -36,6 +39,21 @@ int printFullHelp(QTextStream& out) {
             out << "\n";
     }
     return kExitOk;
+}
+
+// The status of the command once its output is out: output that did not reach standard
+// output (a full disk, a closed device) makes the command a failure, whatever it computed.
+int finishOutput(QTextStream& out, QTextStream& err, int status) {
+    out.flush();
+    QString reason;
+    const auto* device = qobject_cast<const QFileDevice*>(out.device());
+    if (out.status() != QTextStream::Ok || (device && device->error() != QFileDevice::NoError))
+        reason = device ? device->errorString() : QStringLiteral("the output was cut short");
+    else if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (reason.isNull())
+        return status;
+    return WriteFailed(err, QStringLiteral("standard output"), reason);
 }
 
 } // namespace
@@ -64,14 +82,14 @@ int main(int argc, char* argv[]) {
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help"))
-        return printFullHelp(out);
+        return finishOutput(out, err, printFullHelp(out));
     if (name == QLatin1String("--version")) {
         out << "kestrane-cli " << KESTRANE_VERSION << "\n";
-        return kExitOk;
+        return finishOutput(out, err, kExitOk);
     }
     for (const Command& command : kCommands) {
         if (name == QLatin1String(command.name))
-            return command.run(args, out, err);
+            return finishOutput(out, err, command.run(args, out, err));
     }
     err << "kestrane-cli: unknown command '" << name << "'\n\n";
     printUsage(err);

@@ -1,5 +1,6 @@
 #include "support/cli_run.h"
 
+#include "support/full_folder.h"
 #include "support/locale_scope.h"
 
 #include <QFile>
@@ -269,8 +270,9 @@ TEST_F(CliTest, FilesThatCannotBeUsed) {
           dir.filePath("x.kmd")},
          kExitUsage,
          "kestrane-cli"},
-        {"a directory to save into", kWorked + QStringList{"--save", dir.filePath("d.kmd/x.kmd")},
-         kExitRefused, "Bad Filename. Must be in the form MYFILE.KMD"},
+        {"a missing folder to save into",
+         kWorked + QStringList{"--save", dir.filePath("d.kmd/x.kmd")}, kExitRefused,
+         "kestrane-cli: cannot write "},
     };
     for (const auto& c : cases) {
         const CliRun run = Schedule(c.args);
@@ -280,6 +282,60 @@ TEST_F(CliTest, FilesThatCannotBeUsed) {
         else
             EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.err))) << c.what;
         EXPECT_TRUE(run.out.isEmpty()) << c.what;
+    }
+}
+
+// Output that does not reach its place is a failure with its reason, whether standard output
+// (checked after the last write) or a file, which then keeps its old content.
+TEST(CliProgram, OutputThatDoesNotReachItsPlaceFails) {
+    const QStringList worked = {"schedule", "--principal", "100000", "--rate", "10.125",
+                                "--term",   "30",          "--view", "all"};
+    const QStringList row = {"compare", "--row", "rate=6.5"};
+    QProcess process;
+    for (const QStringList& args :
+         {worked + QStringList{"--format", "csv"}, worked + QStringList{"--format", "json"},
+          worked + QStringList{"--printout", "text"}, row, QStringList{"--help"}}) {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), kExitRefused) << args.join(u' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().endsWith(
+            "kestrane-cli: cannot write standard output: No space left on device\n"))
+            << args.join(u' ').toStdString();
+    }
+
+    const struct {
+        QStringList args;
+        const char* name;
+    } files[] = {
+        {worked + QStringList{"--printout", "text", "--output"}, "a.txt"},
+        {worked + QStringList{"--printout", "pdf", "--output"}, "a.pdf"},
+        {worked + QStringList{"--chart"}, "a.png"},
+        {worked + QStringList{"--save"}, "a.kmd"},
+        {row + QStringList{"--save"}, "a.kcd"},
+    };
+    for (const auto& f : files) {
+        FullFolder full;
+        if (!full.mounted())
+            GTEST_SKIP() << "cannot mount a small file system here";
+        const QString path = full.filePath(QString::fromLatin1(f.name));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        full.fillUp();
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), f.args + QStringList{path});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), kExitRefused) << f.name;
+        EXPECT_TRUE(process.readAllStandardError().endsWith(
+            QStringLiteral("kestrane-cli: cannot write %1: No space left on device\n")
+                .arg(path)
+                .toUtf8()))
+            << f.name;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old") << f.name;
+        EXPECT_EQ(full.entries(), (QStringList{f.name, "filler"})) << f.name;
     }
 }
 
