@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QGuiApplication>
+#include <QMessageLogContext>
 #include <QStringList>
 #include <QTextStream>
 #include <cerrno>
@@ -56,9 +57,18 @@ int finishOutput(QTextStream& out, QTextStream& err, int status) {
     return WriteFailed(err, QStringLiteral("standard output"), reason);
 }
 
+// Qt's own warnings (no runtime folder, a painter that could not start) mean nothing to a
+// user of the command line and would mix into what scripts read from standard error; the
+// commands say themselves what went wrong. Only a fatal error, which ends the program, is told.
+void keepQtMessagesOut(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "kestrane-cli: %s\n", text.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(keepQtMessagesOut);
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);

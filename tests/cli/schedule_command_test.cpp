@@ -339,6 +339,48 @@ TEST(CliProgram, OutputThatDoesNotReachItsPlaceFails) {
     }
 }
 
+// Standard error holds the program's own messages only, in the words of the command line:
+// no warning of Qt's (a missing runtime folder, a painter that could not start) and no
+// message of the screens about file names.
+TEST(CliProgram, StandardErrorHoldsOnlyTheProgramsOwnMessages) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath("none");
+    const auto cannotWrite = [&](const char* name) {
+        return QStringLiteral("kestrane-cli: cannot write %1/%2: the folder %1 does not exist\n")
+            .arg(missing, QLatin1String(name));
+    };
+    const QStringList worked = {"schedule", "--principal", "100000", "--rate",
+                                "10.125",   "--term",      "25"};
+    const struct {
+        QStringList args;
+        int status;
+        QString err;
+    } cases[] = {
+        {worked + QStringList{"--chart", dir.filePath("a.png")}, kExitOk, QString()},
+        {worked + QStringList{"--printout", "pdf", "--output", dir.filePath("a.pdf")}, kExitOk,
+         QString()},
+        {worked + QStringList{"--chart", missing + "/a.png"}, kExitRefused, cannotWrite("a.png")},
+        {worked + QStringList{"--printout", "pdf", "--output", missing + "/a.pdf"}, kExitRefused,
+         cannotWrite("a.pdf")},
+        {worked + QStringList{"--printout", "text", "--output", missing + "/a.txt"}, kExitRefused,
+         cannotWrite("a.txt")},
+        {worked + QStringList{"--save", missing + "/a.kmd"}, kExitRefused, cannotWrite("a.kmd")},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const std::string name = c.args.join(u' ').toStdString();
+        EXPECT_EQ(process.exitCode(), c.status) << name;
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), c.err) << name;
+    }
+}
+
 namespace {
 
 int PdfPages(const QByteArray& pdf) {
