@@ -12,7 +12,7 @@ packages=(
 )
 # Only for looking at the program by hand; installed when asked for.
 if [ "${KESTRANE_LOOK_TOOLS:-0}" = 1 ]; then
-  packages+=(xvfb xauth imagemagick poppler-utils xdotool)
+  packages+=(xvfb xauth imagemagick poppler-utils xdotool qt6-gtk-platformtheme gnome-themes-extra)
 fi
 
 # Only for the fuzz targets (scripts/fuzz.sh and .ci/run ask for them).
