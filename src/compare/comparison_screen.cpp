@@ -25,6 +25,7 @@
 #include "widgets/wait_cursor.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -462,26 +463,40 @@ void MortComp::CLoadFile_Click() {
     HiddenScreen hidden(m_host, this);
     const std::optional<QString> path =
         ChooseDataFile(m_state, kFileModeComparison, m_state.LastComparisonFileName, false, this);
-    if (path) {
-        // The file is read whole before anything changes: a file that fails leaves the
-        // comparison on the screen as it was.
-        ComparisonFileRead read;
-        {
-            WaitCursor hourglass;
-            read = OpenComparisonFile(*path);
-        }
-        if (read.previousLayoutTried)
-            showMessage(Msg::PreviousFormat);
-        if (!read.record) {
-            m_state.LastComparisonFileName.clear();
-            showMessage(Msg::FileNotFound);
-        } else {
-            showOpened(*read.record);
-            m_state.LastComparisonFileName = m_state.ChosenFileName;
-        }
-    }
+    if (path)
+        openChosenFile(*path);
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
     m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortComp::openDataFile(const QString& path) {
+    // As if the chooser had been shown and given this file: its next start offers it again.
+    m_state.FileDialogMode = kFileModeComparison;
+    const QFileInfo file(path);
+    m_state.FileDialogPath = file.absolutePath() + QLatin1Char('/');
+    m_state.ChosenFileName = file.fileName();
+    openChosenFile(path);
+    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+    m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortComp::openChosenFile(const QString& path) {
+    // The file is read whole before anything changes: a file that fails leaves the
+    // comparison on the screen as it was.
+    ComparisonFileRead read;
+    {
+        WaitCursor hourglass;
+        read = OpenComparisonFile(path);
+    }
+    if (read.previousLayoutTried)
+        showMessage(Msg::PreviousFormat);
+    if (!read.record) {
+        m_state.LastComparisonFileName.clear();
+        showMessage(Msg::FileNotFound);
+    } else {
+        showOpened(*read.record);
+        m_state.LastComparisonFileName = m_state.ChosenFileName;
+    }
 }
 
 void MortComp::showOpened(const ComparisonFileRecord& record) {

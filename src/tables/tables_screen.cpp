@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -518,24 +519,37 @@ void MortgageCalc::MLoadFile_Click() {
     HiddenScreen hidden(m_host, this);
     const std::optional<QString> path =
         ChooseDataFile(m_state, m_state.TableKind, rememberedFileName(), false, this);
-    if (path) {
-        // The file is read whole before anything changes: a file that fails leaves the
-        // screen as it was.
-        std::optional<ScheduleFileRecord> record;
-        {
-            WaitCursor hourglass;
-            record = OpenScheduleFile(*path);
-        }
-        if (!record) {
-            rememberedFileName().clear();
-            showMessage(Msg::FileNotFound);
-        } else {
-            showRecord(*record);
-            rememberedFileName() = m_state.ChosenFileName;
-            MCalc_Click();
-        }
-    }
+    if (path)
+        openChosenFile(*path);
     m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortgageCalc::openDataFile(const QString& path) {
+    // As if the chooser had been shown and given this file: its next start offers it again.
+    m_state.FileDialogMode = m_state.TableKind;
+    const QFileInfo file(path);
+    m_state.FileDialogPath = file.absolutePath() + QLatin1Char('/');
+    m_state.ChosenFileName = file.fileName();
+    openChosenFile(path);
+    m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortgageCalc::openChosenFile(const QString& path) {
+    // The file is read whole before anything changes: a file that fails leaves the screen as
+    // it was.
+    std::optional<ScheduleFileRecord> record;
+    {
+        WaitCursor hourglass;
+        record = OpenScheduleFile(path);
+    }
+    if (!record) {
+        rememberedFileName().clear();
+        showMessage(Msg::FileNotFound);
+    } else {
+        showRecord(*record);
+        rememberedFileName() = m_state.ChosenFileName;
+        MCalc_Click();
+    }
 }
 
 void MortgageCalc::showRecord(const ScheduleFileRecord& record) {

@@ -7,6 +7,8 @@
 #include "base/program_state.h"
 #include "tables/schedule_cells.h"
 
+#include "widgets/calculator_screen.h"
+
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -25,7 +27,7 @@ class TextDevice;
 class QuickHelpPanel;
 struct ScheduleFileRecord;
 
-class MortgageCalc : public QWidget {
+class MortgageCalc : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
     MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -41,6 +43,11 @@ public:
     // recalculates) can call them as the user would.
     void MCalc_Click();
     void MExit_Click();
+
+    // The shell's requests: leave as the exit button does; open a file handed over by the desktop
+    // as Open does once the chooser has given it.
+    void leaveScreen() override { MExit_Click(); }
+    void openDataFile(const QString& path) override;
     void MHelp_Click();
     void MPrinter_Click();
     void MGraphs_Click();
@@ -56,6 +63,8 @@ public:
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
 private:
+    // Reads the file at `path` (chosen, or handed over) and shows it, or says why not.
+    void openChosenFile(const QString& path);
     void buildControls();
     void applyColours();
     void wireEntries();

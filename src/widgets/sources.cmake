@@ -8,4 +8,5 @@ list(APPEND KESTRANE_UI_SOURCES
   widgets/message_box.cpp
   widgets/entry_behaviour.cpp
   widgets/fixed_dialog.cpp
+  widgets/paste_guard.cpp
 )
