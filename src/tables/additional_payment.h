@@ -34,29 +34,36 @@ struct AppliedPayments {
     }
 };
 
+// The balance and the principal part of a check rounded to ten-thousandths, and whether each
+// could be.
+struct CheckFigures {
+    Money balance;
+    Money part;
+    bool balanceRounded;
+    bool partRounded;
+};
+
 // The check before payment k, in year `year`: the amount entered for that year raises the
 // principal part `part` when it stays below the balance less `previousPart`, the stored
-// principal part of the payment before. `rounding.checked` rounds the balance and the part to
-// ten-thousandths as the rows are rounded, or fails; an amount above zero that raised the part
-// is applied.
+// principal part of the payment before. `rounding.checkFigures` rounds the balance and the
+// part as the rows are rounded; an amount above zero that raised the part is applied.
 template <typename Rounding>
 inline ScheduleFailure ApplyAdditionalPayment(const ScheduleInputs& in, int k, int year,
                                               double balance, double& part, Money previousPart,
                                               Rounding& rounding, AppliedPayments& applied) {
     if (year > kMaxYearRows || applied.full())
         return ScheduleFailure::TooManyYears;
-    Money roundedBalance;
-    if (!rounding.checked(balance, roundedBalance))
+    const CheckFigures rounded = rounding.checkFigures(balance, part);
+    if (!rounded.balanceRounded)
         return ScheduleFailure::OutOfRange;
-    const std::optional<Money> ceiling = Money::CheckedDifference(roundedBalance, previousPart);
+    const std::optional<Money> ceiling = Money::CheckedDifference(rounded.balance, previousPart);
     if (!ceiling)
         return ScheduleFailure::OutOfRange;
     const Money amount = in.prePayTable(year, PrePayCol::Amount);
     if (amount < *ceiling) {
-        Money roundedPart;
-        if (!rounding.checked(part, roundedPart))
-            return ScheduleFailure::OutOfRange;
-        const std::optional<Money> raised = Money::CheckedSum(roundedPart, amount);
+        // The part counts only here: a part that cannot be rounded fails only when raised.
+        const std::optional<Money> raised =
+            rounded.partRounded ? Money::CheckedSum(rounded.part, amount) : std::nullopt;
         if (!raised)
             return ScheduleFailure::OutOfRange;
         part = raised->toDouble();

@@ -51,8 +51,7 @@ struct LoopConstants {
 // A rounding of the loop's amounts to ten-thousandths provides
 //   bool round(row, Ik, Rk, B, sumI, sumR): writes the five amounts of a payment row and a
 //       zero date; `false` when one lies beyond the range of Money;
-//   bool checked(x, out): rounds a figure of the additional-payment check into `out`;
-//       `false` when it cannot;
+//   CheckFigures checkFigures(balance, part): the figures of an additional-payment check;
 //   bool endsRun(): whether the run ends after the row just written.
 
 // Each amount on its own, exactly as ToMoney rounds it: by the one-instruction fast path, and
@@ -79,11 +78,10 @@ struct RowByRowRounding {
         return true;
     }
     bool endsRun() const { return redone; }
-    bool checked(double x, Money& out) {
-        const std::optional<Money> rounded = ToMoney(x);
-        if (rounded)
-            out = *rounded;
-        return rounded.has_value();
+    CheckFigures checkFigures(double balance, double part) {
+        const std::optional<Money> b = ToMoney(balance);
+        const std::optional<Money> p = ToMoney(part);
+        return {b.value_or(Money()), p.value_or(Money()), b.has_value(), p.has_value()};
     }
 
 private:
@@ -141,13 +139,12 @@ struct PairwiseRounding {
         return true;
     }
     static constexpr bool endsRun() { return false; }
-    // The figures of the check are not bounded by the ends of the run, so they are bounded
-    // here.
-    bool checked(double x, Money& out) {
-        if (!(std::fabs(x) < kLimit))
-            return false;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(&out), roundPair(_mm_set_sd(x)));
-        return true;
+    // The balance at a check lies between the balances at the ends of the run, which
+    // vouches() bounds; the part about to be raised does not, so it is bounded here.
+    CheckFigures checkFigures(double balance, double part) {
+        Money pair[2];
+        store(roundPair(_mm_set_pd(part, balance)), pair);
+        return {pair[0], pair[1], true, std::fabs(part) < kLimit};
     }
     // Whether every amount of the rows from `start` to `end` was rounded right. The interest
     // parts are never below zero (a payment that finds one stops the loop), so with the
