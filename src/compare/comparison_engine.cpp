@@ -59,8 +59,7 @@ RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& sc
     c[3] = FormatMask(n, Mask::Whole) + u' ';
     // Amounts too wide to show whole show as "#####", without the symbol.
     auto amount = [&symbol](auto value) {
-        const QString text = ShownAmount(value, Mask::Amount);
-        return text == kAmountOverflowText ? text : symbol + text;
+        return AmountWithSymbol(symbol, ShownAmount(value, Mask::Amount));
     };
     c[4] = amount(in.principal);
     c[5] = FormatMask(in.ratePercent, Mask::Rate);

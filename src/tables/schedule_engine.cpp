@@ -2,6 +2,7 @@
 
 #include "base/dates.h"
 #include "base/format_mask.h"
+#include "base/messages.h"
 #include "finance/frequencies.h"
 #include "finance/mortgage_payment.h"
 
@@ -47,8 +48,8 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
 std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
     switch (failure) {
     case ScheduleFailure::None: return {};
-    case ScheduleFailure::YearsLimit: return {5, 4};
-    default: return {4};
+    case ScheduleFailure::YearsLimit: return {Msg::YearsLimit40, Msg::WrongEntry};
+    default: return {Msg::WrongEntry};
     }
 }
 
