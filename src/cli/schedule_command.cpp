@@ -14,6 +14,7 @@
 #include "cli/schedule_output.h"
 #include "finance/frequencies.h"
 #include "graphs/graph_data.h"
+#include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
 #include "tables/schedule_printout.h"
@@ -147,10 +148,9 @@ int scheduleOfFile(const QString& path, const QString& formatName,
     if (!record)
         return refused(err, {Msg::FileNotFound});
     auto state = std::make_unique<ProgramState>();
-    state->TableKind = kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage;
     state->CurrencySymbol = QStringLiteral("$");
     state->PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    StartTablesState(*state, kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage);
     ApplyScheduleFileRecord(*state, *record);
     return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText, formatName,
                                printRequest, chartRequest, savePath, out, err);
@@ -259,10 +259,9 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
     // The state as the tables screen leaves it after its load and the user's entries.
     auto state = std::make_unique<ProgramState>();
-    state->TableKind = isLoan ? kTableKindLoan : kTableKindMortgage;
     state->CurrencySymbol = QStringLiteral("$");
+    StartTablesState(*state, isLoan ? kTableKindLoan : kTableKindMortgage);
     state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
     state->LoanInputs[1] = *principalValue;
     state->LoanInputs[2] = float(*rateValue);
     if (isLoan) {

@@ -3,6 +3,7 @@
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "finance/frequencies.h"
+#include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
 
 namespace {
@@ -129,6 +130,12 @@ QString Comparison::LowerCell(int row, int column) const {
     if (row == 0)
         return first ? QStringLiteral(" Yr. Mth") : QStringLiteral(" Row   ") + amount;
     return first ? when.left(2) + QStringLiteral("   ") + when.right(2) : amount;
+}
+
+void StartComparisonState(ProgramState& state) {
+    StartLoanState(state, kDefaultMortgage);
+    state.ShowPayments = kShowAllPayments;
+    state.ScheduleRowsShown = kComparisonRowsShown;
 }
 
 AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QString& compoundingText,
