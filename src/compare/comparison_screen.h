@@ -16,12 +16,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class EntryBehaviour;
+class LoanInputPanel;
 class MsGrid;
 class QuickHelpPanel;
 class ScreenHost;
 class TextDevice;
 struct ComparisonFileRecord;
+struct DataFileCommand;
 
 class MortComp : public QWidget {
     Q_OBJECT
@@ -63,13 +64,13 @@ private:
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();
     void acceptTerm();
-    void discardAdditionalPayments();
     void showMessage(int16_t code);
+    DataFileCommand fileCommand();
 
     ProgramState& m_state;
     ScreenHost& m_host;
     std::unique_ptr<Comparison> m_comparison;
-    EntryBehaviour* m_term = nullptr;
+    std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     TextDevice* m_printDevice = nullptr;
 

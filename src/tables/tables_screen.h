@@ -8,6 +8,7 @@
 #include "tables/schedule_cells.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,9 +21,10 @@ class QPushButton;
 class QRadioButton;
 class ScreenHost;
 class MsGrid;
-class EntryBehaviour;
+class LoanInputPanel;
 class TextDevice;
 class QuickHelpPanel;
+struct DataFileCommand;
 struct ScheduleFileRecord;
 
 class MortgageCalc : public QWidget {
@@ -62,19 +64,18 @@ private:
     void loadDefaults();
     void checkTermLimit();
     void acceptTerm();
-    void clearAdditionalPayments();
     void showMessage(int16_t code);
     // Runs the engine and shows its result; the messages to show when it failed.
     std::vector<int16_t> computeAndShow();
-    bool isMortgage() const { return m_state.TableKind == 1; }
-    // LastMortgageFileName or LastLoanFileName, by the screen's kind.
-    QString& rememberedFileName();
+    bool isMortgage() const { return m_state.TableKind == kTableKindMortgage; }
+    // Schedule files of the screen's kind, with LastMortgageFileName or LastLoanFileName.
+    DataFileCommand fileCommand();
     // Puts an opened file's inputs and options on the screen, as the user would have chosen.
     void showRecord(const ScheduleFileRecord& record);
 
     ProgramState& m_state;
     ScreenHost& m_host;
-    EntryBehaviour* m_term = nullptr;
+    std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
     std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout
