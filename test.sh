@@ -12,7 +12,11 @@ scripts/check-format.sh
 sanitize="${KESTRANE_SANITIZE:-OFF}"
 build=build
 [ "$sanitize" = ON ] && build=build-sanitize
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE="$sanitize" >/dev/null
+# The benchmarks and the start-up probe are built once, in the plain build, so they keep
+# compiling; the sanitized build leaves them out.
+bench=ON
+[ "$sanitize" = ON ] && bench=OFF
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKESTRANE_SANITIZE="$sanitize" -DKESTRANE_BENCH="$bench" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"

@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   build-essential cmake clang-format
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   fonts-liberation
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 # Only for looking at the program by hand; installed when asked for.
 if [ "${KESTRANE_LOOK_TOOLS:-0}" = 1 ]; then
-  packages+=(xvfb xauth imagemagick poppler-utils xdotool)
+  packages+=(xvfb xauth imagemagick poppler-utils xdotool qt6-gtk-platformtheme gnome-themes-extra)
 fi
 
 # Only for the fuzz targets (scripts/fuzz.sh and .ci/run ask for them).

@@ -7,7 +7,8 @@
 #include "compare/comparison_screen.h"
 #include "tables/tables_screen.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 void RegisterCalculators(MenuMain& menu) {
     // The tables screen serves both modes; the menu sets TableKind before it opens.
@@ -24,10 +25,21 @@ void RegisterCalculators(MenuMain& menu) {
     });
 }
 
-MenuMain* StartKestrane(MDIContainer& mainWindow) {
+void SetApplicationIdentity() {
     // The per-user data directory is named after these.
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrane"));
     QCoreApplication::setApplicationName(QStringLiteral("Kestrane"));
+    // Task switchers show the program's own icon; Wayland ones find it through the desktop
+    // entry of this name.
+    Q_INIT_RESOURCE(app);
+    QIcon icon(QStringLiteral(":/kestrane/kestrane-256.png"));
+    icon.addFile(QStringLiteral(":/kestrane/kestrane-48.png"));
+    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrane"));
+}
+
+MenuMain* StartKestrane(MDIContainer& mainWindow) {
+    SetApplicationIdentity();
     auto* menu = new MenuMain(mainWindow);
     RegisterCalculators(*menu);
     mainWindow.setMenu(menu);

@@ -6,10 +6,14 @@
 class MDIContainer;
 class MenuMain;
 
+// The application's names (for the per-user data directory), its window icon and the name
+// of its desktop entry.
+void SetApplicationIdentity();
+
 // Tells the menu which screen each of its calculator buttons opens.
 void RegisterCalculators(MenuMain& menu);
 
-// Sets the application's names (for the per-user data directory), builds the menu into
+// Sets the application's identity, builds the menu into
 // `mainWindow` with the calculators registered, runs its start-up and shows the window with
 // the menu.
 MenuMain* StartKestrane(MDIContainer& mainWindow);

@@ -1,8 +1,9 @@
 #include "app/main_window.h"
 
+#include "base/twips.h"
+
 #include "app/menu_main.h"
 #include "widgets/colours_and_fonts.h"
-#include "widgets/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -39,10 +40,6 @@ QSize DefaultMainWindowSize(const QSize& available) {
                                  double(room.height()) / designed.height());
     const double scale = std::max(1.0, std::min(wanted, fits));
     return {int(designed.width() * scale), int(designed.height() * scale)};
-}
-
-MDIContainer* MDIContainer::of(QWidget* anyWidget) {
-    return qobject_cast<MDIContainer*>(MainWindowOf(anyWidget));
 }
 
 QMdiSubWindow* MDIContainer::subWindowOf(QWidget* screen) const {

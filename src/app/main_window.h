@@ -48,9 +48,6 @@ public:
     // Shows the menu again with the caption " Kestrane Menu".
     void showMenu() override;
 
-    // The main window that `anyWidget` belongs to (a screen, a control, an open dialog).
-    static MDIContainer* of(QWidget* anyWidget);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,4 +6,5 @@ list(APPEND KESTRANE_UI_SOURCES
   app/menu_main.cpp
   app/personalize_screen.cpp
   app/help_window.cpp
+  app/app.qrc
 )

@@ -1,6 +1,7 @@
 // kestrane-cli afford: solves one affordability question as the affordability screen would
 // and prints the values and their box texts, for scripting and checking figures.
 #include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 #include "afford/afford_solver.h"
@@ -8,12 +9,12 @@
 #include "base/messages.h"
 #include "finance/frequencies.h"
 
+#include <QCommandLineOption>
 #include <QStringList>
 #include <QTextStream>
 
-#include <cmath>
-#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,75 +31,79 @@ const char* const kUsage =
     "  rate in percent; N is a whole number of years, at most 40. Amounts are plain numbers\n"
     "  without grouping or currency symbol. Default compounding monthly, format text.\n";
 
+// The options of the command besides those every command shares.
+struct AffordOptions {
+    QCommandLineOption solve{QStringLiteral("solve"), QString(), QStringLiteral("S")};
+    QCommandLineOption principal{QStringLiteral("principal"), QString(), QStringLiteral("P")};
+    QCommandLineOption rate{QStringLiteral("rate"), QString(), QStringLiteral("R")};
+    QCommandLineOption years{QStringLiteral("years"), QString(), QStringLiteral("N")};
+    QCommandLineOption payment{QStringLiteral("payment"), QString(), QStringLiteral("A")};
+    QCommandLineOption compounding{QStringLiteral("compounding"), QString(), QStringLiteral("C"),
+                                   QStringLiteral("monthly")};
+};
+
+CommandLine commandLineOf(const AffordOptions& o) {
+    return CommandLine({QLatin1StringView("afford"),
+                        kUsage,
+                        {QStringLiteral("text"), QStringLiteral("json")},
+                        false},
+                       {o.solve, o.principal, o.rate, o.years, o.payment, o.compounding});
+}
+
 struct AffordArgs {
     SolveFor target = SolveFor::Payment;
     std::optional<double> principal, rate, years, payment;
-    QString compounding = QStringLiteral("monthly");
-    bool json = false;
 };
-
-int usage(QTextStream& err, const QString& problem) {
-    err << "kestrane-cli afford: " << problem << "\n" << kUsage;
-    err.flush();
-    return kExitUsage;
-}
 
 } // namespace
 
+CommandLine affordCommandLine() {
+    return commandLineOf(AffordOptions());
+}
+
 int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const AffordOptions o;
+    CommandLine line = commandLineOf(o);
+    if (const std::optional<int> status = line.read(args, out, err))
+        return *status;
+
     AffordArgs a;
-    bool haveTarget = false;
-    for (int k = 0; k < args.size(); ++k) {
-        const QString& option = args[k];
-        if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
-            out << kUsage;
-            out.flush();
-            return kExitOk;
-        }
-        if (k + 1 >= args.size())
-            return usage(err, QStringLiteral("%1 needs a value").arg(option));
-        const QString value = args[++k];
-        if (option == QLatin1String("--solve")) {
-            if (value == QLatin1String("payment"))
-                a.target = SolveFor::Payment;
-            else if (value == QLatin1String("principal"))
-                a.target = SolveFor::Principal;
-            else if (value == QLatin1String("years"))
-                a.target = SolveFor::Years;
-            else
-                return usage(err, QStringLiteral("unknown --solve %1").arg(value));
-            haveTarget = true;
-        } else if (option == QLatin1String("--principal") || option == QLatin1String("--rate") ||
-                   option == QLatin1String("--years") || option == QLatin1String("--payment")) {
-            const std::optional<double> number = NonNegativeNumber(value);
-            if (!number)
-                return usage(err, QStringLiteral("%1 takes a number of 0 or more, not \"%2\"")
-                                      .arg(option, value));
-            if (option == QLatin1String("--principal"))
-                a.principal = number;
-            else if (option == QLatin1String("--rate"))
-                a.rate = number;
-            else if (option == QLatin1String("--payment"))
-                a.payment = number;
-            else
-                a.years = number;
-        } else if (option == QLatin1String("--compounding")) {
-            if (!CompoundingTextNamed(value))
-                return usage(err, QStringLiteral("unknown --compounding %1").arg(value));
-            a.compounding = value;
-        } else if (option == QLatin1String("--format")) {
-            if (value != QLatin1String("text") && value != QLatin1String("json"))
-                return usage(err, QStringLiteral("unknown --format %1").arg(value));
-            a.json = value == QLatin1String("json");
-        } else {
-            return usage(err, QStringLiteral("unknown option %1").arg(option));
-        }
+    const bool haveTarget = line.isSet(o.solve);
+    if (haveTarget) {
+        const QString value = line.value(o.solve);
+        if (value == QLatin1String("payment"))
+            a.target = SolveFor::Payment;
+        else if (value == QLatin1String("principal"))
+            a.target = SolveFor::Principal;
+        else if (value == QLatin1String("years"))
+            a.target = SolveFor::Years;
+        else
+            return line.usageError(err, QStringLiteral("unknown --solve %1").arg(value));
     }
+    const std::pair<const QCommandLineOption*, std::optional<double>*> numbers[] = {
+        {&o.principal, &a.principal},
+        {&o.rate, &a.rate},
+        {&o.years, &a.years},
+        {&o.payment, &a.payment},
+    };
+    for (const auto& [option, number] : numbers) {
+        if (!line.isSet(*option))
+            continue;
+        *number = NonNegativeNumber(line.value(*option));
+        if (!*number)
+            return line.usageError(err,
+                                   QStringLiteral("--%1 takes a number of 0 or more, not \"%2\"")
+                                       .arg(option->names()[0], line.value(*option)));
+    }
+    const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
+    if (!compoundingText)
+        return line.usageError(
+            err, QStringLiteral("unknown --compounding %1").arg(line.value(o.compounding)));
 
     if (!haveTarget)
-        return usage(err, QStringLiteral("--solve is required"));
+        return line.usageError(err, QStringLiteral("--solve is required"));
     if (!a.rate)
-        return usage(err, QStringLiteral("--rate is required"));
+        return line.usageError(err, QStringLiteral("--rate is required"));
     const auto require = [&](const std::optional<double>& v, SolveFor solved, const char* name) {
         return a.target == solved || v.has_value()
                    ? QString()
@@ -108,13 +113,13 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
                                    require(a.years, SolveFor::Years, "--years"),
                                    require(a.payment, SolveFor::Payment, "--payment")})
         if (!missing.isEmpty())
-            return usage(err, missing);
+            return line.usageError(err, missing);
 
     // The years box admits digits only, and a period over 40 years is refused there with
     // message 5 before anything is computed.
     if (a.target != SolveFor::Years) {
-        if (*a.years != std::floor(*a.years))
-            return usage(err, QStringLiteral("--years takes a whole number of years"));
+        if (!IsWholeNumber(*a.years))
+            return line.usageError(err, QStringLiteral("--years takes a whole number of years"));
         if (*a.years > kAffordMaxYears) {
             err << MessageText(Msg::YearsLimit40) << "\n";
             err.flush();
@@ -124,8 +129,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
 
     AffordValues values{a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0),
                         a.payment.value_or(0.0)};
-    const AffordResult result = SolveAffordability(
-        values, CompoundingTextNamed(a.compounding).value_or(QString()), a.target);
+    const AffordResult result = SolveAffordability(values, *compoundingText, a.target);
     if (!result.ok()) {
         err << AffordFailureText(result.failure) << "\n";
         err.flush();
@@ -138,7 +142,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
     const QString paymentText = AffordAmountText(values.MonthlyPayment, kCurrencySymbol);
     const QString totalText = AffordTotalText(result.TotalInterest, kCurrencySymbol);
 
-    if (a.json) {
+    if (line.format() == QLatin1String("json")) {
         out << "{\"principal\": " << JsonNumber(values.Principal)
             << ", \"rate\": " << JsonNumber(values.AnnualRate)
             << ", \"years\": " << JsonNumber(values.Years)

@@ -7,6 +7,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QTextStream>
@@ -26,9 +27,7 @@ struct ChartOptions {
     QCommandLineOption size{QStringLiteral("size"), QString(), QStringLiteral("WxH"),
                             QStringLiteral("960x640")};
 
-    void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({chart, threeD, colour, size});
-    }
+    QList<QCommandLineOption> all() const { return {chart, threeD, colour, size}; }
     // The request, or the usage problem in `problem`.
     std::optional<ChartRequest> read(const QCommandLineParser& parser, QString& problem) const;
 };

@@ -3,6 +3,7 @@
 #include "base/money.h"
 #include "finance/frequencies.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +56,20 @@ std::optional<double> NonNegativeNumber(const QString& text) {
     if (!ok || !std::isfinite(value) || value < 0.0)
         return std::nullopt;
     return value;
+}
+
+bool IsWholeNumber(double value) {
+    return value == std::floor(value);
+}
+
+const FileKind* FileKindNamed(const QString& path, std::initializer_list<int16_t> modes) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
+    for (int16_t mode : modes)
+        if (FileKindOfMode(mode)->extension == extension)
+            return FileKindOfMode(mode);
+    return nullptr;
 }
 
 DaysOption ApplyDaysOption(ProgramState& state, const QString& text) {

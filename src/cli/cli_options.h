@@ -1,14 +1,17 @@
 #pragma once
 // Option values shared by the kestrane-cli commands: the names of the compounding and
-// payment frequency choices, plain numbers, the days in year, the additional payments, and
-// the JSON value forms. Each fills ProgramState the way the screens' boxes and dialogs do.
-// QtCore and the calculation library only.
+// payment frequency choices, plain numbers and terms, the days in year, the additional
+// payments, the kinds of data file by their names, and the JSON value forms. Each fills
+// ProgramState the way the screens' boxes and dialogs do. QtCore and the calculation library
+// only.
 
+#include "base/file_kinds.h"
 #include "base/program_state.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <initializer_list>
 #include <optional>
 
 // The choice text of a compounding name (monthly|bimonthly|quarterly|semiannual|annual) or
@@ -18,6 +21,13 @@ std::optional<QString> FrequencyTextNamed(QStringView name);
 
 // A plain non-negative decimal number, as the screens' boxes admit; anything else is empty.
 std::optional<double> NonNegativeNumber(const QString& text);
+
+// Whether a number is whole, as every term is: the screens' term boxes admit digits only.
+bool IsWholeNumber(double value);
+
+// The kind among `modes` that a file name asks for by its extension, taken from the first
+// point of the file name as the file chooser takes it; nullptr for any other name.
+const FileKind* FileKindNamed(const QString& path, std::initializer_list<int16_t> modes);
 
 enum class DaysOption { Set, Malformed, OutOfRange };
 // Sets the days in year as the dialog would from "365.25", "365", "364", "363" or a typed

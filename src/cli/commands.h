@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+class CommandLine;
+
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitRefused = 3;
@@ -14,10 +16,30 @@ inline constexpr int kExitRefused = 3;
 // kestrane-cli schedule [options]: one amortization schedule, as the tables screen
 // computes it after Calculate.
 int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+CommandLine scheduleCommandLine();
 
-// kestrane-cli afford [options]: the affordability solver. Declared for the command table
-// in main.cpp; it is implemented in its own file, afford_command.cpp.
+// kestrane-cli afford [options]: the affordability solver.
 int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+CommandLine affordCommandLine();
 
 // kestrane-cli compare --row SPEC ...: one comparison of mortgages, a row per Calculate.
 int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+CommandLine compareCommandLine();
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList&, QTextStream&, QTextStream&);
+    // The command's parser with every option it declares, and its help text.
+    CommandLine (*commandLine)();
+    const char* summary;
+};
+
+inline constexpr Command kCommands[] = {
+    {"schedule", runScheduleCommand, scheduleCommandLine,
+     "amortization schedule of a mortgage or personal loan"},
+    {"afford", runAffordCommand, affordCommandLine,
+     "payment, principal or years a buyer can afford"},
+    {"compare", runCompareCommand, compareCommandLine,
+     "comparison of up to 12 mortgages, a row per --row"},
+    // ---- Further commands go here, one entry each.
+};

@@ -6,6 +6,7 @@
 #include "base/program_state.h"
 #include "cli/chart_option.h"
 #include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
 #include "compare/comparison_engine.h"
@@ -15,8 +16,7 @@
 #include "graphs/graph_data.h"
 #include "tables/schedule_engine.h"
 
-#include <QCommandLineParser>
-#include <QFileInfo>
+#include <QCommandLineOption>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -73,9 +73,19 @@ struct Refusal {
     int16_t code;
 };
 
-int usageError(QTextStream& err, const QString& problem) {
-    err << "kestrane-cli compare: " << problem << "\n";
-    return kExitUsage;
+// The options of the command besides those every command shares.
+struct CompareOptions {
+    QCommandLineOption row{QStringLiteral("row"), QString(), QStringLiteral("SPEC")};
+    QCommandLineOption open{QStringLiteral("open"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption save{QStringLiteral("save"), QString(), QStringLiteral("FILE")};
+};
+
+CommandLine commandLineOf(const CompareOptions& o) {
+    return CommandLine({QLatin1StringView("compare"),
+                        kUsage,
+                        {QStringLiteral("text"), QStringLiteral("json")},
+                        true},
+                       {o.row, o.open, o.save});
 }
 
 // Reads one SPEC; gives the reason when it is malformed.
@@ -98,6 +108,10 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
             if (!number) {
                 problem = QStringLiteral("%1 takes a plain non-negative number, not '%2'")
                               .arg(key, value);
+                return std::nullopt;
+            }
+            if (key == u"term" && !IsWholeNumber(*number)) {
+                problem = QStringLiteral("term takes a whole number of years, not '%1'").arg(value);
                 return std::nullopt;
             }
             if (key == u"principal")
@@ -251,55 +265,24 @@ void writeText(QTextStream& out, const ProgramState& state, const Comparison& cm
     }
 }
 
-// Whether `path` names a comparison file: the extension from the first point of the file name,
-// as the file chooser takes it.
-bool isComparisonFileName(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    return dot >= 0 && name.mid(dot).toUpper() == FileKindOfMode(kFileModeComparison)->extension;
-}
-
 } // namespace
 
+CommandLine compareCommandLine() {
+    return commandLineOf(CompareOptions());
+}
+
 int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QCommandLineParser parser;
-    const QCommandLineOption rowOption(QStringLiteral("row"), QString(), QStringLiteral("SPEC"));
-    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
-                                    QStringLiteral("text"));
-    const QCommandLineOption help(QStringLiteral("help"));
-    const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({rowOption, format, help, open, save});
-    const PrintoutOptions printOptions;
-    printOptions.addTo(parser);
-    const ChartOptions chartOptions;
-    chartOptions.addTo(parser);
-    if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
-        return usageError(err, parser.errorText());
-    if (parser.isSet(help)) {
-        out << kUsage << "\nPrintout:\n" << kPrintoutUsage << "\nChart:\n" << kChartUsage;
-        return kExitOk;
-    }
-    QString printProblem;
-    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
-    if (!printRequest)
-        return usageError(err, printProblem);
-    const std::optional<ChartRequest> chartRequest = chartOptions.read(parser, printProblem);
-    if (!chartRequest)
-        return usageError(err, printProblem);
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            err,
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    const QString formatName = parser.value(format);
-    if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
-        return usageError(err, QStringLiteral("--format takes text or json"));
-    const QStringList specs = parser.values(rowOption);
-    if (specs.isEmpty() && !parser.isSet(open))
-        return usageError(err, QStringLiteral("at least one --row is required"));
-    for (const QCommandLineOption* file : {&open, &save}) {
-        if (parser.isSet(*file) && !isComparisonFileName(parser.value(*file)))
-            return usageError(err, QStringLiteral("--%1 takes a .KCD file").arg(file->names()[0]));
+    const CompareOptions o;
+    CommandLine line = commandLineOf(o);
+    if (const std::optional<int> status = line.read(args, out, err))
+        return *status;
+    const QStringList specs = line.values(o.row);
+    if (specs.isEmpty() && !line.isSet(o.open))
+        return line.usageError(err, QStringLiteral("at least one --row is required"));
+    for (const QCommandLineOption* file : {&o.open, &o.save}) {
+        if (line.isSet(*file) && !FileKindNamed(line.value(*file), {kFileModeComparison}))
+            return line.usageError(err,
+                                   QStringLiteral("--%1 takes a .KCD file").arg(file->names()[0]));
     }
 
     std::vector<RowSpec> rows;
@@ -307,7 +290,7 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         QString problem;
         const std::optional<RowSpec> row = parseRow(specs[i], problem);
         if (!row)
-            return usageError(err, QStringLiteral("--row %1: %2").arg(i + 1).arg(problem));
+            return line.usageError(err, QStringLiteral("--row %1: %2").arg(i + 1).arg(problem));
         rows.push_back(*row);
     }
 
@@ -320,8 +303,8 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     // The texts the screen's choice boxes show, saved with the comparison.
     QString compoundingText = CompoundingChoice[0].text.toString();
     QString frequencyText = FrequencyChoice[0].text.toString();
-    if (parser.isSet(open)) {
-        const ComparisonFileRead read = OpenComparisonFile(parser.value(open));
+    if (line.isSet(o.open)) {
+        const ComparisonFileRead read = OpenComparisonFile(line.value(o.open));
         if (read.previousLayoutTried)
             err << MessageText(Msg::PreviousFormat) << "\n";
         if (!read.record) {
@@ -352,11 +335,11 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
         }
     }
 
-    if (parser.isSet(save)) {
+    if (line.isSet(o.save)) {
         int16_t code = 0;
         if (comparison->RowCount == 0)
             code = Msg::NoRecordsToSave;
-        else if (!SaveComparisonFile(parser.value(save),
+        else if (!SaveComparisonFile(line.value(o.save),
                                      ComparisonFileRecordFromState(*state, *comparison,
                                                                    compoundingText, frequencyText)))
             code = Msg::BadComparisonFileName;
@@ -365,30 +348,30 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
             return kExitRefused;
         }
     }
-    if (!chartRequest->file.isEmpty()) {
+    if (!line.chart().file.isEmpty()) {
         // The total interest of each row added, as the comparison screen's graph shows it.
         if (state->ScheduleRowCount == 0) {
             err << MessageText(Msg::NoDataForGraph) << "\n";
             return kExitRefused;
         }
         if (const int status =
-                WriteChart(*chartRequest, *state, kGraphKindInterest, state->ScheduleRowCount, err);
+                WriteChart(line.chart(), *state, kGraphKindInterest, state->ScheduleRowCount, err);
             status != kExitOk)
             return status;
     }
-    if (printRequest->kind != PrintoutKind::None) {
+    if (line.printout().kind != PrintoutKind::None) {
         // The rows that were added are printed; a refused row is reported as above.
         if (state->ScheduleRowCount == 0) {
             err << MessageText(Msg::NoDataToPrint) << "\n";
             return kExitRefused;
         }
-        const int status = RunPrintout(*printRequest, *state, out, err,
+        const int status = RunPrintout(line.printout(), *state, out, err,
                                        [&](TextDevice& device, ProgramState& printState) {
                                            PrintComparison(device, printState, *comparison);
                                        });
         return status != kExitOk || refusals.empty() ? status : kExitRefused;
     }
-    if (formatName == QLatin1String("json"))
+    if (line.format() == QLatin1String("json"))
         writeJson(out, *state, *comparison, inDays, periodicR, refusals);
     else
         writeText(out, *state, *comparison);

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "cli/chart_option.h"
+#include "cli/command_line.h"
 #include "cli/printout_option.h"
 
 #include <QCoreApplication>
@@ -14,19 +15,6 @@
 #include <memory>
 
 namespace {
-
-struct Command {
-    const char* name;
-    int (*run)(const QStringList&, QTextStream&, QTextStream&);
-    const char* summary;
-};
-
-constexpr Command kCommands[] = {
-    {"schedule", runScheduleCommand, "amortization schedule of a mortgage or personal loan"},
-    {"afford", runAffordCommand, "payment, principal or years a buyer can afford"},
-    {"compare", runCompareCommand, "comparison of up to 12 mortgages, a row per --row"},
-    // ---- Further commands go here, one line each.
-};
 
 void printUsage(QTextStream& stream) {
     stream << "Usage: kestrane-cli <command> [options]\n"
@@ -42,11 +30,7 @@ void printUsage(QTextStream& stream) {
 int printFullHelp(QTextStream& out) {
     printUsage(out);
     for (const Command& command : kCommands) {
-        QString text;
-        QTextStream commandOut(&text);
-        QTextStream ignored(stderr);
-        command.run({QStringLiteral("--help")}, commandOut, ignored);
-        commandOut.flush();
+        const QString text = command.commandLine().helpText();
         out << "\n" << QString(72, u'-') << "\n" << text;
         if (!text.endsWith(u'\n'))
             out << "\n";

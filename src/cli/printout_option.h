@@ -7,6 +7,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QTextStream>
 #include <functional>
 #include <optional>
@@ -27,9 +28,7 @@ struct PrintoutOptions {
                             QStringLiteral("standard")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("FILE")};
 
-    void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({printout, header, font, output});
-    }
+    QList<QCommandLineOption> all() const { return {printout, header, font, output}; }
     // The request, or the usage problem in `problem`.
     std::optional<PrintoutRequest> read(const QCommandLineParser& parser, QString& problem) const;
 };

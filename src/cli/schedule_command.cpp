@@ -9,6 +9,7 @@
 #include "base/program_state.h"
 #include "cli/chart_option.h"
 #include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
 #include "cli/schedule_output.h"
@@ -19,9 +20,9 @@
 #include "tables/schedule_file.h"
 #include "tables/schedule_printout.h"
 
-#include <QCommandLineParser>
+#include <QCommandLineOption>
 #include <QDate>
-#include <QFileInfo>
+#include <QList>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -59,9 +60,44 @@ Exit status: 0 done, 2 usage error, 3 refused or failed calculation, or a file t
 be read or written (its message is printed on standard error).
 )";
 
-int usageError(QTextStream& err, const QString& problem) {
-    err << "kestrane-cli schedule: " << problem << "\n\n" << kUsage;
-    return kExitUsage;
+// The options of the command besides those every command shares.
+struct ScheduleOptions {
+    QCommandLineOption loan{QStringLiteral("loan")};
+    QCommandLineOption principal{QStringLiteral("principal"), QString(), QStringLiteral("P")};
+    QCommandLineOption rate{QStringLiteral("rate"), QString(), QStringLiteral("R")};
+    QCommandLineOption term{QStringLiteral("term"), QString(), QStringLiteral("T")};
+    QCommandLineOption compounding{QStringLiteral("compounding"), QString(), QStringLiteral("C"),
+                                   QStringLiteral("monthly")};
+    QCommandLineOption frequency{QStringLiteral("frequency"), QString(), QStringLiteral("F"),
+                                 QStringLiteral("monthly")};
+    QCommandLineOption days{QStringLiteral("days"), QString(), QStringLiteral("D"),
+                            QStringLiteral("365")};
+    QCommandLineOption view{QStringLiteral("view"), QString(), QStringLiteral("V"),
+                            QStringLiteral("annual")};
+    QCommandLineOption firstDate{QStringLiteral("first-date"), QString(), QStringLiteral("DATE")};
+    QCommandLineOption extra{QStringLiteral("extra"), QString(), QStringLiteral("YEAR:AMOUNT")};
+    QCommandLineOption extraMonth{QStringLiteral("extra-month"), QString(), QStringLiteral("M"),
+                                  QStringLiteral("1")};
+    QCommandLineOption open{QStringLiteral("open"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption save{QStringLiteral("save"), QString(), QStringLiteral("FILE")};
+
+    // The inputs that --open takes from the file instead.
+    QList<const QCommandLineOption*> inputs() const {
+        return {&loan, &principal, &rate,      &term,  &compounding, &frequency,
+                &days, &view,      &firstDate, &extra, &extraMonth};
+    }
+};
+
+CommandLine commandLineOf(const ScheduleOptions& o) {
+    QList<QCommandLineOption> own;
+    for (const QCommandLineOption* input : o.inputs())
+        own << *input;
+    own << o.open << o.save;
+    return CommandLine({QLatin1StringView("schedule"),
+                        kUsage,
+                        {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
+                        true},
+                       own);
 }
 
 int refused(QTextStream& err, std::initializer_list<int16_t> messages) {
@@ -70,16 +106,8 @@ int refused(QTextStream& err, std::initializer_list<int16_t> messages) {
     return kExitRefused;
 }
 
-// The file kind a name asks for by its extension, taken from the first point of the file
-// name as the file chooser takes it; nullptr for none of the schedule kinds.
 const FileKind* scheduleKindOf(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
-    for (int16_t mode : {kFileModeMortgage, kFileModeLoan})
-        if (FileKindOfMode(mode)->extension == extension)
-            return FileKindOfMode(mode);
-    return nullptr;
+    return FileKindNamed(path, {kFileModeMortgage, kFileModeLoan});
 }
 
 // Computes the schedule of the filled state, saves it and draws its chart when asked, and
@@ -136,14 +164,13 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
 
 // As opening the file on the tables screen of its kind: that screen's fresh state, then the
 // file's inputs and options.
-int scheduleOfFile(const QString& path, const QString& formatName,
-                   const PrintoutRequest& printRequest, const ChartRequest& chartRequest,
-                   const QString& savePath, QTextStream& out, QTextStream& err) {
+int scheduleOfFile(const CommandLine& line, const QString& path, const QString& savePath,
+                   QTextStream& out, QTextStream& err) {
     const FileKind* kind = scheduleKindOf(path);
     if (!kind)
-        return usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
+        return line.usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
     if (!savePath.isEmpty() && scheduleKindOf(savePath) != kind)
-        return usageError(err, QStringLiteral("--save takes a file of the kind opened"));
+        return line.usageError(err, QStringLiteral("--save takes a file of the kind opened"));
     const std::optional<ScheduleFileRecord> record = OpenScheduleFile(path);
     if (!record)
         return refused(err, {Msg::FileNotFound});
@@ -152,110 +179,69 @@ int scheduleOfFile(const QString& path, const QString& formatName,
     state->PrePayMonth = kPrePayMonthFirst;
     StartTablesState(*state, kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage);
     ApplyScheduleFileRecord(*state, *record);
-    return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText, formatName,
-                               printRequest, chartRequest, savePath, out, err);
+    return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText,
+                               line.format(), line.printout(), line.chart(), savePath, out, err);
 }
 
 } // namespace
 
+CommandLine scheduleCommandLine() {
+    return commandLineOf(ScheduleOptions());
+}
+
 int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QCommandLineParser parser;
-    const QCommandLineOption loan(QStringLiteral("loan"));
-    const QCommandLineOption principal(QStringLiteral("principal"), QString(), QStringLiteral("P"));
-    const QCommandLineOption rate(QStringLiteral("rate"), QString(), QStringLiteral("R"));
-    const QCommandLineOption term(QStringLiteral("term"), QString(), QStringLiteral("T"));
-    const QCommandLineOption compounding(QStringLiteral("compounding"), QString(),
-                                         QStringLiteral("C"), QStringLiteral("monthly"));
-    const QCommandLineOption frequency(QStringLiteral("frequency"), QString(), QStringLiteral("F"),
-                                       QStringLiteral("monthly"));
-    const QCommandLineOption days(QStringLiteral("days"), QString(), QStringLiteral("D"),
-                                  QStringLiteral("365"));
-    const QCommandLineOption view(QStringLiteral("view"), QString(), QStringLiteral("V"),
-                                  QStringLiteral("annual"));
-    const QCommandLineOption firstDate(QStringLiteral("first-date"), QString(),
-                                       QStringLiteral("DATE"));
-    const QCommandLineOption extra(QStringLiteral("extra"), QString(),
-                                   QStringLiteral("YEAR:AMOUNT"));
-    const QCommandLineOption extraMonth(QStringLiteral("extra-month"), QString(),
-                                        QStringLiteral("M"), QStringLiteral("1"));
-    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"),
-                                    QStringLiteral("text"));
-    const QCommandLineOption help(QStringLiteral("help"));
-    const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption save(QStringLiteral("save"), QString(), QStringLiteral("FILE"));
-    parser.addOptions({loan, principal, rate, term, compounding, frequency, days, view, firstDate,
-                       extra, extraMonth, format, help, open, save});
-    const PrintoutOptions printOptions;
-    printOptions.addTo(parser);
-    const ChartOptions chartOptions;
-    chartOptions.addTo(parser);
-
-    if (!parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
-        return usageError(err, parser.errorText());
-    if (parser.isSet(help)) {
-        out << kUsage << "\nPrintout:\n" << kPrintoutUsage << "\nChart:\n" << kChartUsage;
-        return kExitOk;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            err,
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    const QString formatName = parser.value(format);
-    if (formatName != QLatin1String("text") && formatName != QLatin1String("csv") &&
-        formatName != QLatin1String("json"))
-        return usageError(err, QStringLiteral("--format takes text, csv or json"));
-    QString printProblem;
-    const std::optional<PrintoutRequest> printRequest = printOptions.read(parser, printProblem);
-    if (!printRequest)
-        return usageError(err, printProblem);
-    const std::optional<ChartRequest> chartRequest = chartOptions.read(parser, printProblem);
-    if (!chartRequest)
-        return usageError(err, printProblem);
-    if (parser.isSet(open)) {
-        for (const QCommandLineOption* input :
-             {&loan, &principal, &rate, &term, &compounding, &frequency, &days, &view, &firstDate,
-              &extra, &extraMonth}) {
-            if (parser.isSet(*input))
-                return usageError(err, QStringLiteral("--open takes every input from the file, "
-                                                      "not from --%1")
-                                           .arg(input->names()[0]));
+    const ScheduleOptions o;
+    CommandLine line = commandLineOf(o);
+    if (const std::optional<int> status = line.read(args, out, err))
+        return *status;
+    if (line.isSet(o.open)) {
+        for (const QCommandLineOption* input : o.inputs()) {
+            if (line.isSet(*input))
+                return line.usageError(err, QStringLiteral("--open takes every input from the "
+                                                           "file, not from --%1")
+                                                .arg(input->names()[0]));
         }
-        return scheduleOfFile(parser.value(open), formatName, *printRequest, *chartRequest,
-                              parser.value(save), out, err);
+        return scheduleOfFile(line, line.value(o.open), line.value(o.save), out, err);
     }
-    for (const QCommandLineOption* required : {&principal, &rate, &term}) {
-        if (!parser.isSet(*required))
-            return usageError(err, QStringLiteral("--%1 is required").arg(required->names()[0]));
+    for (const QCommandLineOption* required : {&o.principal, &o.rate, &o.term}) {
+        if (!line.isSet(*required))
+            return line.usageError(err,
+                                   QStringLiteral("--%1 is required").arg(required->names()[0]));
     }
 
-    const bool isLoan = parser.isSet(loan);
-    const std::optional<double> principalValue = NonNegativeNumber(parser.value(principal));
-    const std::optional<double> rateValue = NonNegativeNumber(parser.value(rate));
-    const std::optional<double> termValue = NonNegativeNumber(parser.value(term));
+    const bool isLoan = line.isSet(o.loan);
+    const std::optional<double> principalValue = NonNegativeNumber(line.value(o.principal));
+    const std::optional<double> rateValue = NonNegativeNumber(line.value(o.rate));
+    const std::optional<double> termValue = NonNegativeNumber(line.value(o.term));
     if (!principalValue || !rateValue || !termValue)
-        return usageError(err, QStringLiteral("--principal, --rate and --term take plain "
-                                              "non-negative numbers"));
-    const std::optional<QString> compoundingText = CompoundingTextNamed(parser.value(compounding));
+        return line.usageError(err, QStringLiteral("--principal, --rate and --term take plain "
+                                                   "non-negative numbers"));
+    if (!IsWholeNumber(*termValue))
+        return line.usageError(err, isLoan
+                                        ? QStringLiteral("--term takes a whole number of months")
+                                        : QStringLiteral("--term takes a whole number of years"));
+    const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
     if (!compoundingText)
-        return usageError(
-            err, QStringLiteral("unknown --compounding '%1'").arg(parser.value(compounding)));
-    const std::optional<QString> frequencyText = FrequencyTextNamed(parser.value(frequency));
+        return line.usageError(
+            err, QStringLiteral("unknown --compounding '%1'").arg(line.value(o.compounding)));
+    const std::optional<QString> frequencyText = FrequencyTextNamed(line.value(o.frequency));
     if (!frequencyText)
-        return usageError(err,
-                          QStringLiteral("unknown --frequency '%1'").arg(parser.value(frequency)));
-    const QString viewName = parser.value(view);
+        return line.usageError(
+            err, QStringLiteral("unknown --frequency '%1'").arg(line.value(o.frequency)));
+    const QString viewName = line.value(o.view);
     if (viewName != QLatin1String("all") && viewName != QLatin1String("annual"))
-        return usageError(err, QStringLiteral("--view takes all or annual"));
-    if (parser.isSet(save)) {
-        const FileKind* kind = scheduleKindOf(parser.value(save));
+        return line.usageError(err, QStringLiteral("--view takes all or annual"));
+    if (line.isSet(o.save)) {
+        const FileKind* kind = scheduleKindOf(line.value(o.save));
         if (!kind || (kind->mode == kFileModeLoan) != isLoan)
-            return usageError(err, isLoan ? QStringLiteral("--save takes a .KLD file with --loan")
-                                          : QStringLiteral("--save takes a .KMD file"));
+            return line.usageError(err, isLoan
+                                            ? QStringLiteral("--save takes a .KLD file with --loan")
+                                            : QStringLiteral("--save takes a .KMD file"));
     }
     bool monthOk = false;
-    const int month = parser.value(extraMonth).toInt(&monthOk);
+    const int month = line.value(o.extraMonth).toInt(&monthOk);
     if (!monthOk || month < 1 || month > 12)
-        return usageError(err, QStringLiteral("--extra-month takes a month from 1 to 12"));
+        return line.usageError(err, QStringLiteral("--extra-month takes a month from 1 to 12"));
 
     // The state as the tables screen leaves it after its load and the user's entries.
     auto state = std::make_unique<ProgramState>();
@@ -272,26 +258,26 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
         state->LoanInputs[3] = float(*termValue);
     }
 
-    switch (ApplyDaysOption(*state, parser.value(days))) {
+    switch (ApplyDaysOption(*state, line.value(o.days))) {
     case DaysOption::Set: break;
     case DaysOption::Malformed:
-        return usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
-                                              "number of days"));
+        return line.usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
+                                                   "number of days"));
     case DaysOption::OutOfRange: return refused(err, {Msg::DaysInYearRange});
     }
 
-    if (parser.isSet(firstDate)) {
-        const QString dateText = parser.value(firstDate);
+    if (line.isSet(o.firstDate)) {
+        const QString dateText = line.value(o.firstDate);
         if (!QDate::fromString(dateText, Qt::ISODate).isValid())
             return refused(err, {Msg::NotAValidDate});
         state->FirstPaymentDate = dateText;
         state->ViewPaymentDates = 1;
     }
 
-    const QString extrasProblem = ApplyAdditionalPayments(*state, parser.values(extra), month);
+    const QString extrasProblem = ApplyAdditionalPayments(*state, line.values(o.extra), month);
     if (!extrasProblem.isEmpty())
-        return usageError(err, extrasProblem);
+        return line.usageError(err, extrasProblem);
 
-    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, formatName, *printRequest,
-                               *chartRequest, parser.value(save), out, err);
+    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, line.format(),
+                               line.printout(), line.chart(), line.value(o.save), out, err);
 }

@@ -2,6 +2,7 @@
 # a command in-process. Each command lives in its own file; add new ones to this list.
 set(KESTRANE_CLI_SOURCES
   src/cli/cli_options.cpp
+  src/cli/command_line.cpp
   src/cli/schedule_command.cpp
   src/cli/schedule_output.cpp
   src/cli/printout_option.cpp

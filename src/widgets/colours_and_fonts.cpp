@@ -3,28 +3,94 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double relativeLuminance(const QColor& colour) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor c = colour.toRgb();
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+QColor mixed(const QColor& a, const QColor& b, double shareOfB) {
+    const auto channel = [shareOfB](int x, int y) {
+        return int(std::lround(x + (y - x) * shareOfB));
+    };
+    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                  channel(a.blue(), b.blue()));
+}
+
+// `background` in the role the widget fills, the text colours for it in the role it draws
+// its text in: one for the active and inactive window, a dimmed one for a disabled control.
+void setPair(QPalette& palette, QPalette::ColorRole backgroundRole, QPalette::ColorRole textRole,
+             const QColor& background) {
+    palette.setColor(backgroundRole, background);
+    const QColor text = Look::TextOn(background);
+    palette.setColor(QPalette::Active, textRole, text);
+    palette.setColor(QPalette::Inactive, textRole, text);
+    palette.setColor(QPalette::Disabled, textRole, Look::DisabledTextOn(background));
+}
+
+} // namespace
+
+double Look::ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Look::TextOn(const QColor& background) {
+    return ContrastRatio(Black, background) >= ContrastRatio(White, background) ? Black : White;
+}
+
+QColor Look::DisabledTextOn(const QColor& background) {
+    // Halfway to the background reads as dimmed; nearer the text until it reads well.
+    const QColor text = TextOn(background);
+    for (int percent = 50; percent > 0; percent -= 5) {
+        const QColor dimmed = mixed(text, background, percent / 100.0);
+        if (ContrastRatio(dimmed, background) >= ReadableContrast)
+            return dimmed;
+    }
+    return text;
+}
 
 void SetBackground(QWidget* widget, const QColor& colour) {
     if (!widget)
         return;
     QPalette p = widget->palette();
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)) {
-        p.setColor(QPalette::Base, colour);
+        setPair(p, QPalette::Base, QPalette::Text, colour);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        p.setColor(QPalette::Base, colour);
-        p.setColor(QPalette::Button, colour);
+        // The face shows the choice of a closed list; the text area of an editable one and
+        // the open list (whose palette the box hands on) are its base.
+        setPair(p, QPalette::Base, QPalette::Text, colour);
+        setPair(p, QPalette::Button, QPalette::ButtonText, colour);
         if (combo->lineEdit()) {
             QPalette ep = combo->lineEdit()->palette();
-            ep.setColor(QPalette::Base, colour);
+            setPair(ep, QPalette::Base, QPalette::Text, colour);
             combo->lineEdit()->setPalette(ep);
         }
+    } else if (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget)) {
+        // Only their mark is a face; the area around it, the caption's background, is their
+        // background role, filled on its own. The style draws the caption in window text.
+        setPair(p, widget->backgroundRole(), QPalette::WindowText, colour);
+        widget->setAutoFillBackground(true);
     } else if (qobject_cast<QAbstractButton*>(widget)) {
-        p.setColor(QPalette::Button, colour);
+        setPair(p, QPalette::Button, QPalette::ButtonText, colour);
     } else {
-        p.setColor(QPalette::Window, colour);
+        // Only the window text: the boxes and lists inside a coloured frame keep the
+        // desktop's base and text colours, which go together.
+        setPair(p, QPalette::Window, QPalette::WindowText, colour);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(p);

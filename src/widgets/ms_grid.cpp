@@ -1,6 +1,7 @@
 #include "widgets/ms_grid.h"
 
 #include "base/twips.h"
+#include "widgets/colours_and_fonts.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -12,10 +13,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <optional>
-
-namespace {
-const QColor kFixedCellColour(0xC0, 0xC0, 0xC0);
-} // namespace
 
 // The cell texts of the grid: the body row-major in one array, the headings beside it. The
 // view reads texts, alignments, the fixed look and flags from here; nothing is stored per cell
@@ -42,8 +39,12 @@ public:
             return t.isEmpty() ? QVariant() : QVariant(t);
         }
         case Qt::TextAlignmentRole: return int(alignmentOf(col));
+        // The fixed cells are grey with text that reads on grey; the others follow the
+        // desktop's palette.
         case Qt::BackgroundRole:
-            return col < m_fixedCols ? QVariant(QBrush(kFixedCellColour)) : QVariant();
+            return col < m_fixedCols ? QVariant(QBrush(Look::Grey)) : QVariant();
+        case Qt::ForegroundRole:
+            return col < m_fixedCols ? QVariant(QBrush(Look::TextOn(Look::Grey))) : QVariant();
         default: return {};
         }
     }

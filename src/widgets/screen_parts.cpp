@@ -77,12 +77,7 @@ QComboBox* NewListBox(QWidget* parent, const char* name, bool editable) {
 
 QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption) {
     auto* option = named(new QRadioButton(caption, parent), name);
-    // A button paints only its round mark in the button colour; the area around it is its
-    // background role, filled on its own.
-    QPalette palette = option->palette();
-    palette.setColor(option->backgroundRole(), Look::Yellow);
-    option->setPalette(palette);
-    option->setAutoFillBackground(true);
+    SetBackground(option, Look::Yellow);
     return option;
 }
 

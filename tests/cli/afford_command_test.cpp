@@ -109,7 +109,7 @@ TEST(AffordCommand, FailuresExitWith3AndUsageErrorsWith2) {
          "kestrane-cli afford: unknown --compounding"},
         {{"--solve", "payment", "--principal"},
          kExitUsage,
-         "kestrane-cli afford: --principal needs"},
+         "kestrane-cli afford: Missing value after '--principal'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

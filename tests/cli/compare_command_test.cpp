@@ -137,7 +137,7 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
     EXPECT_EQ(json["labels"].toObject()["days"].toString(), "365");
 }
 
-TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneLine) {
+TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
     const QStringList cases[] = {
         {"--row", "colour=red"},          {"--row", "rate=ten"},
         {"--row", "principal=-5"},        {"--row", "rate"},
@@ -146,6 +146,7 @@ TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneLine) {
         {"--row", "compounding=daily"},   {"--row", "frequency=fortnightly"},
         {"--row", "extra-month=13"},      {"--row", "days=many"},
         {"--row", "", "--format", "csv"}, {"--row", "", "surplus"},
+        {"--row", "term=25.5"},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());
@@ -153,8 +154,10 @@ TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneLine) {
         const CliRun run = Compare(QStringList{"--row", ""} + args);
         EXPECT_EQ(run.status, kExitUsage);
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        // The one problem, then the help.
         EXPECT_TRUE(run.err.startsWith("kestrane-cli compare: "));
+        EXPECT_TRUE(run.err.section(u'\n', 1).startsWith("\nUsage: kestrane-cli compare"))
+            << run.err.toStdString();
     }
     EXPECT_EQ(Compare({"--format", "json"}).status, kExitUsage);
 }

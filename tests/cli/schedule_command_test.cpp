@@ -139,6 +139,9 @@ TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {
         {kWorked + QStringList{"--extra-month", "13"}, kExitUsage, {}},
         {kWorked + QStringList{"--principal", "-5"}, kExitUsage, {}},
         {kWorked + QStringList{"--bogus"}, kExitUsage, {}},
+        // The term boxes admit digits only: a term is a whole number of years or months.
+        {{"--principal", "100000", "--rate", "5", "--term", "25.5"}, kExitUsage, {}},
+        {{"--loan", "--principal", "5000", "--rate", "5", "--term", "60.5"}, kExitUsage, {}},
     };
     for (const Case& c : cases) {
         const CliRun run = Schedule(c.args);

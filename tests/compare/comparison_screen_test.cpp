@@ -1,6 +1,5 @@
 // The comparison screen driven as a user drives it: keys, Enter, focus changes and clicks,
 // with the labels and grid cells read back by object name.
-#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "compare/comparison_help_text.h"
@@ -93,10 +92,7 @@ protected:
 } // namespace
 
 TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
-    auto* menu = new MenuMain(*m_window);
-    RegisterCalculators(*menu);
-    m_window->setMenu(menu);
-    m_window->showMenu();
+    MenuMain* menu = &ShowTestMenu(*m_window);
     st().DefaultCompounding = 2;
     st().PrePayTable(3, 2) = Money::fromUnits(500); // entered on another screen
     ASSERT_TRUE(menu->CompMort->isEnabled());
@@ -411,10 +407,7 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
 // inputs share a larger window, and a principal edited in place reads as it shows.
 TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
     m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
-    auto* screen = new MortComp(st(), *m_window);
-    m_window->showScreen(screen);
-    attach(m_window.get(), screen);
-    QApplication::processEvents();
+    MortComp* screen = &open();
     QTableView* upper = screen->MCGrid1->table();
     EXPECT_EQ(upper->horizontalScrollBar()->maximum(), 0);
 

@@ -4,6 +4,8 @@
 
 #include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "support/test_window.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/ms_grid.h"
 
@@ -16,7 +18,7 @@
 
 namespace {
 
-struct PrePayDialogFixture : ::testing::Test {
+struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
 
     void SetUp() override {
@@ -27,9 +29,6 @@ struct PrePayDialogFixture : ::testing::Test {
     static QRadioButton* month(QWidget& d, int i) {
         return ChildNamed<QRadioButton>(&d, QStringLiteral("InMth(%1)").arg(i));
     }
-    static void click(QWidget& d, const char* name) {
-        QTest::mouseClick(ChildNamed<QPushButton>(&d, QString::fromLatin1(name)), Qt::LeftButton);
-    }
 };
 
 // Pasted text is typed as its keys would be: digits and points go in, anything else is left
@@ -38,8 +37,7 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
     int beeps = 0;
     SetBeepHook([&] { ++beeps; });
     MortPrePay dialog(state, nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
@@ -70,7 +68,7 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
 
 TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
     MortPrePay dialog(state, nullptr);
-    dialog.show();
+    showWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Additional Payments");
     MsGrid* grid = gridOf(dialog);
     ASSERT_NE(grid, nullptr);
@@ -94,8 +92,7 @@ TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
 
 TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     MortPrePay dialog(state, nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
 
@@ -127,7 +124,7 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
 
     EXPECT_EQ(state.PrePayTable(3, 2), Money::fromRaw(12005700));
     EXPECT_EQ(state.PrePayTable(5, 2), Money::fromUnits(300));
-    click(dialog, "UsePrePay");
+    click("UsePrePay");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.PrePayCount, 2);
@@ -141,8 +138,7 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
 
 TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
     MortPrePay dialog(state, nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
     table->setFocus();
@@ -164,13 +160,13 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
     state.PrePayTable(4, 2) = Money::fromUnits(1000);
     state.PrePayCount = 1;
     MortPrePay dialog(state, nullptr);
-    dialog.show();
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     EXPECT_EQ(grid->rows(), 20);
     EXPECT_EQ(grid->text(11, 0), "");
     EXPECT_EQ(grid->text(19, 1), "");
     EXPECT_EQ(grid->text(4, 1), "1,000.00");
-    click(dialog, "DoNotUse");
+    click("DoNotUse");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(state.PrePayTable(4, 2).isZero());
     EXPECT_EQ(state.PrePayCount, 0);
@@ -178,16 +174,15 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
 }
 
 TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
-    QWidget screen;
-    screen.resize(640, 451);
-    screen.show();
+    const auto window = NewTestWindow();
+    window->resize(MinimumMainWindowSize());
     ModalWatcher watcher([](ModalRecord& r) {
         auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
         grid->setCurrent(2, 1);
         QTest::keyClicks(grid->table(), "99999999999999999999"); // far beyond Money
         ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
     });
-    MortPrePay dialog(state, &screen);
+    MortPrePay dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen().first().objectName, "MortPrePay");

@@ -22,7 +22,13 @@ set(expected
   ${DATADIR}/kestrane/Kstuse.hlp
   ${DATADIR}/applications/kestrane.desktop
   ${DATADIR}/icons/hicolor/scalable/apps/kestrane.svg
-  ${DATADIR}/doc/kestrane/README.md)
+  ${DATADIR}/doc/kestrane/README.md
+  ${DATADIR}/doc/kestrane/copyright
+  ${DATADIR}/doc/kestrane/changelog.gz
+  ${DATADIR}/mime/packages/kestrane.xml
+  ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-schedule.svg
+  ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-loan.svg
+  ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-comparison.svg)
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     fail("${path} was not installed")
@@ -31,6 +37,10 @@ endforeach()
 # Nothing is installed that this list does not know of.
 file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
 foreach(path IN LISTS installed)
+  # The caches the install brings up to date for the desktop.
+  if(path MATCHES "^${DATADIR}/mime/" OR path STREQUAL "${DATADIR}/applications/mimeinfo.cache")
+    continue()
+  endif()
   if(NOT path IN_LIST expected)
     fail("unexpected file ${path}")
   endif()
@@ -38,7 +48,8 @@ endforeach()
 
 # The desktop entry starts the program by the name it is installed under, with our icon.
 file(READ ${PREFIX}/${DATADIR}/applications/kestrane.desktop entry)
-foreach(line "Exec=kestrane" "Icon=kestrane" "Categories=Office;Finance;")
+foreach(line "Exec=kestrane %f" "Icon=kestrane" "Categories=Office;Finance;"
+             "MimeType=application/x-kestrane-schedule;application/x-kestrane-loan;application/x-kestrane-comparison;")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     fail("the desktop entry has no line ${line}")
@@ -72,4 +83,38 @@ execute_process(COMMAND ${PREFIX}/${BINDIR}/kestrane-cli schedule --principal 10
   RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "917\\.53")
   fail("the installed kestrane-cli does not compute the default mortgage: ${out}")
+endif()
+
+# The desktop knows the three kinds of file by their extension, in any case, and opens them
+# with Kestrane (when the freedesktop tools are at hand).
+find_program(XDG_MIME xdg-mime)
+find_program(MIMETYPE mimetype)
+find_program(UPDATE_MIME update-mime-database)
+if(XDG_MIME AND MIMETYPE AND UPDATE_MIME)
+  set(samples ${PREFIX}/samples)
+  file(MAKE_DIRECTORY ${samples} ${PREFIX}/home)
+  set(xdg_env XDG_DATA_DIRS=${PREFIX}/${DATADIR} XDG_DATA_HOME=${PREFIX}/home XDG_CURRENT_DESKTOP=
+              DE=generic)
+  foreach(case "Elm Street.kmd|application/x-kestrane-schedule"
+               "car.KLD|application/x-kestrane-loan"
+               "Compare1.Kcd|application/x-kestrane-comparison")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 name)
+    list(GET case 1 type)
+    file(WRITE "${samples}/${name}" "1,2\r\n")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${xdg_env} ${XDG_MIME} query filetype
+                            "${samples}/${name}"
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT out STREQUAL type)
+      fail("xdg-mime query filetype '${name}' gave '${out}' ${err}, not ${type}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${xdg_env} ${XDG_MIME} query default ${type}
+      OUTPUT_VARIABLE out OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT out STREQUAL "kestrane.desktop")
+      fail("xdg-mime query default ${type} gave '${out}', not kestrane.desktop")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE ${samples} ${PREFIX}/home)
+else()
+  message(STATUS "xdg-mime, mimetype or update-mime-database not installed; file types not checked")
 endif()

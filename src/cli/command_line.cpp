@@ -1,0 +1,71 @@
+#include "cli/command_line.h"
+
+#include "cli/commands.h"
+
+CommandLine::CommandLine(const Syntax& syntax, const QList<QCommandLineOption>& own)
+    : m_syntax(syntax), m_formatOption(QStringLiteral("format"), QString(), QStringLiteral("F"),
+                                       syntax.formats.value(0)),
+      m_helpOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}), m_declared(own) {
+    m_declared << m_formatOption << m_helpOption;
+    if (m_syntax.printsAndDraws)
+        m_declared << m_printoutOptions.all() << m_chartOptions.all();
+    m_parser.addOptions(m_declared);
+}
+
+std::optional<int> CommandLine::read(const QStringList& args, QTextStream& out, QTextStream& err) {
+    // The parser reads the program's name first and skips it.
+    if (!m_parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
+        return usageError(err, m_parser.errorText());
+    if (m_parser.isSet(m_helpOption)) {
+        out << helpText();
+        return kExitOk;
+    }
+    if (!m_parser.positionalArguments().isEmpty())
+        return usageError(
+            err,
+            QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments().first()));
+    m_format = m_parser.value(m_formatOption);
+    if (!m_syntax.formats.contains(m_format)) {
+        const QStringList& formats = m_syntax.formats;
+        const QString choices = formats.size() < 2
+                                    ? formats.value(0)
+                                    : formats.first(formats.size() - 1).join(QStringLiteral(", ")) +
+                                          QStringLiteral(" or ") + formats.last();
+        return usageError(err, QStringLiteral("--format takes %1").arg(choices));
+    }
+    if (m_syntax.printsAndDraws) {
+        QString problem;
+        const std::optional<PrintoutRequest> printout = m_printoutOptions.read(m_parser, problem);
+        if (!printout)
+            return usageError(err, problem);
+        m_printout = *printout;
+        const std::optional<ChartRequest> chart = m_chartOptions.read(m_parser, problem);
+        if (!chart)
+            return usageError(err, problem);
+        m_chart = *chart;
+    }
+    return std::nullopt;
+}
+
+int CommandLine::usageError(QTextStream& err, const QString& problem) const {
+    err << "kestrane-cli " << m_syntax.command << ": " << problem << "\n\n" << helpText();
+    return kExitUsage;
+}
+
+QString CommandLine::helpText() const {
+    QString text = QString::fromUtf8(m_syntax.usage);
+    if (m_syntax.printsAndDraws)
+        text += QStringLiteral("\nPrintout:\n") + QString::fromUtf8(kPrintoutUsage) +
+                QStringLiteral("\nChart:\n") + QString::fromUtf8(kChartUsage);
+    return text;
+}
+
+QStringList CommandLine::optionNames() const {
+    QStringList names;
+    for (const QCommandLineOption& option : m_declared) {
+        for (const QString& name : option.names())
+            if (name.size() > 1)
+                names << QStringLiteral("--") + name;
+    }
+    return names;
+}
