@@ -8,6 +8,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/loan_input_panel.h"
+#include "widgets/paste_guard.h"
 #include "widgets/quick_help_panel.h"
 #include "widgets/screen_host.h"
 #include "widgets/screen_parts.h"
@@ -137,6 +138,7 @@ void MortFindFactor::buildControls() {
     TotalPmts->setMinimumHeight(MFInPrincipal->sizeHint().height());
     MsgText = new QPlainTextEdit(this);
     MsgText->setObjectName(QStringLiteral("MsgText"));
+    GuardPasteAndDrop(MsgText);
     SetBackground(MsgText, Look::Cyan);
     MsgText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MsgText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

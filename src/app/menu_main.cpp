@@ -167,6 +167,17 @@ void MenuMain::open(MenuScreen which, QPushButton* opener) {
     }
 }
 
+QWidget* MenuMain::openCalculator(MenuScreen which) {
+    switch (which) {
+    case MenuScreen::MortgageTables: MortCalc_Click(); break;
+    case MenuScreen::Comparisons: CompMort_Click(); break;
+    case MenuScreen::LoanTables: PersonalLoan_Click(); break;
+    case MenuScreen::Affordability: MFindFactor_Click(); break;
+    }
+    QWidget* screen = m_main.currentScreen();
+    return screen == this ? nullptr : screen;
+}
+
 void MenuMain::restoreFocus() {
     if (m_opener && m_opener->isVisible())
         m_opener->setFocus(Qt::OtherFocusReason);

@@ -6,5 +6,7 @@ list(APPEND KESTRANE_UI_SOURCES
   app/menu_main.cpp
   app/personalize_screen.cpp
   app/help_window.cpp
+  app/instance_channel.cpp
+  app/desktop_open.cpp
   app/app.qrc
 )

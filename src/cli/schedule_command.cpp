@@ -128,8 +128,9 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
     if (!savePath.isEmpty()) {
         const ScheduleFileRecord record =
             ScheduleFileRecordFromState(state, compoundingText, frequencyText);
-        if (!SaveScheduleFile(savePath, record))
-            return refused(err, {Msg::BadScheduleFileName});
+        QString failure;
+        if (!SaveScheduleFile(savePath, record, &failure))
+            return WriteFailed(err, savePath, failure);
     }
     if (!chartRequest.file.isEmpty()) {
         ApplyScheduleResult(state, *outcome.result);

@@ -175,8 +175,8 @@ void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& 
     state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record) {
-    return WriteDataFile(path, ComparisonFileBytes(record));
+bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record, QString* failure) {
+    return WriteDataFile(path, ComparisonFileBytes(record), failure);
 }
 
 ComparisonFileRead OpenComparisonFile(const QString& path) {

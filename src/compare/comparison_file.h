@@ -70,7 +70,9 @@ void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& 
 
 inline constexpr QStringView kComparisonFileGraphTitle = u"Total mortgage interest paid";
 
-// Save returns false on any failure, leaving the file that was there before intact; open
-// gives nothing in `record` when the file cannot be read at all, without trying a layout.
-bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record);
+// Save returns false on any failure, leaving the file that was there before intact and saying
+// why in `failure` when given; open gives nothing in `record` when the file cannot be read at
+// all, without trying a layout.
+bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record,
+                        QString* failure = nullptr);
 ComparisonFileRead OpenComparisonFile(const QString& path);

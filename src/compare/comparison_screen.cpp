@@ -412,21 +412,28 @@ DataFileCommand MortComp::fileCommand() {
 }
 
 void MortComp::CLoadFile_Click() {
+    RunOpenCommand(fileCommand(), [this](const QString& path) { return readAndShow(path); });
+    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+}
+
+void MortComp::openDataFile(const QString& path) {
+    RunOpenCommand(fileCommand(), path, [this](const QString& file) { return readAndShow(file); });
+    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+}
+
+bool MortComp::readAndShow(const QString& path) {
     // The file is read whole before anything changes: a file that fails leaves the
     // comparison on the screen as it was.
-    RunOpenCommand(fileCommand(), [this](const QString& path) {
-        ComparisonFileRead read;
-        {
-            WaitCursor hourglass;
-            read = OpenComparisonFile(path);
-        }
-        if (read.previousLayoutTried)
-            showMessage(Msg::PreviousFormat);
-        if (read.record)
-            showOpened(*read.record);
-        return read.record.has_value();
-    });
-    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+    ComparisonFileRead read;
+    {
+        WaitCursor hourglass;
+        read = OpenComparisonFile(path);
+    }
+    if (read.previousLayoutTried)
+        showMessage(Msg::PreviousFormat);
+    if (read.record)
+        showOpened(*read.record);
+    return read.record.has_value();
 }
 
 void MortComp::showOpened(const ComparisonFileRecord& record) {

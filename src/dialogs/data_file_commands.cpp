@@ -7,6 +7,25 @@
 #include "widgets/screen_host.h"
 #include "widgets/wait_cursor.h"
 
+#include <QFileInfo>
+
+namespace {
+
+void openChosen(const DataFileCommand& command, const QString& path,
+                const std::function<bool(const QString& path)>& open,
+                const std::function<void()>& opened) {
+    if (!open(path)) {
+        command.lastFileName.clear();
+        ShowMessage(command.state, Msg::FileNotFound, command.screen);
+        return;
+    }
+    command.lastFileName = command.state.ChosenFileName;
+    if (opened)
+        opened();
+}
+
+} // namespace
+
 void RunOpenCommand(const DataFileCommand& command,
                     const std::function<bool(const QString& path)>& open,
                     const std::function<void()>& opened) {
@@ -14,16 +33,20 @@ void RunOpenCommand(const DataFileCommand& command,
     HiddenScreen hidden(command.host, command.screen);
     const std::optional<QString> path =
         ChooseDataFile(state, command.fileMode, command.lastFileName, false, command.screen);
-    if (path) {
-        if (!open(*path)) {
-            command.lastFileName.clear();
-            ShowMessage(state, Msg::FileNotFound, command.screen);
-        } else {
-            command.lastFileName = state.ChosenFileName;
-            if (opened)
-                opened();
-        }
-    }
+    if (path)
+        openChosen(command, *path, open, opened);
+    state.FileDialogMode = kFileModeIdle;
+}
+
+void RunOpenCommand(const DataFileCommand& command, const QString& path,
+                    const std::function<bool(const QString& path)>& open,
+                    const std::function<void()>& opened) {
+    ProgramState& state = command.state;
+    state.FileDialogMode = command.fileMode;
+    const QFileInfo file(path);
+    state.FileDialogPath = file.absolutePath() + QLatin1Char('/');
+    state.ChosenFileName = file.fileName();
+    openChosen(command, path, open, opened);
     state.FileDialogMode = kFileModeIdle;
 }
 

@@ -27,6 +27,12 @@ void RunOpenCommand(const DataFileCommand& command,
                     const std::function<bool(const QString& path)>& open,
                     const std::function<void()>& opened = {});
 
+// The same for a file handed over by the desktop instead of chosen: the chooser's next start
+// offers its folder and name, as if the chooser had given it.
+void RunOpenCommand(const DataFileCommand& command, const QString& path,
+                    const std::function<bool(const QString& path)>& open,
+                    const std::function<void()>& opened = {});
+
 // Save: with `nothingToSave`, says so; otherwise, after a choice of a plain file name,
 // `save` writes the file and returns whether it did. A name that is not plain or a file that
 // cannot be written shows `failedMessage`.

@@ -82,8 +82,8 @@ void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& reco
     state.ShowPayments = record.showPayments == kShowAnnual ? kShowAnnual : kShowAllPayments;
 }
 
-bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record) {
-    return WriteDataFile(path, ScheduleFileBytes(record));
+bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record, QString* failure) {
+    return WriteDataFile(path, ScheduleFileBytes(record), failure);
 }
 
 std::optional<ScheduleFileRecord> OpenScheduleFile(const QString& path) {

@@ -47,6 +47,7 @@ std::optional<ScheduleFileRecord> ReadScheduleFile(const QByteArray& bytes);
 void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record);
 
 // Both return false (save) or nothing (open) on any failure; a failed save leaves the file
-// that was there before intact.
-bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record);
+// that was there before intact and says why in `failure` when given.
+bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record,
+                      QString* failure = nullptr);
 std::optional<ScheduleFileRecord> OpenScheduleFile(const QString& path);

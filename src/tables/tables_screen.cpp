@@ -446,21 +446,29 @@ DataFileCommand MortgageCalc::fileCommand() {
 }
 
 void MortgageCalc::MLoadFile_Click() {
-    // The file is read whole before anything changes: a file that fails leaves the screen as
-    // it was. An opened file is calculated at once.
+    // An opened file is calculated at once.
     RunOpenCommand(
-        fileCommand(),
-        [this](const QString& path) {
-            std::optional<ScheduleFileRecord> record;
-            {
-                WaitCursor hourglass;
-                record = OpenScheduleFile(path);
-            }
-            if (record)
-                showRecord(*record);
-            return record.has_value();
-        },
+        fileCommand(), [this](const QString& path) { return readAndShow(path); },
         [this] { MCalc_Click(); });
+}
+
+void MortgageCalc::openDataFile(const QString& path) {
+    RunOpenCommand(
+        fileCommand(), path, [this](const QString& file) { return readAndShow(file); },
+        [this] { MCalc_Click(); });
+}
+
+bool MortgageCalc::readAndShow(const QString& path) {
+    // The file is read whole before anything changes: a file that fails leaves the screen as
+    // it was.
+    std::optional<ScheduleFileRecord> record;
+    {
+        WaitCursor hourglass;
+        record = OpenScheduleFile(path);
+    }
+    if (record)
+        showRecord(*record);
+    return record.has_value();
 }
 
 void MortgageCalc::showRecord(const ScheduleFileRecord& record) {

@@ -7,6 +7,8 @@
 #include "base/program_state.h"
 #include "tables/schedule_cells.h"
 
+#include "widgets/calculator_screen.h"
+
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -27,7 +29,7 @@ class QuickHelpPanel;
 struct DataFileCommand;
 struct ScheduleFileRecord;
 
-class MortgageCalc : public QWidget {
+class MortgageCalc : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
     MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -43,6 +45,11 @@ public:
     // recalculates) can call them as the user would.
     void MCalc_Click();
     void MExit_Click();
+
+    // The shell's requests: leave as the exit button does; open a file handed over by the desktop
+    // as Open does once the chooser has given it.
+    void leaveScreen() override { MExit_Click(); }
+    void openDataFile(const QString& path) override;
     void MHelp_Click();
     void MPrinter_Click();
     void MGraphs_Click();
@@ -58,6 +65,9 @@ public:
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
 private:
+    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
+    // nothing, when it does not read.
+    bool readAndShow(const QString& path);
     void buildControls();
     void applyColours();
     void wireEntries();

@@ -2,6 +2,7 @@
 
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
+#include "widgets/paste_guard.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ QuickHelpPanel::QuickHelpPanel(ProgramState& state, const Setup& setup)
     m_button->setText(OpenCaption);
     m_text->hide();
     SetBackground(m_text, Look::Cyan);
+    GuardPasteAndDrop(m_text);
     if (m_keys == Keys::ReadOnly) {
         m_text->setReadOnly(true);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

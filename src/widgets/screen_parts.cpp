@@ -2,6 +2,7 @@
 
 #include "base/format_mask.h"
 #include "widgets/colours_and_fonts.h"
+#include "widgets/paste_guard.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -63,12 +64,15 @@ QLineEdit* NewEntryBox(QWidget* parent, const char* name, Qt::Alignment alignmen
     auto* box = named(new QLineEdit(parent), name);
     box->setAlignment(alignment);
     SetBackground(box, Look::Yellow);
+    GuardPasteAndDrop(box);
     return box;
 }
 
 QComboBox* NewListBox(QWidget* parent, const char* name, bool editable) {
     auto* box = named(new QComboBox(parent), name);
     box->setEditable(editable);
+    if (editable)
+        GuardPasteAndDrop(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
     SetBackground(box, Look::Yellow);

@@ -9,4 +9,5 @@ list(APPEND KESTRANE_UI_SOURCES
   widgets/entry_behaviour.cpp
   widgets/loan_input_panel.cpp
   widgets/fixed_dialog.cpp
+  widgets/paste_guard.cpp
 )

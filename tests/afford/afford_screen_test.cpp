@@ -82,7 +82,7 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         // A two-letter symbol fills the total's 12 characters exactly.
         {"DM", 0, "      Monthly", "   DM100,000.00", "        DM675.21", "DM102,562.14"},
         {"$", 4, "       Annual", "   $100,000.00", "         $663.63", "  $99,089.91"},
-        {"$", 2, "    Quarterly", "   $100,000.00", "         $671.95", " $101,585.54"},
+        {"$", 2, "    Quarterly", "   $100,000.00", "         $673.03", " $101,908.51"},
         {"$", 9, "      Monthly", "   $100,000.00", "         $675.21", " $102,562.14"},
     };
     for (const Case& c : cases) {
@@ -188,13 +188,14 @@ TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
     EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
 }
 
-TEST_F(AffordScreenTest, FirstKeyEmptiesTheBoxEvenWhenRefused) {
+TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesIt) {
     open();
     focusOn("MFInPrincipal");
+    const QString shown = principal()->text();
     QTest::keyClick(principal(), Qt::Key_A);
-    EXPECT_EQ(principal()->text(), QString());
+    EXPECT_EQ(principal()->text(), shown);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(main->state().InputChanged, 1);
+    EXPECT_EQ(main->state().InputChanged, 0);
     // Unlike the other calculators this screen blanks no results while typing.
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
 
@@ -246,7 +247,7 @@ TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), principal());
-    EXPECT_EQ(payment()->text(), QStringLiteral("         $671.95"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $673.03"));
     EXPECT_EQ(main->state().InputChanged, 0);
 }
 

@@ -366,11 +366,11 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     const QString block = st().ReportText[1];
     auto press = [this](const char* button) { return [this, button] { click(button); }; };
     EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("Two.KCD")), QStringList());
-    EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("two.kcd"));
+    EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("Two.KCD"));
 
     m_window->closeScreen(m_screen); // a fresh visit with the defaults
     MortComp& screen = open();
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("two.kcd")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("Two.KCD")), QStringList());
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
     EXPECT_EQ(lowerColumn(1), list);

@@ -139,9 +139,9 @@ TEST_F(DaysDialogFixture, TheBoxTakesSixCharactersOfANumberAndSwallowsEnter) {
     QLineEdit* days = box();
     EXPECT_EQ(days->text(), "364.25");
     days->setFocus();
-    QTest::keyClick(days, Qt::Key_X); // the first key empties the box even when refused
-    EXPECT_EQ(days->text(), "");
-    QTest::keyClicks(days, "36a4.7521");
+    QTest::keyClick(days, Qt::Key_X); // a refused key leaves the box as it was
+    EXPECT_EQ(days->text(), "364.25");
+    QTest::keyClicks(days, "36a4.7521"); // the first key taken replaces the number
     EXPECT_EQ(days->text(), "364.75");
     QTest::keyClick(days, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());

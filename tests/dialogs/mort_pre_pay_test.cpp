@@ -10,6 +10,7 @@
 #include "widgets/ms_grid.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,58 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     MortPrePay again(state, nullptr);
     EXPECT_EQ(gridOf(again)->text(3, 1), "1,200.57");
     EXPECT_EQ(gridOf(again)->text(5, 1), "300.00");
+}
+
+// The focus entering the grid again starts a new amount in the cell it left, as the first key
+// into every box replaces its text; only the focus coming back from another application lets
+// typing go on.
+TEST_F(PrePayDialogFixture, ReenteringTheGridStartsANewAmount) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget& dialog, QTableView* table)> leaveAndComeBack;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Tab to OK and back",
+         [](QWidget& dialog, QTableView* table) {
+             QTest::keyClick(table, Qt::Key_Tab);
+             ASSERT_FALSE(table->hasFocus());
+             QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+         },
+         "2.00"},
+        {"a month picked, the same cell clicked",
+         [](QWidget& dialog, QTableView* table) {
+             QTest::mouseClick(month(dialog, 3), Qt::LeftButton);
+             ASSERT_FALSE(table->hasFocus());
+             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                               gridOf(dialog)->cellRect(3, 1).center());
+         },
+         "2.00"},
+        {"back from another application",
+         [](QWidget&, QTableView* table) {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(table, &out);
+             QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(table, &in);
+         },
+         "152.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MortPrePay dialog(state, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        MsGrid* grid = gridOf(dialog);
+        QTableView* table = grid->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
+        QTest::keyClicks(table, "15");
+        ASSERT_EQ(grid->text(3, 1), "15.00");
+        c.leaveAndComeBack(dialog, table);
+        ASSERT_TRUE(table->hasFocus());
+        ASSERT_EQ(grid->row(), 3);
+        QTest::keyClicks(table, "2");
+        EXPECT_EQ(grid->text(3, 1), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {

@@ -16,16 +16,21 @@ struct WorkedCase {
     int rows;
     const char* yearsText;
     bool savings;
+    double extraInYear25 = 0.0;
 };
 
 class WorkedMortgageTest : public ::testing::TestWithParam<WorkedCase> {};
 
 } // namespace
 
-// 100,000 at 10.125 % over 25 years, monthly compounding, 365 days: every frequency.
+// 100,000 at 10.125 % over 25 years, monthly compounding, 365 days: every frequency, and
+// an additional payment too small to show as savings (they save less than $10).
 TEST_P(WorkedMortgageTest, PaymentRowsYearsBalanceAndSavings) {
     const WorkedCase& c = GetParam();
-    const ScheduleResult r = Computed(WorkedMortgage(c.frequency));
+    ScheduleInputs in = WorkedMortgage(c.frequency);
+    if (c.extraInYear25 > 0.0)
+        SetPrePayment(in, 25, c.extraInYear25);
+    const ScheduleResult r = Computed(in);
     EXPECT_EQ(r.labels.inMonthPI, RightAlign(QStringLiteral("$") + c.paymentText, 12));
     EXPECT_EQ(r.paymentsPerYear, c.paymentsPerYear);
     EXPECT_EQ(r.paymentRows, c.rows);
@@ -68,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedCase{"TwoWeeks", kTwoWeeks, "423.47", 26, 638, "24.54", true},
                       WorkedCase{"OneWeek", kOneWeek, "211.74", 52, 1270, "24.42", true},
                       WorkedCase{"BiweeklyAcc", kBiweeklyAcc, "458.76", 26, 482, "18.54", true},
-                      WorkedCase{"WeeklyAcc", kWeeklyAcc, "229.38", 52, 961, "18.48", true}),
+                      WorkedCase{"WeeklyAcc", kWeeklyAcc, "229.38", 52, 961, "18.48", true},
+                      WorkedCase{"MonthlyExtra100InYear25", kMonthly, "917.53", 12, 300, "25.00",
+                                 false, 100.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeSchedule, MonthlyWorkedRowsWhole) {

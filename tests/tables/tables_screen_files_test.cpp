@@ -5,12 +5,14 @@
 #include "support/file_chooser_answer.h"
 #include "tables/tables_screen_fixture.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <ostream>
@@ -32,6 +34,28 @@ public:
         EXPECT_TRUE(m_screen->isVisible()) << "the screen is shown again";
         EXPECT_EQ(st().FileDialogMode, 0);
         return messages;
+    }
+    // Saves over the existing file `name`, answering its replace question with Yes; returns
+    // the texts shown. The chooser's button is clicked from the event loop, not from the
+    // watcher's own poll, so that the watcher sees the question the chooser then asks.
+    QStringList saveReplacing(const QString& name) {
+        ModalWatcher watcher([name](ModalRecord& r) {
+            if (auto* chooser = qobject_cast<FileInfo*>(r.widget)) {
+                chooser->TextBox->setText(name);
+                QTimer::singleShot(0, chooser->DlgButton0, &QPushButton::click);
+            } else if (r.objectName == QLatin1String("AllYesNo")) {
+                ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+            } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
+                dialog->reject();
+            }
+        });
+        click("MSaveFile");
+        EXPECT_EQ(st().FileDialogMode, 0);
+        QStringList texts;
+        for (const ModalRecord& r : watcher.seen())
+            if (r.objectName != QLatin1String("FileInfo"))
+                texts << r.text;
+        return texts;
     }
     QByteArray fileBytes(const QString& name) {
         QFile f(path(name));
@@ -113,6 +137,7 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         const Shown before = shown();
         const ProgramState saved = st();
         const QString name = c.kind == 1 ? QStringLiteral("a.kmd") : QStringLiteral("a.kld");
+        QFile::remove(path(name)); // left by an earlier case: a new file asks nothing
         EXPECT_EQ(pressAndChoose("MSaveFile", name), QStringList()) << c.what;
         const QByteArray bytes = fileBytes(name);
         EXPECT_TRUE(bytes.endsWith("\r\n")) << c.what;
@@ -133,7 +158,8 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         EXPECT_EQ(c.kind == 1 ? st().LastMortgageFileName : st().LastLoanFileName, name);
 
         // Saved again, the file is the same byte for byte.
-        EXPECT_EQ(pressAndChoose("MSaveFile", name), QStringList()) << c.what;
+        EXPECT_EQ(saveReplacing(name), QStringList{" " + name + " already exists. Replace it?"})
+            << c.what;
         EXPECT_EQ(fileBytes(name), bytes) << c.what;
     }
 }
@@ -195,21 +221,22 @@ TEST_F(TablesFiles, AFailedSaveKeepsTheOldFileAndTheRememberedName) {
     open(1);
     calculate();
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.kmd"));
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("sub"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("sub/dir.kmd"));
     writeFile("keep.kmd", "old");
     st().LastMortgageFileName = QStringLiteral("keep.kmd");
     const QStringList bad{QStringLiteral("Bad Filename. Must be in the form MYFILE.KMD")};
-    for (const char* name : {"dir.kmd", "*.kmd", "sub/new.kmd"})
+    for (const char* name : {"dir.kmd", "sub/dir.kmd"})
         EXPECT_EQ(pressAndChoose("MSaveFile", QString::fromLatin1(name)), bad) << name;
     EXPECT_TRUE(QFileInfo(path("dir.kmd")).isDir());
     EXPECT_EQ(fileBytes("keep.kmd"), QByteArray("old"));
     EXPECT_EQ(st().LastMortgageFileName, QStringLiteral("keep.kmd"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"keep.kmd"});
-    EXPECT_TRUE(QDir(path("sub")).isEmpty());
+    EXPECT_EQ(QDir(path("sub")).entryList(QDir::Files), QStringList());
 
-    // Saving over an existing file replaces it without a question.
+    // Saving over an existing file replaces it after a Yes.
     st().FileDialogPath = m_dir.path() + "/"; // the typed directory became the chooser's
-    EXPECT_EQ(pressAndChoose("MSaveFile", QStringLiteral("keep.kmd")), QStringList());
+    EXPECT_EQ(saveReplacing(QStringLiteral("keep.kmd")),
+              QStringList{" keep.kmd already exists. Replace it?"});
     EXPECT_TRUE(fileBytes("keep.kmd").startsWith("100000,10.125,25,"));
 }
 

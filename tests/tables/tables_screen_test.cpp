@@ -224,9 +224,9 @@ TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
         QStringList messages;
     };
     const Case cases[] = {
-        // A letter empties the box (and beeps); an empty box is accepted as 0.
+        // Backspace as the first key empties the box; an empty box is accepted as 0.
         {"empty rate",
-         [this] { typeInto("InRate", QStringLiteral("x")); },
+         [this] { typeInto("InRate", QStringLiteral("\b")); },
          {QStringLiteral("Wrong entry, try again.")}},
         {"zero term",
          [this] { typeInto("InTerm", QStringLiteral("0")); },
@@ -248,9 +248,14 @@ TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
         EXPECT_EQ(cell(1, 1), QString()) << c.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
     }
-    // An emptied principal is accepted as 0 and shown as such.
+    // Letters leave the principal as it was (with a beep); an emptied principal is accepted
+    // as 0 and shown as such.
     open(1);
-    typeInto("InPrincipal", QStringLiteral("x"));
+    const QString shown = find<QLineEdit>("InPrincipal")->text();
+    typeInto("InPrincipal", QStringLiteral("abc"));
+    EXPECT_EQ(find<QLineEdit>("InPrincipal")->text(), shown);
+    EXPECT_EQ(st().LoanInputs[1], 100000.0);
+    typeInto("InPrincipal", QStringLiteral("\b"));
     EXPECT_EQ(find<QLineEdit>("InPrincipal")->text(), QStringLiteral("            $.00"));
     EXPECT_EQ(st().LoanInputs[1], 0.0f);
 }
