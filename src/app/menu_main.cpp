@@ -184,7 +184,7 @@ void MenuMain::restoreFocus() {
 }
 
 void MenuMain::MortCalc_Click() {
-    m_state.TableKind = 1;
+    m_state.TableKind = kTableKindMortgage;
     open(MenuScreen::MortgageTables, MortCalc);
 }
 
@@ -193,7 +193,7 @@ void MenuMain::CompMort_Click() {
 }
 
 void MenuMain::PersonalLoan_Click() {
-    m_state.TableKind = 2;
+    m_state.TableKind = kTableKindLoan;
     open(MenuScreen::LoanTables, PersonalLoan);
 }
 

@@ -143,11 +143,7 @@ void PrePayEditor::chooseMonth(int option) {
 }
 
 void PrePayEditor::accept() {
-    int16_t count = 0;
-    for (int j = 1; j <= std::min<int>(m_state.PrePayYears, kLastYearRow); ++j)
-        if (m_state.PrePayTable(j, PrePayCol::Amount) > Money())
-            ++count;
-    m_state.PrePayCount = count;
+    RecountAdditionalPayments(m_state);
 }
 
 void PrePayEditor::eraseAll() {

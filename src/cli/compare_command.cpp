@@ -297,9 +297,8 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     // The state as the comparison screen leaves it when it opens.
     auto state = std::make_unique<ProgramState>();
     state->CurrencySymbol = QStringLiteral("$");
-    state->ShowPayments = kShowAllPayments;
     state->PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    StartComparisonState(*state);
     auto comparison = std::make_unique<Comparison>();
     // The texts the screen's choice boxes show, saved with the comparison.
     QString compoundingText = CompoundingChoice[0].text.toString();

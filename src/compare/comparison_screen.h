@@ -18,12 +18,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class EntryBehaviour;
+class LoanInputPanel;
 class MsGrid;
 class QuickHelpPanel;
 class ScreenHost;
 class TextDevice;
 struct ComparisonFileRecord;
+struct DataFileCommand;
 
 class MortComp : public QWidget, public CalculatorScreen {
     Q_OBJECT
@@ -57,8 +58,9 @@ public:
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
 private:
-    // Reads the file at `path` (chosen, or handed over) and shows it, or says why not.
-    void openChosenFile(const QString& path);
+    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
+    // nothing, when it does not read.
+    bool readAndShow(const QString& path);
     void buildControls();
     QLayout* buildInputs();
     QWidget* inputColumn();
@@ -72,13 +74,13 @@ private:
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();
     void acceptTerm();
-    void discardAdditionalPayments();
     void showMessage(int16_t code);
+    DataFileCommand fileCommand();
 
     ProgramState& m_state;
     ScreenHost& m_host;
     std::unique_ptr<Comparison> m_comparison;
-    EntryBehaviour* m_term = nullptr;
+    std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     TextDevice* m_printDevice = nullptr;
 

@@ -178,9 +178,7 @@ void forEachGridRow(const ScheduleCells& cells, int shown,
     out = blank;
     out[0] = QStringLiteral("Total:");
     for (int c = 3; c < kScheduleGridCols; ++c)
-        out[c] = cells.totals[std::size_t(c - 3)] == kAmountOverflowText
-                     ? kAmountOverflowText.toString()
-                     : cells.currencySymbol + cells.totals[std::size_t(c - 3)];
+        out[c] = AmountWithSymbol(cells.currencySymbol, cells.totals[std::size_t(c - 3)]);
     take(out);
     ++r;
 

@@ -1,6 +1,7 @@
 #include "tables/schedule_engine.h"
 
 #include "base/dates.h"
+#include "base/messages.h"
 #include "finance/frequencies.h"
 #include "finance/mortgage_payment.h"
 #include "tables/payment_loop.h"
@@ -83,8 +84,8 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
 std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
     switch (failure) {
     case ScheduleFailure::None: return {};
-    case ScheduleFailure::YearsLimit: return {5, 4};
-    default: return {4};
+    case ScheduleFailure::YearsLimit: return {Msg::YearsLimit40, Msg::WrongEntry};
+    default: return {Msg::WrongEntry};
     }
 }
 

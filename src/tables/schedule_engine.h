@@ -17,8 +17,6 @@
 #include <optional>
 #include <vector>
 
-inline constexpr int16_t kTableKindMortgage = 1;
-inline constexpr int16_t kTableKindLoan = 2;
 inline constexpr int kMaxScheduleRows = kScheduleRows - 1; // rows 1..2100
 inline constexpr int kMaxYearRows = kYearRows - 1;         // rows 1..45
 inline constexpr float kMortgageYearsRefused = 41.0f;      // 41 years or more are refused
@@ -101,7 +99,8 @@ enum class ScheduleFailure : int8_t {
     BadFirstPaymentDate // payment dates asked for but FirstPaymentDate is no date
 };
 
-// Message codes to show for a failure, in order: {5, 4} or {4}; empty for None.
+// Message codes to show for a failure, in order: the 40-year limit and "Wrong entry" for a
+// mortgage too long, "Wrong entry" for any other failure; empty for None.
 std::vector<int16_t> FailureMessages(ScheduleFailure failure);
 
 // One additional payment the loop applied (amount above zero), in the order applied.

@@ -10,6 +10,7 @@
 #include "widgets/calculator_screen.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,10 @@ class QPushButton;
 class QRadioButton;
 class ScreenHost;
 class MsGrid;
-class EntryBehaviour;
+class LoanInputPanel;
 class TextDevice;
 class QuickHelpPanel;
+struct DataFileCommand;
 struct ScheduleFileRecord;
 
 class MortgageCalc : public QWidget, public CalculatorScreen {
@@ -63,27 +65,27 @@ public:
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
 private:
-    // Reads the file at `path` (chosen, or handed over) and shows it, or says why not.
-    void openChosenFile(const QString& path);
+    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
+    // nothing, when it does not read.
+    bool readAndShow(const QString& path);
     void buildControls();
     void applyColours();
     void wireEntries();
     void loadDefaults();
     void checkTermLimit();
     void acceptTerm();
-    void clearAdditionalPayments();
     void showMessage(int16_t code);
     // Runs the engine and shows its result; the messages to show when it failed.
     std::vector<int16_t> computeAndShow();
-    bool isMortgage() const { return m_state.TableKind == 1; }
-    // LastMortgageFileName or LastLoanFileName, by the screen's kind.
-    QString& rememberedFileName();
+    bool isMortgage() const { return m_state.TableKind == kTableKindMortgage; }
+    // Schedule files of the screen's kind, with LastMortgageFileName or LastLoanFileName.
+    DataFileCommand fileCommand();
     // Puts an opened file's inputs and options on the screen, as the user would have chosen.
     void showRecord(const ScheduleFileRecord& record);
 
     ProgramState& m_state;
     ScreenHost& m_host;
-    EntryBehaviour* m_term = nullptr;
+    std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
     std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout

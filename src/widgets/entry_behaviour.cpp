@@ -1,6 +1,5 @@
 #include "widgets/entry_behaviour.h"
 
-#include "base/format_mask.h"
 #include "base/money.h"
 
 #include <QAbstractButton>
@@ -414,46 +413,4 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
         m_state.InputChanged = 0;
     }
     return false;
-}
-
-EntryBehaviour* WireLoanInputs(ProgramState& state, const LoanInputBoxes& boxes,
-                               const LoanInputOperations& operations) {
-    auto* principal = new EntryBehaviour(state, boxes.principal, KeyFilter::Number);
-    principal->setNextControl(boxes.rate);
-    principal->setSelectAllOnFocus(true);
-    principal->setInputChangedOperation(operations.changed);
-    principal->setAcceptOperation([&state, box = boxes.principal] {
-        const double amount = EnteredNumber(box->text(), state.CurrencySymbol);
-        state.LoanInputs[1] = amount;
-        box->setText(CurrencyText(state.CurrencySymbol, amount, Mask::Amount, 16));
-    });
-    principal->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
-
-    auto* rate = new EntryBehaviour(state, boxes.rate, KeyFilter::Number);
-    rate->setNextControl(boxes.term);
-    rate->setInputChangedOperation(operations.changed);
-    rate->setAcceptOperation([&state, box = boxes.rate, width = operations.rateWidth] {
-        const float percent = float(EnteredNumber(box->currentText(), state.CurrencySymbol));
-        state.LoanInputs[2] = percent;
-        box->setEditText(RightAlign(FormatMask(percent, Mask::Rate), width) + u'%');
-    });
-
-    auto* term = new EntryBehaviour(state, boxes.term, KeyFilter::Digits);
-    term->setNextControl(boxes.compounding);
-    term->setInputChangedOperation(operations.changed);
-    term->setLimitCheck(operations.checkTerm);
-    term->setAcceptOperation(operations.acceptTerm);
-    QObject::connect(boxes.term, &QComboBox::activated, term,
-                     [picked = operations.termPicked] { picked(); });
-
-    auto* compounding = new ChoiceBehaviour(state, boxes.compounding);
-    compounding->setNextControl(boxes.frequency);
-    compounding->setInputChangedOperation(operations.changed);
-    auto* frequency = new ChoiceBehaviour(state, boxes.frequency);
-    frequency->setNextControl(boxes.after);
-    frequency->setInputChangedOperation(operations.changed);
-
-    for (QComboBox* box : {boxes.rate, boxes.term})
-        box->setCompleter(nullptr);
-    return term;
 }

@@ -172,31 +172,3 @@ private:
     QPointer<QComboBox> m_box;
     std::function<void()> m_leave;
 };
-
-// The loan inputs both loan calculators take, in their order: the principal, rate and term
-// boxes, then the compounding and payment-frequency lists. Each leads on to the next, and the
-// last to `after`.
-struct LoanInputBoxes {
-    QLineEdit* principal;
-    QComboBox* rate;
-    QComboBox* term;
-    QComboBox* compounding;
-    QComboBox* frequency;
-    QWidget* after;
-};
-
-// What the screen does with them. An accepted principal and rate are kept in LoanInputs and
-// shown formatted; the rate right-aligned in `rateWidth` characters before its percent sign.
-struct LoanInputOperations {
-    std::function<void()> changed; // any of them changed
-    int rateWidth;
-    std::function<void()> acceptTerm;
-    std::function<void()> checkTerm;  // the term's limit check
-    std::function<void()> termPicked; // a term picked from the list, after `changed`
-};
-
-// Wires the loan inputs: entry behaviour on the boxes (amounts limited as every amount box),
-// choice behaviour on the lists, and no completion from the lists in the rate and term boxes,
-// so that typed digits stay as typed. Returns the term box's behaviour.
-EntryBehaviour* WireLoanInputs(ProgramState& state, const LoanInputBoxes& boxes,
-                               const LoanInputOperations& operations);
