@@ -5,10 +5,10 @@
 #include "base/messages.h"
 #include "base/money.h"
 #include "base/program_state.h"
-#include "finance/frequencies.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
-#include "widgets/message_box.h"
+#include "widgets/loan_input_panel.h"
+#include "widgets/paste_guard.h"
 #include "widgets/quick_help_panel.h"
 #include "widgets/screen_host.h"
 #include "widgets/screen_parts.h"
@@ -138,6 +138,7 @@ void MortFindFactor::buildControls() {
     TotalPmts->setMinimumHeight(MFInPrincipal->sizeHint().height());
     MsgText = new QPlainTextEdit(this);
     MsgText->setObjectName(QStringLiteral("MsgText"));
+    GuardPasteAndDrop(MsgText);
     SetBackground(MsgText, Look::Cyan);
     MsgText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MsgText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,12 +258,8 @@ void MortFindFactor::openWithDefaults() {
     m_state.InputChanged = 0;
 
     // The preselected text comes from the personal default; the list always offers all five.
-    const int preset = m_state.DefaultCompounding;
-    const int index = preset >= 1 && preset < int(CompoundingChoice.size()) ? preset : 0;
-    for (const CompoundingRow& row : CompoundingChoice)
-        MFCompPeriod->addItem(row.text.toString());
-    MFCompPeriod->setCurrentIndex(index);
-    MFCompPeriod->setEditText(CompoundingChoice[std::size_t(index)].text.toString());
+    FillCompoundingList(MFCompPeriod, m_state.DefaultCompounding);
+    MFCompPeriod->setEditText(MFCompPeriod->itemText(MFCompPeriod->currentIndex()));
 
     m_values = AffordValues{kOpeningPrincipal, kOpeningRate, kOpeningYears, 0.0};
     MFInPrincipal->setText(AffordOpeningPrincipalText(kOpeningPrincipal, m_state.CurrencySymbol));
@@ -428,8 +425,5 @@ QString MortFindFactor::renderTyped(QLineEdit* box) const {
 
 // Checked at every leaving of the years box, typed into or not.
 void MortFindFactor::limitYears() {
-    if (EnteredNumber(MFInTerm->text(), m_state.CurrencySymbol) <= kAffordMaxYears)
-        return;
-    ShowMessage(m_state, Msg::YearsLimit40, this);
-    MFInTerm->setText(QStringLiteral("40"));
+    CapTypedNumber(m_state, this, MFInTerm, kAffordMaxYears, Msg::YearsLimit40);
 }

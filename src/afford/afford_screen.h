@@ -5,6 +5,8 @@
 
 #include "afford/afford_solver.h"
 
+#include "widgets/calculator_screen.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -19,7 +21,7 @@ class QuickHelpPanel;
 class ScreenHost;
 struct ProgramState;
 
-class MortFindFactor : public QWidget {
+class MortFindFactor : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
     MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -29,6 +31,9 @@ public:
     // Event handlers, named after the controls they belong to.
     void MFCalc_Click();
     void MFExit_Click();
+
+    // The shell's requests: leave as the exit button does.
+    void leaveScreen() override { MFExit_Click(); }
     void MFHelp_Click();
     void MFPrincipalOpt_Click();
     void MFTermOpt_Click();

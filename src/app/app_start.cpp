@@ -1,6 +1,8 @@
 #include "app/app_start.h"
 
 #include "afford/afford_screen.h"
+#include "app/desktop_open.h"
+#include "app/instance_channel.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "base/program_directory.h"
@@ -47,4 +49,19 @@ MenuMain* StartKestrane(MDIContainer& mainWindow) {
     mainWindow.showMenu();
     mainWindow.show();
     return menu;
+}
+
+void OpenHandedOverFiles(MDIContainer& mainWindow, MenuMain& menu, InstanceChannel* channel) {
+    QObject::connect(
+        &mainWindow, &MDIContainer::dataFileDropped, &menu,
+        [&mainWindow, &menu](const QString& path) { OpenFromDesktop(mainWindow, menu, path); });
+    if (!channel)
+        return;
+    QObject::connect(channel, &InstanceChannel::received, &menu,
+                     [&mainWindow, &menu](const QString& path) {
+                         if (path.isEmpty())
+                             BringForward(mainWindow);
+                         else
+                             OpenFromDesktop(mainWindow, menu, path);
+                     });
 }

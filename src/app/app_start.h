@@ -3,6 +3,7 @@
 // screen registered with the menu. The one place above all screens, so the rest of the
 // program never depends on a screen it opens.
 
+class InstanceChannel;
 class MDIContainer;
 class MenuMain;
 
@@ -17,3 +18,7 @@ void RegisterCalculators(MenuMain& menu);
 // `mainWindow` with the calculators registered, runs its start-up and shows the window with
 // the menu.
 MenuMain* StartKestrane(MDIContainer& mainWindow);
+
+// Opens files dropped on `mainWindow` and those that later starts hand over through `channel`
+// in their calculators; a later start without a file brings the window forward.
+void OpenHandedOverFiles(MDIContainer& mainWindow, MenuMain& menu, InstanceChannel* channel);

@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,6 +77,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow) {
     m_findText = new QLineEdit(m_findBar);
     m_findText->setObjectName(QStringLiteral("HelpFind"));
     m_findText->setClearButtonEnabled(true);
+    GuardPasteAndDrop(m_findText);
     findLabel->setBuddy(m_findText);
     m_next = new QPushButton(QStringLiteral("&Next"), m_findBar);
     m_next->setObjectName(QStringLiteral("HelpFindNext"));

@@ -12,11 +12,25 @@
 // graph screens draw their charts. Nothing reads a box of another screen, and the personal
 // settings travel the same way, loaded from Personal.Mtg at start into ProgramState.
 #include "app/app_start.h"
+#include "app/desktop_open.h"
+#include "app/instance_channel.h"
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
+
+namespace {
+const char* const kUsage =
+    "Usage: kestrane [FILE]\n"
+    "       kestrane --version | --help\n"
+    "Starts the Kestrane mortgage and loan calculator. FILE, a schedule (.kmd, .kld) or a\n"
+    "comparison (.kcd) in any letter case, opens in its calculator as its Open button would\n"
+    "open it; when Kestrane already runs for this user, the running one opens it.\n"
+    "Scripted calculations: kestrane-cli --help\n";
+} // namespace
 
 int main(int argc, char** argv) {
     // Answered before any window system is needed, so they work without a display too.
@@ -26,14 +40,29 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("Usage: kestrane [--version | --help]\n"
-                        "Starts the Kestrane mortgage and loan calculator.\n"
-                        "Scripted calculations: kestrane-cli --help\n");
+            std::fputs(kUsage, stdout);
             return 0;
         }
     }
-    QApplication app(argc, argv);
+    QApplication app(argc, argv); // takes Qt's own options out of the arguments
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() > 1 || (args.size() == 1 && args.first().startsWith(u'-'))) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    // Made absolute now: start-up moves into the program's directory.
+    const QString file = args.isEmpty() ? QString() : QFileInfo(args.first()).absoluteFilePath();
+
+    InstanceChannel channel;
+    if (channel.sendToRunning(file))
+        return 0;
+    channel.listen(); // without the socket this Kestrane simply runs alone
+
     MDIContainer mainWindow;
-    StartKestrane(mainWindow);
+    MenuMain* menu = StartKestrane(mainWindow);
+    OpenHandedOverFiles(mainWindow, *menu, &channel);
+    if (!file.isEmpty())
+        QTimer::singleShot(0, menu,
+                           [&mainWindow, menu, file] { OpenFromDesktop(mainWindow, *menu, file); });
     return app.exec();
 }

@@ -2,13 +2,18 @@
 
 #include "base/twips.h"
 
+#include "app/desktop_open.h"
 #include "app/menu_main.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/focus_frame.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +22,7 @@
 MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MDIContainer"));
     InstallFocusFrame();
+    setAcceptDrops(true); // a data file dropped anywhere on the window opens
     m_area = new QMdiArea(this);
     m_area->setBackground(Look::Blue);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,6 +107,38 @@ void MDIContainer::showMenu() {
     setCaption(MenuMain::Caption);
     showScreen(m_menu);
     m_menu->restoreFocus();
+}
+
+QWidget* MDIContainer::currentScreen() const {
+    for (QMdiSubWindow* sub : m_area->subWindowList())
+        if (sub->isVisible())
+            return sub->widget();
+    return nullptr;
+}
+
+namespace {
+// The one local file a drag carries, when it is a file Kestrane opens; empty otherwise.
+QString DroppedDataFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile() || !ScreenForDataFile(url.toLocalFile()))
+        return {};
+    return url.toLocalFile();
+}
+} // namespace
+
+void MDIContainer::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedDataFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MDIContainer::dropEvent(QDropEvent* event) {
+    const QString path = DroppedDataFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit dataFileDropped(path);
 }
 
 bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
 class MenuMain;
@@ -42,14 +44,23 @@ public:
     // the caller shows the menu or another screen next.
     void closeScreen(QWidget* screen) override;
 
+    // The screen shown now (the menu, a calculator), or nothing.
+    QWidget* currentScreen() const;
+
     // The menu of the program; set once at start-up.
     void setMenu(MenuMain* menu);
     MenuMain* menu() const { return m_menu; }
     // Shows the menu again with the caption " Kestrane Menu".
     void showMenu() override;
 
+signals:
+    // One Kestrane data file was dropped on the window.
+    void dataFileDropped(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QMdiSubWindow* subWindowOf(QWidget* screen) const;

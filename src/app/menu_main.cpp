@@ -171,13 +171,24 @@ void MenuMain::open(MenuScreen which, QPushButton* opener) {
     }
 }
 
+QWidget* MenuMain::openCalculator(MenuScreen which) {
+    switch (which) {
+    case MenuScreen::MortgageTables: MortCalc_Click(); break;
+    case MenuScreen::Comparisons: CompMort_Click(); break;
+    case MenuScreen::LoanTables: PersonalLoan_Click(); break;
+    case MenuScreen::Affordability: MFindFactor_Click(); break;
+    }
+    QWidget* screen = m_main.currentScreen();
+    return screen == this ? nullptr : screen;
+}
+
 void MenuMain::restoreFocus() {
     if (m_opener && m_opener->isVisible())
         m_opener->setFocus(Qt::OtherFocusReason);
 }
 
 void MenuMain::MortCalc_Click() {
-    m_state.TableKind = 1;
+    m_state.TableKind = kTableKindMortgage;
     open(MenuScreen::MortgageTables, MortCalc);
 }
 
@@ -186,7 +197,7 @@ void MenuMain::CompMort_Click() {
 }
 
 void MenuMain::PersonalLoan_Click() {
-    m_state.TableKind = 2;
+    m_state.TableKind = kTableKindLoan;
     open(MenuScreen::LoanTables, PersonalLoan);
 }
 

@@ -44,6 +44,10 @@ public:
     // The screen that the button of `which` opens; a button without one does nothing.
     void setScreen(MenuScreen which, ScreenFactory factory);
 
+    // Opens the calculator `which` as its menu button does and returns its screen (nothing
+    // when no screen is registered for it).
+    QWidget* openCalculator(MenuScreen which);
+
     // Shows UserName in MyName, or hides MyName when the name is empty.
     void ShowUserName();
 

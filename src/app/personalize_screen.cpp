@@ -56,9 +56,9 @@ bool isLeaving(const QFocusEvent* e) {
     return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
-// A text box of this screen: Enter and unmatched Alt keys as in every yellow box, a double
-// quote swallowed (also when pasted), and the screen's own first-key, click and leaving
-// steps.
+// A text box of this screen: Enter, unmatched Alt keys and the first key after the focus
+// enters as in every yellow box, a double quote swallowed (also when pasted), and the
+// screen's own steps for that first key, a click and leaving.
 class TextBoxBehaviour : public KeyBehaviour {
 public:
     TextBoxBehaviour(ProgramState& state, QLineEdit* box) : KeyBehaviour(state, box), m_box(box) {
@@ -66,6 +66,7 @@ public:
         // A drop cannot be filtered as it lands.
         box->setAcceptDrops(false);
         QObject::connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+            entryBegun();
             if (!text.contains(u'"'))
                 return;
             const int cursor = m_box->cursorPosition();
@@ -77,7 +78,8 @@ public:
         });
     }
 
-    std::function<void()> typed; // a key that types into the box, before it is typed
+    // The first key that types into the box after the focus entered it, before it is typed.
+    std::function<void()> firstKey;
     std::function<void()> clicked;
     std::function<void()> left;
 
@@ -85,13 +87,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_box)
             return false;
+        followFocus(event);
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (isDoubleQuote(key) || commonKey(key))
                 return true;
-            if (typed && typesIntoBox(key))
-                typed();
+            if (typesIntoBox(key) && awaitsFirstKey()) {
+                entryBegun();
+                if (firstKey)
+                    firstKey();
+            }
             break;
         }
         case QEvent::MouseButtonPress:
@@ -199,7 +205,7 @@ void ChangeFnt::buildControls() {
 
     auto* symbol = new TextBoxBehaviour(m_state, InSy);
     symbol->setNextControl(InMyName);
-    symbol->typed = [this] { InSy_FirstKey(); };
+    symbol->firstKey = [this] { InSy_FirstKey(); };
     symbol->clicked = [this] { InSy_Click(); };
     symbol->left = [this] { InSy_LostFocus(); };
     // Edits that come without a typed key (pasting, the Delete key) are changes that leaving
@@ -235,10 +241,8 @@ void ChangeFnt::InSy_Click() {
 
 void ChangeFnt::InSy_FirstKey() {
     // The first key replaces the symbol shown.
-    if (m_state.InputChanged == 0) {
-        InSy->clear();
-        m_state.InputChanged = 1;
-    }
+    InSy->clear();
+    m_state.InputChanged = 1;
 }
 
 void ChangeFnt::InSy_LostFocus() {

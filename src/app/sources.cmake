@@ -7,5 +7,7 @@ list(APPEND KESTRANE_UI_SOURCES
   app/personalize_screen.cpp
   app/help_window.cpp
   app/help_key.cpp
+  app/instance_channel.cpp
+  app/desktop_open.cpp
   app/app.qrc
 )

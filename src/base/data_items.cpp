@@ -1,10 +1,10 @@
 #include "base/data_items.h"
 
 #include "base/format_mask.h"
+#include "base/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -56,15 +56,8 @@ std::optional<QByteArray> ReadDataFile(const QString& path, qint64 limit, Oversi
     return bytes;
 }
 
-bool WriteDataFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool WriteDataFile(const QString& path, const QByteArray& bytes, QString* failure) {
+    return WriteWholeFile(path, bytes, failure);
 }
 
 void ItemWriter::separate() {

@@ -35,10 +35,11 @@ enum class Oversize { Refuse, ReadPrefix };
 std::optional<QByteArray> ReadDataFile(const QString& path, qint64 limit = kDataFileSizeLimit,
                                        Oversize oversize = Oversize::Refuse);
 
-// Replaces the file at `path` with `bytes` atomically: on any failure (an unwritable
-// directory, a full disk, a name that is a directory) the old file stays as it was and no
-// partial file is left. Returns whether the new content is in place.
-bool WriteDataFile(const QString& path, const QByteArray& bytes);
+// Replaces the file at `path` with `bytes` whole or not at all (WriteWholeFile): on any
+// failure (an unwritable directory, a full disk, a name that is a directory) the old file stays
+// as it was, no partial file is left and `failure` (when given) says why. Returns whether the
+// new content is in place.
+bool WriteDataFile(const QString& path, const QByteArray& bytes, QString* failure = nullptr);
 
 class ItemWriter {
 public:

@@ -16,7 +16,7 @@ struct FileKind {
     int16_t mode;
     QStringView pattern;   // of the file list
     QStringView typeText;  // of the file type label
-    QStringView extension; // required, compared in upper case
+    QStringView extension; // required, in any letter case (HasExtensionOf)
     QStringView mustUse;   // the message for another extension
 };
 
@@ -34,9 +34,19 @@ constexpr const FileKind* FileKindOfMode(int16_t mode) {
     return nullptr;
 }
 
+// Whether the file name in `name` (the part after its last "/", so a typed path qualifies
+// by its file alone) ends in the extension of `kind`, in any letter case. The extension runs
+// from the first point of the file name: "my.file.kmd" has ".file.kmd" and is refused.
+inline bool HasExtensionOf(const FileKind& kind, QStringView name) {
+    const QStringView file = name.mid(name.lastIndexOf(u'/') + 1);
+    const qsizetype dot = file.indexOf(u'.');
+    return dot >= 0 && file.mid(dot).compare(kind.extension, Qt::CaseInsensitive) == 0;
+}
+
 // Whether a chosen name can be written in the chosen directory as it stands: not empty, no
-// directory part and no wildcard. The chooser hands back typed directories and patterns
-// unchanged, and a file literally named "*.kmd" is no file the user meant to make.
+// directory part and no wildcard. The chooser moves to a typed directory and filters by a
+// typed pattern, so it hands back plain names; the writers check all the same, since a file
+// literally named "*.kmd" is no file the user meant to make.
 inline bool IsPlainFileName(QStringView name) {
     if (name.isEmpty() || name == u"." || name == u"..")
         return false;

@@ -85,6 +85,12 @@ template <typename Number> QString ShownAmount(Number value, QStringView mask) {
     return text;
 }
 
+// `symbol` in front of an amount text, except before kAmountOverflowText: "$#####" would
+// read as a figure.
+inline QString AmountWithSymbol(QStringView symbol, const QString& amount) {
+    return amount == kAmountOverflowText ? amount : symbol.toString() + amount;
+}
+
 // An amount with the currency symbol in front, right-aligned in `width` characters as boxes
 // and labels show amounts. A longer one is shown whole, not cut (its box or label has room
 // for it); one wider than kWidestAmountText shows as kAmountOverflowText.

@@ -23,10 +23,12 @@ QString MessageText(int code) {
     }
 }
 
-QString QuestionText(int kind) {
+QString QuestionText(int kind, const QString& subject) {
     switch (kind) {
     case Question::ContinueWithPrintout: return QStringLiteral(" Continue with Printout.");
     case Question::PrintInColor: return QStringLiteral(" Print in Color.");
+    case Question::ReplaceFile:
+        return QStringLiteral(" %1 already exists. Replace it?").arg(subject);
     default: return {};
     }
 }

@@ -24,11 +24,13 @@ inline constexpr int16_t BadComparisonFileName = 29;
 namespace Question {
 inline constexpr int16_t ContinueWithPrintout = 1;
 inline constexpr int16_t PrintInColor = 2;
+inline constexpr int16_t ReplaceFile = 3; // asked about the file named by the subject
 inline constexpr int16_t AnswerYes = 6;
 inline constexpr int16_t AnswerNo = 0;
 } // namespace Question
 
 // The text of message `code`; a code outside the catalogue gives an empty text.
 QString MessageText(int code);
-// The question of prompt `kind`; a kind other than 1 or 2 gives an empty text.
-QString QuestionText(int kind);
+// The question of prompt `kind`, about `subject` where the question names something (a
+// file); a kind outside the catalogue gives an empty text.
+QString QuestionText(int kind, const QString& subject = {});

@@ -56,7 +56,7 @@ std::optional<Money> money_detail::ToMoneyCareful(double x) {
     double scaled = std::rint(product); // the default rounding mode sends halves to even
     const double below = std::floor(product);
     const double offHalf = std::fabs(product - below - 0.5);
-    if (offHalf != 0.0 && offHalf < 1e-6) {
+    if (offHalf != 0.0 && offHalf < kNearAHalf) {
         const double digitUnit = std::pow(10.0, std::floor(std::log10(std::fabs(product))) - 14);
         if (offHalf < digitUnit / 2)
             scaled = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;

@@ -78,6 +78,13 @@ private:
 };
 
 namespace money_detail {
+// How near a half a product in ten-thousandths lies before the fast rounding may not give the
+// careful one's answer: within kNearAHalf of a half the careful rounding judges the value at
+// 15 significant digits, so the fast paths take only values whose distance from the nearest
+// whole number stays below kClearOfAHalf.
+inline constexpr double kNearAHalf = 1e-6;
+inline constexpr double kClearOfAHalf = 0.5 - kNearAHalf;
+
 // The careful rounding of ToMoney, for values near a half or near the ends of the range.
 std::optional<Money> ToMoneyCareful(double x);
 
@@ -99,7 +106,7 @@ inline int64_t RoundNearHalfAware(double x, bool& suspect) {
     const int64_t nearest = RoundHalfEven(product);
     // Both tests without a branch; written as "not below" so that NaN counts as suspect.
     const bool outOfRange = !(std::fabs(product) < 4.0e18);
-    const bool nearAHalf = !(std::fabs(product - double(nearest)) < 0.5 - 1e-6);
+    const bool nearAHalf = !(std::fabs(product - double(nearest)) < kClearOfAHalf);
     suspect |= outOfRange | nearAHalf;
     return nearest;
 }
@@ -114,7 +121,7 @@ inline std::optional<Money> ToMoney(double x) {
     if (std::fabs(product) < 4.0e18) { // false for NaN and infinities
         const int64_t nearest = money_detail::RoundHalfEven(product);
         // Below 2^52 the difference is exact; above it every double is whole.
-        if (std::fabs(product - double(nearest)) < 0.5 - 1e-6)
+        if (std::fabs(product - double(nearest)) < money_detail::kClearOfAHalf)
             return Money::fromRaw(nearest);
     }
     return money_detail::ToMoneyCareful(x);

@@ -99,9 +99,21 @@ PrePayEditor::KeyOutcome PrePayEditor::typeCharacter(QChar c) {
     if (!amount || !(value < kPrePayAmountLimit) || entry.size() > kAmountEntryMaxChars)
         return KeyOutcome::Refused;
     m_editBuffer = entry;
-    setAmount(*amount);
-    m_state.PrePayTable(m_editRow, PrePayCol::YearNumber) = Money::fromUnits(m_editRow);
+    storeAmount(m_editRow, *amount);
     return KeyOutcome::AmountShown;
+}
+
+void PrePayEditor::storeAmount(int row, Money amount) {
+    m_state.PrePayTable(row, PrePayCol::Amount) = amount;
+    m_state.PrePayTable(row, PrePayCol::YearNumber) = Money::fromUnits(row);
+}
+
+bool PrePayEditor::enterAmount(int year, Money amount) {
+    if (year < 1 || year > m_state.PrePayYears || amount < Money() ||
+        !(amount.toDouble() < kPrePayAmountLimit))
+        return false;
+    storeAmount(year, amount);
+    return true;
 }
 
 PrePayEditor::TextOutcome PrePayEditor::typeText(QStringView text) {
@@ -131,11 +143,7 @@ void PrePayEditor::chooseMonth(int option) {
 }
 
 void PrePayEditor::accept() {
-    int16_t count = 0;
-    for (int j = 1; j <= std::min<int>(m_state.PrePayYears, kLastYearRow); ++j)
-        if (m_state.PrePayTable(j, PrePayCol::Amount) > Money())
-            ++count;
-    m_state.PrePayCount = count;
+    RecountAdditionalPayments(m_state);
 }
 
 void PrePayEditor::eraseAll() {

@@ -61,6 +61,10 @@ public:
     TextOutcome typeText(QStringView text);
     // The Delete key going down.
     KeyOutcome deleteKey();
+    // An amount entered whole into year row `year` of the term, as typing it there would
+    // leave the row: the amount and the row's year number. False, changing nothing, for a row
+    // outside the term or an amount the cell refuses.
+    bool enterAmount(int year, Money amount);
 
     void chooseMonth(int option);
     // OK: counts the years with an amount.
@@ -71,6 +75,7 @@ public:
 private:
     bool amountCell() const;
     void setAmount(Money amount);
+    void storeAmount(int row, Money amount);
 
     ProgramState& m_state;
     int m_editRow = 0;

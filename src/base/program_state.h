@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -38,11 +39,13 @@ private:
     std::vector<Cell> m_cells;
 };
 
-inline constexpr int kScheduleRows = 2101;     // rows 0..2100
-inline constexpr int kYearRows = 46;           // rows 0..45
-inline constexpr int kPrePayMonthFirst = 12;   // PrePayMonth code of the first month
-inline constexpr int16_t kShowAnnual = 1;      // ShowPayments: year totals
-inline constexpr int16_t kShowAllPayments = 2; // ShowPayments: every payment
+inline constexpr int kScheduleRows = 2101;       // rows 0..2100
+inline constexpr int kYearRows = 46;             // rows 0..45
+inline constexpr int kPrePayMonthFirst = 12;     // PrePayMonth code of the first month
+inline constexpr int16_t kShowAnnual = 1;        // ShowPayments: year totals
+inline constexpr int16_t kShowAllPayments = 2;   // ShowPayments: every payment
+inline constexpr int16_t kTableKindMortgage = 1; // TableKind: the mortgage tables
+inline constexpr int16_t kTableKindLoan = 2;     // TableKind: the personal loan tables
 
 // Columns of a Schedule row (and of YearTotals, which uses 1 to 6 the same way).
 namespace ScheduleCol {
@@ -74,6 +77,15 @@ inline int16_t PrePayMonthOfCode(int16_t code) {
 inline int16_t PrePayCodeOfMonth(int month) {
     return month == 1 ? int16_t(kPrePayMonthFirst) : int16_t(month - 1);
 }
+
+struct ProgramState;
+
+// Discards the additional payments: they were entered for a term that no longer holds.
+void ClearAdditionalPayments(ProgramState& state);
+// Sets PrePayCount to the number of years 1..PrePayYears of PrePayTable whose amount is above
+// zero. Recounted wherever a table comes in, so that a count that disagrees with the amounts
+// cannot hide applied payments.
+void RecountAdditionalPayments(ProgramState& state);
 
 struct ProgramState {
     // Messages and prompts
@@ -133,3 +145,17 @@ struct ProgramState {
     QString CurrencySymbol;
     int16_t DefaultCompounding = 0;
 };
+
+inline void ClearAdditionalPayments(ProgramState& state) {
+    state.PrePayTable.clear();
+    state.PrePayCount = 0;
+}
+
+inline void RecountAdditionalPayments(ProgramState& state) {
+    const int last = std::clamp<int>(state.PrePayYears, 0, kYearRows - 1);
+    int16_t count = 0;
+    for (int year = 1; year <= last; ++year)
+        if (state.PrePayTable(year, PrePayCol::Amount) > Money())
+            ++count;
+    state.PrePayCount = count;
+}

@@ -5,6 +5,7 @@ list(APPEND KESTRANE_CORE_SOURCES
   base/format_mask.cpp
   base/dates.cpp
   base/data_items.cpp
+  base/whole_file.cpp
   base/settings.cpp
   base/messages.cpp
   base/program_directory.cpp

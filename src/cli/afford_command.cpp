@@ -55,6 +55,28 @@ struct AffordArgs {
     std::optional<double> principal, rate, years, payment;
 };
 
+// The solver's "missing entry" in the words of the command line: the option given as 0 that
+// leaves the target without a value, or numbers too large to compute with.
+QString missingEntryText(const AffordArgs& a) {
+    const char* const targetName = a.target == SolveFor::Payment     ? "the payment"
+                                   : a.target == SolveFor::Principal ? "the principal"
+                                                                     : "the years";
+    const std::pair<const char*, std::optional<double>> given[] = {
+        {"--principal", a.target == SolveFor::Principal ? std::nullopt : a.principal},
+        {"--rate", a.rate},
+        {"--years", a.target == SolveFor::Years ? std::nullopt : a.years},
+        {"--payment", a.target == SolveFor::Payment ? std::nullopt : a.payment},
+    };
+    for (const auto& [name, value] : given) {
+        if (value && *value == 0.0)
+            return QStringLiteral("kestrane-cli afford: cannot solve for %1 with %2 0")
+                .arg(QLatin1String(targetName), QLatin1String(name));
+    }
+    return QStringLiteral("kestrane-cli afford: cannot solve for %1: the numbers given are too "
+                          "large to compute with")
+        .arg(QLatin1String(targetName));
+}
+
 } // namespace
 
 CommandLine affordCommandLine() {
@@ -131,7 +153,9 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
                         a.payment.value_or(0.0)};
     const AffordResult result = SolveAffordability(values, *compoundingText, a.target);
     if (!result.ok()) {
-        err << AffordFailureText(result.failure) << "\n";
+        err << (result.failure == AffordFailure::MissingEntry ? missingEntryText(a)
+                                                              : AffordFailureText(result.failure))
+            << "\n";
         err.flush();
         return kExitRefused;
     }

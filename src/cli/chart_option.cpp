@@ -1,5 +1,6 @@
 #include "cli/chart_option.h"
 
+#include "base/whole_file.h"
 #include "cli/commands.h"
 #include "graphs/bar_chart_paint.h"
 #include "graphs/graph_data.h"
@@ -84,10 +85,10 @@ int WriteChart(const ChartRequest& request, const ProgramState& state, int16_t g
         QPainter painter(&image);
         PaintBarChart(painter, QRectF(image.rect()), chart);
     }
-    if (!image.save(request.file, "PNG")) {
-        err << "kestrane-cli: cannot write " << request.file << "\n";
-        return kExitRefused;
-    }
+    QString failure;
+    if (!WriteWholeFile(
+            request.file, [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &failure))
+        return WriteFailed(err, request.file, failure);
     return kExitOk;
 }
 

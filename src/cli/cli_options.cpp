@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "base/money.h"
+#include "base/prepay_editor_model.h"
 #include "finance/frequencies.h"
 
 #include <QFileInfo>
@@ -91,10 +92,10 @@ DaysOption ApplyDaysOption(ProgramState& state, const QString& text) {
 }
 
 QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, int month) {
-    // One row per whole year of the term, as the editor shows them.
-    const std::optional<int16_t> termYears = RoundToInt16(double(state.LoanInputs[3]));
-    state.PrePayYears = termYears ? std::clamp<int16_t>(*termYears, 0, kYearRows - 1) : 0;
-    state.PrePayMonth = PrePayCodeOfMonth(month);
+    // Entered as in the editor: opened on the term, an amount typed into each year given,
+    // the month chosen, OK.
+    PrePayEditor editor(state);
+    editor.open();
     for (const QString& item : items) {
         const QStringList parts = item.split(u':');
         bool yearOk = false;
@@ -108,14 +109,12 @@ QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, i
             return QStringLiteral("additional payment year %1 is outside the term of %2 years")
                 .arg(year)
                 .arg(state.PrePayYears);
-        state.PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);
-        state.PrePayTable(year, PrePayCol::Amount) = *money;
+        if (!editor.enterAmount(year, *money))
+            return QStringLiteral("an additional payment stays below %1, not '%2'")
+                .arg(QString::number(kPrePayAmountLimit, 'f', 0), item);
     }
-    state.PrePayCount = 0;
-    for (int year = 1; year <= state.PrePayYears; ++year) {
-        if (state.PrePayTable(year, PrePayCol::Amount) > Money())
-            ++state.PrePayCount;
-    }
+    editor.chooseMonth(month - 1);
+    editor.accept();
     return {};
 }
 

@@ -2,6 +2,14 @@
 
 #include "cli/commands.h"
 
+#include <QDir>
+
+int WriteFailed(QTextStream& err, const QString& what, const QString& reason) {
+    err << "kestrane-cli: cannot write " << QDir::toNativeSeparators(what) << ": " << reason
+        << "\n";
+    return kExitRefused;
+}
+
 CommandLine::CommandLine(const Syntax& syntax, const QList<QCommandLineOption>& own)
     : m_syntax(syntax), m_formatOption(QStringLiteral("format"), QString(), QStringLiteral("F"),
                                        syntax.formats.value(0)),

@@ -13,6 +13,10 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitRefused = 3;
 
+// Writes "kestrane-cli: cannot write WHAT: REASON" for a file (or standard output) that could
+// not be written; returns the status of a failed command.
+int WriteFailed(QTextStream& err, const QString& what, const QString& reason);
+
 // kestrane-cli schedule [options]: one amortization schedule, as the tables screen
 // computes it after Calculate.
 int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& err);

@@ -297,9 +297,8 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     // The state as the comparison screen leaves it when it opens.
     auto state = std::make_unique<ProgramState>();
     state->CurrencySymbol = QStringLiteral("$");
-    state->ShowPayments = kShowAllPayments;
     state->PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    StartComparisonState(*state);
     auto comparison = std::make_unique<Comparison>();
     // The texts the screen's choice boxes show, saved with the comparison.
     QString compoundingText = CompoundingChoice[0].text.toString();
@@ -337,17 +336,16 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     }
 
     if (line.isSet(o.save)) {
-        int16_t code = 0;
-        if (comparison->RowCount == 0)
-            code = Msg::NoRecordsToSave;
-        else if (!SaveComparisonFile(line.value(o.save),
-                                     ComparisonFileRecordFromState(*state, *comparison,
-                                                                   compoundingText, frequencyText)))
-            code = Msg::BadComparisonFileName;
-        if (code != 0) {
-            err << MessageText(code) << "\n";
+        if (comparison->RowCount == 0) {
+            err << MessageText(Msg::NoRecordsToSave) << "\n";
             return kExitRefused;
         }
+        QString failure;
+        if (!SaveComparisonFile(
+                line.value(o.save),
+                ComparisonFileRecordFromState(*state, *comparison, compoundingText, frequencyText),
+                &failure))
+            return WriteFailed(err, line.value(o.save), failure);
     }
     if (!line.chart().file.isEmpty()) {
         // The total interest of each row added, as the comparison screen's graph shows it.

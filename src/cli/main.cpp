@@ -8,10 +8,14 @@
 #include "cli/printout_option.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QGuiApplication>
+#include <QMessageLogContext>
 #include <QStringList>
 #include <QTextStream>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -38,9 +42,33 @@ int printFullHelp(QTextStream& out) {
     return kExitOk;
 }
 
+// The status of the command once its output is out: output that did not reach standard
+// output (a full disk, a closed device) makes the command a failure, whatever it computed.
+int finishOutput(QTextStream& out, QTextStream& err, int status) {
+    out.flush();
+    QString reason;
+    const auto* device = qobject_cast<const QFileDevice*>(out.device());
+    if (out.status() != QTextStream::Ok || (device && device->error() != QFileDevice::NoError))
+        reason = device ? device->errorString() : QStringLiteral("the output was cut short");
+    else if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (reason.isNull())
+        return status;
+    return WriteFailed(err, QStringLiteral("standard output"), reason);
+}
+
+// Qt's own warnings (no runtime folder, a painter that could not start) mean nothing to a
+// user of the command line and would mix into what scripts read from standard error; the
+// commands say themselves what went wrong. Only a fatal error, which ends the program, is told.
+void keepQtMessagesOut(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "kestrane-cli: %s\n", text.toLocal8Bit().constData());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(keepQtMessagesOut);
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
@@ -64,14 +92,14 @@ int main(int argc, char* argv[]) {
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help"))
-        return printFullHelp(out);
+        return finishOutput(out, err, printFullHelp(out));
     if (name == QLatin1String("--version")) {
         out << "kestrane-cli " << KESTRANE_VERSION << "\n";
-        return kExitOk;
+        return finishOutput(out, err, kExitOk);
     }
     for (const Command& command : kCommands) {
         if (name == QLatin1String(command.name))
-            return command.run(args, out, err);
+            return finishOutput(out, err, command.run(args, out, err));
     }
     err << "kestrane-cli: unknown command '" << name << "'\n\n";
     printUsage(err);

@@ -1,10 +1,9 @@
 #include "cli/printout_option.h"
 
+#include "base/whole_file.h"
 #include "cli/commands.h"
 #include "print/page_frame.h"
 #include "print/printer_device.h"
-
-#include <QFile>
 
 const char kPrintoutUsage[] =
     R"(  --printout P           text|pdf: the printout of the screen's print button instead
@@ -53,13 +52,11 @@ int RunPrintout(const PrintoutRequest& request, ProgramState& state, QTextStream
     state.PrinterFontChoice = request.fontChoice;
     if (state.PrintHeaderLine == kPrintCancelled)
         return kExitOk;
+    QString failure;
     if (request.kind == PrintoutKind::Pdf) {
-        QString failure;
         if (!PrintToPdf(
-                request.outputFile, [&](TextDevice& device) { print(device, state); }, &failure)) {
-            err << "kestrane-cli: " << failure << "\n";
-            return kExitRefused;
-        }
+                request.outputFile, [&](TextDevice& device) { print(device, state); }, &failure))
+            return WriteFailed(err, request.outputFile, failure);
         return kExitOk;
     }
     RecordingTextDevice device;
@@ -68,12 +65,8 @@ int RunPrintout(const PrintoutRequest& request, ProgramState& state, QTextStream
         out << device.text();
         return kExitOk;
     }
-    QFile file(request.outputFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(device.text().toUtf8()) < 0) {
-        err << "kestrane-cli: cannot write " << request.outputFile << "\n";
-        return kExitRefused;
-    }
+    if (!WriteWholeFile(request.outputFile, device.text().toUtf8(), &failure))
+        return WriteFailed(err, request.outputFile, failure);
     return kExitOk;
 }
 

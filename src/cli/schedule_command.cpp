@@ -15,6 +15,7 @@
 #include "cli/schedule_output.h"
 #include "finance/frequencies.h"
 #include "graphs/graph_data.h"
+#include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
 #include "tables/schedule_printout.h"
@@ -127,8 +128,9 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
     if (!savePath.isEmpty()) {
         const ScheduleFileRecord record =
             ScheduleFileRecordFromState(state, compoundingText, frequencyText);
-        if (!SaveScheduleFile(savePath, record))
-            return refused(err, {Msg::BadScheduleFileName});
+        QString failure;
+        if (!SaveScheduleFile(savePath, record, &failure))
+            return WriteFailed(err, savePath, failure);
     }
     if (!chartRequest.file.isEmpty()) {
         ApplyScheduleResult(state, *outcome.result);
@@ -174,10 +176,9 @@ int scheduleOfFile(const CommandLine& line, const QString& path, const QString& 
     if (!record)
         return refused(err, {Msg::FileNotFound});
     auto state = std::make_unique<ProgramState>();
-    state->TableKind = kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage;
     state->CurrencySymbol = QStringLiteral("$");
     state->PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
+    StartTablesState(*state, kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage);
     ApplyScheduleFileRecord(*state, *record);
     return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText,
                                line.format(), line.printout(), line.chart(), savePath, out, err);
@@ -245,10 +246,9 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
 
     // The state as the tables screen leaves it after its load and the user's entries.
     auto state = std::make_unique<ProgramState>();
-    state->TableKind = isLoan ? kTableKindLoan : kTableKindMortgage;
     state->CurrencySymbol = QStringLiteral("$");
+    StartTablesState(*state, isLoan ? kTableKindLoan : kTableKindMortgage);
     state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
     state->LoanInputs[1] = *principalValue;
     state->LoanInputs[2] = float(*rateValue);
     if (isLoan) {

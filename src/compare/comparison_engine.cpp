@@ -3,6 +3,7 @@
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "finance/frequencies.h"
+#include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
 
 namespace {
@@ -59,8 +60,7 @@ RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& sc
     c[3] = FormatMask(n, Mask::Whole) + u' ';
     // Amounts too wide to show whole show as "#####", without the symbol.
     auto amount = [&symbol](auto value) {
-        const QString text = ShownAmount(value, Mask::Amount);
-        return text == kAmountOverflowText ? text : symbol + text;
+        return AmountWithSymbol(symbol, ShownAmount(value, Mask::Amount));
     };
     c[4] = amount(in.principal);
     c[5] = FormatMask(in.ratePercent, Mask::Rate);
@@ -130,6 +130,12 @@ QString Comparison::LowerCell(int row, int column) const {
     if (row == 0)
         return first ? QStringLiteral(" Yr. Mth") : QStringLiteral(" Row   ") + amount;
     return first ? when.left(2) + QStringLiteral("   ") + when.right(2) : amount;
+}
+
+void StartComparisonState(ProgramState& state) {
+    StartLoanState(state, kDefaultMortgage);
+    state.ShowPayments = kShowAllPayments;
+    state.ScheduleRowsShown = kComparisonRowsShown;
 }
 
 AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QString& compoundingText,

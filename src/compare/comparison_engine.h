@@ -78,6 +78,13 @@ struct AddRowResult {
     bool added() const { return outcome == RowOutcome::Added; }
 };
 
+// Rows the comparison screen's upper table has: the heading row and a row for each mortgage.
+inline constexpr int16_t kComparisonRowsShown = kComparisonMaxRows + 1;
+
+// The comparison screen as it opens: StartLoanState with the default mortgage, every payment
+// shown and the upper table's rows. The screen starts its Comparison afresh too.
+void StartComparisonState(ProgramState& state);
+
 // One Calculate of the comparison screen. Reads LoanInputs 1 to 3, the days in year,
 // PrePayTable, PrePayMonth and CurrencySymbol from `state`; a row added updates
 // `comparison`, ReportText element 1, GraphData, GraphTitle, ScheduleRowCount,

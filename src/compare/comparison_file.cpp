@@ -1,11 +1,6 @@
 #include "compare/comparison_file.h"
 
 #include "base/data_items.h"
-#include "finance/frequencies.h"
-#include "tables/schedule_engine.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -25,16 +20,9 @@ bool takeCount(ItemReader& r, int& target, int low, int high) {
 bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord& out) {
     out.layout = layout;
     Comparison& c = out.comparison;
-    Item<double> principal = r.readNumber();
-    if (!principal || !(std::fabs(principal.value) < kFileAmountLimit))
-        return false;
-    out.principal = principal.value;
     QString ignored;
     int16_t scheduleRowCount = 0;
-    if (!take(r.readSingle(), out.ratePercent) || !take(r.readSingle(), out.years) ||
-        !take(r.readText(), out.compoundingText) || !take(r.readText(), out.frequencyText) ||
-        !take(r.readInt16(), out.daysInYearChoice) || !take(r.readInt16(), out.showPayments) ||
-        !take(r.readInt16(), out.prePayYears) || !take(r.readInt16(), out.prePayCount) ||
+    if (!ReadLoanInputs(r, out) || !ReadLoanOptions(r, out) ||
         !takeCount(r, c.RowCount, 0, kComparisonMaxRows) ||
         !takeCount(r, c.LowerRows, 0, kComparisonFileMaxLowerRows) ||
         !takeCount(r, c.LowerColumns, 0, kComparisonFileMaxLowerColumns) ||
@@ -53,11 +41,11 @@ bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord
             return false;
     }
     // Later Calculates go on from these texts; the boxes list no others.
-    if (CompoundsPerYear(out.compoundingText) == 0 || !FindFrequency(out.frequencyText))
+    if (!KnownChoiceTexts(out))
         return false;
 
     // The counts decide how much follows: all of them are checked before anything is read.
-    if (!ReadPrePayLines(r, out.prePayYears, out.prePayTable))
+    if (!ReadPrePayLines(r, out))
         return false;
     for (int row = 1; row <= c.RowCount; ++row)
         for (QString& cell : c.RowTexts[std::size_t(row)])
@@ -93,17 +81,9 @@ ComparisonFileRecord ComparisonFileRecordFromState(const ProgramState& state,
                                                    const QString& compoundingText,
                                                    const QString& frequencyText) {
     ComparisonFileRecord record;
-    record.principal = state.LoanInputs[1];
-    record.ratePercent = float(state.LoanInputs[2]);
-    record.years = float(state.LoanInputs[3]);
-    record.compoundingText = compoundingText;
-    record.frequencyText = frequencyText;
-    record.daysInYearChoice = state.DaysInYearChoice;
-    record.showPayments = state.ShowPayments;
-    record.prePayYears = std::clamp<int16_t>(state.PrePayYears, 0, kMaxPrePayLines);
-    record.prePayCount = state.PrePayCount;
+    static_cast<LoanFileItems&>(record) =
+        LoanFileItemsFromState(state, compoundingText, frequencyText);
     record.prePayMonth = state.PrePayMonth;
-    record.prePayTable = state.PrePayTable;
     record.comparison = comparison;
     const int rows = comparison.LowerRows;
     const int columns = comparison.LowerColumns;
@@ -122,15 +102,8 @@ ComparisonFileRecord ComparisonFileRecordFromState(const ProgramState& state,
 QByteArray ComparisonFileBytes(const ComparisonFileRecord& record) {
     const Comparison& c = record.comparison;
     ItemWriter w;
-    w.number(record.principal);
-    w.single(record.ratePercent);
-    w.single(record.years);
-    w.text(record.compoundingText);
-    w.text(record.frequencyText);
-    w.integer(record.daysInYearChoice);
-    w.integer(record.showPayments);
-    w.integer(record.prePayYears);
-    w.integer(record.prePayCount);
+    WriteLoanInputs(w, record);
+    WriteLoanOptions(w, record);
     // The counters are whole numbers; written as such they need no decimal point.
     for (int counter : {c.RowCount, c.LowerRows, c.LowerColumns})
         w.integer(counter);
@@ -141,7 +114,7 @@ QByteArray ComparisonFileBytes(const ComparisonFileRecord& record) {
     w.integer(c.RowCount); // ScheduleRowCount of the comparison
     w.integer(record.prePayMonth);
     WriteFirstLineEnd(w);
-    WritePrePayLines(w, record.prePayYears, record.prePayTable);
+    WritePrePayLines(w, record);
     for (int row = 1; row <= c.RowCount; ++row) {
         for (const QString& cell : c.RowTexts[std::size_t(row)]) {
             w.text(cell);
@@ -186,23 +159,11 @@ ComparisonFileRead ReadComparisonFile(const QByteArray& bytes) {
 
 void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& record,
                                Comparison& comparison) {
-    state.LoanInputs[1] = record.principal;
-    state.LoanInputs[2] = record.ratePercent;
-    state.LoanInputs[3] = record.years;
+    ApplyLoanFileItems(state, record, state.DaysInYear); // typed days are not in the file
+    // The comparison always shows every payment; the view is only carried from file to file.
     state.ShowPayments = record.showPayments;
-    state.PrePayTable = record.prePayTable;
-    state.PrePayYears = record.prePayYears;
-    state.PrePayCount = 0;
-    for (int row = 1; row <= record.prePayYears; ++row) {
-        if (record.prePayTable(row, PrePayCol::Amount) > Money())
-            ++state.PrePayCount;
-    }
     if (record.layout == ComparisonFileLayout::Current)
         state.PrePayMonth = record.prePayMonth;
-    if (record.daysInYearChoice == kDaysInYearTyped)
-        ApplyDaysInYearChoice(state, kDaysInYearTyped, state.DaysInYear); // not in the file
-    else
-        ApplyDaysInYearChoice(state, record.daysInYearChoice); // another value changes nothing
     comparison = record.comparison;
     state.ScheduleRowCount = int16_t(comparison.RowCount);
     state.GraphData.clear();
@@ -214,8 +175,8 @@ void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& 
     state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record) {
-    return WriteDataFile(path, ComparisonFileBytes(record));
+bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record, QString* failure) {
+    return WriteDataFile(path, ComparisonFileBytes(record), failure);
 }
 
 ComparisonFileRead OpenComparisonFile(const QString& path) {

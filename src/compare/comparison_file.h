@@ -7,7 +7,7 @@
 #include "base/money.h"
 #include "base/program_state.h"
 #include "compare/comparison_engine.h"
-#include "tables/schedule_file.h"
+#include "tables/loan_file_items.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,19 +23,10 @@ enum class ComparisonFileLayout : int8_t {
     Previous, // 21 items: no month of the additional payments; still read, never written
 };
 
-struct ComparisonFileRecord {
+// The loan items come first, as in the file; then the comparison.
+struct ComparisonFileRecord : LoanFileItems {
     ComparisonFileLayout layout = ComparisonFileLayout::Current;
-    double principal = 0.0;
-    float ratePercent = 0.0f;
-    float years = 0.0f;
-    QString compoundingText; // of the screen's boxes when saved
-    QString frequencyText;
-    int16_t daysInYearChoice = 0;
-    int16_t showPayments = 0;
-    int16_t prePayYears = 0;
-    int16_t prePayCount = 0;
     int16_t prePayMonth = kPrePayMonthFirst; // only in the current layout
-    PrePayLines prePayTable;
     Comparison comparison;
     // The lower table's cells as saved, rows 0..LowerRows-1 by columns 0..LowerColumns-1.
     std::vector<QString> lowerCells;
@@ -79,7 +70,9 @@ void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& 
 
 inline constexpr QStringView kComparisonFileGraphTitle = u"Total mortgage interest paid";
 
-// Save returns false on any failure, leaving the file that was there before intact; open
-// gives nothing in `record` when the file cannot be read at all, without trying a layout.
-bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record);
+// Save returns false on any failure, leaving the file that was there before intact and saying
+// why in `failure` when given; open gives nothing in `record` when the file cannot be read at
+// all, without trying a layout.
+bool SaveComparisonFile(const QString& path, const ComparisonFileRecord& record,
+                        QString* failure = nullptr);
 ComparisonFileRead OpenComparisonFile(const QString& path);

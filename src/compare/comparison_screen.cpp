@@ -7,16 +7,17 @@
 #include "compare/comparison_file.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_printout.h"
-#include "dialogs/file_info.h"
+#include "dialogs/data_file_commands.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/printer_header_input.h"
-#include "finance/frequencies.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
+#include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
+#include "widgets/loan_input_panel.h"
 #include "widgets/message_box.h"
 #include "widgets/ms_grid.h"
 #include "widgets/quick_help_panel.h"
@@ -38,8 +39,9 @@
 namespace {
 
 constexpr float kYearsLimit = 40.0f;
-constexpr int kUpperRows = kComparisonMaxRows + 1; // the heading row and 12 rows
-constexpr int kUpperHeadingTwips = 660;            // three lines of heading
+constexpr int kRateWidth = 15; // an entered rate, right-aligned before its percent sign
+constexpr int kUpperRows = kComparisonRowsShown; // the heading row and 12 rows
+constexpr int kUpperHeadingTwips = 660;          // three lines of heading
 constexpr int kLowerHeadingTwips = 220;
 constexpr int kInputColumnPixels = 136; // the yellow boxes and their captions
 constexpr qreal kGridPoints = 7.0;
@@ -159,16 +161,17 @@ QLayout* MortComp::buildInputs() {
     PeriodicR = NewResultLabel(this, "PeriodicR");
     PeriodicR->setAlignment(Qt::AlignCenter);
 
+    m_inputs = std::make_unique<LoanInputPanel>(m_state, this, TermUnit::Years, "ComPeriod");
+    InPrincipal = m_inputs->principal;
+    InRate = m_inputs->rate;
+    InTerm = m_inputs->term;
+    ComPeriod = m_inputs->compounding;
+    FreqPmt = m_inputs->frequency;
     Label1 = NewCaption(this, "Label1", QStringLiteral(" Principal amount of    mortgage."));
-    InPrincipal = NewEntryBox(this, "InPrincipal");
     Label3 = NewCaption(this, "Label3", QStringLiteral(" Annual interest          rate(%)"));
-    InRate = NewListBox(this, "InRate", true);
     Label4 = NewCaption(this, "Label4", QStringLiteral(" Amortization period    in years."));
-    InTerm = NewListBox(this, "InTerm", true);
     Label5 = NewCaption(this, "Label5", QStringLiteral(" Interest compound     periods per year."));
-    ComPeriod = NewListBox(this, "ComPeriod", false);
     Label6 = NewCaption(this, "Label6", QStringLiteral(" Frequency and type   of each payment."));
-    FreqPmt = NewListBox(this, "FreqPmt", false);
     MakeRoomFor(InPrincipal, m_state.CurrencySymbol + kWidestPrincipalText.toString());
     MCAddPrePay = Button(this, "MCAddPrePay", QStringLiteral("&Additional Payments"));
     MCShowIRF = Button(this, "MCShowIRF", QStringLiteral("&Days in Year"));
@@ -246,9 +249,8 @@ QLayout* MortComp::buildTables() {
 void MortComp::wireEntries() {
     // A term picked from the list discards the additional payments at once; the list pick
     // itself runs the change step.
-    m_term = WireLoanInputs(m_state, {InPrincipal, InRate, InTerm, ComPeriod, FreqPmt, MCCalc},
-                            {[this] { ChangeStep(); }, 15, [this] { acceptTerm(); },
-                             [this] { leaveTerm(); }, [this] { discardAdditionalPayments(); }});
+    m_inputs->wire(MCCalc, {[this] { ChangeStep(); }, kRateWidth, [this] { acceptTerm(); },
+                            [this] { leaveTerm(); }, [this] { ClearAdditionalPayments(m_state); }});
 }
 
 void MortComp::loadDefaults() {
@@ -257,43 +259,11 @@ void MortComp::loadDefaults() {
 
     // Every visit starts from fresh tables; additional payments entered elsewhere are not
     // carried over.
-    m_state.Schedule.clear();
-    m_state.GraphData.clear();
-    m_state.PrePayTable.clear();
-    m_state.PrePayCount = 0;
-    m_state.LoanInputs = {};
-    m_state.ReportText = {};
-    m_state.ScheduleRowCount = 0;
+    StartComparisonState(m_state);
     *m_comparison = Comparison{};
-
-    ApplyDaysInYearChoice(m_state, kDaysInYearNormal);
-    m_state.ShowPayments = kShowAllPayments;
-    m_state.QuickHelpShown = 0;
-    m_state.InputChanged = 0;
-    m_state.ScheduleRowsShown = int16_t(kUpperRows);
     layOutUpperGrid();
     layOutLowerGrid();
-
-    const QString& symbol = m_state.CurrencySymbol;
-    m_state.LoanInputs[1] = 100000.0;
-    m_state.LoanInputs[2] = 10.125f;
-    m_state.LoanInputs[3] = 25.0f;
-    InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("100,000.00"));
-    InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "),
-                      QStringLiteral("9 "), QStringLiteral("10 ")});
-    InRate->setCurrentIndex(-1);
-    InRate->setEditText(QStringLiteral("         10.125%"));
-    InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
-    InTerm->setCurrentIndex(-1);
-    InTerm->setEditText(QStringLiteral("            25"));
-
-    for (const CompoundingRow& row : CompoundingChoice)
-        ComPeriod->addItem(row.text.toString());
-    const int compounding = m_state.DefaultCompounding;
-    ComPeriod->setCurrentIndex(compounding >= 1 && compounding <= 4 ? compounding : 0);
-    for (const FrequencyRow& row : FrequencyChoice)
-        FreqPmt->addItem(row.text.toString());
-    FreqPmt->setCurrentIndex(0);
+    m_inputs->showOpeningLoan(kRateWidth);
     m_state.InputChanged = 0;
 }
 
@@ -339,24 +309,13 @@ void MortComp::layOutLowerGrid() {
 // Every leaving of the term box: the 40-year limit, and the additional payments go, since
 // they were entered for a term.
 void MortComp::leaveTerm() {
-    if (EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol) > double(kYearsLimit)) {
-        showMessage(Msg::YearsLimit40);
-        InTerm->setEditText(FormatMask(kYearsLimit, Mask::Whole));
-        if (m_state.InputChanged == 1)
-            m_term->markEdited();
-    }
-    discardAdditionalPayments();
+    if (m_inputs->capTerm(kYearsLimit, Msg::YearsLimit40) && m_state.InputChanged == 1)
+        m_inputs->termEntry().markEdited();
+    ClearAdditionalPayments(m_state);
 }
 
 void MortComp::acceptTerm() {
-    const float years = float(EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol));
-    m_state.LoanInputs[3] = years;
-    InTerm->setEditText(RightAlign(FormatMask(years, Mask::Whole), 16));
-}
-
-void MortComp::discardAdditionalPayments() {
-    m_state.PrePayTable.clear();
-    m_state.PrePayCount = 0;
+    m_inputs->acceptTerm();
 }
 
 void MortComp::ChangeStep() {
@@ -415,20 +374,10 @@ void MortComp::showRow(const AddRowResult& result) {
 }
 
 void MortComp::MCExit_Click() {
-    m_state.ShowPayments = 0;
-    m_state.InputChanged = 0;
     // Release the tables of this visit and the comparison.
-    m_state.ReportText = {};
-    m_state.LoanInputs = {};
-    m_state.PrePayTable.clear();
-    m_state.PrePayCount = 0;
-    m_state.GraphData.clear();
-    m_state.Schedule.clear();
+    ReleaseLoanState(m_state);
     *m_comparison = Comparison{};
     MCTextBox->clear();
-    m_state.ScheduleRowCount = 0;
-    m_state.GraphKind = 0;
-    m_state.PrePayMonth = kPrePayMonthFirst;
     m_host.closeScreen(this);
     m_host.showMenu(); // with the caption " Kestrane Menu"
 }
@@ -459,42 +408,40 @@ void MortComp::MCGraphs_Click() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
+DataFileCommand MortComp::fileCommand() {
+    return {m_state, m_host, this, kFileModeComparison, m_state.LastComparisonFileName};
+}
+
 void MortComp::CLoadFile_Click() {
-    HiddenScreen hidden(m_host, this);
-    const std::optional<QString> path =
-        ChooseDataFile(m_state, kFileModeComparison, m_state.LastComparisonFileName, false, this);
-    if (path) {
-        // The file is read whole before anything changes: a file that fails leaves the
-        // comparison on the screen as it was.
-        ComparisonFileRead read;
-        {
-            WaitCursor hourglass;
-            read = OpenComparisonFile(*path);
-        }
-        if (read.previousLayoutTried)
-            showMessage(Msg::PreviousFormat);
-        if (!read.record) {
-            m_state.LastComparisonFileName.clear();
-            showMessage(Msg::FileNotFound);
-        } else {
-            showOpened(*read.record);
-            m_state.LastComparisonFileName = m_state.ChosenFileName;
-        }
-    }
+    RunOpenCommand(fileCommand(), [this](const QString& path) { return readAndShow(path); });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
-    m_state.FileDialogMode = kFileModeIdle;
+}
+
+void MortComp::openDataFile(const QString& path) {
+    RunOpenCommand(fileCommand(), path, [this](const QString& file) { return readAndShow(file); });
+    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
+}
+
+bool MortComp::readAndShow(const QString& path) {
+    // The file is read whole before anything changes: a file that fails leaves the
+    // comparison on the screen as it was.
+    ComparisonFileRead read;
+    {
+        WaitCursor hourglass;
+        read = OpenComparisonFile(path);
+    }
+    if (read.previousLayoutTried)
+        showMessage(Msg::PreviousFormat);
+    if (read.record)
+        showOpened(*read.record);
+    return read.record.has_value();
 }
 
 void MortComp::showOpened(const ComparisonFileRecord& record) {
     ApplyComparisonFileRecord(m_state, record, *m_comparison);
     Comparison& cmp = *m_comparison;
-    const auto& inputs = m_state.LoanInputs;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount, 16));
-    InRate->setEditText(RightAlign(FormatMask(float(inputs[2]), Mask::Rate), 14) +
-                        QStringLiteral("%"));
-    InTerm->setEditText(RightAlign(FormatMask(float(inputs[3]), Mask::Whole), 16));
-    ComPeriod->setCurrentText(record.compoundingText);
-    FreqPmt->setCurrentText(record.frequencyText);
+    m_inputs->showLoan(FormatMask(float(m_state.LoanInputs[2]), Mask::Rate), record.compoundingText,
+                       record.frequencyText);
 
     MCGrid1->setRows(kUpperRows);
     m_state.ScheduleRowsShown = int16_t(kUpperRows);
@@ -519,26 +466,14 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
 }
 
 void MortComp::CSaveFile_Click() {
-    HiddenScreen hidden(m_host, this);
-    if (m_comparison->RowCount == 0) {
-        showMessage(Msg::NoRecordsToSave);
-    } else if (const std::optional<QString> path = ChooseDataFile(
-                   m_state, kFileModeComparison, m_state.LastComparisonFileName, true, this);
-               path && !m_state.ChosenFileName.isEmpty()) {
-        const ComparisonFileRecord record = ComparisonFileRecordFromState(
-            m_state, *m_comparison, ComPeriod->currentText(), FreqPmt->currentText());
-        bool saved = false;
-        {
-            WaitCursor hourglass;
-            saved = IsPlainFileName(m_state.ChosenFileName) && SaveComparisonFile(*path, record);
-        }
-        if (saved)
-            m_state.LastComparisonFileName = m_state.ChosenFileName;
-        else
-            showMessage(Msg::BadComparisonFileName);
-    }
+    RunSaveCommand(fileCommand(), m_comparison->RowCount == 0, Msg::BadComparisonFileName,
+                   [this](const QString& path) {
+                       return SaveComparisonFile(
+                           path, ComparisonFileRecordFromState(m_state, *m_comparison,
+                                                               ComPeriod->currentText(),
+                                                               FreqPmt->currentText()));
+                   });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
-    m_state.FileDialogMode = kFileModeIdle;
 }
 
 void MortComp::MCAddPrePay_Click() {

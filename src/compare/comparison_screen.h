@@ -7,6 +7,8 @@
 #include "base/program_state.h"
 #include "compare/comparison_engine.h"
 
+#include "widgets/calculator_screen.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -16,14 +18,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class EntryBehaviour;
+class LoanInputPanel;
 class MsGrid;
 class QuickHelpPanel;
 class ScreenHost;
 class TextDevice;
 struct ComparisonFileRecord;
+struct DataFileCommand;
 
-class MortComp : public QWidget {
+class MortComp : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
     MortComp(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -38,6 +41,11 @@ public:
     // as the user would.
     void MCCalc_Click();
     void MCExit_Click();
+
+    // The shell's requests: leave as the exit button does; open a file handed over by the desktop
+    // as Open does once the chooser has given it.
+    void leaveScreen() override { MCExit_Click(); }
+    void openDataFile(const QString& path) override;
     void MCHelp_Click();
     void MCPrinter_Click();
     void MCGraphs_Click();
@@ -50,6 +58,9 @@ public:
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
 private:
+    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
+    // nothing, when it does not read.
+    bool readAndShow(const QString& path);
     void buildControls();
     QLayout* buildInputs();
     QWidget* inputColumn();
@@ -63,13 +74,13 @@ private:
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();
     void acceptTerm();
-    void discardAdditionalPayments();
     void showMessage(int16_t code);
+    DataFileCommand fileCommand();
 
     ProgramState& m_state;
     ScreenHost& m_host;
     std::unique_ptr<Comparison> m_comparison;
-    EntryBehaviour* m_term = nullptr;
+    std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     TextDevice* m_printDevice = nullptr;
 

@@ -1,8 +1,9 @@
 #include "dialogs/file_info.h"
 
-#include "base/file_kinds.h"
+#include "base/messages.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 #include "widgets/screen_parts.h"
 #include "widgets/window_placement.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,13 +78,11 @@ FileInfo::FileInfo(ProgramState& state, QWidget* parent)
     buildControls();
 
     // Opening steps: the kind, the starting directory, the name box.
-    const FileKind* kind = FileKindOfMode(m_state.FileDialogMode);
-    if (!kind)
-        kind = &kFileKinds[0];
-    m_pattern = kind->pattern.toString();
-    m_extension = kind->extension.toString();
-    m_mustUse = kind->mustUse.toString();
-    FileTypes->setText(kind->typeText.toString());
+    m_kind = FileKindOfMode(m_state.FileDialogMode);
+    if (!m_kind)
+        m_kind = &kFileKinds[0];
+    m_pattern = m_kind->pattern.toString();
+    FileTypes->setText(m_kind->typeText.toString());
     nameControls();
 
     fillDrives();
@@ -113,6 +113,7 @@ void FileInfo::buildControls() {
     Label1 = Caption("Label1", u"File Name:", this);
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("TextBox"));
+    GuardPasteAndDrop(TextBox);
     FileListBox = new QListWidget(this);
     FileListBox->setObjectName(QStringLiteral("FileListBox"));
     Label2 = Caption("Label2", u"Directory/Folder:", this);
@@ -183,13 +184,15 @@ void FileInfo::buildControls() {
     });
     connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         fileClicked(item);
-        acceptAsDoubleClick();
+        if (!acceptAsDoubleClick())
+            selectNameText();
     });
     connect(DirsBox, &QListWidget::itemClicked, this, [this] { LastActionSource = 2; });
     connect(DirsBox, &QListWidget::currentItemChanged, this, [this] {
         if (!m_filling)
             LastActionSource = 2;
     });
+    DirsBox->installEventFilter(this);
     connect(DirsBox, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { setDirectory(item->data(kPathRole).toString()); });
     connect(DriveDropDown, &QComboBox::activated, this, &FileInfo::driveChanged);
@@ -308,10 +311,29 @@ QListWidgetItem* FileInfo::listedFile(const QString& name) const {
     return nullptr;
 }
 
-void FileInfo::acceptAsDoubleClick() {
+bool FileInfo::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the directory list means "enter that directory", never "accept": with a file's
+    // name left in the name box, accepting here would write over that file while saving.
+    if (watched == DirsBox && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = DirsBox->currentItem())
+                setDirectory(item->data(kPathRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool FileInfo::acceptAsDoubleClick() {
+    const QString name = TextBox->text();
+    if (saving() && QFileInfo(QDir(m_directory).filePath(name)).isFile() &&
+        !AskYesNo(m_state, Question::ReplaceFile, this, name))
+        return false;
     m_state.FileDialogPath = WithTrailingSeparator(m_directory);
-    m_state.ChosenFileName = TextBox->text();
+    m_state.ChosenFileName = name;
     accept();
+    return true;
 }
 
 void FileInfo::DlgButton1_Click() {
@@ -326,45 +348,39 @@ void FileInfo::reject() {
 
 void FileInfo::DlgButton0_Click() {
     const QString text = TextBox->text();
-    // The extension runs from the first point: "my.file.kmd" has ".FILE.KMD".
-    const qsizetype dot = text.indexOf(u'.');
-    const QString extension = dot < 0 ? QString() : text.mid(dot).toUpper();
-    if (extension != m_extension) {
-        showPlainMessage(m_mustUse);
+    if (!HasExtensionOf(*m_kind, text)) {
+        showPlainMessage(m_kind->mustUse.toString());
         TextBox->setText(m_pattern);
         selectNameText();
         return;
     }
-    const bool saving = windowTitle() != kOpenCaption;
-    if (saving)
-        acceptAsDoubleClick(); // saving takes the name at once; the steps below still run
-
     if (LastActionSource == 1) {
-        if (QListWidgetItem* item = listedFile(text)) {
-            FileListBox->setCurrentItem(item);
-            acceptAsDoubleClick();
-        } else {
-            // A typed directory moves the lists there. Names hold no drive letters here, so
-            // a ":" is an ordinary character.
-            const qsizetype slash = text.lastIndexOf(kSeparator);
-            if (slash >= 0) {
-                const QString typed = slash == 0 ? QString(kSeparator) : text.left(slash);
-                setDirectory(QDir(m_directory).absoluteFilePath(typed));
-            }
-            if (saving) {
-                // A new name; the typed directory, if any, stays in it.
-                m_state.ChosenFileName = text.toLower();
-                m_state.FileDialogPath = WithTrailingSeparator(m_directory);
-                TextBox->setText(m_state.ChosenFileName);
-                done(Accepted);
+        // A typed directory moves the lists there; the rest is the name in that directory.
+        // Names hold no drive letters here, so a ":" is an ordinary character.
+        const qsizetype slash = text.lastIndexOf(kSeparator);
+        const QString name = text.mid(slash + 1);
+        if (slash >= 0) {
+            const QString typed = slash == 0 ? QString(kSeparator) : text.left(slash);
+            if (!setDirectory(QDir(m_directory).absoluteFilePath(typed))) {
+                selectNameText();
+                TextBox->setFocus();
                 return;
             }
-            if (text.contains(u'*') || text.contains(u'?')) {
-                m_pattern = text.mid(slash + 1);
-                fillFiles();
-            } else {
-                TextBox->setText(m_pattern); // only a listed file can be opened
-            }
+        }
+        if (name.contains(u'*') || name.contains(u'?')) {
+            m_pattern = name;
+            fillFiles();
+        } else if (saving()) {
+            // The name as typed: a name differing only in letter case is another file here.
+            TextBox->setText(name);
+            if (acceptAsDoubleClick())
+                return;
+        } else if (QListWidgetItem* item = listedFile(name)) {
+            FileListBox->setCurrentItem(item);
+            acceptAsDoubleClick();
+            return;
+        } else {
+            TextBox->setText(m_pattern); // only a listed file can be opened
         }
     } else if (LastActionSource == 2) {
         if (QListWidgetItem* item = DirsBox->currentItem())

@@ -4,6 +4,7 @@
 // caller hands it FileDialogMode, ChosenFileName and FileDialogPath through ProgramState
 // and reads the outcome from the same fields; the dialog never opens a file itself.
 
+#include "base/file_kinds.h"
 #include "base/program_state.h"
 
 #include <QDialog>
@@ -36,7 +37,10 @@ public:
     QString pattern() const { return m_pattern; }
     int16_t LastActionSource = 0;
 
-    void DlgButton0_Click(); // accept (also Enter)
+    // Accept (also Enter, except in the directory list, where Enter enters the highlighted
+    // directory). A typed path moves the lists to its directory first, while opening and
+    // while saving. Saving over an existing file asks first; No leaves the chooser open.
+    void DlgButton0_Click();
     void DlgButton1_Click(); // cancel
     // Every way of closing without a choice (Cancel, Escape) cancels: FileDialogMode 6 and
     // a lone separator as FileDialogPath.
@@ -66,7 +70,11 @@ private:
     void fillFiles();
     void driveChanged(int index);
     void fileClicked(QListWidgetItem* item);
-    void acceptAsDoubleClick(); // event 7 of the chooser: choose the name box text
+    // Chooses the name box text in the directory shown; while saving, only after a Yes to the
+    // replace question when that file exists. False when the user kept the file.
+    bool acceptAsDoubleClick();
+    bool saving() const { return windowTitle() != kOpenCaption; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QListWidgetItem* listedFile(const QString& name) const; // exact, case-sensitive
     void showPlainMessage(const QString& text);
     void selectNameText();
@@ -74,8 +82,7 @@ private:
     ProgramState& m_state;
     QString m_pattern;
     QString m_directory;
-    QString m_extension;
-    QString m_mustUse;
+    const FileKind* m_kind = nullptr;
     bool m_filling = false; // the program is changing the lists, not the user
 };
 

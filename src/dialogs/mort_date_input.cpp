@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 #include "widgets/screen_parts.h"
 
 #include <QGuiApplication>
@@ -43,6 +44,7 @@ MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
 
     InDate = new QLineEdit(this);
     InDate->setObjectName(QStringLiteral("InDate"));
+    GuardPasteAndDrop(InDate);
     InDate->setAlignment(Qt::AlignCenter);
     InDate->setContextMenuPolicy(Qt::NoContextMenu);
     SetBackground(InDate, Look::Yellow);

@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 #include "widgets/screen_parts.h"
 
 #include <QButtonGroup>
@@ -79,6 +80,7 @@ void MortIRFTable::buildControls() {
         typed->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, typed) + 4);
     InIRFDays = new QLineEdit(Frame1);
     InIRFDays->setObjectName(QStringLiteral("InIRFDays"));
+    GuardPasteAndDrop(InIRFDays);
     InIRFDays->setMaxLength(kTypedDaysMaxLength);
     InIRFDays->setEnabled(false);
     InIRFDays->setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,6 +1,5 @@
 #include "dialogs/mort_pre_pay.h"
 
-#include "widgets/entry_behaviour.h"
 #include "widgets/ms_grid.h"
 #include "widgets/screen_parts.h"
 
@@ -96,6 +95,8 @@ void MortPrePay::buildControls() {
     connect(m_months, &QButtonGroup::idClicked, this, &MortPrePay::InMth_Click);
     connect(PGrid, &MsGrid::currentCellMoved, this, &MortPrePay::PGrid_RowColChange);
     connect(PGrid, &MsGrid::gotFocus, this, &MortPrePay::PGrid_GotFocus);
+    connect(PGrid, &MsGrid::lostFocus, this,
+            [this](Qt::FocusReason reason) { m_gridFocus.focusOut(reason); });
     PGrid->setKeyPressHandler([this](QKeyEvent& e) { return PGrid_KeyPress(e); });
     setTabOrder(PGrid, UsePrePay);
     setTabOrder(UsePrePay, DoNotUse);
@@ -135,8 +136,12 @@ void MortPrePay::PGrid_RowColChange(int row, int col) {
     m_editor.moveTo(row, col);
 }
 
-void MortPrePay::PGrid_GotFocus() {
+void MortPrePay::PGrid_GotFocus(Qt::FocusReason reason) {
     PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
+    // The first key after the focus enters the grid starts a new amount in the current cell,
+    // as in every box, instead of adding to the one typed before the grid was left.
+    if (m_gridFocus.focusIn(reason))
+        m_editor.moveTo(m_editor.editRow(), m_editor.editColumn());
 }
 
 void MortPrePay::showAmount(int row) {

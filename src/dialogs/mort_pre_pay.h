@@ -5,6 +5,7 @@
 
 #include "base/prepay_editor_model.h"
 #include "base/program_state.h"
+#include "widgets/entry_behaviour.h"
 #include "widgets/fixed_dialog.h"
 
 #include <array>
@@ -27,7 +28,7 @@ private:
     void DoNotUse_Click();
     void InMth_Click(int index);
     void PGrid_RowColChange(int row, int col);
-    void PGrid_GotFocus();
+    void PGrid_GotFocus(Qt::FocusReason reason);
     bool PGrid_KeyPress(QKeyEvent& event);
 
     void buildControls();
@@ -36,6 +37,7 @@ private:
 
     ProgramState& m_state;
     PrePayEditor m_editor;
+    FocusEntry m_gridFocus;
 
     MsGrid* PGrid;
     QGroupBox* Frame1;

@@ -6,6 +6,7 @@
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
+#include "widgets/paste_guard.h"
 #include "widgets/screen_parts.h"
 #include "widgets/wait_cursor.h"
 
@@ -42,12 +43,13 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
 
     InFName = new QLineEdit(this);
     InFName->setObjectName(QStringLiteral("InFName"));
+    GuardPasteAndDrop(InFName);
     InFName->setContextMenuPolicy(Qt::NoContextMenu);
     SetBackground(InFName, Look::Yellow);
     // A longer header would be cut at the edge of the page: the box takes no more than the
     // chosen font prints on the header's line of the printer the printout goes to.
     InFName->setMaxLength(
-        CharactersToLineEnd(*MeasuringPrinter(), ChosenPrintFont(m_state), kPrintHeaderColumn));
+        CharactersToLineEnd(*MeasuringDevice(), ChosenPrintFont(m_state), kPrintHeaderColumn));
 
     NameAfterCaption(InFName, FName);
     Acept = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("Acept"));
@@ -113,14 +115,16 @@ bool AskPrintHeader(ProgramState& state, QWidget* parent) {
 
 namespace {
 
-// Says where a printout went when it did not go to a printer, or that it failed.
-void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath) {
+// Says where a printout went when it did not go to a printer, or that it failed and why.
+void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath,
+                        const QString& failure) {
     const QString title = QStringLiteral("Kestrane");
     if (!finished)
         ShowPlainBox(parent, QMessageBox::Warning, title,
                      pdfPath.isEmpty()
                          ? QStringLiteral("The printer stopped; the printout was abandoned.")
-                         : QStringLiteral("The printout could not be written to %1.").arg(pdfPath));
+                         : QStringLiteral("The printout could not be written to %1: %2.")
+                               .arg(pdfPath, failure));
     else if (!pdfPath.isEmpty())
         ShowPlainBox(parent, QMessageBox::Information, title,
                      QStringLiteral("No printer is set up. The printout was saved as "
@@ -134,43 +138,56 @@ void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(Tex
                  TextDevice* device) {
     WaitCursor hourglass;
     QString pdfPath;
+    QString failure;
     bool finished = true;
     if (device) {
         print(*device);
         finished = device->ok();
     } else {
-        PrintTarget target =
+        const PrintTarget target =
             OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
         pdfPath = target.pdfPath;
-        PrinterTextDevice printer(*target.printer);
-        print(printer);
-        finished = printer.ok();
+        finished = PaintOnTarget(
+            target,
+            [&print](QPagedPaintDevice& paper) {
+                PrinterTextDevice printer(paper);
+                print(printer);
+                return printer.ok();
+            },
+            &failure);
     }
     hourglass.restore();
-    ReportPrintOutcome(parent, finished, pdfPath);
+    ReportPrintOutcome(parent, finished, pdfPath, failure);
 }
 
 void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
                      const std::function<void(QPainter&, const QRectF&)>& paint,
-                     QPrinter* printer) {
+                     QPagedPaintDevice* device) {
     WaitCursor hourglass;
-    QString pdfPath;
-    PrintTarget target;
-    if (!printer) {
-        target = OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
-        pdfPath = target.pdfPath;
-        printer = target.printer.get();
-    }
-    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
-    printer->setPageOrientation(QPageLayout::Landscape);
-    QPainter painter;
-    bool finished = painter.begin(printer);
-    if (finished) {
+    const auto paintPage = [&](QPagedPaintDevice& paper) {
+        // A PDF takes the colours as drawn; the chart is drawn in grey when not in colour.
+        if (auto* printer = dynamic_cast<QPrinter*>(&paper))
+            printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
+        paper.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter;
+        if (!painter.begin(&paper))
+            return false;
         const QRectF page(QPointF(0, 0),
-                          printer->pageLayout().paintRectPixels(printer->resolution()).size());
+                          paper.pageLayout().paintRectPixels(paper.logicalDpiY()).size());
         paint(painter, page);
-        finished = painter.end();
+        return painter.end();
+    };
+    QString pdfPath;
+    QString failure;
+    bool finished = false;
+    if (device) {
+        finished = paintPage(*device);
+    } else {
+        const PrintTarget target =
+            OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
+        pdfPath = target.pdfPath;
+        finished = PaintOnTarget(target, paintPage, &failure);
     }
     hourglass.restore();
-    ReportPrintOutcome(parent, finished, pdfPath);
+    ReportPrintOutcome(parent, finished, pdfPath, failure);
 }

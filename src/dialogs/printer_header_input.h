@@ -11,8 +11,8 @@
 #include <functional>
 
 class QLabel;
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QRectF;
 class QLineEdit;
 class QPushButton;
@@ -49,8 +49,8 @@ void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(Tex
                  TextDevice* device = nullptr);
 
 // Runs `paint` on one landscape page (its printable area given in device pixels) of the
-// same printer or PDF file, in colour or in grey; `printer`, when given, takes the place of
+// same printer or PDF file, in colour or in grey; `device`, when given, takes the place of
 // both (tests). Shows the same messages as RunPrintJob.
 void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
                      const std::function<void(QPainter&, const QRectF&)>& paint,
-                     QPrinter* printer = nullptr);
+                     QPagedPaintDevice* device = nullptr);

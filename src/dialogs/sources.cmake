@@ -3,5 +3,6 @@ list(APPEND KESTRANE_UI_SOURCES
   dialogs/mort_irf_table.cpp
   dialogs/mort_date_input.cpp
   dialogs/file_info.cpp
+  dialogs/data_file_commands.cpp
   dialogs/printer_header_input.cpp
 )

@@ -22,7 +22,7 @@ struct CompoundingRow {
 inline constexpr std::array<CompoundingRow, 5> CompoundingChoice{{
     {u"      Monthly", 12},
     {u"    Bimonthly", 6}, // every two months
-    {u"    Quarterly", 3}, // three compounding periods a year, as the rate tables were built
+    {u"    Quarterly", 4},
     {u"   Semiannual", 2},
     {u"       Annual", 1},
 }};

@@ -14,7 +14,7 @@
 
 class BarChart;
 class QFrame;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class ScreenHost;
 
@@ -29,8 +29,8 @@ public:
     int16_t GraphPointCount() const { return m_pointCount; }
     bool PrintInColor() const { return m_printInColor; }
 
-    // Prints on `printer` instead of the default printer or a PDF file (tests).
-    void setPrinter(QPrinter* printer) { m_printer = printer; }
+    // Prints on `device` instead of the default printer or a PDF file (tests).
+    void setPrinter(QPagedPaintDevice* device) { m_printer = device; }
 
     BarChart* Graph1 = nullptr;
     QFrame* Label1 = nullptr;
@@ -55,7 +55,7 @@ private:
     const int16_t m_pointCount;
     bool m_printInColor = false;
     bool m_threeD = false;
-    QPrinter* m_printer = nullptr;
+    QPagedPaintDevice* m_printer = nullptr;
 };
 
 // The balance at the start of each year of the schedule on the tables screen.

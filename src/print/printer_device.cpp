@@ -1,11 +1,13 @@
 #include "print/printer_device.h"
 
+#include "base/whole_file.h"
 #include "print/page_frame.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -19,6 +21,8 @@ namespace {
 // would not fit them on the sheet (Courier New 11 on Letter).
 constexpr int kLinesOnSheet = 60;
 const QMarginsF kMarginsMm(12.0, 10.0, 12.0, 10.0);
+// As a high-resolution printer draws a PDF.
+constexpr int kPdfResolution = 1200;
 
 } // namespace
 
@@ -34,9 +38,9 @@ QFont PrinterFont(PrintFont font) {
     return standard;
 }
 
-PrinterTextDevice::PrinterTextDevice(QPrinter& printer)
-    : m_printer(printer), m_font(PrinterFont(PrintFont::Standard)) {
-    m_printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
+PrinterTextDevice::PrinterTextDevice(QPagedPaintDevice& device)
+    : m_device(device), m_font(PrinterFont(PrintFont::Standard)) {
+    m_device.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
 }
 
 PrinterTextDevice::~PrinterTextDevice() {
@@ -59,18 +63,20 @@ void PrinterTextDevice::fail() {
     m_failed = true;
     if (m_painter.isActive())
         m_painter.end();
-    m_printer.abort();
+    // A PDF in the making is simply not kept; a printer's job is called off.
+    if (auto* printer = dynamic_cast<QPrinter*>(&m_device))
+        printer->abort();
 }
 
 bool PrinterTextDevice::startPage() {
     if (!m_started) {
         m_started = true;
-        if (!m_painter.begin(&m_printer)) {
+        if (!m_painter.begin(&m_device)) {
             m_failed = true;
             return false;
         }
         applyFont();
-    } else if (!m_printer.newPage()) {
+    } else if (!m_device.newPage()) {
         fail();
         return false;
     }
@@ -82,8 +88,8 @@ bool PrinterTextDevice::startPage() {
 void PrinterTextDevice::writeLine(const QString& line) {
     if (m_failed)
         return;
-    const QRectF sheet = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
-    const QFontMetricsF metrics(m_font, &m_printer);
+    const QRectF sheet = m_device.pageLayout().paintRectPixels(m_device.logicalDpiY());
+    const QFontMetricsF metrics(m_font, &m_device);
     const double step = std::min(metrics.lineSpacing(), sheet.height() / kLinesOnSheet);
     if (!m_started || m_pageWanted || m_y + step > sheet.height()) {
         if (!startPage())
@@ -117,34 +123,6 @@ void PrinterTextDevice::finishDocument() {
         m_failed = true;
 }
 
-std::unique_ptr<QPrinter> MeasuringPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull())
-        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    return PdfPrinter(QString());
-}
-
-int CharactersToLineEnd(QPrinter& printer, PrintFont font, int column) {
-    printer.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
-    const double width = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    const QFontMetricsF metrics(PrinterFont(font), &printer);
-    // Columns are placed by the average width; the characters in a run advance by their own,
-    // which in a fixed-pitch font is the same, give or take rounding: the wider counts.
-    const double start = double(column - 1) * metrics.averageCharWidth();
-    const double advance =
-        std::max({metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M')),
-                  metrics.horizontalAdvance(QLatin1Char('W'))});
-    return std::max(0, int(std::floor((width - start) / advance)));
-}
-
-std::unique_ptr<QPrinter> PdfPrinter(const QString& path) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
-}
-
 PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const QDateTime& when) {
     PrintTarget target;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -159,18 +137,62 @@ PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const
         target.pdfPath =
             QFileInfo(pdfDirectory + u'/' + name.chopped(4) + QStringLiteral(" (%1).pdf").arg(copy))
                 .absoluteFilePath();
-    target.printer = PdfPrinter(target.pdfPath);
     return target;
+}
+
+std::unique_ptr<QPagedPaintDevice> MeasuringDevice() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    auto pdf = std::make_unique<QPdfWriter>(QString());
+    pdf->setResolution(kPdfResolution);
+    pdf->setPageSize(QPageSize(QPageSize::A4));
+    return pdf;
+}
+
+int CharactersToLineEnd(QPagedPaintDevice& device, PrintFont font, int column) {
+    device.setPageMargins(kMarginsMm, QPageLayout::Millimeter);
+    const double width = device.pageLayout().paintRectPixels(device.logicalDpiY()).width();
+    const QFontMetricsF metrics(PrinterFont(font), &device);
+    // Columns are placed by the average width; the characters in a run advance by their own,
+    // which in a fixed-pitch font is the same, give or take rounding: the wider counts.
+    const double start = double(column - 1) * metrics.averageCharWidth();
+    const double advance =
+        std::max({metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M')),
+                  metrics.horizontalAdvance(QLatin1Char('W'))});
+    return std::max(0, int(std::floor((width - start) / advance)));
+}
+
+bool WritePdf(const QString& path, const std::function<bool(QPagedPaintDevice&)>& paint,
+              QString* failure) {
+    // The PDF is drawn straight into the file being written, which replaces the old one only
+    // when complete: a printer writing to a file name would leave a cut file on a full disk.
+    return WriteWholeFile(
+        path,
+        [&paint](QIODevice& file) {
+            QPdfWriter pdf(&file);
+            pdf.setResolution(kPdfResolution);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            return paint(pdf);
+        },
+        failure);
+}
+
+bool PaintOnTarget(const PrintTarget& target, const std::function<bool(QPagedPaintDevice&)>& paint,
+                   QString* failure) {
+    if (target.printer)
+        return paint(*target.printer);
+    return WritePdf(target.pdfPath, paint, failure);
 }
 
 bool PrintToPdf(const QString& path, const std::function<void(TextDevice&)>& print,
                 QString* failure) {
-    const std::unique_ptr<QPrinter> printer = PdfPrinter(path);
-    PrinterTextDevice device(*printer);
-    print(device);
-    if (device.ok())
-        return true;
-    if (failure)
-        *failure = QStringLiteral("cannot write %1").arg(path);
-    return false;
+    return WritePdf(
+        path,
+        [&print](QPagedPaintDevice& pdf) {
+            PrinterTextDevice device(pdf);
+            print(device);
+            return device.ok();
+        },
+        failure);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The text device that draws on a QPrinter: a column is the average character width of the
-// font in force, a line its line spacing, column 1 at the left margin; and the choice of the
-// printer itself, the default one or a PDF file when there is none. Qt Gui and PrintSupport;
-// kept out of the core so that kestrane-cli can link it without widgets.
+// The text device that draws on a printer or a PDF: a column is the average character width
+// of the font in force, a line its line spacing, column 1 at the left margin; the choice of the
+// printer itself, the default one or a PDF file when there is none; and writing a PDF whole or
+// not at all. Qt Gui and PrintSupport; kept out of the core so that kestrane-cli can link it
+// without widgets.
 
 #include "print/text_device.h"
 
@@ -13,11 +14,12 @@
 #include <functional>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 class PrinterTextDevice : public TextDevice {
 public:
-    explicit PrinterTextDevice(QPrinter& printer);
+    explicit PrinterTextDevice(QPagedPaintDevice& device);
     ~PrinterTextDevice() override;
 
     bool setFont(PrintFont font) override;
@@ -33,7 +35,7 @@ private:
     void applyFont();
     void fail();
 
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_device;
     QPainter m_painter;
     QFont m_font;
     bool m_started = false;
@@ -48,26 +50,32 @@ QFont PrinterFont(PrintFont font);
 
 // Where a printout goes: the default printer, or when there is none a PDF file.
 struct PrintTarget {
-    std::unique_ptr<QPrinter> printer;
-    QString pdfPath; // the file written when there is no printer; empty for a printer
+    std::unique_ptr<QPrinter> printer; // none when the printout goes to the PDF file
+    QString pdfPath;                   // the file written when there is no printer
 };
 
 // The default printer; without one, a PDF in `pdfDirectory` named after `what` and `when`.
 PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const QDateTime& when);
 
-// A QPrinter that writes a PDF file.
-std::unique_ptr<QPrinter> PdfPrinter(const QString& path);
+// Runs `paint` on A4 pages of a PDF and puts the file at `path` only when `paint` returns true
+// and the whole file was written; otherwise whatever was at `path` stays and `failure` (when
+// given) says why.
+bool WritePdf(const QString& path, const std::function<bool(QPagedPaintDevice&)>& paint,
+              QString* failure);
 
-// The printer a printout would go to now, to measure its lines before printing: the default
-// printer, or without one the PDF printer (no file is written unless something is painted).
-std::unique_ptr<QPrinter> MeasuringPrinter();
+// Runs `paint` on the target's printer, or writes its PDF file with WritePdf.
+bool PaintOnTarget(const PrintTarget& target, const std::function<bool(QPagedPaintDevice&)>& paint,
+                   QString* failure);
+
+// The device a printout would go to now, to measure its lines before printing: the default
+// printer, or without one a PDF as WritePdf makes it (nothing is written unless painted on).
+std::unique_ptr<QPagedPaintDevice> MeasuringDevice();
 
 // How many characters of `font` one printed line holds from column `column` to the right
-// edge of the page, on `printer` with the margins every printout gets: a text that long,
+// edge of the page, on `device` with the margins every printout gets: a text that long,
 // started at that column, is printed whole.
-int CharactersToLineEnd(QPrinter& printer, PrintFont font, int column);
+int CharactersToLineEnd(QPagedPaintDevice& device, PrintFont font, int column);
 
-// Runs `print` on a PDF printer writing `path`; false (with the reason) when the file could
-// not be written.
+// Runs `print` on the text device of a PDF written with WritePdf.
 bool PrintToPdf(const QString& path, const std::function<void(TextDevice&)>& print,
                 QString* failure);

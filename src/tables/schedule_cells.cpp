@@ -29,6 +29,64 @@ QStringList headings(QStringView first) {
 
 } // namespace
 
+namespace {
+
+QString amountLabel(const QString& symbol, double value) {
+    return CurrencyText(symbol, value, Mask::Amount, 12);
+}
+
+// The list of additional payments applied, as printouts reproduce it. It lists the years
+// with an amount entered and stops once it has as many lines as payments were applied.
+void fillAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
+    if (in.prePayCount <= 0)
+        return;
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text = kAppliedListHeading.toString() + lineEnd + lineEnd;
+    const int applied = int(result.additionalPaymentsApplied.size());
+    const QString month =
+        RightAlign(FormatMask(int(PrePayMonthOfCode(in.prePayMonth)), Mask::Whole), 3);
+    int lines = 0;
+    const int lastYear = std::min<int>(result.yearRows, kMaxYearRows);
+    for (int j = 1; j <= lastYear; ++j) {
+        const Money yearNumber = in.prePayTable(j, PrePayCol::YearNumber);
+        const Money amount = in.prePayTable(j, PrePayCol::Amount);
+        if (amount <= Money())
+            continue;
+        text += QStringLiteral(" Year ") + RightAlign(FormatMask(yearNumber, Mask::Whole), 3) +
+                QStringLiteral("    Month") + month +
+                RightAlign(FormatMask(amount, Mask::Amount), 12) + lineEnd;
+        result.appliedListLines.push_back({yearNumber, PrePayMonthOfCode(in.prePayMonth), amount});
+        ++lines;
+        if (lines == applied)
+            break;
+    }
+    result.reportText = text;
+    result.prePayLineCount = int16_t(lines);
+}
+
+} // namespace
+
+void FillScheduleResultTexts(const ScheduleInputs& in, const QString& inDaysText,
+                             const QString& periodicRText, ScheduleResult& result) {
+    const bool mortgage = in.tableKind == kTableKindMortgage;
+    fillAppliedList(in, result);
+    // The title's text is static: the result refers to it rather than copying it.
+    const QStringView title = mortgage ? kMortgageGraphTitle : kLoanGraphTitle;
+    result.graphTitle =
+        QString::fromRawData(reinterpret_cast<const QChar*>(title.data()), title.size());
+
+    ScheduleLabels& labels = result.labels;
+    labels.inDays = inDaysText;
+    labels.periodicR = periodicRText;
+    labels.numPmtsYear = FormatMaskAligned(int(result.paymentsPerYear), Mask::Whole, 12);
+    labels.inMonthPI = amountLabel(in.currencySymbol, result.payment);
+    const double yearsToFinal = double(result.paymentRows) / double(result.paymentsPerYear);
+    labels.endMortYear =
+        FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
+    labels.allPayments = amountLabel(in.currencySymbol, result.totalPaid.toDouble());
+    labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
+}
+
 ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& in, const ScheduleResult& result,
                                        int r, const QLocale& locale) {
     using namespace ScheduleCol;
@@ -120,9 +178,7 @@ void forEachGridRow(const ScheduleCells& cells, int shown,
     out = blank;
     out[0] = QStringLiteral("Total:");
     for (int c = 3; c < kScheduleGridCols; ++c)
-        out[c] = cells.totals[std::size_t(c - 3)] == kAmountOverflowText
-                     ? kAmountOverflowText.toString()
-                     : cells.currencySymbol + cells.totals[std::size_t(c - 3)];
+        out[c] = AmountWithSymbol(cells.currencySymbol, cells.totals[std::size_t(c - 3)]);
     take(out);
     ++r;
 

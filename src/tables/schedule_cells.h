@@ -14,6 +14,16 @@
 
 inline constexpr int kScheduleGridCols = 6;
 
+inline constexpr QStringView kMortgageGraphTitle = u"Mortgage balance at start of each Year";
+inline constexpr QStringView kLoanGraphTitle = u"Personal Loan balance at start of each Year";
+inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Applied";
+
+// The texts a result carries, from its figures: the result labels (`inDaysText` and
+// `periodicRText` are the outcome's), ReportText's list of additional payments applied with
+// its lines as values for the grid, and the graph title. The engine calls it last.
+void FillScheduleResultTexts(const ScheduleInputs& inputs, const QString& inDaysText,
+                             const QString& periodicRText, ScheduleResult& result);
+
 // One schedule row (a payment, or a year in the annual view) as texts.
 struct ScheduleRowCells {
     QString date;   // the payment date (or the date of the year row) by "Short Date"; with dates

@@ -11,47 +11,49 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
-inline constexpr int16_t kTableKindMortgage = 1;
-inline constexpr int16_t kTableKindLoan = 2;
 inline constexpr int kMaxScheduleRows = kScheduleRows - 1; // rows 1..2100
 inline constexpr int kMaxYearRows = kYearRows - 1;         // rows 1..45
 inline constexpr float kMortgageYearsRefused = 41.0f;      // 41 years or more are refused
 
-inline constexpr QStringView kMortgageGraphTitle = u"Mortgage balance at start of each Year";
-inline constexpr QStringView kLoanGraphTitle = u"Personal Loan balance at start of each Year";
-inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Applied";
-
 // One row of the schedule, its columns as Schedule holds them (ScheduleCol).
 using ScheduleRow = std::array<Money, 8>;
 
-// Allocates schedule rows without clearing them: the payment loop writes every cell of each
-// row it keeps, and clearing two thousand rows first took a tenth of a calculation. A row is
-// a plain array of Money, with trivial copies and destruction, so its storage holds it as
-// soon as it is allocated. Debug builds fill new rows with a pattern instead, so that a cell
-// the loop failed to write shows in the tests rather than reading as zero.
-template <typename T> struct UnclearedRowAllocator : std::allocator<T> {
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-    template <typename U> struct rebind { using other = UnclearedRowAllocator<U>; };
-    UnclearedRowAllocator() = default;
-    template <typename U> UnclearedRowAllocator(const UnclearedRowAllocator<U>&) noexcept {}
-    void construct([[maybe_unused]] T* p) noexcept {
-#ifndef NDEBUG
-        std::memset(static_cast<void*>(p), 0xa5, sizeof(T));
-#endif
-    }
-    template <typename... Args> void construct(T* p, Args&&... args) {
-        std::construct_at(p, std::forward<Args>(args)...);
-    }
+// Rows 0..N of a computed schedule. The engine allocates them without clearing them and
+// writes every cell of each row it keeps (clearing the rows of a weekly schedule first took a
+// tenth of a calculation); readers index them as an array.
+class ScheduleRows {
+public:
+    ScheduleRows() = default;
+    ScheduleRows(const ScheduleRows& other);
+    ScheduleRows& operator=(const ScheduleRows& other);
+    ScheduleRows(ScheduleRows&&) noexcept = default;
+    ScheduleRows& operator=(ScheduleRows&&) noexcept = default;
+
+    std::size_t size() const { return m_size; }
+    ScheduleRow& operator[](std::size_t r) { return m_rows[r]; }
+    const ScheduleRow& operator[](std::size_t r) const { return m_rows[r]; }
+    ScheduleRow* data() { return m_rows.get(); }
+    const ScheduleRow* begin() const { return m_rows.get(); }
+    const ScheduleRow* end() const { return m_rows.get() + m_size; }
+
+    // `count` rows in place of these, their cells unwritten.
+    void allocateUncleared(std::size_t count);
+    // Keeps the first `count` rows (at most size()).
+    void truncate(std::size_t count);
+
+private:
+    struct Release {
+        void operator()(ScheduleRow* rows) const;
+    };
+    std::unique_ptr<ScheduleRow[], Release> m_rows;
+    std::size_t m_size = 0;
 };
-using ScheduleRows = std::vector<ScheduleRow, UnclearedRowAllocator<ScheduleRow>>;
 
 // Dates are kept in Money cells as a whole number of units: the day count of DateToDayCount.
 Money DayCountCell(QDate date);
@@ -97,7 +99,8 @@ enum class ScheduleFailure : int8_t {
     BadFirstPaymentDate // payment dates asked for but FirstPaymentDate is no date
 };
 
-// Message codes to show for a failure, in order: {5, 4} or {4}; empty for None.
+// Message codes to show for a failure, in order: the 40-year limit and "Wrong entry" for a
+// mortgage too long, "Wrong entry" for any other failure; empty for None.
 std::vector<int16_t> FailureMessages(ScheduleFailure failure);
 
 // One additional payment the loop applied (amount above zero), in the order applied.
@@ -107,6 +110,8 @@ struct AppliedPrePayment {
     int16_t month;         // 1 to 12, PrePayMonthOfCode
     int16_t paymentNumber; // k
     Money amount;
+
+    bool operator==(const AppliedPrePayment&) const = default;
 };
 
 // One line of the list of additional payments applied (the report and the grid show it).
@@ -149,6 +154,8 @@ struct ScheduleResult {
     double interestSum = 0.0;  // running sum of interest of the loop, unrounded
     double finalBalance = 0.0; // balance left by the loop before the settlement
     std::vector<AppliedPrePayment> additionalPaymentsApplied;
+    // The texts below come from FillScheduleResultTexts (schedule_cells.h), which the engine
+    // calls once the figures above are known.
     // ReportText element 1: the list of additional payments applied, and its lines as values
     // (PrePayLineCount of them) for the grid.
     QString reportText;
@@ -176,8 +183,8 @@ struct ScheduleOutcome {
 ScheduleOutcome ComputeSchedule(const ScheduleInputs& inputs);
 
 namespace schedule_detail {
-// ComputeSchedule with every payment row rounded and checked on its own, without the pairwise
-// rounding it takes where it can vouch for the figures; kept so that the two can be compared.
+// ComputeSchedule with every payment row rounded on its own, without the pairwise rounding it
+// takes where it can vouch for the figures; kept so that the two roundings can be compared.
 ScheduleOutcome ComputeScheduleRowByRow(const ScheduleInputs& inputs);
 } // namespace schedule_detail
 

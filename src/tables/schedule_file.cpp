@@ -2,16 +2,8 @@
 
 #include "base/data_items.h"
 #include "finance/frequencies.h"
-#include "tables/schedule_engine.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
-
-// The two values that end the first line of the current layout.
-constexpr QStringView kLineEndMarker = u"O";
-constexpr int16_t kLineEndNumber = 0;
 
 template <typename T> bool take(Item<T> item, T& target) {
     return TakeItem(std::move(item), target);
@@ -19,19 +11,11 @@ template <typename T> bool take(Item<T> item, T& target) {
 
 bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& out) {
     out.layout = layout;
-    Item<double> principal = r.readNumber();
-    if (!principal || !(std::fabs(principal.value) < kFileAmountLimit))
-        return false;
-    out.principal = principal.value;
-    if (!take(r.readSingle(), out.ratePercent) || !take(r.readSingle(), out.years) ||
-        !take(r.readText(), out.compoundingText) || !take(r.readText(), out.frequencyText) ||
-        !take(r.readText(), out.firstPaymentDate) || !take(r.readInt16(), out.viewPaymentDates) ||
-        !take(r.readInt16(), out.daysInYearChoice) || !take(r.readInt16(), out.showPayments) ||
-        !take(r.readInt16(), out.prePayYears) || !take(r.readInt16(), out.prePayCount) ||
+    if (!ReadLoanInputs(r, out) || !take(r.readText(), out.firstPaymentDate) ||
+        !take(r.readInt16(), out.viewPaymentDates) || !ReadLoanOptions(r, out) ||
         !take(r.readInt16(), out.tableKind))
         return false;
-    // The choice boxes list only their own texts; a file naming another is of no use.
-    if (CompoundsPerYear(out.compoundingText) == 0 || !FindFrequency(out.frequencyText))
+    if (!KnownChoiceTexts(out))
         return false;
     if (layout == ScheduleFileLayout::Current) {
         if (!take(r.readSingle(), out.daysInYear) || !ReadFirstLineEnd(r))
@@ -41,7 +25,7 @@ bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& ou
             !(out.daysInYear >= 363.0f && out.daysInYear <= 365.25f))
             return false;
     }
-    if (!ReadPrePayLines(r, out.prePayYears, out.prePayTable))
+    if (!ReadPrePayLines(r, out))
         return false;
     // A file of the previous layout ends there; items left over belong to a current file
     // that failed its own reading.
@@ -50,78 +34,29 @@ bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& ou
 
 } // namespace
 
-void WriteFirstLineEnd(ItemWriter& w) {
-    w.text(kLineEndMarker);
-    w.integer(kLineEndNumber);
-    w.endLine();
-}
-
-bool ReadFirstLineEnd(ItemReader& r) {
-    // What they hold is not checked: they only mark the layout by being there.
-    QString marker;
-    int16_t number = 0;
-    return take(r.readText(), marker) && take(r.readInt16(), number);
-}
-
-bool ReadPrePayLines(ItemReader& r, int16_t years, PrePayLines& lines) {
-    // The count decides how many lines follow: checked before anything is read from them.
-    if (years < 0 || years > kMaxPrePayLines)
-        return false;
-    lines.clear();
-    for (int row = 1; row <= years; ++row) {
-        if (!take(r.readMoney(), lines(row, PrePayCol::YearNumber)) ||
-            !take(r.readMoney(), lines(row, PrePayCol::Amount)))
-            return false;
-    }
-    return true;
-}
-
-void WritePrePayLines(ItemWriter& w, int16_t years, const PrePayLines& lines) {
-    for (int row = 1; row <= years; ++row) {
-        w.money(lines(row, PrePayCol::YearNumber));
-        w.money(lines(row, PrePayCol::Amount));
-        w.endLine();
-    }
-}
-
 ScheduleFileRecord ScheduleFileRecordFromState(const ProgramState& state,
                                                const QString& compoundingText,
                                                const QString& frequencyText) {
     ScheduleFileRecord record;
-    record.principal = double(state.LoanInputs[1]);
-    record.ratePercent = float(state.LoanInputs[2]);
-    record.years = float(state.LoanInputs[3]);
-    record.compoundingText = compoundingText;
-    record.frequencyText = frequencyText;
+    static_cast<LoanFileItems&>(record) =
+        LoanFileItemsFromState(state, compoundingText, frequencyText);
     record.firstPaymentDate = state.FirstPaymentDate;
     record.viewPaymentDates = state.ViewPaymentDates;
-    record.daysInYearChoice = state.DaysInYearChoice;
-    record.showPayments = state.ShowPayments;
-    record.prePayYears = std::clamp<int16_t>(state.PrePayYears, 0, kMaxPrePayLines);
-    record.prePayCount = state.PrePayCount;
     record.tableKind = state.TableKind;
     record.daysInYear = state.DaysInYear;
-    record.prePayTable = state.PrePayTable;
     return record;
 }
 
 QByteArray ScheduleFileBytes(const ScheduleFileRecord& record) {
     ItemWriter w;
-    w.number(record.principal);
-    w.single(record.ratePercent);
-    w.single(record.years);
-    w.text(record.compoundingText);
-    w.text(record.frequencyText);
+    WriteLoanInputs(w, record);
     w.text(record.firstPaymentDate);
     w.integer(record.viewPaymentDates);
-    w.integer(record.daysInYearChoice);
-    w.integer(record.showPayments);
-    w.integer(record.prePayYears);
-    w.integer(record.prePayCount);
+    WriteLoanOptions(w, record);
     w.integer(record.tableKind);
     w.single(record.daysInYear);
     WriteFirstLineEnd(w);
-    WritePrePayLines(w, record.prePayYears, record.prePayTable);
+    WritePrePayLines(w, record);
     return w.data();
 }
 
@@ -138,30 +73,17 @@ std::optional<ScheduleFileRecord> ReadScheduleFile(const QByteArray& bytes) {
 }
 
 void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record) {
-    state.LoanInputs[1] = record.principal;
-    state.LoanInputs[2] = record.ratePercent;
-    state.LoanInputs[3] = record.years;
+    ApplyLoanFileItems(state, record,
+                       record.layout == ScheduleFileLayout::Current ? record.daysInYear
+                                                                    : state.DaysInYear);
     state.FirstPaymentDate = record.firstPaymentDate;
     state.ViewPaymentDates = record.viewPaymentDates == 1 ? 1 : 0;
+    // The screen shows one of its two views.
     state.ShowPayments = record.showPayments == kShowAnnual ? kShowAnnual : kShowAllPayments;
-    if (record.daysInYearChoice == kDaysInYearTyped)
-        ApplyDaysInYearChoice(state, kDaysInYearTyped,
-                              record.layout == ScheduleFileLayout::Current ? record.daysInYear
-                                                                           : state.DaysInYear);
-    else
-        ApplyDaysInYearChoice(state, record.daysInYearChoice); // another value changes nothing
-    state.PrePayTable = record.prePayTable;
-    state.PrePayYears = record.prePayYears;
-    // Recounted, so that a count that disagrees with the amounts cannot hide applied payments.
-    state.PrePayCount = 0;
-    for (int row = 1; row <= record.prePayYears; ++row) {
-        if (record.prePayTable(row, 2) > Money())
-            ++state.PrePayCount;
-    }
 }
 
-bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record) {
-    return WriteDataFile(path, ScheduleFileBytes(record));
+bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record, QString* failure) {
+    return WriteDataFile(path, ScheduleFileBytes(record), failure);
 }
 
 std::optional<ScheduleFileRecord> OpenScheduleFile(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include "base/money.h"
 #include "base/program_state.h"
+#include "tables/loan_file_items.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,37 +16,13 @@ enum class ScheduleFileLayout : int8_t {
     Previous, // 12 items: no days in year, still read, never written
 };
 
-class ItemReader;
-class ItemWriter;
-
-// The additional payment lines of a data file, as the schedule and comparison files both
-// store them: one line per year, year number and amount.
-using PrePayLines = Table<Money, 3, kYearRows>;
-inline constexpr int16_t kMaxPrePayLines = kYearRows - 1;
-
-// The two items that end the first line of the current layouts of both files.
-void WriteFirstLineEnd(ItemWriter& w);
-bool ReadFirstLineEnd(ItemReader& r);
-// Reads `years` lines (0..kMaxPrePayLines, checked before anything is read) into `lines`.
-bool ReadPrePayLines(ItemReader& r, int16_t years, PrePayLines& lines);
-void WritePrePayLines(ItemWriter& w, int16_t years, const PrePayLines& lines);
-
-struct ScheduleFileRecord {
+// The loan items come first, as in the file; then what only the tables screen keeps.
+struct ScheduleFileRecord : LoanFileItems {
     ScheduleFileLayout layout = ScheduleFileLayout::Current;
-    double principal = 0.0;
-    float ratePercent = 0.0f;
-    float years = 0.0f; // also for personal loans
-    QString compoundingText;
-    QString frequencyText;
     QString firstPaymentDate;
     int16_t viewPaymentDates = 0;
-    int16_t daysInYearChoice = 0;
-    int16_t showPayments = 0;
-    int16_t prePayYears = 0; // additional payment lines that follow the first line
-    int16_t prePayCount = 0;
     int16_t tableKind = 0;
     float daysInYear = 0.0f; // only in the current layout
-    PrePayLines prePayTable; // rows 1..prePayYears: year number, amount
 };
 
 // The record of what the tables screen shows: its state and the texts of its two choice
@@ -63,12 +40,14 @@ QByteArray ScheduleFileBytes(const ScheduleFileRecord& record);
 std::optional<ScheduleFileRecord> ReadScheduleFile(const QByteArray& bytes);
 
 // Puts a record read from a file into the state as opening it does: the inputs, the view
-// options, the days in year (a typed choice of the previous layout keeps the days in force)
-// and the additional payments, with the count of those above zero recounted. The table
-// kind stays that of the screen: the term is held in years for both kinds.
+// options (a view other than the annual one shows every payment), the days in year (a typed
+// choice of the previous layout keeps the days in force) and the additional payments, with
+// the count of those above zero recounted. The table kind stays that of the screen: the term
+// is held in years for both kinds.
 void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record);
 
 // Both return false (save) or nothing (open) on any failure; a failed save leaves the file
-// that was there before intact.
-bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record);
+// that was there before intact and says why in `failure` when given.
+bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record,
+                      QString* failure = nullptr);
 std::optional<ScheduleFileRecord> OpenScheduleFile(const QString& path);

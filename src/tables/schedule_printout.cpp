@@ -3,6 +3,7 @@
 #include "base/format_mask.h"
 #include "base/money.h"
 #include "print/page_frame.h"
+#include "tables/schedule_engine.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ public:
     }
 
 private:
-    bool mortgage() const { return m_state.TableKind == 1; }
+    bool mortgage() const { return m_state.TableKind == kTableKindMortgage; }
 
     void separator() {
         m_device.printAt(2, kSeparator);
@@ -103,9 +104,12 @@ private:
 
     // The amount of a result label, or the mark of one too wide to show, as the label shows.
     QString labelAmount(const QString& label) const {
-        if (label.trimmed() == kAmountOverflowText)
-            return kAmountOverflowText.toString();
-        return money(captionNumber(label, m_state.CurrencySymbol), Mask::Amount);
+        const QString shown = label.trimmed();
+        const QString amount =
+            shown == kAmountOverflowText
+                ? shown
+                : FormatMask(captionNumber(label, m_state.CurrencySymbol), Mask::Amount);
+        return AmountWithSymbol(m_state.CurrencySymbol, amount);
     }
 
     void printTitleInputsAndResults() {
@@ -184,7 +188,8 @@ private:
     void printTotals() {
         m_device.printAt(2, QStringLiteral("Total:"));
         for (std::size_t c = 0; c < m_cells.totals.size(); ++c)
-            printAmount(m_device, kTotals[c], m_state.CurrencySymbol + m_cells.totals[c]);
+            printAmount(m_device, kTotals[c],
+                        AmountWithSymbol(m_state.CurrencySymbol, m_cells.totals[c]));
         m_device.endLine();
     }
 

@@ -1,6 +1,9 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  tables/payment_loop.cpp
   tables/schedule_cells.cpp
   tables/schedule_engine.cpp
+  tables/loan_file_items.cpp
+  tables/loan_state.cpp
   tables/schedule_file.cpp
   tables/schedule_printout.cpp
   tables/tables_help_text.cpp

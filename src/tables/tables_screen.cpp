@@ -4,14 +4,14 @@
 #include "base/file_kinds.h"
 #include "base/format_mask.h"
 #include "base/messages.h"
-#include "dialogs/file_info.h"
+#include "dialogs/data_file_commands.h"
 #include "dialogs/mort_date_input.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/printer_header_input.h"
-#include "finance/frequencies.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
+#include "tables/loan_state.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
@@ -20,6 +20,7 @@
 #include "tables/tables_help_text.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
+#include "widgets/loan_input_panel.h"
 #include "widgets/message_box.h"
 #include "widgets/ms_grid.h"
 #include "widgets/quick_help_panel.h"
@@ -48,7 +49,10 @@ constexpr QStringView kViewNumberCaption = u"&View payment No.";
 
 constexpr float kMortgageYearsLimit = 40.0f;
 constexpr float kLoanMonthsLimit = 480.0f;
-constexpr int16_t kRowsShownOnLoad = 26;
+// An accepted rate stands right-aligned in 14 characters before its percent sign; the loan
+// mode opens with its rate one place further right.
+constexpr int kRateWidth = 14;
+constexpr int kLoanOpeningRateWidth = 15;
 
 // Enter on a focused button presses it, as everywhere on this screen.
 QPushButton* Button(const char* name, QStringView text, QWidget* parent) {
@@ -77,22 +81,24 @@ void MortgageCalc::buildControls() {
     setFont(StandardBoldFont());
 
     // Left column: the inputs from top to bottom, in the order the quick help describes.
+    m_inputs = std::make_unique<LoanInputPanel>(
+        m_state, this, mortgage ? TermUnit::Years : TermUnit::Months, "Comperiod");
+    InPrincipal = m_inputs->principal;
+    InRate = m_inputs->rate;
+    InTerm = m_inputs->term;
+    Comperiod = m_inputs->compounding;
+    FreqPmt = m_inputs->frequency;
     Label1 = NewCaption(
         this, "Label1",
         Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."));
-    InPrincipal = NewEntryBox(this, "InPrincipal");
     Label2 = NewCaption(
         this, "Label2",
         Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."));
-    InRate = NewListBox(this, "InRate", true);
     Label3 = NewCaption(this, "Label3",
                         Mode(mortgage, " Amortization period    in years.",
                              " Payback period of     the loan in months."));
-    InTerm = NewListBox(this, "InTerm", true);
     Label6 = NewCaption(this, "Label6", QStringLiteral(" Interest compound     periods per year."));
-    Comperiod = NewListBox(this, "Comperiod", false);
     Label10 = NewCaption(this, "Label10", QStringLiteral(" Frequency and type   of each payment."));
-    FreqPmt = NewListBox(this, "FreqPmt", false);
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(4);
@@ -276,40 +282,24 @@ void MortgageCalc::applyColours() {
 
 void MortgageCalc::wireEntries() {
     // A term picked from the list discards the additional payments at once.
-    m_term = WireLoanInputs(m_state, {InPrincipal, InRate, InTerm, Comperiod, FreqPmt, MCalc},
-                            {[this] { ClearResults(); }, 14, [this] { acceptTerm(); },
-                             [this] { checkTermLimit(); }, [this] { clearAdditionalPayments(); }});
+    m_inputs->wire(MCalc,
+                   {[this] { ClearResults(); }, kRateWidth, [this] { acceptTerm(); },
+                    [this] { checkTermLimit(); }, [this] { ClearAdditionalPayments(m_state); }});
 }
 
 void MortgageCalc::checkTermLimit() {
-    const double typed = EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol);
     const bool mortgage = isMortgage();
-    const float limit = mortgage ? kMortgageYearsLimit : kLoanMonthsLimit;
-    if (typed <= limit)
+    if (!m_inputs->capTerm(mortgage ? kMortgageYearsLimit : kLoanMonthsLimit,
+                           mortgage ? Msg::YearsLimit40 : Msg::MonthsLimit480))
         return;
-    showMessage(mortgage ? Msg::YearsLimit40 : Msg::MonthsLimit480);
-    InTerm->setEditText(FormatMask(limit, Mask::Whole));
-    m_term->markEdited();
+    m_inputs->termEntry().markEdited();
     m_state.InputChanged = 1;
 }
 
 void MortgageCalc::acceptTerm() {
-    const double typed = EnteredNumber(InTerm->currentText(), m_state.CurrencySymbol);
-    if (isMortgage()) {
-        m_state.LoanInputs[3] = float(typed);
-        InTerm->setEditText(RightAlign(FormatMask(m_state.LoanInputs[3], Mask::Whole), 16));
-    } else {
-        m_state.LoanInputs[3] = float(typed / 12.0);
-        InTerm->setEditText(
-            RightAlign(FormatMask(double(m_state.LoanInputs[3]) * 12.0, Mask::Whole), 16));
-    }
+    m_inputs->acceptTerm();
     // A new term discards the additional payments entered for the old one.
-    clearAdditionalPayments();
-}
-
-void MortgageCalc::clearAdditionalPayments() {
-    m_state.PrePayTable.clear();
-    m_state.PrePayCount = 0;
+    ClearAdditionalPayments(m_state);
 }
 
 void MortgageCalc::loadDefaults() {
@@ -320,57 +310,11 @@ void MortgageCalc::loadDefaults() {
                             : QStringLiteral("Personal Loan Tables"));
 
     // Every visit starts from fresh tables and the defaults of the mode.
-    m_state.Schedule.clear();
-    m_state.YearTotals.clear();
-    m_state.GraphData.clear();
-    m_state.PrePayTable.clear();
-    m_state.PrePayCount = 0;
-    m_state.LoanInputs = {};
-    m_state.ReportText = {};
-
-    m_state.QuickHelpShown = 0;
-    m_state.InputChanged = 0;
-    m_state.ScheduleRowsShown = kRowsShownOnLoad;
+    StartTablesState(m_state, m_state.TableKind);
     InitResultGrid();
-
     Option2->setChecked(true);
     Option2_Click();
-
-    m_state.ViewPaymentDates = 0;
-    ApplyDaysInYearChoice(m_state, kDaysInYearNormal);
-
-    const QString& symbol = m_state.CurrencySymbol;
-    InRate->addItems({QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "),
-                      QStringLiteral("9 "), QStringLiteral("10 ")});
-    if (mortgage) {
-        m_state.LoanInputs[1] = 100000.0;
-        m_state.LoanInputs[2] = 10.125f;
-        m_state.LoanInputs[3] = 25.0f;
-        InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("100,000.00"));
-        InTerm->addItems({QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40")});
-    } else {
-        m_state.LoanInputs[1] = 20000.0;
-        m_state.LoanInputs[2] = 10.125f;
-        m_state.LoanInputs[3] = 4.0f; // 48 months
-        InPrincipal->setText(QStringLiteral("   ") + symbol + QStringLiteral("20,000.00"));
-        InTerm->addItems({QStringLiteral("24"), QStringLiteral("36"), QStringLiteral("48"),
-                          QStringLiteral("60")});
-    }
-    InRate->setCurrentIndex(-1);
-    InRate->setEditText(mortgage ? QStringLiteral("        10.125%")
-                                 : QStringLiteral("         10.125%"));
-    InTerm->setCurrentIndex(-1);
-    InTerm->setEditText(mortgage ? QStringLiteral("            25")
-                                 : QStringLiteral("            48"));
-
-    for (const CompoundingRow& row : CompoundingChoice)
-        Comperiod->addItem(row.text.toString());
-    const int compounding = m_state.DefaultCompounding;
-    Comperiod->setCurrentIndex(compounding >= 1 && compounding <= 4 ? compounding : 0);
-    for (const FrequencyRow& row : FrequencyChoice)
-        FreqPmt->addItem(row.text.toString());
-    FreqPmt->setCurrentIndex(0);
-
+    m_inputs->showOpeningLoan(mortgage ? kRateWidth : kLoanOpeningRateWidth);
     m_state.InputChanged = 0;
 }
 
@@ -453,22 +397,8 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
 }
 
 void MortgageCalc::MExit_Click() {
-    m_state.ShowPayments = 0;
-    m_state.InputChanged = 0;
-    // Release the tables of this visit.
-    m_state.ReportText = {};
-    m_state.LoanInputs = {};
-    m_state.PrePayTable.clear();
-    m_state.GraphData.clear();
-    m_state.YearTotals.clear();
-    m_state.Schedule.clear();
+    ReleaseLoanState(m_state);
     MTextBox->clear();
-    m_state.ScheduleRowCount = 0;
-    m_state.GraphKind = 0;
-    m_state.PrePayLineCount = 0;
-    m_state.ScheduleRowsShown = 0;
-    m_state.PrePayCount = 0;
-    m_state.PrePayMonth = kPrePayMonthFirst;
     m_host.closeScreen(this);
     m_host.showMenu(); // with the caption " Kestrane Menu"
 }
@@ -511,44 +441,42 @@ void MortgageCalc::MGraphs_Click() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-QString& MortgageCalc::rememberedFileName() {
-    return isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName;
+DataFileCommand MortgageCalc::fileCommand() {
+    return {m_state, m_host, this, isMortgage() ? kFileModeMortgage : kFileModeLoan,
+            isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName};
 }
 
 void MortgageCalc::MLoadFile_Click() {
-    HiddenScreen hidden(m_host, this);
-    const std::optional<QString> path =
-        ChooseDataFile(m_state, m_state.TableKind, rememberedFileName(), false, this);
-    if (path) {
-        // The file is read whole before anything changes: a file that fails leaves the
-        // screen as it was.
-        std::optional<ScheduleFileRecord> record;
-        {
-            WaitCursor hourglass;
-            record = OpenScheduleFile(*path);
-        }
-        if (!record) {
-            rememberedFileName().clear();
-            showMessage(Msg::FileNotFound);
-        } else {
-            showRecord(*record);
-            rememberedFileName() = m_state.ChosenFileName;
-            MCalc_Click();
-        }
+    // An opened file is calculated at once.
+    RunOpenCommand(
+        fileCommand(), [this](const QString& path) { return readAndShow(path); },
+        [this] { MCalc_Click(); });
+}
+
+void MortgageCalc::openDataFile(const QString& path) {
+    RunOpenCommand(
+        fileCommand(), path, [this](const QString& file) { return readAndShow(file); },
+        [this] { MCalc_Click(); });
+}
+
+bool MortgageCalc::readAndShow(const QString& path) {
+    // The file is read whole before anything changes: a file that fails leaves the screen as
+    // it was.
+    std::optional<ScheduleFileRecord> record;
+    {
+        WaitCursor hourglass;
+        record = OpenScheduleFile(path);
     }
-    m_state.FileDialogMode = kFileModeIdle;
+    if (record)
+        showRecord(*record);
+    return record.has_value();
 }
 
 void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
     ApplyScheduleFileRecord(m_state, record);
-    const auto& inputs = m_state.LoanInputs;
-    InPrincipal->setText(CurrencyText(m_state.CurrencySymbol, inputs[1], Mask::Amount, 16));
-    InRate->setEditText(RightAlign(FormatMask(inputs[2], Mask::Rate), 14) + QStringLiteral("%"));
-    // Personal loans are held in years and shown in months.
-    const float term = isMortgage() ? float(inputs[3]) : float(inputs[3] * 12.0f);
-    InTerm->setEditText(RightAlign(FormatMask(term, Mask::Whole), 16));
-    Comperiod->setCurrentText(record.compoundingText);
-    FreqPmt->setCurrentText(record.frequencyText);
+    // The rate as the printout shows it, from the stored value.
+    m_inputs->showLoan(FormatMask(m_state.LoanInputs[2], Mask::Rate), record.compoundingText,
+                       record.frequencyText);
     MDateNumber->setText(m_state.ViewPaymentDates == 1 ? kViewNumberCaption.toString()
                                                        : kViewDateCaption.toString());
     if (m_state.ShowPayments == kShowAnnual)
@@ -558,25 +486,12 @@ void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
 }
 
 void MortgageCalc::MSaveFile_Click() {
-    HiddenScreen hidden(m_host, this);
-    if (m_state.ScheduleRowCount == 0) {
-        showMessage(Msg::NoRecordsToSave);
-    } else if (const std::optional<QString> path =
-                   ChooseDataFile(m_state, m_state.TableKind, rememberedFileName(), true, this);
-               path && !m_state.ChosenFileName.isEmpty()) {
-        const ScheduleFileRecord record =
-            ScheduleFileRecordFromState(m_state, Comperiod->currentText(), FreqPmt->currentText());
-        bool saved = false;
-        {
-            WaitCursor hourglass;
-            saved = IsPlainFileName(m_state.ChosenFileName) && SaveScheduleFile(*path, record);
-        }
-        if (saved)
-            rememberedFileName() = m_state.ChosenFileName;
-        else
-            showMessage(Msg::BadScheduleFileName);
-    }
-    m_state.FileDialogMode = kFileModeIdle;
+    RunSaveCommand(fileCommand(), m_state.ScheduleRowCount == 0, Msg::BadScheduleFileName,
+                   [this](const QString& path) {
+                       return SaveScheduleFile(
+                           path, ScheduleFileRecordFromState(m_state, Comperiod->currentText(),
+                                                             FreqPmt->currentText()));
+                   });
 }
 
 void MortgageCalc::MDateNumber_Click() {

@@ -7,7 +7,10 @@
 #include "base/program_state.h"
 #include "tables/schedule_cells.h"
 
+#include "widgets/calculator_screen.h"
+
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,12 +23,13 @@ class QPushButton;
 class QRadioButton;
 class ScreenHost;
 class MsGrid;
-class EntryBehaviour;
+class LoanInputPanel;
 class TextDevice;
 class QuickHelpPanel;
+struct DataFileCommand;
 struct ScheduleFileRecord;
 
-class MortgageCalc : public QWidget {
+class MortgageCalc : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
     MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -41,6 +45,11 @@ public:
     // recalculates) can call them as the user would.
     void MCalc_Click();
     void MExit_Click();
+
+    // The shell's requests: leave as the exit button does; open a file handed over by the desktop
+    // as Open does once the chooser has given it.
+    void leaveScreen() override { MExit_Click(); }
+    void openDataFile(const QString& path) override;
     void MHelp_Click();
     void MPrinter_Click();
     void MGraphs_Click();
@@ -56,25 +65,27 @@ public:
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
 private:
+    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
+    // nothing, when it does not read.
+    bool readAndShow(const QString& path);
     void buildControls();
     void applyColours();
     void wireEntries();
     void loadDefaults();
     void checkTermLimit();
     void acceptTerm();
-    void clearAdditionalPayments();
     void showMessage(int16_t code);
     // Runs the engine and shows its result; the messages to show when it failed.
     std::vector<int16_t> computeAndShow();
-    bool isMortgage() const { return m_state.TableKind == 1; }
-    // LastMortgageFileName or LastLoanFileName, by the screen's kind.
-    QString& rememberedFileName();
+    bool isMortgage() const { return m_state.TableKind == kTableKindMortgage; }
+    // Schedule files of the screen's kind, with LastMortgageFileName or LastLoanFileName.
+    DataFileCommand fileCommand();
     // Puts an opened file's inputs and options on the screen, as the user would have chosen.
     void showRecord(const ScheduleFileRecord& record);
 
     ProgramState& m_state;
     ScreenHost& m_host;
-    EntryBehaviour* m_term = nullptr;
+    std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
     std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout

@@ -1,6 +1,5 @@
 #include "widgets/entry_behaviour.h"
 
-#include "base/format_mask.h"
 #include "base/money.h"
 
 #include <QAbstractButton>
@@ -30,10 +29,11 @@ bool isEnter(int qtKey) {
     return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
 }
 
-// Focus moving to the box's own drop-down list or to another application is not leaving
-// the box; neither is a modal box taking the window's focus while a handler runs.
-bool isLeaving(const QFocusEvent* e) {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+// Whether a focus change moves between the window's controls. Focus moving to the box's own
+// drop-down list or to another application is not leaving the box, nor is a modal box taking
+// the window's focus while a handler runs; the focus coming back from them is no entering.
+bool movesBetweenControls(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 // An Alt or Meta combination with a character that no access key took. It is no typing:
@@ -188,12 +188,34 @@ bool KeyBehaviour::commonKey(const QKeyEvent* e) {
     return false;
 }
 
+bool FocusEntry::focusIn(Qt::FocusReason reason) {
+    const bool enters = !m_holdsFocus || movesBetweenControls(reason);
+    m_holdsFocus = true;
+    return enters;
+}
+
+void FocusEntry::focusOut(Qt::FocusReason reason) {
+    if (movesBetweenControls(reason))
+        m_holdsFocus = false;
+}
+
+// ---------------------------------------------------------------------------------------
+
 // Without an operation of the screen (the dialogs) only the flag is set.
 void KeyBehaviour::runInputChanged() {
     if (m_inputChanged)
         m_inputChanged();
     else
         m_state.InputChanged = 1;
+}
+
+void KeyBehaviour::followFocus(const QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (m_focus.focusIn(static_cast<const QFocusEvent*>(event)->reason()))
+            m_awaitsFirstKey = true;
+    } else if (event->type() == QEvent::FocusOut) {
+        m_focus.focusOut(static_cast<const QFocusEvent*>(event)->reason());
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -210,10 +232,12 @@ EntryBehaviour::EntryBehaviour(ProgramState& state, QComboBox* box, KeyFilter fi
     // Enter must never add the typed text to the list.
     box->setInsertPolicy(QComboBox::NoInsert);
     m_edit = box->lineEdit();
-    // Picking a list entry is a change that leaving the box accepts.
+    // Picking a list entry is a change that leaving the box accepts. The picked text is a
+    // whole entry: a key typed next replaces it rather than adding to it.
     connect(box, &QComboBox::activated, this, [this] {
         runInputChanged();
         markEdited();
+        awaitFirstKey();
     });
     attach();
 }
@@ -262,6 +286,7 @@ void EntryBehaviour::userEdited() {
         Beep();
     if (result == before)
         return;
+    entryBegun();
     if (m_state.InputChanged == 0)
         runInputChanged();
     markEdited();
@@ -279,11 +304,12 @@ bool EntryBehaviour::withinLimits(const QString& text) const {
 bool EntryBehaviour::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_widget)
         return false;
+    followFocus(event);
     switch (event->type()) {
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn: gotFocus(); break;
     case QEvent::FocusOut:
-        if (isLeaving(static_cast<QFocusEvent*>(event)))
+        if (movesBetweenControls(static_cast<QFocusEvent*>(event)->reason()))
             lostFocus();
         break;
     default: break;
@@ -296,6 +322,7 @@ bool EntryBehaviour::keyPress(QKeyEvent* e) {
         return true;
     if (e->key() == Qt::Key_Delete) {
         // The Delete key deletes as usual and marks the box changed.
+        entryBegun();
         runInputChanged();
         markEdited();
         return false;
@@ -308,14 +335,17 @@ bool EntryBehaviour::keyPress(QKeyEvent* e) {
         admitted = DigitKeyFilter(code);
     else if (m_filter == KeyFilter::Number)
         admitted = NumberKeyFilter(code);
-    // The first key into an accepted box replaces its whole text, even when it is refused.
-    if (m_state.InputChanged == 0) {
-        m_edit->clear();
-        runInputChanged();
-        markEdited();
-    }
+    // A refused key leaves the box as it was, still awaiting its first key.
     if (admitted == 0)
         return true;
+    // The first key after the focus entered the box replaces its whole text, whatever was
+    // changed elsewhere before: a value is typed anew, never added to the old one.
+    if (awaitsFirstKey()) {
+        entryBegun();
+        m_edit->clear();
+        if (m_state.InputChanged == 0)
+            runInputChanged();
+    }
     markEdited();
     return false;
 }
@@ -374,7 +404,8 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
         runInputChanged();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && isLeaving(static_cast<QFocusEvent*>(event))) {
+    if (event->type() == QEvent::FocusOut &&
+        movesBetweenControls(static_cast<QFocusEvent*>(event)->reason())) {
         if (m_leaving || !m_leave || !m_box->isVisible() || m_state.InputChanged != 1)
             return false;
         QScopedValueRollback guard(m_leaving, true);
@@ -382,46 +413,4 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
         m_state.InputChanged = 0;
     }
     return false;
-}
-
-EntryBehaviour* WireLoanInputs(ProgramState& state, const LoanInputBoxes& boxes,
-                               const LoanInputOperations& operations) {
-    auto* principal = new EntryBehaviour(state, boxes.principal, KeyFilter::Number);
-    principal->setNextControl(boxes.rate);
-    principal->setSelectAllOnFocus(true);
-    principal->setInputChangedOperation(operations.changed);
-    principal->setAcceptOperation([&state, box = boxes.principal] {
-        const double amount = EnteredNumber(box->text(), state.CurrencySymbol);
-        state.LoanInputs[1] = amount;
-        box->setText(CurrencyText(state.CurrencySymbol, amount, Mask::Amount, 16));
-    });
-    principal->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
-
-    auto* rate = new EntryBehaviour(state, boxes.rate, KeyFilter::Number);
-    rate->setNextControl(boxes.term);
-    rate->setInputChangedOperation(operations.changed);
-    rate->setAcceptOperation([&state, box = boxes.rate, width = operations.rateWidth] {
-        const float percent = float(EnteredNumber(box->currentText(), state.CurrencySymbol));
-        state.LoanInputs[2] = percent;
-        box->setEditText(RightAlign(FormatMask(percent, Mask::Rate), width) + u'%');
-    });
-
-    auto* term = new EntryBehaviour(state, boxes.term, KeyFilter::Digits);
-    term->setNextControl(boxes.compounding);
-    term->setInputChangedOperation(operations.changed);
-    term->setLimitCheck(operations.checkTerm);
-    term->setAcceptOperation(operations.acceptTerm);
-    QObject::connect(boxes.term, &QComboBox::activated, term,
-                     [picked = operations.termPicked] { picked(); });
-
-    auto* compounding = new ChoiceBehaviour(state, boxes.compounding);
-    compounding->setNextControl(boxes.frequency);
-    compounding->setInputChangedOperation(operations.changed);
-    auto* frequency = new ChoiceBehaviour(state, boxes.frequency);
-    frequency->setNextControl(boxes.after);
-    frequency->setInputChangedOperation(operations.changed);
-
-    for (QComboBox* box : {boxes.rate, boxes.term})
-        box->setCompleter(nullptr);
-    return term;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The typing-and-accepting cycle shared by every numeric input box: the first key empties an
-// accepted box and runs the screen's input-changed operation, refused keys beep, Enter moves
-// on, leaving a changed box accepts it. Attaches to a QLineEdit or an editable QComboBox;
-// the screen supplies what "changed" and "accept" mean for it. Widgets and ProgramState only.
-// The first box also makes every button's access key move the focus before it presses the
-// button, as a click does, so a changed box is accepted before the button's handler runs.
+// The typing-and-accepting cycle shared by every numeric input box: the first key typed after
+// the focus enters a box replaces its text and runs the screen's input-changed operation,
+// refused keys beep and change nothing, Enter moves on, leaving a changed box accepts it.
+// Attaches to a QLineEdit or an editable QComboBox; the screen supplies what "changed" and
+// "accept" mean for it. Widgets and ProgramState only. The first box also makes every
+// button's access key move the focus before it presses the button, as a click does, so a
+// changed box is accepted before the button's handler runs.
 
 #include "base/program_state.h"
 
@@ -37,12 +38,31 @@ void SetBeepHook(std::function<void()> hook);
 
 enum class KeyFilter { None, Digits, Number };
 
+// Whether the focus arriving at a box enters it, so that the next typed key starts a new
+// entry. The focus coming back to a box it never left (from the box's own list, another
+// application or a message box) does not enter it: typing goes on where it was. A box given
+// the focus while a message box was up gets it only when that closes, and is entered then.
+class FocusEntry {
+public:
+    // The box got the focus; true when that enters it.
+    bool focusIn(Qt::FocusReason reason);
+    void focusOut(Qt::FocusReason reason);
+
+private:
+    bool m_holdsFocus = false; // the box had the focus and has not left it since
+};
+
 // What every yellow box does before its own handling of a key: Enter moves the focus on, and
 // an Alt or Meta key that no access key took beeps. Holds the screen's input-changed
 // operation. The behaviour is a child of the box it watches and lives as long as it.
 class KeyBehaviour : public QObject {
     Q_OBJECT
 public:
+    // True from the focus entering the box until the user's first change in it: the next
+    // typed key starts a new entry. Each box keeps its own; what happens in other boxes and
+    // lists (which the screen's single InputChanged flag records) does not touch it.
+    bool awaitsFirstKey() const { return m_awaitsFirstKey; }
+
     // Where Enter moves the focus; nullptr discards Enter.
     void setNextControl(QWidget* next) { m_next = next; }
     // The screen's input-changed operation (blank the results, set InputChanged to 1).
@@ -55,6 +75,11 @@ protected:
     // Enter and unmatched Alt or Meta keys; true when the key was taken here.
     bool commonKey(const QKeyEvent* key);
     void runInputChanged();
+    // Follows the box's focus events: entering the box makes it await its first key.
+    void followFocus(const QEvent* event);
+    // The user changed the box: later keys edit the entry instead of replacing it.
+    void entryBegun() { m_awaitsFirstKey = false; }
+    void awaitFirstKey() { m_awaitsFirstKey = true; }
 
     ProgramState& m_state;
     QPointer<QWidget> m_next;
@@ -63,6 +88,8 @@ protected:
 
 private:
     std::function<void()> m_inputChanged;
+    FocusEntry m_focus;
+    bool m_awaitsFirstKey = false;
 };
 
 class EntryBehaviour : public KeyBehaviour {
@@ -73,8 +100,8 @@ public:
 
     // Select the whole text when the box gets the focus, so that typing replaces it.
     void setSelectAllOnFocus(bool on) { m_selectAllOnFocus = on; }
-    // The input-changed operation runs on the first key into an accepted box, on the Delete
-    // key and on a list pick.
+    // The input-changed operation runs, while InputChanged is 0, on the first admitted key or
+    // other change the user makes; always on the Delete key and on a list pick.
     // Runs at every leaving, changed or not, before accepting (term limits). When it puts a
     // value into the box that must be accepted, it calls markEdited() and sets InputChanged.
     void setLimitCheck(std::function<void()> check) { m_limitCheck = std::move(check); }
@@ -145,31 +172,3 @@ private:
     QPointer<QComboBox> m_box;
     std::function<void()> m_leave;
 };
-
-// The loan inputs both loan calculators take, in their order: the principal, rate and term
-// boxes, then the compounding and payment-frequency lists. Each leads on to the next, and the
-// last to `after`.
-struct LoanInputBoxes {
-    QLineEdit* principal;
-    QComboBox* rate;
-    QComboBox* term;
-    QComboBox* compounding;
-    QComboBox* frequency;
-    QWidget* after;
-};
-
-// What the screen does with them. An accepted principal and rate are kept in LoanInputs and
-// shown formatted; the rate right-aligned in `rateWidth` characters before its percent sign.
-struct LoanInputOperations {
-    std::function<void()> changed; // any of them changed
-    int rateWidth;
-    std::function<void()> acceptTerm;
-    std::function<void()> checkTerm;  // the term's limit check
-    std::function<void()> termPicked; // a term picked from the list, after `changed`
-};
-
-// Wires the loan inputs: entry behaviour on the boxes (amounts limited as every amount box),
-// choice behaviour on the lists, and no completion from the lists in the rate and term boxes,
-// so that typed digits stay as typed. Returns the term box's behaviour.
-EntryBehaviour* WireLoanInputs(ProgramState& state, const LoanInputBoxes& boxes,
-                               const LoanInputOperations& operations);

@@ -5,12 +5,15 @@
 #include "widgets/screen_parts.h"
 #include "widgets/window_placement.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // Sizes and offsets from the main window's top-left corner, in twips.
@@ -49,14 +52,14 @@ void AMsgbox::AMsgExit_Click() {
     accept();
 }
 
-AllYesNo::AllYesNo(ProgramState& state, QWidget* parent)
+AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
     : QDialog(parent, ModalDialogFlags), m_state(state) {
     setObjectName(QStringLiteral("AllYesNo"));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));
     const QFont bold = StandardBoldFont();
 
-    Label1 = new QLabel(QuestionText(state.PromptKind), this);
+    Label1 = new QLabel(QuestionText(state.PromptKind, subject), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::Box);
     Label1->setFont(bold);
@@ -81,6 +84,21 @@ AllYesNo::AllYesNo(ProgramState& state, QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(Label1, 1);
     layout->addLayout(buttons);
+
+    // The design's size holds the design's questions. A question naming a file grows the
+    // prompt until the longest word of it shows and every line fits, so a name is never cut.
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (const QString& word : Label1->text().split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    // Room for the margins, the frame and the leading blank of the texts.
+    const int sideRoom = 2 * (4 + Label1->frameWidth() + 2) + metrics.horizontalAdvance(u' ');
+    int w = std::max(width(), widest + sideRoom);
+    if (const QScreen* shown = screen())
+        w = std::min(w, shown->availableGeometry().width() * 3 / 4);
+    w = std::max(w, width());
+    const int h = std::max(height(), layout->totalHeightForWidth(w));
+    setFixedSize(w, h);
 }
 
 void AllYesNo::AllYes_Click() {
@@ -115,9 +133,10 @@ void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainW
     RunModal(box);
 }
 
-bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow) {
+bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow,
+              const QString& subject) {
     state.PromptKind = kind;
-    auto* prompt = new AllYesNo(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    auto* prompt = new AllYesNo(state, DialogParentFor(anyWidgetOfTheMainWindow), subject);
     PlaceBelowMainWindowCorner(prompt, anyWidgetOfTheMainWindow, YesNoDown, YesNoRight);
     // Escape (the only way out besides the buttons) counts as No.
     if (RunModal(prompt) != QDialog::Accepted)

@@ -27,11 +27,11 @@ public:
 };
 
 // Built anew for every question; reads PromptKind when it is built and writes the answer
-// (6 Yes, 0 No) into it.
+// (6 Yes, 0 No) into it. `subject` is what a question names (a file), if it names one.
 class AllYesNo : public QDialog {
     Q_OBJECT
 public:
-    AllYesNo(ProgramState& state, QWidget* parent);
+    AllYesNo(ProgramState& state, QWidget* parent, const QString& subject = {});
 
     QLabel* Label1 = nullptr;
     QPushButton* AllYes = nullptr;
@@ -59,6 +59,8 @@ void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 // `anyWidgetOfTheMainWindow` places the box (any widget of the calling screen or dialog).
 void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainWindow);
 
-// Sets PromptKind to `kind`, asks the question and returns true for Yes. Afterwards
-// PromptKind holds 6 for Yes and 0 for every other way the prompt closed.
-bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow);
+// Sets PromptKind to `kind`, asks the question (about `subject`, for a question that names
+// something) and returns true for Yes. Afterwards PromptKind holds 6 for Yes and 0 for every
+// other way the prompt closed.
+bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow,
+              const QString& subject = {});

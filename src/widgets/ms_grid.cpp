@@ -181,12 +181,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         QTableView::focusInEvent(e);
         if (m_owner)
-            emit m_owner->gotFocus();
+            emit m_owner->gotFocus(e->reason());
     }
     void focusOutEvent(QFocusEvent* e) override {
         QTableView::focusOutEvent(e);
         if (m_owner)
-            emit m_owner->lostFocus();
+            emit m_owner->lostFocus(e->reason());
     }
 
 private:

@@ -112,8 +112,8 @@ public:
 signals:
     // The user or the program moved the current cell (row 0 is the heading row).
     void currentCellMoved(int row, int col);
-    void gotFocus();
-    void lostFocus();
+    void gotFocus(Qt::FocusReason reason);
+    void lostFocus(Qt::FocusReason reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
+#include "widgets/paste_guard.h"
 #include "widgets/screen_parts.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@ QuickHelpPanel::QuickHelpPanel(ProgramState& state, const Setup& setup)
     m_text->hide();
     SetBackground(m_text, Look::Cyan);
     SetReaderName(m_text, QStringLiteral("Quick help"));
+    GuardPasteAndDrop(m_text);
     if (m_keys == Keys::ReadOnly) {
         m_text->setReadOnly(true);
         m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 #include "base/format_mask.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/ms_grid.h"
+#include "widgets/paste_guard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -174,12 +175,15 @@ QLineEdit* NewEntryBox(QWidget* parent, const char* name, Qt::Alignment alignmen
     box->setAlignment(alignment);
     SetBackground(box, Look::Yellow);
     NameAfterLastCaption(box);
+    GuardPasteAndDrop(box);
     return box;
 }
 
 QComboBox* NewListBox(QWidget* parent, const char* name, bool editable) {
     auto* box = named(new QComboBox(parent), name);
     box->setEditable(editable);
+    if (editable)
+        GuardPasteAndDrop(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
     SetBackground(box, Look::Yellow);

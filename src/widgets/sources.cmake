@@ -7,6 +7,8 @@ list(APPEND KESTRANE_UI_SOURCES
   widgets/window_placement.cpp
   widgets/message_box.cpp
   widgets/entry_behaviour.cpp
+  widgets/loan_input_panel.cpp
   widgets/fixed_dialog.cpp
   widgets/focus_frame.cpp
+  widgets/paste_guard.cpp
 )

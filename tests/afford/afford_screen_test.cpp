@@ -3,11 +3,9 @@
 #include "afford/afford_screen.h"
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
-#include "app/app_start.h"
-#include "app/main_window.h"
-#include "app/menu_main.h"
-#include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "support/test_window.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
 
@@ -20,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
@@ -34,12 +33,14 @@ const QString kTooSmall =
 const QString kMissing =
     QStringLiteral("Check for a missing entry in yellow input boxes and replace it.");
 
-class AffordScreenTest : public ::testing::Test {
+class AffordScreenTest : public ::testing::Test, public ScreenDriver {
 protected:
     void SetUp() override {
         SetBeepHook([this] { ++beeps; });
-        main = std::make_unique<MDIContainer>();
-        main->state().CurrencySymbol = QStringLiteral("$");
+        main = NewTestWindow();
+        // The size the window opens at on the test screen, smaller than the first size: the
+        // results must show whole there too.
+        main->resize(DefaultMainWindowSize(QGuiApplication::primaryScreen()->availableSize()));
     }
     void TearDown() override {
         main.reset();
@@ -49,36 +50,17 @@ protected:
     void open() {
         screen = new MortFindFactor(main->state(), *main);
         main->showScreen(screen);
-        main->show();
+        attach(main.get(), screen);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     }
 
-    template <typename T = QLineEdit> T* control(const char* name) const {
-        return ChildNamed<T>(screen, QString::fromLatin1(name));
-    }
-    QLineEdit* principal() const { return control("MFInPrincipal"); }
-    QLineEdit* rate() const { return control("MFInRate"); }
-    QLineEdit* years() const { return control("MFInTerm"); }
-    QLineEdit* payment() const { return control("MFInMthPayment"); }
-    QString total() const { return control<QLabel>("TotalPmts")->text(); }
-    QPlainTextEdit* msgText() const { return control<QPlainTextEdit>("MsgText"); }
-
-    void focus(QWidget* w) {
-        w->setFocus(Qt::TabFocusReason);
-        QCoreApplication::processEvents();
-    }
-    // Types into a box and presses Enter, which moves on and so accepts the entry.
-    void enter(QLineEdit* box, const QString& typed) {
-        focus(box);
-        QTest::keyClicks(box, typed);
-        QTest::keyClick(box, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-    void click(const char* name) {
-        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    QLineEdit* principal() { return find<QLineEdit>("MFInPrincipal"); }
+    QLineEdit* rate() { return find<QLineEdit>("MFInRate"); }
+    QLineEdit* years() { return find<QLineEdit>("MFInTerm"); }
+    QLineEdit* payment() { return find<QLineEdit>("MFInMthPayment"); }
+    QString total() { return find<QLabel>("TotalPmts")->text(); }
+    QPlainTextEdit* msgText() { return find<QPlainTextEdit>("MsgText"); }
     static QColor background(QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
     std::unique_ptr<MDIContainer> main;
@@ -100,7 +82,7 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         // A two-letter symbol fills the total's 12 characters exactly.
         {"DM", 0, "      Monthly", "   DM100,000.00", "        DM675.21", "DM102,562.14"},
         {"$", 4, "       Annual", "   $100,000.00", "         $663.63", "  $99,089.91"},
-        {"$", 2, "    Quarterly", "   $100,000.00", "         $671.95", " $101,585.54"},
+        {"$", 2, "    Quarterly", "   $100,000.00", "         $673.03", " $101,908.51"},
         {"$", 9, "      Monthly", "   $100,000.00", "         $675.21", " $102,562.14"},
     };
     for (const Case& c : cases) {
@@ -110,7 +92,7 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         main->state().InputChanged = 1;
         main->state().QuickHelpShown = 1;
         open();
-        auto* list = control<QComboBox>("MFCompPeriod");
+        auto* list = find<QComboBox>("MFCompPeriod");
         EXPECT_EQ(list->currentText(), QString::fromLatin1(c.compounding));
         EXPECT_EQ(list->count(), 5);
         EXPECT_EQ(principal()->text(), QString::fromLatin1(c.principal));
@@ -138,8 +120,8 @@ TEST_F(AffordScreenTest, YearsForAPaymentOf1000) {
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
     EXPECT_EQ(total(), QStringLiteral(" $102,562.14"));
 
-    enter(payment(), QStringLiteral("1000"));
-    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>("MFCalc"));
+    enter("MFInMthPayment", QStringLiteral("1000"));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("MFCalc"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $1,000.00"));
     EXPECT_EQ(years()->text(), QStringLiteral("           12.03"));
     EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
@@ -149,7 +131,7 @@ TEST_F(AffordScreenTest, YearsForAPaymentOf1000) {
 TEST_F(AffordScreenTest, FortyFiveYearsShowsMessage5AndUses40) {
     open();
     ModalWatcher watcher;
-    enter(years(), QStringLiteral("45"));
+    enter("MFInTerm", QStringLiteral("45"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }));
     EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
     EXPECT_EQ(years()->text(), QStringLiteral("              40"));
@@ -182,11 +164,11 @@ TEST_F(AffordScreenTest, FailuresShowTheirTextAndEmptyTheTotal) {
         SCOPED_TRACE(c.name);
         open();
         click(c.option);
-        enter(control(c.box), c.typed);
+        enter(c.box, c.typed);
         EXPECT_TRUE(msgText()->isVisible());
         EXPECT_EQ(msgText()->toPlainText(), c.text);
         EXPECT_EQ(total(), QString());
-        EXPECT_EQ(control(c.emptied)->text(), QString());
+        EXPECT_EQ(find<QLineEdit>(c.emptied)->text(), QString());
         if (c.text == kTooSmall) {
             EXPECT_EQ(QApplication::focusWidget(), payment());
         }
@@ -197,7 +179,7 @@ TEST_F(AffordScreenTest, FailuresShowTheirTextAndEmptyTheTotal) {
 TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
     open();
     click("MFTermOpt");
-    enter(payment(), QStringLiteral("500"));
+    enter("MFInMthPayment", QStringLiteral("500"));
     ASSERT_TRUE(msgText()->isVisible());
     QTest::keyClicks(payment(), QStringLiteral("1000"));
     click("MFCalc");
@@ -206,13 +188,14 @@ TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
     EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
 }
 
-TEST_F(AffordScreenTest, FirstKeyEmptiesTheBoxEvenWhenRefused) {
+TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesIt) {
     open();
-    focus(principal());
+    focusOn("MFInPrincipal");
+    const QString shown = principal()->text();
     QTest::keyClick(principal(), Qt::Key_A);
-    EXPECT_EQ(principal()->text(), QString());
+    EXPECT_EQ(principal()->text(), shown);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(main->state().InputChanged, 1);
+    EXPECT_EQ(main->state().InputChanged, 0);
     // Unlike the other calculators this screen blanks no results while typing.
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
 
@@ -227,14 +210,14 @@ TEST_F(AffordScreenTest, FirstKeyEmptiesTheBoxEvenWhenRefused) {
     EXPECT_EQ(main->state().InputChanged, 0);
 
     // The years box takes digits only.
-    focus(years());
+    focusOn("MFInTerm");
     QTest::keyClicks(years(), QStringLiteral("2.5"));
     EXPECT_EQ(years()->text(), QStringLiteral("25"));
 }
 
 TEST_F(AffordScreenTest, ATotalOfAMillionShowsWhole) {
     open();
-    enter(principal(), QStringLiteral("1000000"));
+    enter("MFInPrincipal", QStringLiteral("1000000"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $6,752.07"));
     EXPECT_EQ(total(), QStringLiteral("$1,025,621.44"));
 }
@@ -242,7 +225,7 @@ TEST_F(AffordScreenTest, ATotalOfAMillionShowsWhole) {
 // Every cent typed is kept: a 32-bit principal would show 654,321.40 and compute with .375.
 TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
     open();
-    enter(principal(), QStringLiteral("654321.37"));
+    enter("MFInPrincipal", QStringLiteral("654321.37"));
     EXPECT_EQ(principal()->text(), QStringLiteral("     $654,321.37"));
     EXPECT_EQ(main->state().LoanInputs[1], 0.0); // this screen keeps its own values
     AffordValues expected{654321.37, 6.5, 25.0, 0.0};
@@ -252,8 +235,7 @@ TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
 
 TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     open();
-    auto* list = control<QComboBox>("MFCompPeriod");
-    focus(list);
+    auto* list = qobject_cast<QComboBox*>(focusOn("MFCompPeriod"));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->currentText(), QStringLiteral("    Quarterly"));
@@ -265,14 +247,14 @@ TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), principal());
-    EXPECT_EQ(payment()->text(), QStringLiteral("         $671.95"));
+    EXPECT_EQ(payment()->text(), QStringLiteral("         $673.03"));
     EXPECT_EQ(main->state().InputChanged, 0);
 }
 
 TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation) {
     open();
-    auto* help = control<QPushButton>("MFHelp");
-    auto* panel = control<QPlainTextEdit>("MFTextBox");
+    auto* help = find<QPushButton>("MFHelp");
+    auto* panel = find<QPlainTextEdit>("MFTextBox");
     EXPECT_FALSE(panel->isVisible());
     click("MFHelp");
     EXPECT_TRUE(panel->isVisible());
@@ -281,7 +263,7 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
     EXPECT_TRUE(panel->toPlainText().startsWith(QStringLiteral("Calculations are automatic")));
     EXPECT_EQ(panel->toPlainText().split(u'\n').size(), 11);
 
-    focus(rate());
+    focusOn("MFInRate");
     QTest::keyClick(rate(), Qt::Key_7);
     EXPECT_TRUE(panel->isVisible());
     QTest::keyClick(rate(), Qt::Key_Return);
@@ -302,17 +284,14 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
 }
 
 TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
-    auto* menu = new MenuMain(*main);
-    RegisterCalculators(*menu);
-    main->setMenu(menu);
-    main->showMenu();
-    main->show();
+    MenuMain* menu = &ShowTestMenu(*main);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     ASSERT_TRUE(menu->MFindFactor->isEnabled());
     QTest::mouseClick(menu->MFindFactor, Qt::LeftButton);
     screen = main->findChild<MortFindFactor*>();
     ASSERT_NE(screen, nullptr);
+    attach(main.get(), screen);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Mortgage Affordability"));
@@ -331,7 +310,7 @@ TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
 // What a box shows is what is computed: pasted years keep the digits typing would keep.
 TEST_F(AffordScreenTest, PastedYearsShowWhatIsComputed) {
     open();
-    focus(years());
+    focusOn("MFInTerm");
     QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
     QTest::keyClick(years(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(years(), Qt::Key_V, Qt::ControlModifier);
@@ -348,7 +327,7 @@ TEST_F(AffordScreenTest, PastedYearsShowWhatIsComputed) {
 // A principal changed in place still holds its symbol and commas; it reads as it shows.
 TEST_F(AffordScreenTest, APrincipalEditedInPlaceReadsWithoutItsFormatting) {
     open();
-    focus(principal());
+    focusOn("MFInPrincipal");
     QTest::keyClick(principal(), Qt::Key_End);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(principal(), Qt::Key_Left);
@@ -374,7 +353,7 @@ TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow)
         SCOPED_TRACE(c.box);
         open();
         click(c.option);
-        enter(control(c.box), QString::fromLatin1(c.typed));
+        enter(c.box, QString::fromLatin1(c.typed));
         ASSERT_TRUE(msgText()->isVisible());
         QTextCursor end(msgText()->document());
         end.movePosition(QTextCursor::End);
@@ -388,8 +367,8 @@ TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow)
     main->resize(1280, 1024);
     QCoreApplication::processEvents();
     EXPECT_GT(principal()->x(), boxAt);
-    EXPECT_GT(control<QLabel>("Label7")->geometry().right(), screen->width() * 3 / 4);
-    EXPECT_GT(control<QFrame>("Label5")->geometry().bottom(), 900);
+    EXPECT_GT(find<QLabel>("Label7")->geometry().right(), screen->width() * 3 / 4);
+    EXPECT_GT(find<QFrame>("Label5")->geometry().bottom(), 900);
 }
 
 // Amount boxes take amounts below one billion; a result too wide for any box shows as
@@ -397,20 +376,20 @@ TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow)
 TEST_F(AffordScreenTest, AmountsAreLimitedAndResultsShowWhole) {
     open();
     click("MFPrincipalOpt");
-    focus(payment());
+    focusOn("MFInMthPayment");
     QTest::keyClicks(payment(), QStringLiteral("9999999999"));
     EXPECT_EQ(payment()->text(), QStringLiteral("999999999"));
     EXPECT_EQ(beeps, 1);
     QTest::keyClick(payment(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(principal()->text(), QStringLiteral("           #####"));
-    enter(payment(), QStringLiteral("9999999"));
+    enter("MFInMthPayment", QStringLiteral("9999999"));
     for (QWidget* box : {static_cast<QWidget*>(principal()), static_cast<QWidget*>(payment())}) {
         const QString text = static_cast<QLineEdit*>(box)->text().trimmed();
         EXPECT_LE(box->fontMetrics().horizontalAdvance(text), box->width() - 8)
             << text.toStdString();
     }
-    auto* totalBox = control<QLabel>("TotalPmts");
+    auto* totalBox = find<QLabel>("TotalPmts");
     EXPECT_LE(totalBox->fontMetrics().horizontalAdvance(total().trimmed()),
               totalBox->contentsRect().width());
 }

@@ -6,6 +6,8 @@
 #include "app/menu_main.h"
 #include "base/dates.h"
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "support/test_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@
 
 namespace {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public ::testing::Test, public ScreenDriver {
 protected:
     void SetUp() override { m_oldDir = QDir::currentPath(); }
     void TearDown() override {
@@ -31,12 +33,9 @@ protected:
         f.write(line);
     }
     void start(const QString& programDir) {
-        main = std::make_unique<MDIContainer>();
-        menu = new MenuMain(*main);
-        main->setMenu(menu);
-        menu->Form_Load(programDir);
-        main->showMenu();
-        main->show();
+        main = StartTestProgram(programDir);
+        menu = main->menu();
+        attach(main.get(), menu);
     }
     QTemporaryDir dir;
     std::unique_ptr<MDIContainer> main;
@@ -109,7 +108,7 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
 TEST_F(MenuTest, AboutBoxShowsTheProductLineAndClosesWithOk) {
     start(dir.path());
     ModalWatcher watcher;
-    QTest::mouseClick(menu->About1, Qt::LeftButton);
+    click("About1");
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen()[0].title, QStringLiteral(" Kestrane"));
     EXPECT_TRUE(watcher.seen()[0].text.startsWith(QStringLiteral("       Kestrane v2.40\r\n")));
@@ -127,7 +126,7 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     menu->setHelpFilePath(dir.filePath(QStringLiteral("Kstuse.hlp")));
     {
         ModalWatcher watcher;
-        QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+        click("HowUse");
         ASSERT_EQ(watcher.seen().size(), 1);
         EXPECT_TRUE(watcher.seen()[0].text.contains(QStringLiteral("not available")));
         EXPECT_EQ(menu->helpWindow(), nullptr);
@@ -136,7 +135,7 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html><body><h1>Using Kestrane</h1></body></html>");
     f.close();
-    QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+    click("HowUse");
     ASSERT_NE(menu->helpWindow(), nullptr);
     EXPECT_TRUE(menu->helpWindow()->isVisible());
     EXPECT_TRUE(menu->helpWindow()->toPlainText().contains(QStringLiteral("Using Kestrane")));
@@ -147,14 +146,14 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     ASSERT_TRUE(QFile::remove(menu->helpFilePath()));
     {
         ModalWatcher watcher;
-        QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+        click("HowUse");
         EXPECT_EQ(watcher.seen().size(), 1);
     }
     EXPECT_EQ(menu->helpWindow(), first);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html><body><h1>Using Kestrane</h1></body></html>");
     f.close();
-    QTest::mouseClick(menu->HowUse, Qt::LeftButton);
+    click("HowUse");
     EXPECT_EQ(menu->helpWindow(), first);
     EXPECT_EQ(main->findChildren<HelpWindow*>().size(), 1);
 }

@@ -1,12 +1,13 @@
 // The Personalize screen driven as a user would, from the menu of a program started in a
 // temporary program directory: the settings it shows, the two boxes, Exit writing
 // Personal.Mtg, and what the calculators and a restart make of the saved settings.
-#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "app/personalize_screen.h"
 #include "base/settings.h"
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "support/test_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,7 @@
 
 namespace {
 
-class Personalize : public ::testing::Test {
+class Personalize : public ::testing::Test, public ScreenDriver {
 protected:
     void SetUp() override { m_oldDir = QDir::currentPath(); }
     void TearDown() override {
@@ -43,28 +44,17 @@ protected:
     // Starts the program (a new main window and menu, as a restart) in the temporary directory.
     void start() {
         screen.reset();
-        main = std::make_unique<MDIContainer>();
-        menu = new MenuMain(*main);
-        RegisterCalculators(*menu);
-        main->setMenu(menu);
-        menu->Form_Load(dir.path());
-        main->showMenu();
-        main->show();
+        main = StartTestProgram(dir.path());
+        menu = main->menu();
     }
     ProgramState& state() { return main->state(); }
     // The screen shown without waiting in exec(), so the test can drive it.
     ChangeFnt& open() {
         screen = std::make_unique<ChangeFnt>(state(), main.get());
-        screen->show();
-        QApplication::setActiveWindow(screen.get());
+        showWindow(screen.get());
         return *screen;
     }
-    void typeInto(QLineEdit* box, const QString& keys) {
-        box->setFocus();
-        QTest::keyClicks(box, keys);
-    }
-    void leave(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Tab); }
-    void exitScreen() { QTest::mouseClick(screen->ExitFonts, Qt::LeftButton); }
+    void exitScreen() { click("ExitFonts"); }
 
     QTemporaryDir dir;
     std::unique_ptr<MDIContainer> main;
@@ -99,7 +89,7 @@ TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRun
     ChangeFnt& s = open();
     QTest::mouseClick(s.InSy, Qt::LeftButton);
     EXPECT_EQ(s.InSy->text(), QString());
-    leave(s.InSy);
+    QTest::keyClick(s.InSy, Qt::Key_Tab);
     EXPECT_EQ(state().CurrencySymbol, QString());
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
@@ -116,9 +106,8 @@ TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRun
 
 TEST_F(Personalize, ASymbolKeepsItsBlankWhileOpenAndLosesItOnExit) {
     start();
-    ChangeFnt& s = open();
-    typeInto(s.InSy, QStringLiteral(" E"));
-    leave(s.InSy);
+    open();
+    typeInto("InSy", QStringLiteral(" E"));
     EXPECT_EQ(state().CurrencySymbol, QStringLiteral(" E"));
     exitScreen();
     EXPECT_EQ(state().CurrencySymbol, QStringLiteral("E"));
@@ -129,7 +118,7 @@ TEST_F(Personalize, KeysInTheTwoBoxes) {
     start();
     ChangeFnt& s = open();
     // A double quote does nothing: the accepted symbol is not even emptied by it.
-    typeInto(s.InSy, QStringLiteral("\""));
+    keysInto("InSy", QStringLiteral("\""));
     EXPECT_EQ(s.InSy->text(), QStringLiteral("$"));
     EXPECT_EQ(state().InputChanged, 0);
     // The first other key replaces the symbol; Enter moves on to the name box.
@@ -223,8 +212,8 @@ TEST_F(Personalize, SettingsSurviveARestart) {
     ChangeFnt& s = open();
     QTest::mouseClick(s.CPeriod[3], Qt::LeftButton, {}, QPoint(6, s.CPeriod[3]->height() / 2));
     QTest::mouseClick(s.PtrFt[1], Qt::LeftButton, {}, QPoint(6, s.PtrFt[1]->height() / 2));
-    typeInto(s.InSy, QStringLiteral("kr"));
-    typeInto(s.InMyName, QStringLiteral("  Ola, Nordmann "));
+    keysInto("InSy", QStringLiteral("kr"));
+    keysInto("InMyName", QStringLiteral("  Ola, Nordmann "));
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("1,\"  Ola, Nordmann \",\"kr\",3\r\n"));
 
@@ -272,8 +261,8 @@ TEST_F(Personalize, AFailedWriteIsSilentAndTheSettingsHoldForTheRun) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Personal.Mtg")));
     ModalWatcher watcher;
     ChangeFnt& s = open();
-    typeInto(s.InMyName, QStringLiteral("Bo"));
-    typeInto(s.InSy, QStringLiteral("E"));
+    keysInto("InMyName", QStringLiteral("Bo"));
+    keysInto("InSy", QStringLiteral("E"));
     exitScreen();
     EXPECT_TRUE(watcher.seen().isEmpty());
     EXPECT_FALSE(s.isVisible());

@@ -30,6 +30,10 @@ TEST(ItemReader, ReadsWhatTheWriterWrites) {
     w.money(Money::fromRaw(-12));
     w.endLine();
     w.text(u"");
+    // A quote would end its item early and the comma after it would shift the rest: the
+    // writer drops the quotes, and the items after the text are read as written.
+    w.text(u"\"Fr\", 12\"");
+    w.integer(3);
     w.endLine();
     ItemReader r(w.data());
     EXPECT_EQ(r.readSingle().value, 0.1f);
@@ -37,6 +41,8 @@ TEST(ItemReader, ReadsWhatTheWriterWrites) {
     EXPECT_EQ(r.readInt16().value, 7);
     EXPECT_EQ(r.readMoney().value, Money::fromRaw(-12));
     EXPECT_EQ(r.readText().value, "");
+    EXPECT_EQ(r.readText().value, "Fr, 12");
+    EXPECT_EQ(r.readInt16().value, 3);
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(r.readText().status, ItemStatus::NoMoreItems);
 }

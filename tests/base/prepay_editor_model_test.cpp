@@ -148,6 +148,31 @@ TEST_F(EditorFixture, AmountsBeyondTheLimitAreRefused) {
     EXPECT_EQ(type("0"), Outcome::Refused); // a 14th character
 }
 
+// An amount entered whole (from the command line) leaves the row as typing it would, and is
+// refused where typing it would be.
+TEST_F(EditorFixture, AnAmountEnteredWholeLeavesTheRowAsTyping) {
+    openWithTerm(10);
+    state.PrePayTable(4, 1) = Money(); // a year number lost, as in a file of zeros
+    EXPECT_TRUE(editor.enterAmount(4, Money::fromUnits(1500)));
+    EXPECT_EQ(editor.yearText(4), "4");
+    EXPECT_EQ(amountOf(state, 4), Money::fromUnits(1500));
+
+    const struct {
+        int year;
+        Money amount;
+    } refused[] = {
+        {0, Money::fromUnits(1)},
+        {11, Money::fromUnits(1)},
+        {2, Money::fromUnits(-1)},
+        {2, Money::fromUnits(1'000'000'000)},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(editor.enterAmount(r.year, r.amount)) << r.year << " " << r.amount.toDouble();
+        EXPECT_TRUE(amountOf(state, r.year).isZero()) << r.year;
+    }
+    EXPECT_TRUE(editor.enterAmount(2, Money::fromRaw(9999999999900)));
+}
+
 TEST_F(EditorFixture, YearColumnAndHeadingTakeNoAmounts) {
     openWithTerm(25);
     EXPECT_EQ(type("5"), Outcome::Nothing); // the heading of the year column, as on opening

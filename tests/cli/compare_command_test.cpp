@@ -200,10 +200,11 @@ TEST(CompareCommand, SavedComparisonOpensAndTakesFurtherRows) {
          {"--row", "term=45", "--save", dir.filePath("x.kcd")},
          kExitRefused,
          "No Records to save.\n"},
-        {"a directory to save into",
+        {"a missing folder to save into",
          {"--row", "", "--save", dir.filePath("none/x.kcd")},
          kExitRefused,
-         "Bad filename, must be in the form MYFILE.KCD\n"},
+         QStringLiteral("kestrane-cli: cannot write %1: the folder %2 does not exist\n")
+             .arg(dir.filePath("none/x.kcd"), dir.filePath("none"))},
     };
     for (const auto& f : failures) {
         const CliRun run = Compare(f.args);

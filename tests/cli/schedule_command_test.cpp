@@ -1,5 +1,6 @@
 #include "support/cli_run.h"
 
+#include "support/full_folder.h"
 #include "support/locale_scope.h"
 
 #include <QFile>
@@ -214,6 +215,37 @@ TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
     }
 }
 
+// The additional payments go into the file as the editor keeps them: a line per year of the
+// term holding its year number, whether or not that year has an amount.
+TEST_F(CliTest, SavedAdditionalPaymentsNumberEveryYear) {
+    QTemporaryDir dir;
+    const QString schedule = dir.filePath("a.kmd");
+    const QString comparison = dir.filePath("a.kcd");
+    const struct {
+        CliCommand command;
+        QStringList args;
+        QString path;
+    } cases[] = {
+        {runScheduleCommand,
+         {"--principal", "1000", "--rate", "5", "--term", "4", "--extra", "2:150", "--save",
+          schedule},
+         schedule},
+        {runCompareCommand,
+         {"--row", "principal=1000,rate=5,term=4,extra=2:150", "--save", comparison},
+         comparison},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.command, c.args);
+        ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+        QFile file(c.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("\r\n1,0\r\n2,150\r\n3,0\r\n4,0\r\n"))
+            << c.path.toStdString();
+    }
+    EXPECT_EQ(Schedule(kWorked + QStringList{"--extra", "2:1000000000"}).status, kExitUsage)
+        << "an amount the editor refuses";
+}
+
 TEST_F(CliTest, FilesThatCannotBeUsed) {
     QTemporaryDir dir;
     const QString bad = dir.filePath("bad.kmd");
@@ -238,8 +270,9 @@ TEST_F(CliTest, FilesThatCannotBeUsed) {
           dir.filePath("x.kmd")},
          kExitUsage,
          "kestrane-cli"},
-        {"a directory to save into", kWorked + QStringList{"--save", dir.filePath("d.kmd/x.kmd")},
-         kExitRefused, "Bad Filename. Must be in the form MYFILE.KMD"},
+        {"a missing folder to save into",
+         kWorked + QStringList{"--save", dir.filePath("d.kmd/x.kmd")}, kExitRefused,
+         "kestrane-cli: cannot write "},
     };
     for (const auto& c : cases) {
         const CliRun run = Schedule(c.args);
@@ -249,6 +282,102 @@ TEST_F(CliTest, FilesThatCannotBeUsed) {
         else
             EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.err))) << c.what;
         EXPECT_TRUE(run.out.isEmpty()) << c.what;
+    }
+}
+
+// Output that does not reach its place is a failure with its reason, whether standard output
+// (checked after the last write) or a file, which then keeps its old content.
+TEST(CliProgram, OutputThatDoesNotReachItsPlaceFails) {
+    const QStringList worked = {"schedule", "--principal", "100000", "--rate", "10.125",
+                                "--term",   "30",          "--view", "all"};
+    const QStringList row = {"compare", "--row", "rate=6.5"};
+    QProcess process;
+    for (const QStringList& args :
+         {worked + QStringList{"--format", "csv"}, worked + QStringList{"--format", "json"},
+          worked + QStringList{"--printout", "text"}, row, QStringList{"--help"}}) {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), kExitRefused) << args.join(u' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().endsWith(
+            "kestrane-cli: cannot write standard output: No space left on device\n"))
+            << args.join(u' ').toStdString();
+    }
+
+    const struct {
+        QStringList args;
+        const char* name;
+    } files[] = {
+        {worked + QStringList{"--printout", "text", "--output"}, "a.txt"},
+        {worked + QStringList{"--printout", "pdf", "--output"}, "a.pdf"},
+        {worked + QStringList{"--chart"}, "a.png"},
+        {worked + QStringList{"--save"}, "a.kmd"},
+        {row + QStringList{"--save"}, "a.kcd"},
+    };
+    for (const auto& f : files) {
+        FullFolder full;
+        if (!full.mounted())
+            GTEST_SKIP() << "cannot mount a small file system here";
+        const QString path = full.filePath(QString::fromLatin1(f.name));
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        full.fillUp();
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), f.args + QStringList{path});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), kExitRefused) << f.name;
+        EXPECT_TRUE(process.readAllStandardError().endsWith(
+            QStringLiteral("kestrane-cli: cannot write %1: No space left on device\n")
+                .arg(path)
+                .toUtf8()))
+            << f.name;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old") << f.name;
+        EXPECT_EQ(full.entries(), (QStringList{f.name, "filler"})) << f.name;
+    }
+}
+
+// Standard error holds the program's own messages only, in the words of the command line:
+// no warning of Qt's (a missing runtime folder, a painter that could not start) and no
+// message of the screens about file names.
+TEST(CliProgram, StandardErrorHoldsOnlyTheProgramsOwnMessages) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath("none");
+    const auto cannotWrite = [&](const char* name) {
+        return QStringLiteral("kestrane-cli: cannot write %1/%2: the folder %1 does not exist\n")
+            .arg(missing, QLatin1String(name));
+    };
+    const QStringList worked = {"schedule", "--principal", "100000", "--rate",
+                                "10.125",   "--term",      "25"};
+    const struct {
+        QStringList args;
+        int status;
+        QString err;
+    } cases[] = {
+        {worked + QStringList{"--chart", dir.filePath("a.png")}, kExitOk, QString()},
+        {worked + QStringList{"--printout", "pdf", "--output", dir.filePath("a.pdf")}, kExitOk,
+         QString()},
+        {worked + QStringList{"--chart", missing + "/a.png"}, kExitRefused, cannotWrite("a.png")},
+        {worked + QStringList{"--printout", "pdf", "--output", missing + "/a.pdf"}, kExitRefused,
+         cannotWrite("a.pdf")},
+        {worked + QStringList{"--printout", "text", "--output", missing + "/a.txt"}, kExitRefused,
+         cannotWrite("a.txt")},
+        {worked + QStringList{"--save", missing + "/a.kmd"}, kExitRefused, cannotWrite("a.kmd")},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(KESTRANE_CLI_PATH), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const std::string name = c.args.join(u' ').toStdString();
+        EXPECT_EQ(process.exitCode(), c.status) << name;
+        EXPECT_EQ(QString::fromLocal8Bit(process.readAllStandardError()), c.err) << name;
     }
 }
 

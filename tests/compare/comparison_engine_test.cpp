@@ -26,12 +26,8 @@ QString Frequency(int index) {
 std::unique_ptr<ProgramState> FreshState() {
     auto state = std::make_unique<ProgramState>();
     state->CurrencySymbol = QStringLiteral("$");
-    state->ShowPayments = 2;
     state->PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
-    state->LoanInputs[1] = 100000.0;
-    state->LoanInputs[2] = 10.125f;
-    state->LoanInputs[3] = 25.0f;
+    StartComparisonState(*state);
     return state;
 }
 

@@ -17,10 +17,8 @@ const QString kMonthly = CompoundingChoice[0].text.toString();
 std::unique_ptr<ProgramState> FreshState() {
     auto state = std::make_unique<ProgramState>();
     state->CurrencySymbol = QStringLiteral("$");
-    state->ShowPayments = 2;
     state->PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(*state, kDaysInYearNormal);
-    state->LoanInputs = {0, 100000.0, 10.125f, 25.0f, 0, 0};
+    StartComparisonState(*state);
     return state;
 }
 

@@ -28,12 +28,8 @@ std::unique_ptr<Printed> Print(int rows, int withLists, int16_t fontChoice = 0,
     auto p = std::make_unique<Printed>();
     ProgramState& st = *p->state;
     st.CurrencySymbol = QStringLiteral("$");
-    st.ShowPayments = 2;
     st.PrePayMonth = kPrePayMonthFirst;
-    ApplyDaysInYearChoice(st, kDaysInYearNormal);
-    st.LoanInputs[1] = 100000.0;
-    st.LoanInputs[2] = 10.125f;
-    st.LoanInputs[3] = 25.0f;
+    StartComparisonState(st);
     for (int r = 1; r <= rows; ++r) {
         st.PrePayTable.clear();
         for (int i = 1; r <= withLists && i <= (payments ? payments(r) : 1); ++i) {

@@ -1,6 +1,5 @@
 // The comparison screen driven as a user drives it: keys, Enter, focus changes and clicks,
 // with the labels and grid cells read back by object name.
-#include "app/app_start.h"
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "compare/comparison_help_text.h"
@@ -93,10 +92,7 @@ protected:
 } // namespace
 
 TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
-    auto* menu = new MenuMain(*m_window);
-    RegisterCalculators(*menu);
-    m_window->setMenu(menu);
-    m_window->showMenu();
+    MenuMain* menu = &ShowTestMenu(*m_window);
     st().DefaultCompounding = 2;
     st().PrePayTable(3, 2) = Money::fromUnits(500); // entered on another screen
     ASSERT_TRUE(menu->CompMort->isEnabled());
@@ -370,11 +366,11 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     const QString block = st().ReportText[1];
     auto press = [this](const char* button) { return [this, button] { click(button); }; };
     EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("Two.KCD")), QStringList());
-    EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("two.kcd"));
+    EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("Two.KCD"));
 
     m_window->closeScreen(m_screen); // a fresh visit with the defaults
     MortComp& screen = open();
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("two.kcd")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("Two.KCD")), QStringList());
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
     EXPECT_EQ(lowerColumn(1), list);
@@ -411,10 +407,7 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
 // inputs share a larger window, and a principal edited in place reads as it shows.
 TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
     m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
-    auto* screen = new MortComp(st(), *m_window);
-    m_window->showScreen(screen);
-    attach(m_window.get(), screen);
-    QApplication::processEvents();
+    MortComp* screen = &open();
     QTableView* upper = screen->MCGrid1->table();
     EXPECT_EQ(upper->horizontalScrollBar()->maximum(), 0);
 

@@ -33,7 +33,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         for (const char* name : {"LOAN.KMD", "loan.kmd", "a.kmd", "my.file.kmd", "b.kld",
-                                 "other.txt", "sub/inner.kmd"}) {
+                                 "other.txt", "sub/inner.kmd", "dotted.dir/c.kmd"}) {
             QDir(m_dir.path()).mkpath(QFileInfo(m_dir.filePath(name)).path());
             QFile f(m_dir.filePath(name));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -184,35 +184,77 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
              t.enter(d.DirsBox);
          },
          {false, "*.kmd", "sub", nullptr}},
-        {"saving a new name in mixed case",
+        {"saving a new name keeps its letter case",
          true,
          [](Chooser& t, FileInfo& d) {
              t.type("New.KMD");
              t.enter(d.TextBox);
          },
-         {true, "new.kmd", "", nullptr}},
-        {"saving over a listed name keeps it as listed",
+         {true, "New.KMD", "", nullptr}},
+        {"saving a name differing in case from a listed one makes another file",
          true,
          [](Chooser& t, FileInfo& d) {
-             t.type("LOAN.KMD");
+             t.type("A.KMD");
              t.enter(d.TextBox);
          },
-         {true, "LOAN.KMD", "", nullptr}},
-        {"saving with a typed directory keeps it in the name",
+         {true, "A.KMD", "", nullptr}},
+        {"the extension in any letter case",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("x.Kmd");
+             t.enter(d.TextBox);
+         },
+         {true, "x.Kmd", "", nullptr}},
+        {"saving with a typed directory saves there",
          true,
          [](Chooser& t, FileInfo& d) {
              t.type("sub/X.kmd");
              t.enter(d.TextBox);
          },
-         {true, "sub/x.kmd", "sub", nullptr}},
-        {"saving with a highlighted directory takes the name box at once",
+         {true, "X.kmd", "sub", nullptr}},
+        {"saving with a typed full path",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type(t.dir("sub") + "Elm Street.kmd");
+             t.enter(d.TextBox);
+         },
+         {true, "Elm Street.kmd", "sub", nullptr}},
+        {"a point in a typed directory is not the extension",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("dotted.dir/y.kmd");
+             t.enter(d.TextBox);
+         },
+         {true, "y.kmd", "dotted.dir", nullptr}},
+        {"saving into a directory that does not exist",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("none/y.kmd");
+             t.enter(d.TextBox);
+         },
+         {false, "none/y.kmd", "", "No such file or directory"}},
+        {"a typed pattern filters while saving too",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("l*.kmd");
+             t.enter(d.TextBox);
+         },
+         {false, "l*.kmd", "", nullptr}},
+        {"opening a typed path",
+         false,
+         [](Chooser& t, FileInfo& d) {
+             t.type("sub/inner.kmd");
+             t.enter(d.TextBox);
+         },
+         {true, "inner.kmd", "sub", nullptr}},
+        {"saving with a highlighted directory and Enter enters it",
          true,
          [](Chooser& t, FileInfo& d) {
              t.type("z.kmd");
              t.click(d.DirsBox, "sub");
              t.enter(d.DirsBox);
          },
-         {true, "z.kmd", "", nullptr}},
+         {false, "z.kmd", "sub", nullptr}},
     };
     for (const ChooserCase& c : cases) {
         ModalWatcher watcher;
@@ -239,6 +281,86 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
     }
 }
 
+TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
+    struct Case {
+        const char* what;
+        std::function<void(Chooser&, FileInfo&)> act;
+        bool yes; // the answer to a replace question
+        Outcome expected;
+    };
+    const auto typeAndEnter = [](const char* text) {
+        return [text](Chooser& t, FileInfo& d) {
+            t.type(QString::fromUtf8(text));
+            t.enter(d.TextBox);
+        };
+    };
+    const Case cases[] = {
+        {"a typed name, No",
+         typeAndEnter("a.kmd"),
+         false,
+         {false, "a.kmd", "", " a.kmd already exists. Replace it?"}},
+        {"a typed listed name, Yes, keeps it as listed",
+         typeAndEnter("LOAN.KMD"),
+         true,
+         {true, "LOAN.KMD", "", " LOAN.KMD already exists. Replace it?"}},
+        {"a typed path, Yes",
+         typeAndEnter("sub/inner.kmd"),
+         true,
+         {true, "inner.kmd", "sub", " inner.kmd already exists. Replace it?"}},
+        {"a double-clicked file, No",
+         [](Chooser& t, FileInfo& d) { t.doubleClick(d.FileListBox, "LOAN.KMD"); },
+         false,
+         {false, "LOAN.KMD", "", " LOAN.KMD already exists. Replace it?"}},
+        {"a file picked and Enter in the list, Yes",
+         [](Chooser& t, FileInfo& d) {
+             t.click(d.FileListBox, "loan.kmd");
+             t.enter(d.FileListBox);
+         },
+         true,
+         {true, "loan.kmd", "", " loan.kmd already exists. Replace it?"}},
+        // Tab into the file list puts its first name into the name box; Enter in the folder
+        // list then only enters the highlighted folder (here the one shown).
+        {"Tab, Tab, Enter in the folder list",
+         [](Chooser&, FileInfo& d) {
+             d.TextBox->setFocus();
+             QTest::keyClick(d.TextBox, Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), d.FileListBox);
+             QTest::keyClick(d.FileListBox, Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), d.DirsBox);
+             QTest::keyClick(d.DirsBox, Qt::Key_Return);
+         },
+         true,
+         {false, "a.kmd", "", nullptr}},
+    };
+    for (const Case& c : cases) {
+        ModalWatcher watcher([&c](ModalRecord& r) {
+            if (r.objectName == QLatin1String("AllYesNo"))
+                ModalWatcher::clickButton(r.widget, c.yes ? "AllYes" : "AllNo");
+            else
+                qobject_cast<QDialog*>(r.widget)->reject();
+        });
+        m_state.FileDialogPath = dir();
+        FileInfo& d = open(kFileModeMortgage, QString(), true);
+        c.act(*this, d);
+        QApplication::processEvents();
+        const Outcome& e = c.expected;
+        EXPECT_EQ(d.isVisible(), !e.chosen) << c.what;
+        if (e.chosen) {
+            EXPECT_EQ(m_state.ChosenFileName, QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(m_state.FileDialogPath, dir(QString::fromUtf8(e.directory))) << c.what;
+        } else {
+            EXPECT_TRUE(m_state.ChosenFileName.isEmpty()) << c.what;
+            EXPECT_EQ(d.TextBox->text(), QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(d.currentDirectory() + "/", dir(QString::fromUtf8(e.directory))) << c.what;
+        }
+        ASSERT_EQ(watcher.seen().size(), e.message ? 1 : 0) << c.what;
+        if (e.message) {
+            EXPECT_EQ(watcher.seen()[0].objectName, "AllYesNo") << c.what;
+            EXPECT_EQ(watcher.seen()[0].text, QString::fromUtf8(e.message)) << c.what;
+        }
+    }
+}
+
 TEST_F(Chooser, APatternFiltersTheList) {
     FileInfo& d = open(kFileModeMortgage, QString(), false);
     type("l*.KMD");
@@ -260,4 +382,13 @@ TEST(FileKinds, PlainFileNamesOnly) {
         EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(name))) << name;
     for (const char* name : {"", "*.kmd", "a?.kmd", "sub/a.kmd", "..", "."})
         EXPECT_FALSE(IsPlainFileName(QString::fromUtf8(name))) << name;
+}
+
+TEST(FileKinds, TheExtensionOfTheFileNameInAnyCase) {
+    const FileKind& mortgage = *FileKindOfMode(kFileModeMortgage);
+    for (const char* name :
+         {"a.kmd", "A.KMD", "x.Kmd", "/home/me/Loans/Elm Street.kmd", "dotted.dir/y.kmd", ".kmd"})
+        EXPECT_TRUE(HasExtensionOf(mortgage, QString::fromUtf8(name))) << name;
+    for (const char* name : {"", "akmd", "a.kmdx", "a.kcd", "my.file.kmd", "dir.kmd/x", "a.kmd/"})
+        EXPECT_FALSE(HasExtensionOf(mortgage, QString::fromUtf8(name))) << name;
 }

@@ -3,6 +3,8 @@
 #include "dialogs/mort_date_input.h"
 
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "support/test_window.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,27 +18,21 @@ namespace {
 
 const QString kNotADate = QStringLiteral("Not a valid date, try again.");
 
-struct DateDialogFixture : ::testing::Test {
+struct DateDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
     void SetUp() override { state.FirstPaymentDate = QStringLiteral("03/05/2026"); }
-    static QLineEdit* box(QWidget& d) { return d.findChild<QLineEdit*>(QStringLiteral("InDate")); }
-    static QPushButton* ok(QWidget& d) {
-        return d.findChild<QPushButton*>(QStringLiteral("OkExit"));
-    }
-    static void open(QDialog& d) {
-        d.show();
-        QApplication::setActiveWindow(&d);
-    }
+    QLineEdit* box() { return find<QLineEdit>("InDate"); }
+    QPushButton* ok() { return find<QPushButton>("OkExit"); }
+    void open(QDialog& d) { showWindow(&d); }
 };
 
 TEST_F(DateDialogFixture, OpensOnTheStoredDateInTheShortForm) {
     MortDateInput dialog(state, nullptr);
     open(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Date Input");
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              " Type in the date of   the first payment");
-    EXPECT_EQ(box(dialog)->text(), "3/5/2026");
-    EXPECT_EQ(dialog.focusWidget(), box(dialog));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), " Type in the date of   the first payment");
+    EXPECT_EQ(box()->text(), "3/5/2026");
+    EXPECT_EQ(dialog.focusWidget(), box());
     EXPECT_EQ(state.InputChanged, 0);
 }
 
@@ -56,14 +52,14 @@ TEST_F(DateDialogFixture, TypedDatesAreRewrittenInTheShortFormAndKept) {
         ModalWatcher watcher;
         MortDateInput dialog(state, nullptr);
         open(dialog);
-        QTest::keyClicks(box(dialog), QString::fromLatin1(c.typed)); // the first key replaces
+        QTest::keyClicks(box(), QString::fromLatin1(c.typed)); // the first key replaces
         EXPECT_EQ(state.InputChanged, 1);
-        QTest::keyClick(box(dialog), Qt::Key_Return);
-        EXPECT_EQ(dialog.focusWidget(), ok(dialog)) << c.typed;
-        EXPECT_EQ(box(dialog)->text(), c.shown) << c.typed;
+        QTest::keyClick(box(), Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), ok()) << c.typed;
+        EXPECT_EQ(box()->text(), c.shown) << c.typed;
         EXPECT_EQ(state.FirstPaymentDate, c.shown) << c.typed;
         EXPECT_EQ(state.InputChanged, 0);
-        QTest::keyClick(ok(dialog), Qt::Key_Return); // Enter on the focused button
+        QTest::keyClick(ok(), Qt::Key_Return); // Enter on the focused button
         EXPECT_FALSE(dialog.isVisible()) << c.typed;
         EXPECT_TRUE(watcher.seen().isEmpty()) << c.typed;
     }
@@ -75,13 +71,13 @@ TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
         ModalWatcher watcher;
         MortDateInput dialog(state, nullptr);
         open(dialog);
-        QTest::keyClick(box(dialog), Qt::Key_Backspace);
-        QTest::keyClicks(box(dialog), QString::fromLatin1(typed));
-        QTest::keyClick(box(dialog), Qt::Key_Return);
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        QTest::keyClicks(box(), QString::fromLatin1(typed));
+        QTest::keyClick(box(), Qt::Key_Return);
         EXPECT_EQ(watcher.texts(), QStringList{kNotADate}) << typed;
-        EXPECT_EQ(box(dialog)->text(), "3/5/2026") << typed;
+        EXPECT_EQ(box()->text(), "3/5/2026") << typed;
         EXPECT_EQ(state.FirstPaymentDate, "03/05/2026") << typed;
-        EXPECT_EQ(dialog.focusWidget(), box(dialog)) << typed;
+        EXPECT_EQ(dialog.focusWidget(), box()) << typed;
         EXPECT_EQ(state.InputChanged, 0);
         EXPECT_TRUE(dialog.isVisible());
     }
@@ -91,10 +87,10 @@ TEST_F(DateDialogFixture, LeavingWithoutTypingOnlyRewritesTheDate) {
     ModalWatcher watcher;
     MortDateInput dialog(state, nullptr);
     open(dialog);
-    QTest::keyClick(box(dialog), Qt::Key_Tab);
+    QTest::keyClick(box(), Qt::Key_Tab);
     EXPECT_TRUE(watcher.seen().isEmpty());
     EXPECT_EQ(state.FirstPaymentDate, "3/5/2026");
-    QTest::mouseClick(ok(dialog), Qt::LeftButton);
+    QTest::mouseClick(ok(), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -102,12 +98,12 @@ TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
     ModalWatcher watcher;
     MortDateInput dialog(state, nullptr);
     open(dialog);
-    QTest::keyClicks(box(dialog), "soon");
-    ok(dialog)->click(); // pressed without the focus leaving the box first
+    QTest::keyClicks(box(), "soon");
+    ok()->click(); // pressed without the focus leaving the box first
     EXPECT_EQ(watcher.texts(), QStringList{kNotADate});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(box(dialog)->text(), "3/5/2026");
-    ok(dialog)->click();
+    EXPECT_EQ(box()->text(), "3/5/2026");
+    ok()->click();
     EXPECT_FALSE(dialog.isVisible());
 }
 
@@ -115,23 +111,22 @@ TEST_F(DateDialogFixture, AMousePressOnOkWithNoDateInTheBoxWarnsOnceAndStaysOpen
     ModalWatcher watcher;
     MortDateInput dialog(state, nullptr);
     open(dialog);
-    QTest::keyClicks(box(dialog), "soon");
-    QTest::mousePress(ok(dialog), Qt::LeftButton);
+    QTest::keyClicks(box(), "soon");
+    QTest::mousePress(ok(), Qt::LeftButton);
     EXPECT_EQ(watcher.texts(), QStringList{kNotADate});
-    EXPECT_EQ(box(dialog)->text(), "3/5/2026");
-    EXPECT_FALSE(ok(dialog)->isDown());
-    QTest::mouseRelease(ok(dialog), Qt::LeftButton);
+    EXPECT_EQ(box()->text(), "3/5/2026");
+    EXPECT_FALSE(ok()->isDown());
+    QTest::mouseRelease(ok(), Qt::LeftButton);
     EXPECT_EQ(watcher.texts(), QStringList{kNotADate});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), box(dialog));
-    QTest::mouseClick(ok(dialog), Qt::LeftButton); // the next click closes it as usual
+    EXPECT_EQ(dialog.focusWidget(), box());
+    QTest::mouseClick(ok(), Qt::LeftButton); // the next click closes it as usual
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ShortDateOf(state.FirstPaymentDate), "3/5/2026"); // the date before "soon"
 }
 
 TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
-    QWidget screen;
-    screen.show();
+    const auto window = NewTestWindow();
     ModalWatcher watcher([](ModalRecord& r) {
         if (r.objectName != QStringLiteral("MortDateInput"))
             return;
@@ -139,7 +134,7 @@ TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
         QTest::keyClicks(edit, "2030-06-15");
         ModalWatcher::clickButton(r.widget, QStringLiteral("OkExit"));
     });
-    MortDateInput dialog(state, &screen);
+    MortDateInput dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(state.FirstPaymentDate, "6/15/2030");
 }

@@ -2,8 +2,8 @@
 // message 19.
 #include "dialogs/mort_irf_table.h"
 
-#include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +18,7 @@ namespace {
 
 const QString kRangeMessage = QStringLiteral("Must be between 363 and 365.25 days");
 
-struct DaysDialogFixture : ::testing::Test {
+struct DaysDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
     void SetUp() override {
         // As the tables and comparison screens leave it when they open.
@@ -27,30 +27,21 @@ struct DaysDialogFixture : ::testing::Test {
         state.PeriodsPerYear2Weeks = 26.07142857;
         state.PeriodsPerYear1Week = 52.14285714;
     }
-    static QRadioButton* option(QWidget& d, int i) {
-        return ChildNamed<QRadioButton>(&d, QStringLiteral("IRFactor(%1)").arg(i));
+    QRadioButton* option(int i) {
+        return find<QRadioButton>(QStringLiteral("IRFactor(%1)").arg(i));
     }
     // Clicks the round button itself; a wide option does not take clicks far right of its text.
-    static void pick(QWidget& d, int i) {
-        QRadioButton* b = option(d, i);
+    void choose(int i) {
+        QRadioButton* b = option(i);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
-    static QLineEdit* box(QWidget& d) {
-        return ChildNamed<QLineEdit>(&d, QStringLiteral("InIRFDays"));
-    }
-    static QPushButton* exitButton(QWidget& d) {
-        return ChildNamed<QPushButton>(&d, QStringLiteral("ExitMort"));
-    }
-    static void open(QDialog& d) {
-        d.show();
-        QApplication::setActiveWindow(&d);
-    }
+    QLineEdit* box() { return find<QLineEdit>("InIRFDays"); }
+    QPushButton* exitButton() { return find<QPushButton>("ExitMort"); }
+    void open(QDialog& d) { showWindow(&d); }
     // Picks the typed-days option, types `keys` into the box and leaves it with Tab.
-    static void typeDays(QDialog& d, const QString& keys) {
-        pick(d, 4);
-        box(d)->setFocus();
-        QTest::keyClicks(box(d), keys);
-        QTest::keyClick(box(d), Qt::Key_Tab);
+    void typeDays(const QString& keys) {
+        choose(4);
+        typeInto("InIRFDays", keys);
     }
 };
 
@@ -75,15 +66,15 @@ TEST_F(DaysDialogFixture, OpensWithTheCurrentChoiceAndItsTexts) {
     MortIRFTable dialog(state, nullptr);
     open(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Accelerated payments");
-    EXPECT_TRUE(option(dialog, 1)->isChecked());
-    EXPECT_FALSE(box(dialog)->isEnabled());
+    EXPECT_TRUE(option(1)->isChecked());
+    EXPECT_FALSE(box()->isEnabled());
     const char* captions[] = {"365.25", "365", "364", "363", "Type in year"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(option(dialog, i)->text(), captions[i]);
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+        EXPECT_EQ(option(i)->text(), captions[i]);
+    EXPECT_EQ(find<QLabel>("Label1")->text(),
               " Most Financial Institutions use 365. Other: type your own to calculate to 2 "
               "decimals between 363 - 365.25");
-    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(), "Other:");
+    EXPECT_EQ(find<QLabel>("Label2")->text(), "Other:");
 }
 
 TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {
@@ -102,8 +93,8 @@ TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {
         state.DaysInYearChoice = c.option == 1 ? 2 : 1;
         MortIRFTable dialog(state, nullptr);
         open(dialog);
-        pick(dialog, c.option);
-        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+        choose(c.option);
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible()) << c.option;
         EXPECT_EQ(state.DaysInYearChoice, c.option);
         EXPECT_EQ(state.DaysInYear, c.days);
@@ -116,11 +107,11 @@ TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
     ModalWatcher watcher;
     MortIRFTable dialog(state, nullptr);
     open(dialog);
-    typeDays(dialog, "364.5");
-    EXPECT_EQ(box(dialog)->text(), "364.50");
+    typeDays("364.5");
+    EXPECT_EQ(box()->text(), "364.50");
     EXPECT_EQ(state.DaysInYear, 364.5f);
     EXPECT_EQ(state.InputChanged, 0);
-    QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+    QTest::mouseClick(exitButton(), Qt::LeftButton);
     EXPECT_TRUE(watcher.seen().isEmpty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(state.DaysInYearChoice, 4);
@@ -130,9 +121,9 @@ TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
     // Reopening shows the typed number again.
     MortIRFTable again(state, nullptr);
     open(again);
-    EXPECT_TRUE(option(again, 4)->isChecked());
-    EXPECT_TRUE(box(again)->isEnabled());
-    EXPECT_EQ(box(again)->text(), "364.50");
+    EXPECT_TRUE(option(4)->isChecked());
+    EXPECT_TRUE(box()->isEnabled());
+    EXPECT_EQ(box()->text(), "364.50");
 }
 
 TEST_F(DaysDialogFixture, NumbersOutsideTheOpenRangeKeepTheDialogOpen) {
@@ -141,17 +132,17 @@ TEST_F(DaysDialogFixture, NumbersOutsideTheOpenRangeKeepTheDialogOpen) {
         ModalWatcher watcher;
         MortIRFTable dialog(state, nullptr);
         open(dialog);
-        typeDays(dialog, QString::fromLatin1(typed));
-        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+        typeDays(QString::fromLatin1(typed));
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{kRangeMessage}) << typed;
         EXPECT_TRUE(dialog.isVisible()) << typed;
         EXPECT_EQ(state.PeriodsPerYear2Weeks, 26.07142857) << typed;
 
         // A fixed option is always a way out; it empties and disables the box.
-        pick(dialog, 2);
-        EXPECT_TRUE(box(dialog)->text().isEmpty());
-        EXPECT_FALSE(box(dialog)->isEnabled());
-        QTest::mouseClick(exitButton(dialog), Qt::LeftButton);
+        choose(2);
+        EXPECT_TRUE(box()->text().isEmpty());
+        EXPECT_FALSE(box()->isEnabled());
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible()) << typed;
         EXPECT_EQ(state.DaysInYear, 364.0f);
     }
@@ -162,18 +153,18 @@ TEST_F(DaysDialogFixture, TheBoxTakesSixCharactersOfANumberAndSwallowsEnter) {
     state.DaysInYear = 364.25f;
     MortIRFTable dialog(state, nullptr);
     open(dialog);
-    QLineEdit* days = box(dialog);
+    QLineEdit* days = box();
     EXPECT_EQ(days->text(), "364.25");
     days->setFocus();
-    QTest::keyClick(days, Qt::Key_X); // the first key empties the box even when refused
-    EXPECT_EQ(days->text(), "");
-    QTest::keyClicks(days, "36a4.7521");
+    QTest::keyClick(days, Qt::Key_X); // a refused key leaves the box as it was
+    EXPECT_EQ(days->text(), "364.25");
+    QTest::keyClicks(days, "36a4.7521"); // the first key taken replaces the number
     EXPECT_EQ(days->text(), "364.75");
     QTest::keyClick(days, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), days);
     // Exit pressed by the program while the box still holds the new number takes it.
-    exitButton(dialog)->click();
+    exitButton()->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(state.DaysInYear, 364.75f);
     EXPECT_DOUBLE_EQ(state.PeriodsPerYear1Week, double(364.75f) / 7);
@@ -182,7 +173,7 @@ TEST_F(DaysDialogFixture, TheBoxTakesSixCharactersOfANumberAndSwallowsEnter) {
 TEST_F(DaysDialogFixture, EscapeDoesNotClose) {
     MortIRFTable dialog(state, nullptr);
     open(dialog);
-    QTest::keyClick(option(dialog, 1), Qt::Key_Escape);
+    QTest::keyClick(option(1), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -190,13 +181,13 @@ TEST_F(DaysDialogFixture, EscapeDoesNotClose) {
 TEST_F(DaysDialogFixture, PastedDaysGoThroughTheFilterOfTypedKeys) {
     MortIRFTable dialog(state, nullptr);
     open(dialog);
-    pick(dialog, 4);
-    box(dialog)->setFocus();
+    choose(4);
+    box()->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("364.5d"));
-    QTest::keyClick(box(dialog), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box(dialog)->text(), QStringLiteral("364.5"));
-    QTest::keyClick(box(dialog), Qt::Key_Tab);
-    EXPECT_EQ(box(dialog)->text(), QStringLiteral("364.50"));
+    QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box()->text(), QStringLiteral("364.5"));
+    QTest::keyClick(box(), Qt::Key_Tab);
+    EXPECT_EQ(box()->text(), QStringLiteral("364.50"));
     EXPECT_FLOAT_EQ(state.DaysInYear, 364.5f);
 }
 

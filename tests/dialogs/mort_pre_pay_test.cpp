@@ -4,10 +4,13 @@
 
 #include "support/find_child.h"
 #include "support/modal_helper.h"
+#include "support/screen_driver.h"
+#include "support/test_window.h"
 #include "widgets/entry_behaviour.h"
 #include "widgets/ms_grid.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,7 +19,7 @@
 
 namespace {
 
-struct PrePayDialogFixture : ::testing::Test {
+struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
 
     void SetUp() override {
@@ -27,9 +30,6 @@ struct PrePayDialogFixture : ::testing::Test {
     static QRadioButton* month(QWidget& d, int i) {
         return ChildNamed<QRadioButton>(&d, QStringLiteral("InMth(%1)").arg(i));
     }
-    static void click(QWidget& d, const char* name) {
-        QTest::mouseClick(ChildNamed<QPushButton>(&d, QString::fromLatin1(name)), Qt::LeftButton);
-    }
 };
 
 // Pasted text is typed as its keys would be: digits and points go in, anything else is left
@@ -38,8 +38,7 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
     int beeps = 0;
     SetBeepHook([&] { ++beeps; });
     MortPrePay dialog(state, nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
@@ -70,7 +69,7 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
 
 TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
     MortPrePay dialog(state, nullptr);
-    dialog.show();
+    showWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Additional Payments");
     MsGrid* grid = gridOf(dialog);
     ASSERT_NE(grid, nullptr);
@@ -94,8 +93,7 @@ TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
 
 TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     MortPrePay dialog(state, nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
 
@@ -127,7 +125,7 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
 
     EXPECT_EQ(state.PrePayTable(3, 2), Money::fromRaw(12005700));
     EXPECT_EQ(state.PrePayTable(5, 2), Money::fromUnits(300));
-    click(dialog, "UsePrePay");
+    click("UsePrePay");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.PrePayCount, 2);
@@ -139,10 +137,61 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     EXPECT_EQ(gridOf(again)->text(5, 1), "300.00");
 }
 
+// The focus entering the grid again starts a new amount in the cell it left, as the first key
+// into every box replaces its text; only the focus coming back from another application lets
+// typing go on.
+TEST_F(PrePayDialogFixture, ReenteringTheGridStartsANewAmount) {
+    struct Case {
+        const char* name;
+        std::function<void(QWidget& dialog, QTableView* table)> leaveAndComeBack;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Tab to OK and back",
+         [](QWidget& dialog, QTableView* table) {
+             QTest::keyClick(table, Qt::Key_Tab);
+             ASSERT_FALSE(table->hasFocus());
+             QTest::keyClick(dialog.focusWidget(), Qt::Key_Backtab);
+         },
+         "2.00"},
+        {"a month picked, the same cell clicked",
+         [](QWidget& dialog, QTableView* table) {
+             QTest::mouseClick(month(dialog, 3), Qt::LeftButton);
+             ASSERT_FALSE(table->hasFocus());
+             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                               gridOf(dialog)->cellRect(3, 1).center());
+         },
+         "2.00"},
+        {"back from another application",
+         [](QWidget&, QTableView* table) {
+             QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(table, &out);
+             QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+             QApplication::sendEvent(table, &in);
+         },
+         "152.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MortPrePay dialog(state, nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        MsGrid* grid = gridOf(dialog);
+        QTableView* table = grid->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
+        QTest::keyClicks(table, "15");
+        ASSERT_EQ(grid->text(3, 1), "15.00");
+        c.leaveAndComeBack(dialog, table);
+        ASSERT_TRUE(table->hasFocus());
+        ASSERT_EQ(grid->row(), 3);
+        QTest::keyClicks(table, "2");
+        EXPECT_EQ(grid->text(3, 1), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
     MortPrePay dialog(state, nullptr);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
     table->setFocus();
@@ -164,13 +213,13 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
     state.PrePayTable(4, 2) = Money::fromUnits(1000);
     state.PrePayCount = 1;
     MortPrePay dialog(state, nullptr);
-    dialog.show();
+    showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     EXPECT_EQ(grid->rows(), 20);
     EXPECT_EQ(grid->text(11, 0), "");
     EXPECT_EQ(grid->text(19, 1), "");
     EXPECT_EQ(grid->text(4, 1), "1,000.00");
-    click(dialog, "DoNotUse");
+    click("DoNotUse");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(state.PrePayTable(4, 2).isZero());
     EXPECT_EQ(state.PrePayCount, 0);
@@ -178,16 +227,15 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
 }
 
 TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
-    QWidget screen;
-    screen.resize(640, 451);
-    screen.show();
+    const auto window = NewTestWindow();
+    window->resize(MinimumMainWindowSize());
     ModalWatcher watcher([](ModalRecord& r) {
         auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
         grid->setCurrent(2, 1);
         QTest::keyClicks(grid->table(), "99999999999999999999"); // far beyond Money
         ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
     });
-    MortPrePay dialog(state, &screen);
+    MortPrePay dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen().first().objectName, "MortPrePay");

@@ -69,7 +69,7 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
 // The header box takes no more than the chosen font prints on the header's line, so a long
 // header is never cut at the edge of the page.
 TEST(PrinterHeaderInputDialog, HeaderTakesWhatOnePrintedLineHolds) {
-    const auto printer = MeasuringPrinter();
+    const auto printer = MeasuringDevice();
     const int standard = CharactersToLineEnd(*printer, PrintFont::Standard, kPrintHeaderColumn);
     const int courier = CharactersToLineEnd(*printer, PrintFont::CourierBold, kPrintHeaderColumn);
     EXPECT_LT(courier, standard); // 11 point against 10

@@ -8,7 +8,7 @@ TEST(CompoundsPerYear, MatchesTheBoxTextExactly) {
     const std::pair<QString, int> cases[] = {
         {QStringLiteral("      Monthly"), 12},
         {QStringLiteral("    Bimonthly"), 6},
-        {QStringLiteral("    Quarterly"), 3},
+        {QStringLiteral("    Quarterly"), 4},
         {QStringLiteral("   Semiannual"), 2},
         {QStringLiteral("       Annual"), 1},
         // Without its blanks, or in another case, a text matches no row.
@@ -42,9 +42,11 @@ TEST(RateFactor, WorkedFactors) {
     EXPECT_NEAR(MonthlyRateFactor(rate, 2), std::pow(1.0 + double(0.10125f) / 2, 1.0 / 6) - 1,
                 1e-15);
     EXPECT_NEAR(MonthlyRateFactor(rate, 2), 0.0082648, 1e-7);
-    // Quarterly compounding is three periods a year.
-    EXPECT_NEAR(MonthlyRateFactor(12.0f, 3), std::pow(1.0 + double(0.12f) / 3, 0.25) - 1, 1e-15);
-    EXPECT_NEAR(MonthlyRateFactor(12.0f, 3), 0.0098534, 1e-7);
+    // 12 % compounded quarterly is 3 % a quarter, so a month grows by the cube root of 1.03.
+    const int quarterly = CompoundsPerYear(u"    Quarterly");
+    EXPECT_NEAR(MonthlyRateFactor(12.0f, quarterly), std::pow(1.0 + double(0.12f) / 4, 1.0 / 3) - 1,
+                1e-15);
+    EXPECT_NEAR(MonthlyRateFactor(12.0f, quarterly), 0.0099016, 1e-7);
     EXPECT_NEAR(MonthlyRateFactor(rate, 1), std::pow(1.0 + double(0.10125f), 1.0 / 12) - 1, 1e-15);
     EXPECT_NEAR(PeriodicRateFactor(rate, 12, 26.07142857),
                 std::pow(1.0 + double(0.10125f) / 12, 12 / 26.07142857) - 1, 1e-15);

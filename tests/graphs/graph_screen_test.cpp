@@ -5,7 +5,6 @@
 #include "compare/comparison_screen.h"
 #include "graphs/bar_chart.h"
 #include "graphs/graph_screen.h"
-#include "print/printer_device.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
@@ -14,7 +13,7 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -146,8 +145,8 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-    const std::unique_ptr<QPrinter> printer = PdfPrinter(pdf);
-    screen->setPrinter(printer.get());
+    QPdfWriter printer(pdf);
+    screen->setPrinter(&printer);
 
     const auto print = [&](QStringList answers) {
         ModalWatcher watcher(

@@ -16,16 +16,21 @@ struct WorkedCase {
     int rows;
     const char* yearsText;
     bool savings;
+    double extraInYear25 = 0.0;
 };
 
 class WorkedMortgageTest : public ::testing::TestWithParam<WorkedCase> {};
 
 } // namespace
 
-// 100,000 at 10.125 % over 25 years, monthly compounding, 365 days: every frequency.
+// 100,000 at 10.125 % over 25 years, monthly compounding, 365 days: every frequency, and
+// an additional payment too small to show as savings (they save less than $10).
 TEST_P(WorkedMortgageTest, PaymentRowsYearsBalanceAndSavings) {
     const WorkedCase& c = GetParam();
-    const ScheduleResult r = Computed(WorkedMortgage(c.frequency));
+    ScheduleInputs in = WorkedMortgage(c.frequency);
+    if (c.extraInYear25 > 0.0)
+        SetPrePayment(in, 25, c.extraInYear25);
+    const ScheduleResult r = Computed(in);
     EXPECT_EQ(r.labels.inMonthPI, RightAlign(QStringLiteral("$") + c.paymentText, 12));
     EXPECT_EQ(r.paymentsPerYear, c.paymentsPerYear);
     EXPECT_EQ(r.paymentRows, c.rows);
@@ -68,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedCase{"TwoWeeks", kTwoWeeks, "423.47", 26, 638, "24.54", true},
                       WorkedCase{"OneWeek", kOneWeek, "211.74", 52, 1270, "24.42", true},
                       WorkedCase{"BiweeklyAcc", kBiweeklyAcc, "458.76", 26, 482, "18.54", true},
-                      WorkedCase{"WeeklyAcc", kWeeklyAcc, "229.38", 52, 961, "18.48", true}),
+                      WorkedCase{"WeeklyAcc", kWeeklyAcc, "229.38", 52, 961, "18.48", true},
+                      WorkedCase{"MonthlyExtra100InYear25", kMonthly, "917.53", 12, 300, "25.00",
+                                 false, 100.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeSchedule, MonthlyWorkedRowsWhole) {
@@ -362,10 +369,12 @@ TEST(ComputeSchedule, PrincipalKeepsItsCents) {
     EXPECT_EQ(r.schedule[std::size_t(r.paymentRows)][6].toFixed4(), QStringLiteral("654321.3700"));
 }
 
-// The pairwise rounding of the payment loop must give exactly the rows of the row-by-row loop:
-// random mortgages and loans of every frequency, with and without additional payments, in
-// both views, including huge principals and rates that leave the range of the pairwise route.
-TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowLoop) {
+// The payment loop with its amounts rounded pairwise, and vouched for after each stretch, must
+// give exactly what it gives with every amount rounded on its own: the rows, and the
+// additional payments its checks applied on amounts rounded the same way. Random mortgages and
+// loans of every frequency, with and without additional payments, in both views, including
+// huge principals and rates that leave the range of the pairwise rounding.
+TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowRounding) {
     std::mt19937_64 random(20261214);
     std::uniform_real_distribution<double> cents(1.0, 1e8);
     std::uniform_int_distribution<int> pick(0, 1 << 30);
@@ -417,10 +426,7 @@ TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowLoop) {
         ASSERT_EQ(a.schedule.size(), b.schedule.size()) << n;
         for (std::size_t r = 0; r < a.schedule.size(); ++r)
             ASSERT_EQ(a.schedule[r], b.schedule[r]) << "schedule " << n << " row " << r;
-        ASSERT_EQ(a.additionalPaymentsApplied.size(), b.additionalPaymentsApplied.size()) << n;
-        for (std::size_t j = 0; j < a.additionalPaymentsApplied.size(); ++j)
-            ASSERT_EQ(a.additionalPaymentsApplied[j].paymentNumber,
-                      b.additionalPaymentsApplied[j].paymentNumber);
+        ASSERT_EQ(a.additionalPaymentsApplied, b.additionalPaymentsApplied) << n;
         ASSERT_EQ(a.yearTotals, b.yearTotals) << n;
         ASSERT_EQ(a.interestSum, b.interestSum) << n;
         ASSERT_EQ(a.finalBalance, b.finalBalance) << n;

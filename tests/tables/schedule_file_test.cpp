@@ -85,13 +85,19 @@ TEST(ScheduleFile, RoundTripsInEveryLocale) {
     noPayments.prePayTable.clear();
     noPayments.years = 0.5f;
     noPayments.principal = 5e7;
+    // A term of 7 months needs all seven digits of its 32-bit value (0.5833333) to reopen
+    // with the same payment.
+    ScheduleFileRecord sevenMonths = loan;
+    sevenMonths.years = 7.0f / 12.0f;
+    sevenMonths.ratePercent = 6.875f;
 
     const struct {
         const char* what;
         ScheduleFileRecord record;
     } cases[] = {{"mortgage with a payment", ThreeYearMortgage()},
                  {"loan, typed days", loan},
-                 {"no payment lines", noPayments}};
+                 {"no payment lines", noPayments},
+                 {"loan of 7 months", sevenMonths}};
     LocaleScope scope;
     for (const char* localeName : {"C", "de_DE", "fr_FR"}) {
         scope.set(QLocale(QString::fromLatin1(localeName)),
@@ -165,6 +171,16 @@ TEST(ScheduleFile, RefusesWhatIsNotASoundFile) {
     ASSERT_TRUE(ReadScheduleFile(head + "0,0,1,365,\"O\",0")) << "the sound file they spoil";
     for (const auto& c : cases)
         EXPECT_FALSE(ReadScheduleFile(c.bytes)) << c.what;
+
+    // At most 45 additional payment lines, one for each year row.
+    const auto withLines = [&](int lines) {
+        QByteArray bytes = head + QByteArray::number(lines) + ",0,1,365,\"O\",0\r\n";
+        for (int year = 1; year <= lines; ++year)
+            bytes += QByteArray::number(year) + ",0\r\n";
+        return bytes;
+    };
+    EXPECT_TRUE(ReadScheduleFile(withLines(45))) << "45 lines";
+    EXPECT_FALSE(ReadScheduleFile(withLines(46))) << "46 lines, all given";
 }
 
 TEST(ScheduleFile, OpeningPutsTheRecordIntoTheState) {

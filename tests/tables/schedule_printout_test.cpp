@@ -251,4 +251,19 @@ TEST(SchedulePrintout, LargeAmounts) {
             .toStdString());
 }
 
+// An amount too wide to show whole prints as the mark alone, in the results as on the total
+// line, as the grid shows it: "$#####" would read as a figure.
+TEST(SchedulePrintout, AmountsTooWideShowTheMarkWithoutTheSymbol) {
+    ScheduleInputs in = WorkedMortgage(kMonthly, kShowAnnual);
+    in.principal = 999999999.0;
+    in.ratePercent = 900.0f;
+    in.years = 40.0f;
+    const auto p = Print(in);
+    EXPECT_EQ(p->pages()[0][17].mid(52, 12).toStdString(), "       #####"); // total paid
+    EXPECT_EQ(
+        p->pages().back().back().toStdString(),
+        Line({{2, "Total:"}, {33, "$999,999,999.00"}, {50, "       #####"}, {65, "        $.00"}})
+            .toStdString());
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -117,6 +118,8 @@ protected:
         SetBeepHook(nullptr);
     }
     void focus(QWidget* w) {
+        // Focus events need the window to be the active one again after a message box.
+        QApplication::setActiveWindow(form.get());
         w->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
     }
@@ -127,24 +130,132 @@ protected:
     int beeps = 0;
 };
 
-TEST_F(EntryFieldTest, RefusedFirstKeyEmptiesTheBoxBeepsAndClearsResults) {
-    QTest::keyClick(form->principal, Qt::Key_A);
-    EXPECT_EQ(form->principal->text(), QString());
-    EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(form->clears, 1);
-    EXPECT_EQ(state.InputChanged, 1);
-
-    QTest::keyClick(form->principal, Qt::Key_B); // stays empty, no second clearing
-    EXPECT_EQ(form->principal->text(), QString());
+TEST_F(EntryFieldTest, RefusedKeysBeepAndLeaveTheBoxAsItWas) {
+    QTest::keyClicks(form->principal, QStringLiteral("ab"));
+    EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
     EXPECT_EQ(beeps, 2);
-    EXPECT_EQ(form->clears, 1);
+    EXPECT_EQ(form->clears, 0);
+    EXPECT_EQ(state.InputChanged, 0);
 
+    // The first key the box takes still replaces its text.
     QTest::keyClicks(form->principal, QStringLiteral("2500.5"));
+    EXPECT_EQ(form->clears, 1);
     leaveTo(form->calc);
     EXPECT_EQ(form->accepts, 1);
     EXPECT_FLOAT_EQ(state.LoanInputs[1], 2500.5f);
     EXPECT_EQ(form->principal->text(), QStringLiteral("$2,500.50"));
     EXPECT_EQ(state.InputChanged, 0);
+
+    // Left without a key it took, the box keeps its value.
+    focus(form->term);
+    QTest::keyClick(form->term, Qt::Key_X);
+    leaveTo(form->calc);
+    EXPECT_EQ(form->term->text(), QStringLiteral("25"));
+    EXPECT_FLOAT_EQ(state.LoanInputs[3], 25.0f);
+}
+
+// Each box replaces its text with the first key typed after the focus enters it, whatever
+// was changed elsewhere before (a pick in a list sets InputChanged for the whole screen) and
+// however the focus came: a value typed is never added to the one shown. Only the focus
+// coming back to a box it never left lets typing go on.
+TEST_F(EntryFieldTest, FirstKeyAfterTheFocusEntersReplacesTheTextWhateverChangedBefore) {
+    auto pickInTheList = [this] {
+        focus(form->choice);
+        QTest::keyClick(form->choice, Qt::Key_Down);
+        ASSERT_EQ(state.InputChanged, 1);
+    };
+    // A click places the cursor inside the text and selects nothing.
+    auto clickInto = [this](QWidget* box) {
+        QApplication::setActiveWindow(form.get());
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        QLineEdit* edit = box == form->rate ? form->rate->lineEdit() : static_cast<QLineEdit*>(box);
+        edit->setCursorPosition(2);
+    };
+    auto backFromAnotherApplication = [](QWidget* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &out);
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box, &in);
+    };
+    ModalWatcher watcher;
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> enter; // brings the focus into a box and returns it
+        const char* keys;
+        const char* shown; // after leaving
+    };
+    const Case cases[] = {
+        {"rate clicked into after a list pick",
+         [&] {
+             pickInTheList();
+             clickInto(form->rate);
+             return form->rate;
+         },
+         "6.5", "6.500%"},
+        {"term clicked into after a list pick",
+         [&] {
+             pickInTheList();
+             clickInto(form->term);
+             return form->term;
+         },
+         "30", "30"},
+        {"principal clicked into after a change in another box",
+         [&] {
+             focus(form->term);
+             QTest::keyClick(form->term, Qt::Key_Delete);
+             clickInto(form->principal);
+             return form->principal;
+         },
+         "75", "$75.00"},
+        {"rate after a pick from its own list",
+         [&] {
+             focus(form->rate);
+             QTest::keyClick(form->rate, Qt::Key_Down);
+             return form->rate;
+         },
+         "8", "8.000%"},
+        {"term entered while a message box was up",
+         [&] {
+             const qsizetype messages = watcher.seen().size();
+             focus(form->rate);
+             QTest::keyClicks(form->rate, QStringLiteral("9"));
+             form->rateEntry->setLimitCheck(
+                 [this] { ShowMessage(state, Msg::YearsLimit40, form->rate); });
+             QTest::keyClick(form->rate, Qt::Key_Tab);
+             EXPECT_EQ(watcher.seen().size(), messages + 1);
+             // The window comes back when the message closes; the term box gets the focus
+             // only then.
+             QApplication::setActiveWindow(form.get());
+             QCoreApplication::processEvents();
+             return form->term;
+         },
+         "30", "30"},
+        {"term back from another application goes on typing",
+         [&] {
+             clickInto(form->term);
+             QTest::keyClicks(form->term, QStringLiteral("1"));
+             backFromAnotherApplication(form->term);
+             return form->term;
+         },
+         "2", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form = std::make_unique<EntryForm>(state);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        state.InputChanged = 0;
+        QWidget* box = c.enter();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, QString::fromLatin1(c.keys));
+        leaveTo(form->calc);
+        const QString shown =
+            box == form->rate ? form->rate->currentText() : static_cast<QLineEdit*>(box)->text();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(state.InputChanged, 0);
+    }
 }
 
 TEST_F(EntryFieldTest, TabbingThroughWithoutTypingChangesNothing) {

@@ -4,6 +4,8 @@
 #include "support/modal_helper.h"
 #include "widgets/message_box.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -60,6 +62,7 @@ TEST_F(MessageBoxTest, PromptAnswersYesOnlyThroughItsYesButton) {
         QString button; // empty: closed another way (Escape)
         bool yes;
         QString question;
+        QString subject = {}; // what the question names
     };
     const Case cases[] = {
         {"yes to printout", 1, QStringLiteral("AllYes"), true,
@@ -67,6 +70,9 @@ TEST_F(MessageBoxTest, PromptAnswersYesOnlyThroughItsYesButton) {
         {"no to colour", 2, QStringLiteral("AllNo"), false, QStringLiteral(" Print in Color.")},
         {"escape", 2, QString(), false, QStringLiteral(" Print in Color.")},
         {"unknown kind", 7, QStringLiteral("AllYes"), true, QString()},
+        {"replace names its file", 3, QStringLiteral("AllNo"), false,
+         QStringLiteral(" Compare 1.kcd already exists. Replace it?"),
+         QStringLiteral("Compare 1.kcd")},
     };
     for (const Case& c : cases) {
         QPoint offset;
@@ -78,12 +84,41 @@ TEST_F(MessageBoxTest, PromptAnswersYesOnlyThroughItsYesButton) {
                 ModalWatcher::clickButton(r.widget, c.button);
         });
         state.PromptKind = 99;
-        EXPECT_EQ(AskYesNo(state, c.kind, &main), c.yes) << c.name;
+        EXPECT_EQ(AskYesNo(state, c.kind, &main, c.subject), c.yes) << c.name;
         EXPECT_EQ(state.PromptKind, c.yes ? 6 : 0) << c.name;
         ASSERT_EQ(watcher.seen().size(), 1) << c.name;
         EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("AllYesNo"));
         EXPECT_EQ(watcher.seen()[0].text, c.question) << c.name;
         EXPECT_EQ(offset, QPoint(230, 133)) << c.name; // 3450 and 2000 twips
+    }
+}
+
+TEST_F(MessageBoxTest, APromptNamingALongFileGrowsUntilTheNameShowsWhole) {
+    struct Case {
+        int16_t kind;
+        QString subject;
+        bool designSize;
+    };
+    const Case cases[] = {
+        {Question::ContinueWithPrintout, QString(), true},
+        {Question::PrintInColor, QString(), true},
+        {Question::ReplaceFile, QStringLiteral("a.kmd"), true},
+        {Question::ReplaceFile, QStringLiteral("Elm_Street_refinance_option_B_2024.kcd"), false},
+        {Question::ReplaceFile, QStringLiteral("Elm Street refinance option B for the Smiths.kcd"),
+         false},
+    };
+    for (const Case& c : cases) {
+        state.PromptKind = c.kind;
+        AllYesNo prompt(state, &main, c.subject);
+        prompt.layout()->activate();
+        const QString text = prompt.Label1->text();
+        EXPECT_EQ(prompt.size() == QSize(180, 89), c.designSize) << text.toStdString();
+        const QRect room = prompt.Label1->contentsRect();
+        const QFontMetrics metrics(prompt.Label1->font());
+        EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, text).height(), room.height())
+            << text.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(u' ' + c.subject.section(u' ', 0, 0)), room.width())
+            << text.toStdString();
     }
 }
 

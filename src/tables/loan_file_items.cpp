@@ -1,0 +1,116 @@
+#include "tables/loan_file_items.h"
+
+#include "base/data_items.h"
+#include "finance/frequencies.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The two values that end the first line of the current layouts.
+constexpr QStringView kLineEndMarker = u"O";
+constexpr int16_t kLineEndNumber = 0;
+
+template <typename T> bool take(Item<T> item, T& target) {
+    return TakeItem(std::move(item), target);
+}
+
+} // namespace
+
+LoanFileItems LoanFileItemsFromState(const ProgramState& state, const QString& compoundingText,
+                                     const QString& frequencyText) {
+    LoanFileItems items;
+    items.principal = state.LoanInputs[1];
+    items.ratePercent = float(state.LoanInputs[2]);
+    items.years = float(state.LoanInputs[3]);
+    items.compoundingText = compoundingText;
+    items.frequencyText = frequencyText;
+    items.daysInYearChoice = state.DaysInYearChoice;
+    items.showPayments = state.ShowPayments;
+    items.prePayYears = std::clamp<int16_t>(state.PrePayYears, 0, kMaxPrePayLines);
+    items.prePayCount = state.PrePayCount;
+    items.prePayTable = state.PrePayTable;
+    return items;
+}
+
+bool ReadLoanInputs(ItemReader& r, LoanFileItems& items) {
+    Item<double> principal = r.readNumber();
+    if (!principal || !(std::fabs(principal.value) < kFileAmountLimit))
+        return false;
+    items.principal = principal.value;
+    return take(r.readSingle(), items.ratePercent) && take(r.readSingle(), items.years) &&
+           take(r.readText(), items.compoundingText) && take(r.readText(), items.frequencyText);
+}
+
+void WriteLoanInputs(ItemWriter& w, const LoanFileItems& items) {
+    w.number(items.principal);
+    w.single(items.ratePercent);
+    w.single(items.years);
+    w.text(items.compoundingText);
+    w.text(items.frequencyText);
+}
+
+bool ReadLoanOptions(ItemReader& r, LoanFileItems& items) {
+    return take(r.readInt16(), items.daysInYearChoice) && take(r.readInt16(), items.showPayments) &&
+           take(r.readInt16(), items.prePayYears) && take(r.readInt16(), items.prePayCount);
+}
+
+void WriteLoanOptions(ItemWriter& w, const LoanFileItems& items) {
+    w.integer(items.daysInYearChoice);
+    w.integer(items.showPayments);
+    w.integer(items.prePayYears);
+    w.integer(items.prePayCount);
+}
+
+bool KnownChoiceTexts(const LoanFileItems& items) {
+    return CompoundsPerYear(items.compoundingText) != 0 && FindFrequency(items.frequencyText);
+}
+
+void WriteFirstLineEnd(ItemWriter& w) {
+    w.text(kLineEndMarker);
+    w.integer(kLineEndNumber);
+    w.endLine();
+}
+
+bool ReadFirstLineEnd(ItemReader& r) {
+    // What they hold is not checked: they only mark the layout by being there.
+    QString marker;
+    int16_t number = 0;
+    return take(r.readText(), marker) && take(r.readInt16(), number);
+}
+
+bool ReadPrePayLines(ItemReader& r, LoanFileItems& items) {
+    // The count decides how many lines follow: checked before anything is read from them.
+    if (items.prePayYears < 0 || items.prePayYears > kMaxPrePayLines)
+        return false;
+    PrePayLines& lines = items.prePayTable;
+    lines.clear();
+    for (int row = 1; row <= items.prePayYears; ++row) {
+        if (!take(r.readMoney(), lines(row, PrePayCol::YearNumber)) ||
+            !take(r.readMoney(), lines(row, PrePayCol::Amount)))
+            return false;
+    }
+    return true;
+}
+
+void WritePrePayLines(ItemWriter& w, const LoanFileItems& items) {
+    for (int row = 1; row <= items.prePayYears; ++row) {
+        w.money(items.prePayTable(row, PrePayCol::YearNumber));
+        w.money(items.prePayTable(row, PrePayCol::Amount));
+        w.endLine();
+    }
+}
+
+void ApplyLoanFileItems(ProgramState& state, const LoanFileItems& items, float typedDays) {
+    state.LoanInputs[1] = items.principal;
+    state.LoanInputs[2] = items.ratePercent;
+    state.LoanInputs[3] = items.years;
+    if (items.daysInYearChoice == kDaysInYearTyped)
+        ApplyDaysInYearChoice(state, kDaysInYearTyped, typedDays);
+    else
+        ApplyDaysInYearChoice(state, items.daysInYearChoice); // another value changes nothing
+    state.PrePayTable = items.prePayTable;
+    state.PrePayYears = items.prePayYears;
+    RecountAdditionalPayments(state);
+}

@@ -1,0 +1,51 @@
+#include "tables/loan_state.h"
+
+#include "finance/frequencies.h"
+#include "tables/schedule_engine.h"
+
+namespace {
+
+// The tables a calculation fills, and the additional payments entered for it.
+void releaseTables(ProgramState& state) {
+    state.Schedule.clear();
+    state.YearTotals.clear();
+    state.GraphData.clear();
+    ClearAdditionalPayments(state);
+    state.LoanInputs = {};
+    state.ReportText = {};
+    state.ScheduleRowCount = 0;
+}
+
+} // namespace
+
+const DefaultLoan& DefaultLoanOf(int16_t tableKind) {
+    return tableKind == kTableKindMortgage ? kDefaultMortgage : kDefaultPersonalLoan;
+}
+
+void StartLoanState(ProgramState& state, const DefaultLoan& loan) {
+    releaseTables(state);
+    state.LoanInputs[1] = loan.principal;
+    state.LoanInputs[2] = loan.ratePercent;
+    state.LoanInputs[3] = loan.years;
+    state.QuickHelpShown = 0;
+    state.InputChanged = 0;
+    ApplyDaysInYearChoice(state, kDaysInYearNormal);
+}
+
+void StartTablesState(ProgramState& state, int16_t tableKind) {
+    state.TableKind = tableKind;
+    StartLoanState(state, DefaultLoanOf(tableKind));
+    state.ShowPayments = kShowAnnual;
+    state.ViewPaymentDates = 0;
+    state.ScheduleRowsShown = kTablesRowsShownOnOpen;
+}
+
+void ReleaseLoanState(ProgramState& state) {
+    releaseTables(state);
+    state.ShowPayments = 0;
+    state.InputChanged = 0;
+    state.GraphKind = 0;
+    state.PrePayLineCount = 0;
+    state.ScheduleRowsShown = 0;
+    state.PrePayMonth = kPrePayMonthFirst;
+}

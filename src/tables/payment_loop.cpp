@@ -1,0 +1,314 @@
+#include "tables/payment_loop.h"
+
+#include "tables/additional_payment.h"
+
+#include <algorithm>
+#include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The first payment of each year that carries an additional payment comes after this many
+// payments; month code 12 means the first month.
+int firstPrePayAnchor(int paymentsPerYear, int prePayMonth) {
+    switch (paymentsPerYear) {
+    case 12: return prePayMonth;
+    case 24: return 2 * prePayMonth;
+    case 26: return 2 * prePayMonth + 2;
+    default: return 4 * prePayMonth + 4;
+    }
+}
+
+// Where the payment loop stands between two rows: the loop figures, the year counted and the
+// last row written.
+struct LoopState {
+    double B, I, R, sumI, sumR, balanceOfLastRow;
+    int year, leftInYear, N, k;
+};
+
+// Where the additional-payment checks stand: the next payment that has one and the anchor
+// it moves on from.
+struct CheckPlace {
+    int anchor;
+    int nextCheck;
+    void passed(int k, int perYear) {
+        if (k > 1)
+            anchor += perYear;
+        nextCheck = anchor + 1;
+    }
+};
+
+// What the loop does not change.
+struct LoopConstants {
+    const ScheduleInputs& in;
+    double i; // rate per payment period
+    double P; // payment
+    int perYear;
+};
+
+// A rounding of the loop's amounts to ten-thousandths provides
+//   bool round(row, Ik, Rk, B, sumI, sumR): writes the five amounts of a payment row and a
+//       zero date; `false` when one lies beyond the range of Money;
+//   CheckFigures checkFigures(balance, part): the figures of an additional-payment check;
+//   bool endsRun(): whether the run ends after the row just written.
+
+// Each amount on its own, exactly as ToMoney rounds it: by the one-instruction fast path, and
+// the rare row with an amount within a hair of a half, or beyond the range of the fast path,
+// once more carefully. The run ends after such a row, as it is mostly the one the pairwise
+// rounding could not vouch for, and the rows after it can take the pairwise rounding again.
+struct RowByRowRounding {
+    bool redone = false;
+
+    bool round(ScheduleRow& row, double Ik, double Rk, double B, double sumI, double sumR) {
+        using namespace ScheduleCol;
+        using money_detail::RoundNearHalfAware;
+        bool suspect = false;
+        row[Interest] = Money::fromRaw(RoundNearHalfAware(Ik, suspect));
+        row[Principal] = Money::fromRaw(RoundNearHalfAware(Rk, suspect));
+        row[Balance] = Money::fromRaw(RoundNearHalfAware(B, suspect));
+        row[CumInterest] = Money::fromRaw(RoundNearHalfAware(sumI, suspect));
+        row[CumPrincipal] = Money::fromRaw(RoundNearHalfAware(sumR, suspect));
+        row[Date] = Money(); // dates are filled in later
+        if (suspect) [[unlikely]] {
+            redone = true;
+            return roundCarefully(row, {Ik, Rk, B, sumI, sumR});
+        }
+        return true;
+    }
+    bool endsRun() const { return redone; }
+    CheckFigures checkFigures(double balance, double part) {
+        const std::optional<Money> b = ToMoney(balance);
+        const std::optional<Money> p = ToMoney(part);
+        return {b.value_or(Money()), p.value_or(Money()), b.has_value(), p.has_value()};
+    }
+
+private:
+    [[gnu::noinline]] static bool roundCarefully(ScheduleRow& row,
+                                                 const std::array<double, 5>& amounts) {
+        for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col) {
+            const std::optional<Money> cell =
+                ToMoney(amounts[std::size_t(col - ScheduleCol::Interest)]);
+            if (!cell)
+                return false;
+            row[std::size_t(col)] = *cell;
+        }
+        return true;
+    }
+};
+
+#if defined(__SSE2__)
+// Rounds the amounts in pairs: x + 1.5 * 2^52 rounds x to a whole number, a half to even, as
+// the processor's conversion does, and leaves that number in the low bits of the sum, as long
+// as x stays below 2^51. Nothing is tested per row: the largest square of the distance from a
+// whole number and the smallest principal part are kept, and vouches() tells after the run
+// whether every amount was clear of a half and within the range of this rounding. (Squares
+// and the error worked out from the sum keep the loop to three constants, so that its figures
+// fit in the registers.)
+struct PairwiseRounding {
+    // Below this many units the amounts stay clear of the 2^51 ten-thousandths the rounding
+    // needs.
+    static constexpr double kLimit = 2.0e11;
+    const __m128d scale = _mm_set1_pd(double(Money::Scale));
+    const __m128d magic = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
+    __m128d worstSquare = _mm_setzero_pd();
+    double smallestPart = 0.0;
+
+    // Two amounts (in units) as ten-thousandths.
+    __m128i roundPair(__m128d units) {
+        const __m128d x = _mm_mul_pd(units, scale);
+        const __m128d t = _mm_add_pd(x, magic);
+        // magic - t is minus the whole number exactly, and adding x to it is exact too: the
+        // distance of x from that number.
+        const __m128d error = _mm_add_pd(_mm_sub_pd(magic, t), x);
+        // A NaN here may be lost to a later maximum; it stays in the loop figures, though,
+        // which vouches() looks at too.
+        worstSquare = _mm_max_pd(worstSquare, _mm_mul_pd(error, error));
+        return _mm_sub_epi64(_mm_castpd_si128(t), _mm_castpd_si128(magic));
+    }
+    bool round(ScheduleRow& row, double Ik, double Rk, double B, double sumI, double sumR) {
+        using namespace ScheduleCol;
+        static_assert(Principal == Interest + 1 && CumInterest == Balance + 1 &&
+                      Date == CumPrincipal + 1);
+        store(roundPair(_mm_set_pd(Rk, Ik)), &row[Interest]);
+        store(roundPair(_mm_set_pd(sumI, B)), &row[Balance]);
+        // The date beside the cumulative principal is zero here; dates are filled in later.
+        store(roundPair(_mm_set_sd(sumR)), &row[CumPrincipal]);
+        smallestPart = std::min(smallestPart, Rk);
+        return true;
+    }
+    static constexpr bool endsRun() { return false; }
+    // The balance at a check lies between the balances at the ends of the run, which
+    // vouches() bounds; the part about to be raised does not, so it is bounded here.
+    CheckFigures checkFigures(double balance, double part) {
+        Money pair[2];
+        store(roundPair(_mm_set_pd(part, balance)), pair);
+        return {pair[0], pair[1], true, std::fabs(part) < kLimit};
+    }
+    // Whether every amount of the rows from `start` to `end` was rounded right. The interest
+    // parts are never below zero (a payment that finds one stops the loop), so with the
+    // principal parts not below zero either the sums only grow and the balance only falls:
+    // no amount of the run is larger than the largest of the balances before its first row
+    // and after its last and the sums at its end.
+    bool vouches(const LoopState& start, const LoopState& end) const {
+        const __m128d square = _mm_max_sd(worstSquare, _mm_unpackhi_pd(worstSquare, worstSquare));
+        // Rounding is monotonic: a square below this one is of a distance clear of a half.
+        constexpr double kClearSquare = money_detail::kClearOfAHalf * money_detail::kClearOfAHalf;
+        // Written as "below" and "not below" so that a NaN fails.
+        return _mm_cvtsd_f64(square) < kClearSquare && smallestPart >= 0.0 && start.sumI >= 0.0 &&
+               start.sumR >= 0.0 && std::fabs(start.B) < kLimit &&
+               std::fabs(end.balanceOfLastRow) < kLimit && end.sumI < kLimit && end.sumR < kLimit;
+    }
+
+private:
+    static void store(__m128i pair, Money* out) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), pair);
+    }
+};
+#endif
+
+// How a run of payments ended: a failure, or `repaid` when a payment found the balance already
+// below zero; neither when it ran to its last payment.
+struct RunEnd {
+    ScheduleFailure failure = ScheduleFailure::None;
+    bool repaid = false;
+};
+
+// Payments s.k..last, or up to the row the rounding ends the run after, each after its
+// additional-payment check when one is due, rounded by `rounding`. Calls nothing on the way
+// (the careful rounding of a rare row aside), so that the loop figures stay in registers.
+template <bool writeYears, typename Rounding>
+inline RunEnd runPayments(ScheduleRow* table, int last, const LoopConstants& c, LoopState& s,
+                          CheckPlace& checks, AppliedPayments& applied, Rounding& rounding) {
+    const double i = c.i;
+    const double P = c.P;
+    const int perYear = c.perYear;
+    for (; s.k <= last; ++s.k) {
+        if (s.k == checks.nextCheck) [[unlikely]] {
+            const ScheduleFailure f =
+                ApplyAdditionalPayment(c.in, s.k, s.year, s.B, s.R,
+                                       table[s.k - 1][ScheduleCol::Principal], rounding, applied);
+            if (f != ScheduleFailure::None)
+                return {f, false};
+            checks.passed(s.k, perYear);
+        }
+        const double Ik = s.I;
+        const double Rk = s.R;
+        s.B -= Rk;
+        s.I = i * s.B;
+        s.R = P - s.I;
+        if (Ik < 0.0) // the balance was already below zero before this payment
+            return {ScheduleFailure::None, true};
+        s.sumI += Ik;
+        s.sumR += Rk;
+        ScheduleRow& row = table[s.k];
+        if (!rounding.round(row, Ik, Rk, s.B, s.sumI, s.sumR))
+            return {ScheduleFailure::OutOfRange, false};
+        row[ScheduleCol::Number] = Money::fromUnits(s.k);
+        row[ScheduleCol::Year] = writeYears ? Money::fromUnits(s.year) : Money();
+        if (--s.leftInYear == 0) {
+            ++s.year;
+            s.leftInYear = perYear;
+        }
+        s.balanceOfLastRow = s.B;
+        s.N = s.k;
+        if (rounding.endsRun()) [[unlikely]] {
+            ++s.k;
+            break;
+        }
+    }
+    return {};
+}
+
+// The rows between two vouching points.
+constexpr int kChunkRows = 128;
+
+// Payments s.k..last, or the first of them up to a row the rounding ends the run after. With
+// `pairwise` they first run with their amounts rounded two at a time and checked once at the
+// end; nearly always nothing lies near a half and that is the answer. Otherwise, and always
+// without `pairwise`, they run from the same start rounded one by one.
+template <bool writeYears>
+RunEnd runChunk(bool pairwise, ScheduleRow* table, int last, const LoopConstants& c, LoopState& s,
+                CheckPlace& checks, AppliedPayments& applied) {
+#if defined(__SSE2__)
+    if (pairwise) {
+        const LoopState start = s;
+        const CheckPlace checksAtStart = checks;
+        const int appliedAtStart = applied.count;
+        PairwiseRounding rounding;
+        const RunEnd end = runPayments<writeYears>(table, last, c, s, checks, applied, rounding);
+        // A check the pairwise rounding cannot make runs again on the careful route, which
+        // reports it.
+        if (end.failure == ScheduleFailure::None && rounding.vouches(start, s))
+            return end;
+        s = start;
+        checks = checksAtStart;
+        applied.count = appliedAtStart;
+    }
+#else
+    (void)pairwise;
+#endif
+    RowByRowRounding rounding;
+    return runPayments<writeYears>(table, last, c, s, checks, applied, rounding);
+}
+
+} // namespace
+
+ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
+                               ScheduleResult& result, PaymentLoopEnd& end) {
+    const LoopConstants c{in, plan.rate, plan.payment, plan.paymentsPerYear};
+    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
+    const int toRun = plan.paymentsToRun;
+    const int lastRow = std::min(toRun, kMaxScheduleRows);
+
+    // Every row the loop can write, at once, not cleared: the loop writes every cell of the
+    // rows it keeps.
+    ScheduleRows& rows = result.schedule;
+    rows.allocateUncleared(std::size_t(std::max(lastRow, 0)) + 1);
+    rows[0] = ScheduleRow{};
+    ScheduleRow* const table = rows.data();
+
+    LoopState s{};
+    s.B = plan.principal;
+    s.I = c.i * s.B;
+    s.R = c.P - s.I;
+    s.balanceOfLastRow = s.B;
+    // The additional-payment check runs on payment 1 for the first month, and then each time
+    // k - 1 reaches the anchor, which moves on by a year of payments after every check.
+    CheckPlace checks;
+    checks.anchor = firstPrePayAnchor(c.perYear, in.prePayMonth);
+    checks.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : checks.anchor + 1;
+    // The year of payment k, counted rather than divided.
+    s.year = 1;
+    s.leftInYear = c.perYear;
+    s.N = 0;
+    s.k = 1;
+    AppliedPayments applied;
+
+    RunEnd run;
+    while (s.k <= lastRow && !run.repaid) {
+        const int chunkEnd = std::min(lastRow, s.k + kChunkRows - 1);
+        run = writeYears ? runChunk<true>(pairwise, table, chunkEnd, c, s, checks, applied)
+                         : runChunk<false>(pairwise, table, chunkEnd, c, s, checks, applied);
+        if (run.failure != ScheduleFailure::None)
+            return run.failure;
+    }
+    if (!run.repaid && s.k <= toRun) {
+        // A payment beyond the table, after its check, may only find the loan repaid already.
+        if (s.k == checks.nextCheck) {
+            RowByRowRounding rounding;
+            const ScheduleFailure f =
+                ApplyAdditionalPayment(in, s.k, s.year, s.B, s.R,
+                                       table[s.k - 1][ScheduleCol::Principal], rounding, applied);
+            if (f != ScheduleFailure::None)
+                return f;
+        }
+        if (!(s.I < 0.0))
+            return ScheduleFailure::TooManyRows;
+    }
+    applied.moveTo(in, result);
+    rows.truncate(std::size_t(s.N) + 1);
+    end = {s.N, s.B, s.sumI, s.balanceOfLastRow};
+    return ScheduleFailure::None;
+}

@@ -1,0 +1,157 @@
+// Ctrl+V and Shift+Insert from an empty clipboard, and drops of nothing, into every control
+// of the program that takes typing: each survives and shows what it showed before.
+#include "afford/afford_screen.h"
+#include "app/help_window.h"
+#include "app/personalize_screen.h"
+#include "compare/comparison_screen.h"
+#include "dialogs/file_info.h"
+#include "dialogs/mort_date_input.h"
+#include "dialogs/mort_irf_table.h"
+#include "dialogs/mort_pre_pay.h"
+#include "dialogs/printer_header_input.h"
+#include "finance/frequencies.h"
+#include "support/find_child.h"
+#include "support/paste_of_nothing.h"
+#include "support/test_window.h"
+#include "tables/tables_screen.h"
+#include "widgets/entry_behaviour.h"
+#include "widgets/message_box.h"
+#include "widgets/ms_grid.h"
+
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+
+#include <vector>
+
+namespace {
+
+template <typename Screen> QWidget* ShowScreen(MDIContainer& main) {
+    auto* screen = new Screen(main.state(), main);
+    main.showScreen(screen);
+    return screen;
+}
+
+// A dialog or window shown without waiting for it; the main window owns it.
+QWidget* ShowWindow(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return window;
+}
+
+void Click(QWidget* window, const char* name) {
+    QTest::mouseClick(ChildNamed<QAbstractButton>(window, QString::fromLatin1(name)),
+                      Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// Beeps of refused keys go nowhere while a test runs.
+struct Silence {
+    Silence() {
+        SetBeepHook([] {});
+    }
+    ~Silence() { SetBeepHook(nullptr); }
+};
+
+struct Window {
+    const char* what;
+    std::function<QWidget*(MDIContainer&)> open;
+    std::vector<const char*> controls;
+};
+
+} // namespace
+
+TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
+    const Silence silence;
+    const Window windows[] = {
+        {"affordability: its message, its quick help (editable) and its boxes",
+         [](MDIContainer& main) {
+             QWidget* screen = ShowScreen<MortFindFactor>(main);
+             Click(screen, "MFTermOpt");
+             auto* payment = ChildNamed<QLineEdit>(screen, QStringLiteral("MFInMthPayment"));
+             payment->setFocus();
+             QTest::keyClicks(payment, QStringLiteral("500"));
+             QTest::keyClick(payment, Qt::Key_Return); // too small: the message shows
+             Click(screen, "MFHelp");
+             return screen;
+         },
+         {"MsgText", "MFTextBox", "MFInPrincipal", "MFCompPeriod"}},
+        {"tables",
+         [](MDIContainer& main) {
+             QWidget* screen = ShowScreen<MortgageCalc>(main);
+             Click(screen, "MHelp");
+             return screen;
+         },
+         {"MTextBox", "InPrincipal", "InRate"}},
+        {"comparison",
+         [](MDIContainer& main) {
+             QWidget* screen = ShowScreen<MortComp>(main);
+             Click(screen, "MCHelp");
+             return screen;
+         },
+         {"MCTextBox", "InPrincipal", "InTerm"}},
+        {"personalize",
+         [](MDIContainer& main) { return ShowWindow(new ChangeFnt(main.state(), &main)); },
+         {"InSy", "InMyName"}},
+        {"guide's search box",
+         [](MDIContainer& main) {
+             HelpWindow* help = OpenHelp(&main, QStringLiteral(KESTRANE_GUIDE_PATH), nullptr);
+             ShowWindow(help);
+             QTest::keyClick(help->browser(), Qt::Key_F, Qt::ControlModifier);
+             return help;
+         },
+         {"HelpFind"}},
+        {"file chooser",
+         [](MDIContainer& main) { return ShowWindow(new FileInfo(main.state(), &main)); },
+         {"TextBox"}},
+        {"first payment date",
+         [](MDIContainer& main) { return ShowWindow(new MortDateInput(main.state(), &main)); },
+         {"InDate"}},
+        {"days in year, typed",
+         [](MDIContainer& main) {
+             QWidget* dialog = ShowWindow(new MortIRFTable(main.state(), &main));
+             Click(dialog, qPrintable(QStringLiteral("IRFactor(%1)").arg(kDaysInYearTyped)));
+             return dialog;
+         },
+         {"InIRFDays"}},
+        {"printer header",
+         [](MDIContainer& main) { return ShowWindow(new PrinterHeaderInput(main.state(), &main)); },
+         {"InFName"}},
+        {"message box",
+         [](MDIContainer& main) {
+             main.state().MessageCode = 4;
+             return ShowWindow(new AMsgbox(main.state(), &main));
+         },
+         {"TextMsg"}},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.what);
+        auto main = NewTestWindow();
+        QWidget* window = w.open(*main);
+        for (const char* name : w.controls) {
+            SCOPED_TRACE(name);
+            auto* control = ChildNamed<QWidget>(window, QString::fromLatin1(name));
+            ASSERT_TRUE(control->isVisible() && control->isEnabled());
+            // A paste replaces the selected text: an empty box would have nothing to lose.
+            const TextControl c = TextControlOf(control);
+            if (c.text().isEmpty())
+                QTest::keyClicks(c.keys, QStringLiteral("12"));
+            ASSERT_FALSE(c.text().isEmpty());
+            ExpectNothingPastedOrDropped(c);
+        }
+    }
+
+    // The additional payments editor takes its keys in its grid, an amount cell current.
+    auto main = NewTestWindow();
+    main->state().LoanInputs[3] = 25;
+    auto* editor = static_cast<MortPrePay*>(ShowWindow(new MortPrePay(main->state(), main.get())));
+    auto* grid = ChildNamed<MsGrid>(editor, QStringLiteral("PGrid"));
+    QTest::mouseClick(grid->table()->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
+    ASSERT_EQ(grid->row(), 3);
+    QTest::keyClicks(grid->table(), QStringLiteral("250"));
+    ExpectNothingPastedOrDropped({.keys = grid->table(),
+                                  .drops = grid->table()->viewport(),
+                                  .text = [grid] { return grid->text(3, 1); },
+                                  .selectAll = false});
+    EXPECT_EQ(grid->text(3, 1), QStringLiteral("250.00"));
+}

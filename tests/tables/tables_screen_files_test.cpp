@@ -1,0 +1,243 @@
+// Schedule files on the tables screen: saved and opened through the chooser, answered by
+// typing a name.
+#include "dialogs/file_info.h"
+#include "finance/frequencies.h"
+#include "support/file_chooser_answer.h"
+#include "tables/tables_screen_fixture.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+
+namespace {
+
+class TablesFiles : public TablesScreen {
+public:
+    void SetUp() override {
+        TablesScreen::SetUp();
+        st().FileDialogPath = m_dir.path() + "/";
+    }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // Presses `button` and answers the chooser with `name` (Cancel when empty), running
+    // `meanwhile` just before; returns the messages shown.
+    QStringList pressAndChoose(const char* button, const QString& name,
+                               std::function<void()> meanwhile = {}) {
+        const QStringList messages = PressAndChoose([&] { click(button); }, name, meanwhile);
+        EXPECT_TRUE(m_screen->isVisible()) << "the screen is shown again";
+        EXPECT_EQ(st().FileDialogMode, 0);
+        return messages;
+    }
+    // Saves over the existing file `name`, answering its replace question with Yes; returns
+    // the texts shown. The chooser's button is clicked from the event loop, not from the
+    // watcher's own poll, so that the watcher sees the question the chooser then asks.
+    QStringList saveReplacing(const QString& name) {
+        ModalWatcher watcher([name](ModalRecord& r) {
+            if (auto* chooser = qobject_cast<FileInfo*>(r.widget)) {
+                chooser->TextBox->setText(name);
+                QTimer::singleShot(0, chooser->DlgButton0, &QPushButton::click);
+            } else if (r.objectName == QLatin1String("AllYesNo")) {
+                ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+            } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
+                dialog->reject();
+            }
+        });
+        click("MSaveFile");
+        EXPECT_EQ(st().FileDialogMode, 0);
+        QStringList texts;
+        for (const ModalRecord& r : watcher.seen())
+            if (r.objectName != QLatin1String("FileInfo"))
+                texts << r.text;
+        return texts;
+    }
+    QByteArray fileBytes(const QString& name) {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    struct Shown {
+        QString principal, rate, term, compounding, frequency, dateButton, payment, total;
+        bool allPayments;
+        bool operator==(const Shown&) const = default;
+    };
+    // The input boxes without their alignment blanks, which differ between the defaults, a
+    // typed entry and an opened file; the choice texts as they stand.
+    Shown shown() {
+        return {m_screen->InPrincipal->text().trimmed(),
+                m_screen->InRate->currentText().trimmed(),
+                m_screen->InTerm->currentText().trimmed(),
+                m_screen->Comperiod->currentText(),
+                m_screen->FreqPmt->currentText(),
+                m_screen->MDateNumber->text(),
+                label("InMonthPI"),
+                label("AllPayments"),
+                m_screen->Option1->isChecked()};
+    }
+    QTemporaryDir m_dir;
+};
+
+void PrintTo(const TablesFiles::Shown& s, std::ostream* os) {
+    *os << QStringList{s.principal, s.rate,       s.term,    s.compounding,
+                       s.frequency, s.dateButton, s.payment, s.total}
+               .join(u'|')
+               .toStdString()
+        << (s.allPayments ? " all" : " annual");
+}
+
+TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
+    const struct {
+        const char* what;
+        int kind;
+        std::function<void(TablesFiles&)> enter;
+        const char* term; // as the term box shows it after the open, in 16 columns
+    } cases[] = {
+        {"mortgage, semimonthly, every payment, additional payments", 1,
+         [](TablesFiles& t) {
+             t.typeInto("InPrincipal", QStringLiteral("123456.78"));
+             t.pick("FreqPmt", QStringLiteral("  Semimonthly"));
+             t.pick("Comperiod", QStringLiteral("    Quarterly"));
+             t.click("Option1");
+             ProgramState& s = t.st();
+             s.PrePayYears = 25;
+             for (int year = 1; year <= 25; ++year)
+                 s.PrePayTable(year, 1) = Money::fromUnits(year);
+             s.PrePayTable(3, 2) = Money::fromRaw(15000000);
+             s.PrePayCount = 1;
+             s.PrePayMonth = 5;
+         },
+         "              25"},
+        {"a principal with cents beyond a float's precision", 1,
+         [](TablesFiles& t) { t.typeInto("InPrincipal", QStringLiteral("654321.37")); },
+         "              25"},
+        {"loan of 36 months, weekly, typed days, payment dates", 2,
+         [](TablesFiles& t) {
+             t.typeInto("InTerm", QStringLiteral("36"));
+             t.pick("FreqPmt", QStringLiteral("      1 Week"));
+             ApplyDaysInYearChoice(t.st(), kDaysInYearTyped, 364.5f);
+             t.st().ViewPaymentDates = 1;
+             t.m_screen->MDateNumber->setText(QStringLiteral("&View payment No."));
+         },
+         "              36"},
+    };
+    for (const auto& c : cases) {
+        open(c.kind);
+        c.enter(*this);
+        calculate();
+        const Shown before = shown();
+        const ProgramState saved = st();
+        const QString name = c.kind == 1 ? QStringLiteral("a.kmd") : QStringLiteral("a.kld");
+        QFile::remove(path(name)); // left by an earlier case: a new file asks nothing
+        EXPECT_EQ(pressAndChoose("MSaveFile", name), QStringList()) << c.what;
+        const QByteArray bytes = fileBytes(name);
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << c.what;
+        EXPECT_EQ(bytes.split(',').value(0), QByteArray::number(saved.LoanInputs[1], 'g', 15))
+            << c.what;
+
+        open(c.kind); // a fresh visit with the defaults
+        EXPECT_EQ(pressAndChoose("MLoadFile", name), QStringList()) << c.what;
+        EXPECT_EQ(shown(), before) << c.what;
+        EXPECT_EQ(m_screen->InTerm->currentText(), QString::fromLatin1(c.term)) << c.what;
+        EXPECT_EQ(st().LoanInputs, saved.LoanInputs) << c.what;
+        EXPECT_EQ(st().DaysInYear, saved.DaysInYear) << c.what;
+        EXPECT_EQ(st().PeriodsPerYear1Week, saved.PeriodsPerYear1Week) << c.what;
+        EXPECT_EQ(st().PrePayYears, saved.PrePayYears) << c.what;
+        EXPECT_EQ(st().PrePayTable(3, 2), saved.PrePayTable(3, 2)) << c.what;
+        EXPECT_EQ(st().ScheduleRowCount, saved.ScheduleRowCount) << c.what;
+        EXPECT_EQ(st().ReportText[1], saved.ReportText[1]) << c.what;
+        EXPECT_EQ(c.kind == 1 ? st().LastMortgageFileName : st().LastLoanFileName, name);
+
+        // Saved again, the file is the same byte for byte.
+        EXPECT_EQ(saveReplacing(name), QStringList{" " + name + " already exists. Replace it?"})
+            << c.what;
+        EXPECT_EQ(fileBytes(name), bytes) << c.what;
+    }
+}
+
+TEST_F(TablesFiles, AFailedOpenChangesNothingOnTheScreen) {
+    const QByteArray sound = "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool missing;
+    } cases[] = {
+        {"empty file", "", false},
+        {"too few items", sound + "0,0", false},
+        {"quoted text for a number", sound + "\"0\",0,1", false},
+        {"more additional payment lines than a term has years", sound + "46,0,1,365,\"O\",0",
+         false},
+        {"missing file", "", true},
+    };
+    for (const auto& c : cases) {
+        open(1);
+        typeInto("InPrincipal", QStringLiteral("5000"));
+        calculate();
+        const Shown before = shown();
+        const ProgramState held = st();
+        st().LastMortgageFileName = QStringLiteral("x.kmd");
+        writeFile("x.kmd", c.bytes);
+        // A missing file: listed when the chooser opened, gone when it is read.
+        auto removeIt = [this] { QFile::remove(path("x.kmd")); };
+        EXPECT_EQ(pressAndChoose("MLoadFile", QStringLiteral("x.kmd"),
+                                 c.missing ? std::function<void()>(removeIt) : nullptr),
+                  QStringList{QStringLiteral(
+                      "File not found or wrong format. Check Filename and/or Directory.")})
+            << c.what;
+        EXPECT_EQ(shown(), before) << c.what;
+        EXPECT_EQ(st().LoanInputs, held.LoanInputs) << c.what;
+        EXPECT_EQ(st().ScheduleRowCount, held.ScheduleRowCount) << c.what;
+        EXPECT_TRUE(st().LastMortgageFileName.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(TablesFiles, OpensThePreviousLayoutAndCancelsQuietly) {
+    open(2);
+    writeFile("old.kld", "20000,9,2,\"       Annual\",\"      Monthly\",\"\",0,1,2,0,0,2\r\n");
+    EXPECT_EQ(pressAndChoose("MLoadFile", QStringLiteral("old.kld")), QStringList());
+    EXPECT_EQ(m_screen->InTerm->currentText(), QStringLiteral("              24"));
+    EXPECT_EQ(m_screen->InRate->currentText(), QStringLiteral("         9.000%"));
+    EXPECT_EQ(m_screen->InPrincipal->text(), QStringLiteral("      $20,000.00"));
+    EXPECT_EQ(m_screen->Comperiod->currentText(), QStringLiteral("       Annual"));
+    EXPECT_TRUE(m_screen->Option1->isChecked());
+    EXPECT_NE(st().ScheduleRowCount, 0) << "opening recalculates";
+
+    const Shown before = shown();
+    EXPECT_EQ(pressAndChoose("MLoadFile", QString()), QStringList());
+    EXPECT_EQ(pressAndChoose("MSaveFile", QString()), QStringList());
+    EXPECT_EQ(shown(), before);
+}
+
+TEST_F(TablesFiles, AFailedSaveKeepsTheOldFileAndTheRememberedName) {
+    open(1);
+    calculate();
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("dir.kmd"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("sub/dir.kmd"));
+    writeFile("keep.kmd", "old");
+    st().LastMortgageFileName = QStringLiteral("keep.kmd");
+    const QStringList bad{QStringLiteral("Bad Filename. Must be in the form MYFILE.KMD")};
+    for (const char* name : {"dir.kmd", "sub/dir.kmd"})
+        EXPECT_EQ(pressAndChoose("MSaveFile", QString::fromLatin1(name)), bad) << name;
+    EXPECT_TRUE(QFileInfo(path("dir.kmd")).isDir());
+    EXPECT_EQ(fileBytes("keep.kmd"), QByteArray("old"));
+    EXPECT_EQ(st().LastMortgageFileName, QStringLiteral("keep.kmd"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"keep.kmd"});
+    EXPECT_EQ(QDir(path("sub")).entryList(QDir::Files), QStringList());
+
+    // Saving over an existing file replaces it after a Yes.
+    st().FileDialogPath = m_dir.path() + "/"; // the typed directory became the chooser's
+    EXPECT_EQ(saveReplacing(QStringLiteral("keep.kmd")),
+              QStringList{" keep.kmd already exists. Replace it?"});
+    EXPECT_TRUE(fileBytes("keep.kmd").startsWith("100000,10.125,25,"));
+}
+
+} // namespace

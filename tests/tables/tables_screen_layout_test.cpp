@@ -1,0 +1,104 @@
+// The tables screen in windows of every size: columns and results show whole, and amounts
+// are limited to what shows.
+#include "app/main_window.h"
+#include "tables/tables_screen_fixture.h"
+
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+// The window opens where every column shows whole, lets the grid's columns and the inputs
+// share a larger window, and cannot be made smaller than its designed size.
+TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
+    m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
+    ASSERT_EQ(m_window->size(), QSize(960, 676));
+    MortgageCalc& screen = open(1);
+    click("Option1");
+    calculate();
+    QApplication::processEvents();
+    QTableView* table = grid().table();
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    const int input = screen.InPrincipal->width();
+    const int label = screen.InMonthPI->width();
+
+    m_window->resize(1280, 1024);
+    QApplication::processEvents();
+    int columns = 0;
+    for (int c = 0; c < grid().cols(); ++c)
+        columns += grid().colWidthPixels(c);
+    EXPECT_EQ(columns, table->viewport()->width());
+    EXPECT_GT(screen.InPrincipal->width(), input);
+    EXPECT_GT(screen.InMonthPI->width(), label);
+
+    // The smallest window still shows every result whole, inside the screen.
+    m_window->resize(500, 350);
+    EXPECT_EQ(m_window->size(), QSize(640, 451));
+    QApplication::processEvents();
+    for (const QLabel* l : {screen.InMonthPI, screen.AllPayments, screen.TotSavd}) {
+        SCOPED_TRACE(l->objectName().toStdString());
+        EXPECT_LE(l->mapTo(&screen, QPoint(l->width(), 0)).x(), screen.width());
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()),
+                  l->contentsRect().width());
+    }
+}
+
+// Amount boxes take amounts below one billion; every amount such a principal gives shows whole
+// in its label or grid cell, and one wider still shows as "#####" rather than cut.
+TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
+    m_window->resize(960, 676);
+    MortgageCalc& screen = open(1);
+    QWidget* principal = focusOn("InPrincipal");
+    QTest::keyClicks(principal, QStringLiteral("9999999999"));
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999"));
+    EXPECT_EQ(m_beeps, 1);
+    QTest::keyClicks(principal, QStringLiteral(".9999")); // a third decimal would show a billion
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999.99"));
+    EXPECT_EQ(m_beeps, 3);
+
+    auto showsWhole = [](const QWidget* w, const QString& text, int room) {
+        return w->fontMetrics().horizontalAdvance(text) <= room;
+    };
+    struct Case {
+        const char* principal;
+        const char* rate;
+        const char* years;
+        const char* allPayments; // empty: only checked to show whole
+    };
+    const Case cases[] = {
+        {"5000000", "10.125", "40", ""},
+        {"999999999", "10.125", "40", ""},
+        {"999999999", "900", "40", "       #####"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.principal + std::string(" at ") + c.rate);
+        open(1);
+        typeInto("InPrincipal", QString::fromLatin1(c.principal));
+        typeInto("InRate", QString::fromLatin1(c.rate));
+        typeInto("InTerm", QString::fromLatin1(c.years));
+        click("Option1");
+        calculate();
+        ASSERT_GT(st().ScheduleRowCount, 0);
+        QApplication::processEvents();
+        if (*c.allPayments) {
+            EXPECT_EQ(label("AllPayments"), QString::fromLatin1(c.allPayments));
+        }
+        for (const char* name : {"InMonthPI", "AllPayments", "TotSavd"}) {
+            const QLabel* l = find<QLabel>(name);
+            EXPECT_TRUE(showsWhole(l, l->text().trimmed(), l->contentsRect().width())) << name;
+            EXPECT_FALSE(l->text().trimmed().endsWith(u'.')) << name;
+        }
+        EXPECT_TRUE(showsWhole(screen.InPrincipal, screen.InPrincipal->text().trimmed(),
+                               screen.InPrincipal->width() - 8));
+        for (int r = 1; r < grid().rows(); ++r)
+            for (int col = 0; col < grid().cols(); ++col)
+                ASSERT_TRUE(showsWhole(grid().table(), cell(r, col), grid().colWidthPixels(col)))
+                    << "row " << r << ", column " << col << ": " << cell(r, col).toStdString();
+    }
+    EXPECT_TRUE(label("AllPayments").contains(QStringLiteral("#####")));
+}
+
+} // namespace
