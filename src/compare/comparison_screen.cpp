@@ -195,6 +195,7 @@ QLayout* MortComp::buildInputs() {
                                                   {Label5, ComPeriod},
                                                   {Label6, FreqPmt}};
     for (const auto& [caption, box] : boxes) {
+        NameAfterCaption(box, caption);
         left->addWidget(caption);
         left->addWidget(box);
     }

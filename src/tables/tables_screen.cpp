@@ -110,6 +110,7 @@ void MortgageCalc::buildControls() {
                                                  {Label10, FreqPmt}};
     int row = 0;
     for (const auto& [caption, box] : rows) {
+        NameAfterCaption(box, caption);
         caption->setMinimumWidth(110);
         box->setMinimumWidth(118);
         inputs->addWidget(caption, row, 0);

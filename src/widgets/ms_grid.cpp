@@ -202,7 +202,7 @@ MsGrid::MsGrid(QWidget* parent)
     layout->addWidget(m_table);
     setFocusProxy(m_table);
     setFocusPolicy(Qt::StrongFocus);
-    NameAfterLastCaption(this);
+    NameAfterCaptionMadeBefore(this);
 
     m_model->setCols(2);
     m_table->setModel(m_model);

@@ -18,7 +18,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -42,6 +41,9 @@ protected:
         painter.drawText(contentsRect(), int(alignment()), kAmountOverflowText.toString());
     }
 };
+
+// Marks the labels NewCaption makes.
+constexpr char kCaptionMark[] = "kestraneCaption";
 
 template <typename W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -107,10 +109,20 @@ void installReaderFactory() {
     Q_UNUSED(installed);
 }
 
-// The caption made last and not yet given to a control.
-QPointer<QLabel>& waitingCaption() {
-    static QPointer<QLabel> caption;
-    return caption;
+// The caption that `control` is made just after: the widget made before it in the same
+// parent, or the parent itself when the box sits inside its caption.
+QLabel* captionMadeBefore(QWidget* control) {
+    QWidget* parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    if (parent->property(kCaptionMark).toBool())
+        return qobject_cast<QLabel*>(parent);
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(control) - 1; i >= 0; --i) {
+        if (auto* w = qobject_cast<QWidget*>(siblings[i]))
+            return w->property(kCaptionMark).toBool() ? qobject_cast<QLabel*>(w) : nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -140,10 +152,10 @@ void NameAfterCaption(QWidget* control, QLabel* caption) {
     SetReaderName(control, ReaderText(caption->text()));
 }
 
-void NameAfterLastCaption(QWidget* control) {
-    QLabel* caption = std::exchange(waitingCaption(), nullptr);
-    if (caption && caption->window() == control->window())
-        NameAfterCaption(control, caption);
+void NameAfterCaptionMadeBefore(QWidget* control) {
+    if (control && control->accessibleName().isEmpty())
+        if (QLabel* caption = captionMadeBefore(control); caption && !caption->buddy())
+            NameAfterCaption(control, caption);
 }
 
 QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Border border) {
@@ -153,9 +165,9 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Borde
     label->setWordWrap(true);
     SetBackground(label, Look::Cyan);
     if (text.isEmpty())
-        NameAfterLastCaption(label);
+        NameAfterCaptionMadeBefore(label);
     else
-        waitingCaption() = label;
+        label->setProperty(kCaptionMark, true);
     return label;
 }
 
@@ -166,7 +178,7 @@ QLabel* NewResultLabel(QWidget* parent, const char* name) {
     label->setMinimumHeight(label->fontMetrics().height() + 6);
     SetBackground(label, Look::White);
     installReaderFactory();
-    NameAfterLastCaption(label);
+    NameAfterCaptionMadeBefore(label);
     return label;
 }
 
@@ -174,7 +186,7 @@ QLineEdit* NewEntryBox(QWidget* parent, const char* name, Qt::Alignment alignmen
     auto* box = named(new QLineEdit(parent), name);
     box->setAlignment(alignment);
     SetBackground(box, Look::Yellow);
-    NameAfterLastCaption(box);
+    NameAfterCaptionMadeBefore(box);
     GuardPasteAndDrop(box);
     return box;
 }
@@ -187,7 +199,7 @@ QComboBox* NewListBox(QWidget* parent, const char* name, bool editable) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
     SetBackground(box, Look::Yellow);
-    NameAfterLastCaption(box);
+    NameAfterCaptionMadeBefore(box);
     return box;
 }
 

@@ -37,18 +37,18 @@ QComboBox* NewListBox(QWidget* parent, const char* name, bool editable);
 QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption);
 
 // Screen readers name each box, list, result label and grid after the caption that explains
-// it. Every screen makes a caption just before the control it explains, so the control that
-// NewEntryBox, NewListBox, NewResultLabel or an MsGrid makes next in the same window takes
-// the name of the caption NewCaption made last; a caption made without text is itself a
-// result shown in caption colours, and is named the same way. Controls whose caption stands
-// elsewhere are named with NameAfterCaption, those without one with SetReaderName.
+// it. A box, list, result label or grid (NewEntryBox, NewListBox, NewResultLabel, MsGrid) made
+// just after its caption (NewCaption) in the same parent, or inside it, takes the caption's
+// words as its name; so does a caption made without text, a result shown in caption colours.
+// Controls made apart from their captions are named with NameAfterCaption, those without
+// one with SetReaderName.
 void NameAfterCaption(QWidget* control, QLabel* caption);
 void SetReaderName(QWidget* control, const QString& name);
 // The caption's words as a reader says them: without access-key marks and without the runs
 // of blanks that make it wrap where the screen wants.
 QString ReaderText(const QString& caption);
-// Names `control` after the caption made last in its window, if one is waiting (MsGrid).
-void NameAfterLastCaption(QWidget* control);
+// Names `control` after the caption made just before it, if it has no name yet (MsGrid).
+void NameAfterCaptionMadeBefore(QWidget* control);
 
 // Makes `widget` (a label or a box) at least wide enough to show `widest` whole in its font.
 void MakeRoomFor(QWidget* widget, const QString& widest);
