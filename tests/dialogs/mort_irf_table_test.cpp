@@ -50,15 +50,15 @@ TEST_F(DaysDialogFixture, TheOtherBoxIsGreyWhileItRefusesTyping) {
     MortIRFTable dialog(state, nullptr);
     open(dialog);
     const auto fill = [&] {
-        const QImage shown = box(dialog)->grab().toImage();
+        const QImage shown = box()->grab().toImage();
         return shown.pixelColor(shown.width() - 6, shown.height() / 2);
     };
-    EXPECT_FALSE(box(dialog)->isEnabled());
+    EXPECT_FALSE(box()->isEnabled());
     EXPECT_EQ(fill(), QColor(0xC0, 0xC0, 0xC0));
-    pick(dialog, 4);
-    EXPECT_TRUE(box(dialog)->isEnabled());
+    choose(4);
+    EXPECT_TRUE(box()->isEnabled());
     EXPECT_EQ(fill(), QColor(0xFF, 0xFF, 0x00));
-    pick(dialog, 0);
+    choose(0);
     EXPECT_EQ(fill(), QColor(0xC0, 0xC0, 0xC0));
 }
 
