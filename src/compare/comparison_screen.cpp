@@ -392,12 +392,13 @@ void MortComp::MCPrinter_Click() {
         showMessage(Msg::NoDataToPrint);
         return;
     }
-    if (!AskPrintHeader(m_state, this))
+    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
+    if (!destination)
         return;
     RunPrintJob(
         this, u"Comparison",
         [this](TextDevice& device) { PrintComparison(device, m_state, *m_comparison); },
-        m_printDevice);
+        m_printDevice, *destination);
 }
 
 void MortComp::MCGraphs_Click() {

@@ -413,7 +413,8 @@ void MortgageCalc::MPrinter_Click() {
         showMessage(Msg::NoDataToPrint);
         return;
     }
-    if (!AskPrintHeader(m_state, this))
+    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
+    if (!destination)
         return;
     // The printout takes the numbers from what the screen shows, so paper and screen agree.
     ScheduleScreenTexts screen;
@@ -430,7 +431,7 @@ void MortgageCalc::MPrinter_Click() {
     RunPrintJob(
         this, u"Schedule",
         [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
-        m_printDevice);
+        m_printDevice, *destination);
 }
 
 void MortgageCalc::MGraphs_Click() {
