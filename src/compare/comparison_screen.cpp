@@ -44,7 +44,6 @@ constexpr int kUpperRows = kComparisonRowsShown; // the heading row and 12 rows
 constexpr int kUpperHeadingTwips = 660;          // three lines of heading
 constexpr int kLowerHeadingTwips = 220;
 constexpr int kInputColumnPixels = 136; // the yellow boxes and their captions
-constexpr qreal kGridPoints = 7.0;
 
 // The widest text a column of the upper grid shows for any row: a text of its own, or an
 // amount with the currency symbol, no larger than a principal can be or up to the widest
@@ -226,14 +225,9 @@ QLayout* MortComp::buildTables() {
     Label8->setAlignment(Qt::AlignCenter);
     MCGrid2 = new MsGrid(this);
     MCGrid2->setObjectName(QStringLiteral("MCGrid2"));
-    // The tables hold many figures side by side: a slightly smaller regular font shows every
-    // column beside the inputs at the window's first size.
-    QFont cells = font();
-    cells.setBold(false);
-    cells.setPointSizeF(kGridPoints);
     for (MsGrid* grid : {MCGrid1, MCGrid2}) {
-        grid->setFont(cells);
-        grid->table()->horizontalHeader()->setFont(cells);
+        grid->setFont(GridFont());
+        grid->table()->horizontalHeader()->setFont(GridFont());
     }
     MCTextBox = new QPlainTextEdit(this);
     MCTextBox->setObjectName(QStringLiteral("MCTextBox"));
@@ -282,13 +276,9 @@ void MortComp::layOutUpperGrid() {
         grid.fitColWidth(c, {widestText(column, m_state.CurrencySymbol)});
     }
     grid.setColsShareExtraWidth(true);
-    // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling.
-    QTableView* table = grid.table();
-    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
-    for (int r = 1; r < grid.rows(); ++r)
-        height += table->rowHeight(r - 1);
-    grid.setFixedHeight(height);
-    grid.table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling
+    // down, even when a narrow window scrolls the columns.
+    grid.setShowsAllRows(true);
 }
 
 // The lower table at the record's size; cells already filled keep their texts.

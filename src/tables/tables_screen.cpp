@@ -196,12 +196,11 @@ void MortgageCalc::buildControls() {
     MGrid = new MsGrid(this);
     MGrid->setObjectName(QStringLiteral("MGrid"));
     SetReaderName(MGrid, QStringLiteral("Payment schedule"));
-    // The schedule holds six figures side by side: in the regular weight of the screen's font
-    // every column shows whole beside the inputs at the window's first size.
-    QFont cells = font();
-    cells.setBold(false);
-    MGrid->setFont(cells);
-    MGrid->table()->horizontalHeader()->setFont(cells);
+    // The schedule holds six figures side by side: in the grids' smaller font, with columns
+    // as wide as the figures shown, every column shows whole beside the inputs even in the
+    // smallest window.
+    MGrid->setFont(GridFont());
+    MGrid->table()->horizontalHeader()->setFont(GridFont());
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
 

@@ -13,6 +13,7 @@
 #include "widgets/ms_grid.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -428,4 +430,27 @@ TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShow
         columns += screen->MCGrid1->colWidthPixels(c);
     EXPECT_EQ(columns, upper->viewport()->width());
     EXPECT_GT(screen->InPrincipal->width(), input);
+}
+
+// A full comparison stays readable at every window size: row 12 shows above the horizontal
+// scroll bar that a narrow window needs, and the columns it hides can be scrolled to.
+TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
+    MortComp& screen = open();
+    typeInto("InRate", QStringLiteral("7"));
+    for (int row = 1; row <= 12; ++row)
+        calculate();
+    ASSERT_EQ(upper().text(12, 0), QStringLiteral("12 Norm M 1m  "));
+    QTableView* table = upper().table();
+    for (const QSize size : {QSize(640, 451), QSize(960, 676), QSize(1920, 1050)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        m_window->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(m_window->size(), size);
+        EXPECT_LE(upper().cellRect(12, 0).bottom(), table->viewport()->height() - 1);
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+        const bool narrow = table->horizontalHeader()->length() > table->viewport()->width();
+        EXPECT_EQ(table->horizontalScrollBar()->isVisible(), narrow);
+        EXPECT_EQ(narrow, size.width() == 640);
+        EXPECT_LE(screen.MCGrid1->geometry().bottom(), screen.Label8->geometry().top());
+    }
 }

@@ -46,6 +46,41 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
     }
 }
 
+// In the smallest window the schedule still shows its six columns whole, and scrolls down; a
+// schedule of amounts too wide for it scrolls sideways too, as far as its last column.
+TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
+    m_window->resize(640, 451);
+    struct Case {
+        const char* principal;
+        bool sixColumnsShow;
+    };
+    for (const Case c : {Case{"100000", true}, Case{"999999999", false}}) {
+        SCOPED_TRACE(c.principal);
+        open(1);
+        typeInto("InPrincipal", QString::fromLatin1(c.principal));
+        typeInto("InTerm", QStringLiteral("40"));
+        click("Option1");
+        calculate();
+        QApplication::processEvents();
+        QTableView* table = grid().table();
+        EXPECT_GT(table->verticalScrollBar()->maximum(), 0);
+        int columns = 0;
+        for (int col = 0; col < grid().cols(); ++col)
+            columns += grid().colWidthPixels(col);
+        EXPECT_EQ(columns <= table->viewport()->width(), c.sixColumnsShow);
+        EXPECT_EQ(table->horizontalScrollBar()->maximum() > 0, !c.sixColumnsShow);
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        const QRect last = grid().cellRect(1, grid().cols() - 1);
+        EXPECT_LE(last.right(), table->viewport()->width());
+        // Every text still shows whole in its column.
+        for (int r = 1; r < grid().rows(); r += 97)
+            for (int col = 0; col < grid().cols(); ++col)
+                ASSERT_LE(table->fontMetrics().horizontalAdvance(cell(r, col)),
+                          grid().colWidthPixels(col))
+                    << r << " " << col;
+    }
+}
+
 // Amount boxes take amounts below one billion; every amount such a principal gives shows whole
 // in its label or grid cell, and one wider still shows as "#####" rather than cut.
 TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
