@@ -374,7 +374,14 @@ void MortComp::MCExit_Click() {
 }
 
 void MortComp::MCHelp_Click() {
-    m_help->click(ComparisonQuickHelpText(), [this] { ChangeStep(); });
+    const QList<int> lines = ComparisonQuickHelpRemarkLines();
+    QWidget* const controls[] = {InPrincipal, InRate,      InTerm,   ComPeriod,
+                                 FreqPmt,     MCAddPrePay, MCShowIRF};
+    QList<QuickHelpPanel::Remark> remarks;
+    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
+        remarks.append({lines[i], controls[i]});
+    m_help->click(
+        ComparisonQuickHelpText(), [this] { ChangeStep(); }, remarks);
 }
 
 void MortComp::MCPrinter_Click() {

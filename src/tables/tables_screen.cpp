@@ -404,7 +404,14 @@ void MortgageCalc::MExit_Click() {
 }
 
 void MortgageCalc::MHelp_Click() {
-    m_help->click(TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); });
+    const QList<int> lines = TablesQuickHelpRemarkLines(m_state.TableKind);
+    QWidget* const controls[] = {InPrincipal, InRate,     InTerm,   Comperiod, FreqPmt,
+                                 MDateNumber, MAddPrePay, MShowIRF, Option1};
+    QList<QuickHelpPanel::Remark> remarks;
+    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
+        remarks.append({lines[i], controls[i]});
+    m_help->click(
+        TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); }, remarks);
 }
 
 void MortgageCalc::MPrinter_Click() {

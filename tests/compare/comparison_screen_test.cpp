@@ -7,6 +7,7 @@
 #include "print/text_device.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
+#include "support/remark_places.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
 #include "widgets/entry_behaviour.h"
@@ -453,4 +454,28 @@ TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
         EXPECT_EQ(narrow, size.width() == 640);
         EXPECT_LE(screen.MCGrid1->geometry().bottom(), screen.Label8->geometry().top());
     }
+}
+
+// The quick help's remarks sit beside the boxes and buttons they explain at every window size,
+// as far as the text above each leaves room.
+TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
+    MortComp& screen = open();
+    click("MCHelp");
+    ASSERT_TRUE(screen.MCTextBox->isVisible());
+    const std::vector<std::pair<int, QWidget*>> remarks = {
+        {4, screen.InPrincipal}, {8, screen.InRate},   {13, screen.InTerm},
+        {16, screen.ComPeriod},  {19, screen.FreqPmt}, {22, screen.MCAddPrePay},
+        {24, screen.MCShowIRF}};
+    // How many remarks find room beside their control: in the smallest window the first
+    // remark wraps onto more lines than the principal's box lies below it.
+    for (const auto& [size, beside] :
+         {std::pair{QSize(960, 676), 5}, {QSize(640, 451), 3}, {QSize(1920, 1050), 5}}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        m_window->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_GE(CheckRemarkPlaces(*screen.MCTextBox, remarks), beside);
+    }
+    EXPECT_EQ(screen.MCTextBox->toPlainText(),
+              ComparisonQuickHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -1,8 +1,12 @@
 // The tables screen in windows of every size: columns and results show whole, and amounts
 // are limited to what shows.
 #include "app/main_window.h"
+#include "support/remark_places.h"
+#include "tables/tables_help_text.h"
 #include "tables/tables_screen_fixture.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -78,6 +82,35 @@ TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
                 ASSERT_LE(table->fontMetrics().horizontalAdvance(cell(r, col)),
                           grid().colWidthPixels(col))
                     << r << " " << col;
+    }
+}
+
+// The quick help's remarks sit beside the controls they explain as far as the text above
+// each leaves room: the panel starts below the results, so the first remarks follow one
+// another directly, and the later ones come level with their controls where they can.
+TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
+    for (const int kind : {1, 2}) {
+        m_window->resize(960, 676);
+        MortgageCalc& screen = open(kind);
+        click("MHelp");
+        ASSERT_TRUE(screen.MTextBox->isVisible());
+        const QList<int> lines = TablesQuickHelpRemarkLines(kind);
+        QWidget* const controls[] = {screen.InPrincipal, screen.InRate,   screen.InTerm,
+                                     screen.Comperiod,   screen.FreqPmt,  screen.MDateNumber,
+                                     screen.MAddPrePay,  screen.MShowIRF, screen.Option1};
+        std::vector<std::pair<int, QWidget*>> remarks;
+        for (int i = 0; i < lines.size(); ++i)
+            remarks.emplace_back(lines[i], controls[i]);
+        for (const auto& [size, beside] : {std::pair{QSize(960, 676), kind == 1 ? 3 : 0},
+                                           {QSize(640, 451), 0},
+                                           {QSize(1920, 1050), 0}}) {
+            SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(size.width()));
+            m_window->resize(size);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_GE(CheckRemarkPlaces(*screen.MTextBox, remarks), beside);
+        }
+        click("MHelp");
     }
 }
 
