@@ -139,16 +139,16 @@ void QuickHelpPanel::placeRemarks() {
             const int spacerTop = m_text->cursorRect(above).bottom() + 1;
             const QPoint control = m_text->viewport()->mapFromGlobal(remark.control->mapToGlobal(
                 QPoint(0, (remark.control->height() - lineHeight) / 2)));
-            const int height = control.y() - spacerTop;
+            // A remark that cannot come up to its control still keeps a narrow gap from the
+            // text above, so that the paragraphs stay apart.
+            const int height = std::max(control.y() - spacerTop, lineHeight / 5);
             for (QTextBlock& b : spacers) {
-                b.setVisible(&b == &spacers.first() && height > 1);
+                b.setVisible(&b == &spacers.first());
                 document->markContentsDirty(b.position(), b.length());
             }
-            if (height > 1) {
-                QTextCharFormat format;
-                format.setFont(SpacerFont(base, height));
-                QTextCursor(spacers.first()).setBlockCharFormat(format);
-            }
+            QTextCharFormat format;
+            format.setFont(SpacerFont(base, height));
+            QTextCursor(spacers.first()).setBlockCharFormat(format);
         }
     scroll->setValue(scrolled);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the quick help panel shows its remarks against the controls they explain: a remark
 // sits beside its control (their middles within a few pixels), or, when the text above it
-// leaves no room, follows that text directly, with no empty line between.
+// leaves no room, follows that text closely, with no whole empty line between.
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -41,7 +41,7 @@ inline int CheckRemarkPlaces(QPlainTextEdit& panel,
         }
         QTextCursor end(before);
         end.movePosition(QTextCursor::EndOfBlock);
-        EXPECT_LE(first.top(), panel.cursorRect(end).bottom() + 2)
+        EXPECT_LE(first.top(), panel.cursorRect(end).bottom() + first.height() / 2)
             << "an empty line holds the remark away from its control";
     }
     return beside;

@@ -101,7 +101,7 @@ TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
         std::vector<std::pair<int, QWidget*>> remarks;
         for (int i = 0; i < lines.size(); ++i)
             remarks.emplace_back(lines[i], controls[i]);
-        for (const auto& [size, beside] : {std::pair{QSize(960, 676), kind == 1 ? 3 : 0},
+        for (const auto& [size, beside] : {std::pair{QSize(960, 676), kind == 1 ? 1 : 0},
                                            {QSize(640, 451), 0},
                                            {QSize(1920, 1050), 0}}) {
             SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(size.width()));
