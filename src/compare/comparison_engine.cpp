@@ -5,6 +5,7 @@
 #include "finance/frequencies.h"
 #include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
+#include <cmath>
 
 namespace {
 
@@ -152,6 +153,9 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
         return refusedOrFailed(RowOutcome::RefusedYears, Msg::YearsLimit40);
     if (cmp.RowCount >= kComparisonMaxRows)
         return refusedOrFailed(RowOutcome::RefusedRows, Msg::RowLimit12);
+    // A principal of $.00 is a missing entry; its row would only use up one of the twelve.
+    if (!(std::fabs(in.principal) >= 0.005))
+        return refusedOrFailed(RowOutcome::RefusedPrincipal, Msg::WrongEntry);
 
     AddRowResult result = refusedOrFailed(RowOutcome::Failed, Msg::WrongEntry);
     const ScheduleOutcome outcome = ComputeSchedule(in);

@@ -59,9 +59,10 @@ QString DaysCode(int paymentsPerYear, float daysInYear);
 
 enum class RowOutcome : int8_t {
     Added,
-    RefusedYears, // message 5: 41 years or more
-    RefusedRows,  // message 22: 12 rows already
-    Failed,       // message 4: the row could not be computed
+    RefusedYears,     // message 5: 41 years or more
+    RefusedRows,      // message 22: 12 rows already
+    RefusedPrincipal, // message 4: no principal (an emptied box), a row that says nothing
+    Failed,           // message 4: the row could not be computed
 };
 
 struct AddRowResult {

@@ -109,6 +109,8 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
          << "--row"
          << "rate=0"
          << "--row"
+         << "principal=0"
+         << "--row"
          << "days=366,frequency=2-weeks"
          << "--row"
          << "term=40,frequency=weekly-acc"
@@ -127,12 +129,14 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
     EXPECT_EQ(json["refusals"].toArray(),
               (QJsonArray{refusal(12, 5, "Wrong entry, 40 Years limit."),
                           refusal(13, 4, "Wrong entry, try again."),
-                          refusal(14, 19, "Must be between 363 and 365.25 days"),
-                          refusal(16, 22, "12 Row limit.")}));
+                          refusal(14, 4, "Wrong entry, try again."),
+                          refusal(15, 19, "Must be between 363 and 365.25 days"),
+                          refusal(17, 22, "12 Row limit.")}));
     EXPECT_EQ(run.err.toStdString(), "row 12: Wrong entry, 40 Years limit.\n"
                                      "row 13: Wrong entry, try again.\n"
-                                     "row 14: Must be between 363 and 365.25 days\n"
-                                     "row 16: 12 Row limit.\n");
+                                     "row 14: Wrong entry, try again.\n"
+                                     "row 15: Must be between 363 and 365.25 days\n"
+                                     "row 17: 12 Row limit.\n");
     // The failed zero-rate row formed its labels; the last row that formed them wins.
     EXPECT_EQ(json["labels"].toObject()["days"].toString(), "365");
 }

@@ -259,6 +259,29 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
     }
 }
 
+// A principal of nothing (the box emptied, then maybe letters, or 0 typed) is a missing
+// entry: Calculate says so and adds no row, which could never be removed again.
+TEST_F(ComparisonScreen, AZeroPrincipalAddsNoRow) {
+    open();
+    calculate();
+    ASSERT_EQ(st().ScheduleRowCount, 1);
+    const QStringList first = upperRow(1);
+    for (const char* keys : {"\b", "\babc", "0"}) {
+        typeInto("InPrincipal", QString::fromLatin1(keys));
+        ASSERT_EQ(st().LoanInputs[1], 0.0) << keys;
+        ModalWatcher watcher;
+        calculate();
+        EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, try again."}) << keys;
+        EXPECT_EQ(st().ScheduleRowCount, 1) << keys;
+        EXPECT_EQ(upperRow(1), first) << keys;
+        EXPECT_EQ(upper().text(2, 0), QString()) << keys;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << keys;
+    }
+    typeInto("InPrincipal", QStringLiteral("5000"));
+    calculate();
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  ")) << "the next row is row 2";
+}
+
 // Print asks for the header, then prints the rows and the lists the tables show.
 TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
     MortComp& screen = open();
