@@ -66,6 +66,10 @@ bool KnownChoiceTexts(const LoanFileItems& items) {
     return CompoundsPerYear(items.compoundingText) != 0 && FindFrequency(items.frequencyText);
 }
 
+bool TypedDaysFromFile(float days) {
+    return days >= 363.0f && days <= 365.25f;
+}
+
 void WriteFirstLineEnd(ItemWriter& w, int16_t number) {
     w.text(kLineEndMarker);
     w.integer(number);

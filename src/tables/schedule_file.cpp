@@ -20,9 +20,7 @@ bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& ou
     if (layout == ScheduleFileLayout::Current) {
         if (!take(r.readSingle(), out.daysInYear) || !ReadFirstLineEnd(r, &out.prePayMonth))
             return false;
-        // Typed days lie strictly between 363 and 365.25; as a float they may reach either end.
-        if (out.daysInYearChoice == kDaysInYearTyped &&
-            !(out.daysInYear >= 363.0f && out.daysInYear <= 365.25f))
+        if (out.daysInYearChoice == kDaysInYearTyped && !TypedDaysFromFile(out.daysInYear))
             return false;
     }
     if (!ReadPrePayLines(r, out))

@@ -4,6 +4,7 @@
 #include "app/menu_main.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
+#include "finance/frequencies.h"
 #include "print/text_device.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
@@ -424,6 +425,37 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     EXPECT_EQ((QStringList{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')}), before);
     EXPECT_EQ(screen.comparison().RowCount, 3);
     EXPECT_TRUE(st().LastComparisonFileName.isEmpty());
+}
+
+// Days in the year typed under Other come back with the file: a Calculate after the open
+// with the inputs unchanged gives the row that was saved.
+TEST_F(ComparisonScreen, TypedDaysInTheYearComeBackWithTheFile) {
+    QTemporaryDir dir;
+    st().FileDialogPath = dir.path() + "/";
+    open();
+    typeInto("InPrincipal", QStringLiteral("300000"));
+    typeInto("InRate", QStringLiteral("6.5"));
+    typeInto("InTerm", QStringLiteral("30"));
+    pick("ComPeriod", QStringLiteral("   Semiannual"));
+    pick("FreqPmt", QStringLiteral("      2 Weeks"));
+    ApplyDaysInYearChoice(st(), kDaysInYearTyped, 364.5f); // as the days dialog leaves it
+    calculate();
+    const QStringList saved = upperRow(1);
+    EXPECT_EQ(saved.mid(0, 3), (QStringList{"01 4.50 S 2wk ", "30", "29.81"}));
+    EXPECT_EQ(saved.at(7).trimmed(), QStringLiteral("$371,730.37"));
+    auto press = [this](const char* button) { return [this, button] { click(button); }; };
+    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("days.kcd")), QStringList());
+
+    click("MCExit"); // leaving takes the days back to the default
+    m_screen = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("days.kcd")), QStringList());
+    EXPECT_EQ(st().DaysInYear, 364.5f);
+    calculate();
+    QStringList again = upperRow(2);
+    again[0].replace(0, 2, QStringLiteral("01"));
+    EXPECT_EQ(again, saved);
 }
 
 // The upper table shows every column whole at the window's first size, its columns and the
