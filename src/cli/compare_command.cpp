@@ -305,7 +305,7 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     QString frequencyText = FrequencyChoice[0].text.toString();
     if (line.isSet(o.open)) {
         const ComparisonFileRead read = OpenComparisonFile(line.value(o.open));
-        if (read.previousLayoutTried)
+        if (read.saysPreviousFormat())
             err << MessageText(Msg::PreviousFormat) << "\n";
         if (!read.record) {
             err << MessageText(Msg::FileNotFound) << "\n";

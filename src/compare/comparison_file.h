@@ -56,8 +56,14 @@ QByteArray ComparisonFileBytes(const ComparisonFileRecord& record);
 
 struct ComparisonFileRead {
     std::optional<ComparisonFileRecord> record;
-    // The current layout did not read, so the previous one was tried (message 9 says so).
+    // The current layout did not read, so the previous one was tried.
     bool previousLayoutTried = false;
+
+    // Message 9 says a file is read as one of the previous layout: it goes before a file that
+    // opened so, never before one that opens in neither layout (message 13 alone says that).
+    bool saysPreviousFormat() const {
+        return record && record->layout == ComparisonFileLayout::Previous;
+    }
 };
 
 // Reads the current layout, else the previous one. Fails on too few items, a quoted text

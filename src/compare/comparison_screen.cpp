@@ -431,7 +431,7 @@ bool MortComp::readAndShow(const QString& path) {
         WaitCursor hourglass;
         read = OpenComparisonFile(path);
     }
-    if (read.previousLayoutTried)
+    if (read.saysPreviousFormat())
         showMessage(Msg::PreviousFormat);
     if (read.record)
         showOpened(*read.record);

@@ -215,12 +215,40 @@ TEST(CompareCommand, SavedComparisonOpensAndTakesFurtherRows) {
         EXPECT_EQ(run.status, f.status) << f.what;
         EXPECT_TRUE(run.err.contains(f.err)) << f.what << ": " << run.err.toStdString();
     }
-    QFile empty(dir.filePath("empty.kcd"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    EXPECT_EQ(Compare({"--open", dir.filePath("empty.kcd")}).err,
-              "Wrong format, if in previous format will open it.\n"
-              "File not found or wrong format. Check Filename and/or Directory.\n");
+
+    // Message 9 says that a file of the previous layout is read, so it comes only when that
+    // layout then opens; a file that opens in neither gives message 13 alone.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray previous = file.readAll();
+    file.close();
+    // The previous layout: the first line without its last three items.
+    const qsizetype lineEnd = previous.indexOf("\r\n");
+    qsizetype cut = lineEnd;
+    for (int item = 0; item < 3; ++item)
+        cut = previous.lastIndexOf(',', cut - 1);
+    previous.remove(cut, lineEnd - cut);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int status;
+        const char* err;
+    } layouts[] = {
+        {"empty.kcd", "", kExitRefused,
+         "File not found or wrong format. Check Filename and/or Directory.\n"},
+        {"cut.kcd", previous.left(previous.size() / 2), kExitRefused,
+         "File not found or wrong format. Check Filename and/or Directory.\n"},
+        {"previous.kcd", previous, kExitOk, "Wrong format, if in previous format will open it.\n"},
+    };
+    for (const auto& c : layouts) {
+        QFile written(dir.filePath(c.name));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(c.bytes);
+        written.close();
+        const CliRun run = Compare({"--open", written.fileName()});
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.err, QLatin1String(c.err)) << c.name;
+    }
 }
 
 // The printout of the comparison screen's Print button, as recorded pages.

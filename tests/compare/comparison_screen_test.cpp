@@ -414,17 +414,36 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     EXPECT_TRUE(headings.contains(QStringLiteral(" Row     3")))
         << headings.join(u'|').toStdString();
 
-    // A file that does not read: message 9, then 13, and the comparison stays.
+    // A file that opens in neither layout: message 13 alone, and the comparison stays.
     QFile empty(dir.filePath("empty.kcd"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
     const QStringList before{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')};
     EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("empty.kcd")),
-              (QStringList{"Wrong format, if in previous format will open it.",
-                           "File not found or wrong format. Check Filename and/or Directory."}));
+              (QStringList{"File not found or wrong format. Check Filename and/or Directory."}));
     EXPECT_EQ((QStringList{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')}), before);
     EXPECT_EQ(screen.comparison().RowCount, 3);
     EXPECT_TRUE(st().LastComparisonFileName.isEmpty());
+
+    // The saved file in the previous layout (its first line without the last three items):
+    // message 9 alone, then the comparison it holds.
+    QFile two(dir.filePath("Two.KCD"));
+    ASSERT_TRUE(two.open(QIODevice::ReadOnly));
+    QByteArray previous = two.readAll();
+    two.close();
+    const qsizetype lineEnd = previous.indexOf("\r\n");
+    qsizetype cut = lineEnd;
+    for (int item = 0; item < 3; ++item)
+        cut = previous.lastIndexOf(',', cut - 1);
+    previous.remove(cut, lineEnd - cut);
+    QFile old(dir.filePath("old.kcd"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(previous);
+    old.close();
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("old.kcd")),
+              QStringList{"Wrong format, if in previous format will open it."});
+    EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
+    EXPECT_EQ(screen.comparison().RowCount, 2);
 }
 
 // Days in the year typed under Other come back with the file: a Calculate after the open
