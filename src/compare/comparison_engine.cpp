@@ -70,9 +70,22 @@ RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& sc
 
     t.line = u' ' + row + u' ' + choices + RightAlign(c[1], 3) +
              (applied ? QStringLiteral("  *") : QStringLiteral("   ")) + RightAlign(years, 5) +
-             u' ' + RightAlign(FormatMask(n, Mask::Whole), 4) + u' ' + RightAlign(c[4], 13) + u' ' +
-             RightAlign(c[5], 7) + u' ' + RightAlign(c[6], 10) + RightAlign(c[7], 13) + kLineEnd +
-             kLineEnd;
+             u' ' + RightAlign(FormatMask(n, Mask::Whole), 4) + u' ';
+    // The amounts and the rate in their columns, whole: a wider one pushes the rest of the
+    // line right, and a blank parts it from the figure before when its column leaves none.
+    auto figure = [&line = t.line](const QString& text, int width) {
+        const QString field = RightAlignWhole(text, width);
+        if (!line.endsWith(u' ') && !field.startsWith(u' '))
+            line += u' ';
+        line += field;
+    };
+    figure(c[4], 13);
+    t.line += u' ';
+    figure(c[5], 7);
+    t.line += u' ';
+    figure(c[6], 10);
+    figure(c[7], 13);
+    t.line += kLineEnd + kLineEnd;
     return t;
 }
 
