@@ -127,6 +127,27 @@ inline std::optional<Money> ToMoney(double x) {
     return money_detail::ToMoneyCareful(x);
 }
 
+// A count of cents rounded to a whole one, a half away from zero, as lenders round a payment
+// and each interest charge. Empty when it is not finite or lies beyond the cents that Money
+// holds.
+inline std::optional<int64_t> RoundCents(double cents) {
+    if (!(std::fabs(cents) < 9.0e16)) // false for NaN and infinities
+        return std::nullopt;
+    // The conversion truncates, and the rest is exact: below 2^52 both have the same exponent
+    // or the rest is the whole of x's fraction, above it every double is whole.
+    int64_t whole = int64_t(cents);
+    const double rest = cents - double(whole);
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
+// An amount rounded to the nearest cent, a half away from zero; in cents.
+inline std::optional<int64_t> ToCents(double x) {
+    return RoundCents(x * 100.0);
+}
+
 // Round to the nearest integer, an exact half to the even one. Empty when out of range.
 std::optional<int16_t> RoundToInt16(double x);
 std::optional<int32_t> RoundToInt32(double x);

@@ -253,10 +253,114 @@ RunEnd runChunk(bool pairwise, ScheduleRow* table, int last, const LoopConstants
     return runPayments<writeYears>(table, last, c, s, checks, applied, rounding);
 }
 
+// Amounts to the cent stay this far inside the range of Money (in cents), so that a sum of two
+// of them still fits before it is checked.
+constexpr int64_t kCentsLimit = 90'000'000'000'000'000;
+
+// The payment loop as a lender runs it: the payment and each interest charge rounded to the
+// cent, the principal part what the payment leaves of it, in whole cents. It ends with the
+// payment that repays the balance, which pays just the balance and its interest; a plan of a
+// fixed number of payments ends with the last of them, which settles what the rounding of the
+// payment left. The additional-payment checks are those of the other loop.
+ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, ScheduleResult& result,
+                             PaymentLoopEnd& end) {
+    using namespace ScheduleCol;
+    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
+    const int perYear = plan.paymentsPerYear;
+    const int toRun = plan.paymentsToRun;
+    const int lastRow = std::min(toRun, kMaxScheduleRows);
+    const std::optional<int64_t> payment = ToCents(plan.payment);
+    const std::optional<int64_t> principal = ToCents(plan.principal);
+    if (!payment || !principal)
+        return ScheduleFailure::OutOfRange;
+
+    ScheduleRows& rows = result.schedule;
+    rows.allocateUncleared(std::size_t(std::max(lastRow, 0)) + 1);
+    rows[0] = ScheduleRow{};
+    const auto cents = [](int64_t c) { return Money::fromRaw(c * (Money::Scale / 100)); };
+
+    CheckPlace checks;
+    checks.anchor = firstPrePayAnchor(perYear, in.prePayMonth);
+    checks.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : checks.anchor + 1;
+    AppliedPayments applied;
+    RowByRowRounding checkRounding; // the balance and the part are whole cents: exact
+    int64_t B = *principal;
+    int64_t sumI = 0;
+    int64_t sumR = 0;
+    int year = 1;
+    int leftInYear = perYear;
+    int N = 0;
+    bool ended = false;
+    int k = 1;
+    for (; k <= lastRow && !ended; ++k) {
+        const std::optional<int64_t> interest = RoundCents(plan.rate * double(B));
+        if (!interest)
+            return ScheduleFailure::OutOfRange;
+        const int64_t I = *interest;
+        if (I < 0) // a rate below zero: no payment repays anything
+            break;
+        int64_t R = *payment - I;
+        if (k == checks.nextCheck) {
+            double part = double(R) / 100.0;
+            const ScheduleFailure f =
+                ApplyAdditionalPayment(in, k, year, double(B) / 100.0, part,
+                                       rows[std::size_t(k - 1)][Principal], checkRounding, applied);
+            if (f != ScheduleFailure::None)
+                return f;
+            checks.passed(k, perYear);
+            const std::optional<int64_t> raised = ToCents(part);
+            if (!raised)
+                return ScheduleFailure::OutOfRange;
+            R = *raised;
+        }
+        ended = R >= B || (plan.frequency->runsExactly && k == toRun);
+        if (ended)
+            R = B;
+        B -= R;
+        sumI += I;
+        sumR += R;
+        if (std::max({B, -B, sumI, -sumI, sumR, -sumR}) >= kCentsLimit)
+            return ScheduleFailure::OutOfRange;
+        ScheduleRow& row = rows[std::size_t(k)];
+        row[Year] = writeYears ? Money::fromUnits(year) : Money();
+        row[Number] = Money::fromUnits(k);
+        row[Interest] = cents(I);
+        row[Principal] = cents(R);
+        row[Balance] = cents(B);
+        row[CumInterest] = cents(sumI);
+        row[CumPrincipal] = cents(sumR);
+        row[Date] = Money(); // dates are filled in later
+        if (--leftInYear == 0) {
+            ++year;
+            leftInYear = perYear;
+        }
+        N = k;
+    }
+    if (!ended && N == lastRow && lastRow < toRun) {
+        // The payments go on beyond the table. The check before the next one may fail first.
+        if (k == checks.nextCheck) {
+            double part = double(*payment) / 100.0;
+            const ScheduleFailure f =
+                ApplyAdditionalPayment(in, k, year, double(B) / 100.0, part,
+                                       rows[std::size_t(k - 1)][Principal], checkRounding, applied);
+            if (f != ScheduleFailure::None)
+                return f;
+        }
+        return ScheduleFailure::TooManyRows;
+    }
+    applied.moveTo(in, result);
+    rows.truncate(std::size_t(N) + 1);
+    const double balance = double(B) / 100.0;
+    end = {N, balance, double(sumI) / 100.0, balance};
+    return ScheduleFailure::None;
+}
+
 } // namespace
 
 ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
                                ScheduleResult& result, PaymentLoopEnd& end) {
+    if (in.roundToCents)
+        return runCentsLoop(in, plan, result, end);
     const LoopConstants c{in, plan.rate, plan.payment, plan.paymentsPerYear};
     const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
     const int toRun = plan.paymentsToRun;

@@ -78,6 +78,7 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
     in.currencySymbol = state.CurrencySymbol;
+    in.roundToCents = state.RoundToCents == 1;
     return in;
 }
 
@@ -256,6 +257,37 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
     return ScheduleFailure::None;
 }
 
+// With the payments rounded to the cent, savings are measured against what the plain plan pays
+// rounded the same way: twelve monthly payments a year over the term, without additional
+// payments. Sets plan.plainPlanTotal.
+ScheduleFailure roundedPlainPlanTotal(const ScheduleInputs& in, LoanPlan& plan,
+                                      const MortgagePayments& payments) {
+    ScheduleInputs plainInputs;
+    plainInputs.tableKind = in.tableKind;
+    plainInputs.showPayments = kShowAllPayments;
+    plainInputs.roundToCents = true;
+    LoanPlan plain;
+    plain.frequency = &FrequencyChoice[0];
+    plain.paymentsPerYear = plain.frequency->paymentsPerYear;
+    plain.principal = plan.principal;
+    plain.rate = payments.monthlyFactor;
+    const std::optional<int64_t> payment = ToCents(payments.monthly);
+    const std::optional<int16_t> toRun = RoundToInt16(double(in.years) * 12.0);
+    if (!payment || !toRun)
+        return ScheduleFailure::OutOfRange;
+    plain.payment = double(*payment) / 100.0;
+    plain.paymentsToRun = *toRun;
+    ScheduleResult scratch;
+    PaymentLoopEnd end;
+    if (ScheduleFailure f = RunPaymentLoop(plainInputs, plain, false, scratch, end);
+        f != ScheduleFailure::None)
+        return f;
+    const ScheduleRow& last = scratch.schedule[std::size_t(end.N)];
+    plan.plainPlanTotal =
+        (last[ScheduleCol::CumInterest] + last[ScheduleCol::CumPrincipal]).toDouble();
+    return ScheduleFailure::None;
+}
+
 ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     ScheduleOutcome outcome;
     const bool mortgage = in.tableKind == kTableKindMortgage;
@@ -298,6 +330,21 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     if (!ToMoney(in.principal)) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;
+    }
+    if (in.roundToCents) {
+        const std::optional<int64_t> principal = ToCents(in.principal);
+        const std::optional<int64_t> payment = ToCents(payments->perPeriod);
+        if (!principal || !payment) {
+            outcome.failure = ScheduleFailure::OutOfRange;
+            return outcome;
+        }
+        plan.principal = double(*principal) / 100.0;
+        plan.payment = double(*payment) / 100.0;
+        if (ScheduleFailure f = roundedPlainPlanTotal(in, plan, *payments);
+            f != ScheduleFailure::None) {
+            outcome.failure = f;
+            return outcome;
+        }
     }
 
     const std::optional<int16_t> toRun =
