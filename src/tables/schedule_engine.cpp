@@ -251,7 +251,11 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
         return ScheduleFailure::OutOfRange;
     result.totalPaid = *totalPaid;
     // Rounding of the final payment never shows as savings.
-    result.interestSavings = plan.plainPlanTotal - totalPaid->toDouble();
+    // Amounts to the cent give savings to the cent, exactly.
+    result.interestSavings = in.roundToCents ? double(ToCents(plan.plainPlanTotal).value_or(0) -
+                                                      totalPaid->raw() / (Money::Scale / 100)) /
+                                                   100.0
+                                             : plan.plainPlanTotal - totalPaid->toDouble();
     if (result.interestSavings < 10.0)
         result.interestSavings = 0.0;
     return ScheduleFailure::None;
