@@ -266,29 +266,15 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
 // payments. Sets plan.plainPlanTotal.
 ScheduleFailure roundedPlainPlanTotal(const ScheduleInputs& in, LoanPlan& plan,
                                       const MortgagePayments& payments) {
-    ScheduleInputs plainInputs;
-    plainInputs.tableKind = in.tableKind;
-    plainInputs.showPayments = kShowAllPayments;
-    plainInputs.roundToCents = true;
-    LoanPlan plain;
-    plain.frequency = &FrequencyChoice[0];
-    plain.paymentsPerYear = plain.frequency->paymentsPerYear;
-    plain.principal = plan.principal;
-    plain.rate = payments.monthlyFactor;
-    const std::optional<int64_t> payment = ToCents(payments.monthly);
-    const std::optional<int16_t> toRun = RoundToInt16(double(in.years) * 12.0);
-    if (!payment || !toRun)
+    const std::optional<int16_t> count = RoundToInt16(double(in.years) * 12.0);
+    const std::optional<int64_t> principal = ToCents(plan.principal);
+    const std::optional<int64_t> interest =
+        count
+            ? LenderInterestCents(plan.principal, payments.monthlyFactor, payments.monthly, *count)
+            : std::nullopt;
+    if (!principal || !interest)
         return ScheduleFailure::OutOfRange;
-    plain.payment = double(*payment) / 100.0;
-    plain.paymentsToRun = *toRun;
-    ScheduleResult scratch;
-    PaymentLoopEnd end;
-    if (ScheduleFailure f = RunPaymentLoop(plainInputs, plain, false, scratch, end);
-        f != ScheduleFailure::None)
-        return f;
-    const ScheduleRow& last = scratch.schedule[std::size_t(end.N)];
-    plan.plainPlanTotal =
-        (last[ScheduleCol::CumInterest] + last[ScheduleCol::CumPrincipal]).toDouble();
+    plan.plainPlanTotal = double(*principal + *interest) / 100.0;
     return ScheduleFailure::None;
 }
 
