@@ -139,14 +139,25 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
 
 TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
     const QStringList cases[] = {
-        {"--row", "colour=red"},          {"--row", "rate=ten"},
-        {"--row", "principal=-5"},        {"--row", "rate"},
-        {"--row", "rate=5,rate=6"},       {"--row", "term=10,extra=11:100"},
-        {"--row", "extra=0:100"},         {"--row", "extra=2-100"},
-        {"--row", "compounding=daily"},   {"--row", "frequency=fortnightly"},
-        {"--row", "extra-month=13"},      {"--row", "days=many"},
-        {"--row", "", "--format", "csv"}, {"--row", "", "surplus"},
+        {"--row", "colour=red"},
+        {"--row", "rate=ten"},
+        {"--row", "principal=-5"},
+        {"--row", "rate"},
+        {"--row", "rate=5,rate=6"},
+        {"--row", "term=10,extra=11:100"},
+        {"--row", "extra=0:100"},
+        {"--row", "extra=2-100"},
+        {"--row", "compounding=daily"},
+        {"--row", "frequency=fortnightly"},
+        {"--row", "extra-month=13"},
+        {"--row", "days=many"},
+        {"--row", "", "--format", "csv"},
+        {"--row", "", "surplus"},
         {"--row", "term=25.5"},
+        {"--remove", "0"},
+        {"--remove", "two"},
+        {"--remove", "13"},
+        {"--remove", "3"}, // the comparison has two rows
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());
@@ -239,4 +250,61 @@ TEST(CompareCommand, PrintoutAsText) {
     EXPECT_EQ(nothing.status, kExitRefused);
     EXPECT_TRUE(nothing.out.isEmpty());
     EXPECT_TRUE(nothing.err.contains("No data to print. Calculate.")) << nothing.err.toStdString();
+}
+
+// --remove takes rows out as the screen's Delete does: what is left reads as the rows that
+// were never given, also in a saved comparison opened, edited and saved again.
+TEST(CompareCommand, RemovedRowsReadAsIfNeverGiven) {
+    const QStringList a{"--row", "rate=6"};
+    const QStringList b{"--row", "frequency=biweekly-acc,extra=1:1000;2:2000"};
+    const QStringList c{"--row", "rate=8,extra=3:500,extra-month=4"};
+    const QStringList d{"--row", "term=30,extra=1:700"};
+    // What does not depend on the last Calculate (the labels) or on how the comparison
+    // came about (the graph's title); a file keeps the graph's values to 15 digits.
+    const auto comparison = [](const QStringList& args, bool filed = false) {
+        const CliRun text = Compare(args);
+        EXPECT_EQ(text.status, kExitOk) << text.err.toStdString();
+        QJsonObject json = JsonOf(Compare(args + QStringList{"--format", "json"}));
+        json.remove("labels");
+        QJsonArray graph;
+        for (const QJsonValue& row : json["graph"].toObject()["rows"].toArray()) {
+            QJsonObject point = row.toObject();
+            if (filed)
+                point["total_interest"] =
+                    QString::number(point["total_interest"].toDouble(), 'f', 6);
+            graph.append(point);
+        }
+        json["graph"] = graph;
+        return text.out + QJsonDocument(json).toJson();
+    };
+    const struct {
+        const char* what;
+        QStringList given;
+        QStringList removed;
+        QStringList left;
+    } cases[] = {
+        {"a middle row with payments", a + b + c + d, {"--remove", "2"}, a + c + d},
+        {"the first, then the new first", a + b + c + d, {"--remove", "1", "--remove", "1"}, c + d},
+        {"the last", a + b + c, {"--remove", "3"}, a + b},
+        {"every row", a + b, {"--remove", "2", "--remove", "1"}, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.left.isEmpty()) {
+            // Nothing left: an empty comparison, and nothing refused.
+            const CliRun run = Compare(k.given + k.removed + QStringList{"--format", "json"});
+            EXPECT_EQ(run.status, kExitOk);
+            EXPECT_EQ(JsonOf(run)["rows"].toArray(), QJsonArray());
+            EXPECT_EQ(JsonOf(run)["text_block"].toString(), QString());
+            continue;
+        }
+        EXPECT_EQ(comparison(k.given + k.removed), comparison(k.left));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("three.KCD");
+    ASSERT_EQ(Compare(a + b + c + QStringList{"--save", path}).status, kExitOk);
+    const CliRun edited = Compare({"--open", path, "--remove", "2", "--save", path});
+    ASSERT_EQ(edited.status, kExitOk) << edited.err.toStdString();
+    EXPECT_EQ(comparison({"--open", path}, true), comparison(a + c, true));
 }

@@ -12,6 +12,7 @@
 #include "widgets/entry_behaviour.h"
 #include "widgets/ms_grid.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -428,4 +429,107 @@ TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShow
         columns += screen->MCGrid1->colWidthPixels(c);
     EXPECT_EQ(columns, upper->viewport()->width());
     EXPECT_GT(screen->InPrincipal->width(), input);
+}
+
+// Delete on a row asks first; Yes takes the row out of both tables and the rows and lists
+// after it move up under their new numbers, as if it had never been calculated.
+TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
+    open();
+    calculate();
+    enterAdditionalPayments({"1000"});
+    calculate();
+    typeInto("InPrincipal", QStringLiteral("90000")); // the payments stay for this row too
+    calculate();
+    const QStringList third = upperRow(3);
+    const QStringList thirdList = lowerColumn(3);
+    QTableView* table = upper().table();
+    auto deleteRow = [&](int row, const char* answer) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(row, 5).center());
+        ModalWatcher watcher(
+            [answer](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answer); });
+        QTest::keyClick(table, Qt::Key_Delete);
+        return watcher.texts();
+    };
+
+    EXPECT_EQ(deleteRow(2, "AllNo"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(m_screen->comparison().RowCount, 3);
+    EXPECT_EQ(upperRow(3), third);
+
+    EXPECT_EQ(deleteRow(2, "AllYes"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
+    EXPECT_EQ(upperRow(2).mid(1), third.mid(1));
+    EXPECT_EQ(upperRow(3), QStringList(8, QString()));
+    EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     2"));
+    EXPECT_EQ(lowerColumn(1).mid(1), thirdList.mid(1));
+    EXPECT_EQ(lower().text(0, 3), QString());
+    EXPECT_EQ(st().ScheduleRowCount, 2);
+    EXPECT_EQ(st().GraphData(2, 1).toString(), QStringLiteral("Row  2"));
+    EXPECT_EQ(upper().row(), 2); // the row that moved up, ready for the next Delete
+
+    // A row without a mortgage asks nothing; the context menu's command asks as Delete does.
+    EXPECT_EQ(deleteRow(3, "AllYes"), QStringList());
+    QAction* remove = m_screen->MCRemoveRow;
+    ASSERT_TRUE(upper().actions().contains(remove));
+    EXPECT_EQ(upper().contextMenuPolicy(), Qt::ActionsContextMenu);
+    upper().collapseSelection(1, 0);
+    {
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+        remove->trigger();
+        EXPECT_EQ(yes.texts(), QStringList{" Remove row 01?"});
+    }
+    EXPECT_EQ(upper().text(1, 0), QStringLiteral("01 Norm M 1m  "));
+    EXPECT_EQ(upper().text(1, 4), QStringLiteral("$90,000.00"));
+    EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     1"));
+    // The freed places take new rows after the last one kept.
+    calculate();
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
+    EXPECT_EQ(lower().text(0, 3), QStringLiteral(" Row     2"));
+    EXPECT_EQ(lower().text(0, 5), QString());
+}
+
+// A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
+// the additional payments, and a Calculate with them repeats the row.
+TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
+    MortComp& screen = open();
+    typeInto("InPrincipal", QStringLiteral("150000"));
+    typeInto("InRate", QStringLiteral("7.5"));
+    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    enterAdditionalPayments({"1000", "2000"}, 3); // month 4
+    calculate();
+    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // the payments go
+    pick("FreqPmt", QStringLiteral("      Monthly"));
+    typeInto("InRate", QStringLiteral("9"));
+    calculate();
+    const QStringList first = upperRow(1);
+    QTableView* table = upper().table();
+
+    // A double click as the platform delivers it: press, release, double click, release.
+    const QPoint cell = upper().cellRect(1, 3).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          7.500%"));
+    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+    EXPECT_EQ(st().PrePayCount, 2);
+    EXPECT_EQ(st().PrePayTable(2, PrePayCol::Amount), Money::fromUnits(2000));
+    EXPECT_EQ(PrePayMonthOfCode(st().PrePayMonth), 4);
+    EXPECT_EQ(st().InputChanged, 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
+    EXPECT_EQ(screen.comparison().RowCount, 2); // the row stays until removed
+    calculate();
+    EXPECT_EQ(upperRow(3).mid(1), first.mid(1));
+    EXPECT_EQ(lowerColumn(3).mid(1), lowerColumn(1).mid(1));
+
+    // Enter on the second row, then the context menu's command on the first.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(2, 0).center());
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          9.000%"));
+    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(st().PrePayCount, 0);
+    upper().collapseSelection(1, 0);
+    ASSERT_TRUE(upper().actions().contains(screen.MCUseInputs));
+    screen.MCUseInputs->trigger();
+    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+    EXPECT_EQ(st().PrePayCount, 2);
 }
