@@ -133,15 +133,17 @@ inline std::optional<Money> ToMoney(double x) {
 inline std::optional<int64_t> RoundCents(double cents) {
     if (!(std::fabs(cents) < 9.0e16)) // false for NaN and infinities
         return std::nullopt;
-    // The conversion truncates, and the rest is exact: below 2^52 both have the same exponent
-    // or the rest is the whole of x's fraction, above it every double is whole.
-    int64_t whole = int64_t(cents);
-    const double rest = cents - double(whole);
-    if (rest >= 0.5)
-        ++whole;
-    else if (rest <= -0.5)
-        --whole;
-    return whole;
+    // The one-instruction rounding takes a half to the even neighbour; the rest tells an exact
+    // half (it is exact: below 2^52 the two lie within a unit of each other, above it every
+    // double is whole). A loop that rounds each row keeps on without waiting for that test,
+    // which is nearly always false, where a rounding by the rest would stall it on every row.
+    int64_t nearest = money_detail::RoundHalfEven(cents);
+    const double rest = cents - double(nearest);
+    if (rest == 0.5 && cents > 0.0) [[unlikely]]
+        ++nearest;
+    else if (rest == -0.5 && cents < 0.0) [[unlikely]]
+        --nearest;
+    return nearest;
 }
 // An amount rounded to the nearest cent, a half away from zero; in cents.
 inline std::optional<int64_t> ToCents(double x) {

@@ -16,6 +16,10 @@ struct LoanPlan {
     double rate = 0.0; // i, per payment period
     double payment = 0.0;
     double plainPlanTotal = 0.0;
+    // The payment and rate of twelve payments a year, which savings are measured against when
+    // payments are rounded to the cent.
+    double monthlyPayment = 0.0;
+    double monthlyRate = 0.0;
     int paymentsToRun = 0;
     std::optional<QDate> firstDate;
 };

@@ -212,6 +212,20 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
     return ScheduleFailure::None;
 }
 
+// With the payments rounded to the cent, savings are measured against what the plain plan pays
+// rounded the same way: twelve monthly payments a year over the term, without additional
+// payments.
+std::optional<double> roundedPlainPlanTotal(const ScheduleInputs& in, const LoanPlan& plan) {
+    const std::optional<int16_t> count = RoundToInt16(double(in.years) * 12.0);
+    const std::optional<int64_t> principal = ToCents(plan.principal);
+    const std::optional<int64_t> interest =
+        count ? LenderInterestCents(plan.principal, plan.monthlyRate, plan.monthlyPayment, *count)
+              : std::nullopt;
+    if (!principal || !interest)
+        return std::nullopt;
+    return double(*principal + *interest) / 100.0;
+}
+
 // The figures of everything after the plan: the payment loop, the view and the totals, into
 // `result`.
 ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
@@ -251,30 +265,23 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
         return ScheduleFailure::OutOfRange;
     result.totalPaid = *totalPaid;
     // Rounding of the final payment never shows as savings.
+    if (in.roundToCents) {
+        // A monthly schedule without additional payments is the plain plan itself.
+        const bool plain = plan.frequency->periods == PaymentPeriods::Twelve &&
+                           result.additionalPaymentsApplied.empty();
+        const std::optional<double> total =
+            plain ? totalPaid->toDouble() : roundedPlainPlanTotal(in, plan);
+        if (!total)
+            return ScheduleFailure::OutOfRange;
+        result.plainPlanTotal = *total;
+    }
     // Amounts to the cent give savings to the cent, exactly.
-    result.interestSavings = in.roundToCents ? double(ToCents(plan.plainPlanTotal).value_or(0) -
+    result.interestSavings = in.roundToCents ? double(ToCents(result.plainPlanTotal).value_or(0) -
                                                       totalPaid->raw() / (Money::Scale / 100)) /
                                                    100.0
                                              : plan.plainPlanTotal - totalPaid->toDouble();
     if (result.interestSavings < 10.0)
         result.interestSavings = 0.0;
-    return ScheduleFailure::None;
-}
-
-// With the payments rounded to the cent, savings are measured against what the plain plan pays
-// rounded the same way: twelve monthly payments a year over the term, without additional
-// payments. Sets plan.plainPlanTotal.
-ScheduleFailure roundedPlainPlanTotal(const ScheduleInputs& in, LoanPlan& plan,
-                                      const MortgagePayments& payments) {
-    const std::optional<int16_t> count = RoundToInt16(double(in.years) * 12.0);
-    const std::optional<int64_t> principal = ToCents(plan.principal);
-    const std::optional<int64_t> interest =
-        count
-            ? LenderInterestCents(plan.principal, payments.monthlyFactor, payments.monthly, *count)
-            : std::nullopt;
-    if (!principal || !interest)
-        return ScheduleFailure::OutOfRange;
-    plan.plainPlanTotal = double(*principal + *interest) / 100.0;
     return ScheduleFailure::None;
 }
 
@@ -330,11 +337,8 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         }
         plan.principal = double(*principal) / 100.0;
         plan.payment = double(*payment) / 100.0;
-        if (ScheduleFailure f = roundedPlainPlanTotal(in, plan, *payments);
-            f != ScheduleFailure::None) {
-            outcome.failure = f;
-            return outcome;
-        }
+        plan.monthlyPayment = payments->monthly;
+        plan.monthlyRate = payments->monthlyFactor;
     }
 
     const std::optional<int16_t> toRun =
