@@ -14,6 +14,7 @@
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
+#include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
@@ -234,9 +235,13 @@ QLayout* MortComp::buildTables() {
     }
     MCTextBox = new QPlainTextEdit(this);
     MCTextBox->setObjectName(QStringLiteral("MCTextBox"));
+    // Made after the tables, whose reader names it must not become.
+    RoundingNote = NewCaption(this, "RoundingNote", u' ' + kRoundedToCentNote.toString());
+    RoundingNote->setVisible(m_state.RoundToCents == 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
+    right->addWidget(RoundingNote, 0);
     right->addWidget(MCGrid1, 0);
     right->addWidget(Label8, 0);
     right->addWidget(MCGrid2, 1);

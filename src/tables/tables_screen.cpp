@@ -203,10 +203,14 @@ void MortgageCalc::buildControls() {
     MGrid->table()->horizontalHeader()->setFont(GridFont());
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
+    // Made after the grid, whose reader name it must not become.
+    RoundingNote = NewCaption(this, "RoundingNote", u' ' + kRoundedToCentNote.toString());
+    RoundingNote->setVisible(m_state.RoundToCents == 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addLayout(results);
+    right->addWidget(RoundingNote);
     right->addWidget(MGrid, 1);
     right->addWidget(MTextBox, 1);
 
@@ -380,6 +384,7 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
 
     const ScheduleResult& result = *outcome.result;
     ApplyScheduleResult(m_state, result);
+    RoundingNote->setVisible(inputs.roundToCents);
     NumPmtsYear->setText(result.labels.numPmtsYear);
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
