@@ -146,6 +146,7 @@ void MortFindFactor::buildControls() {
     keepMsg.setRetainSizeWhenHidden(true);
     MsgText->setSizePolicy(keepMsg);
     MsgText->hide();
+    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
 
     // Right column: the tall instruction label behind the option buttons, which stand level
     // with their boxes. It is created first so the buttons lie on top of it.
@@ -182,6 +183,7 @@ void MortFindFactor::buildControls() {
     const int paymentRow = addPair(Label4, MFInMthPayment);
     grid->addWidget(Label8, row++, kMiddle);
     grid->addWidget(TotalPmts, row++, kMiddle);
+    grid->addWidget(RoundingNote, row++, kMiddle);
     grid->addWidget(MsgText, row++, kMiddle);
     const int lastRow = row - 1;
     grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 2, 1);
@@ -204,7 +206,7 @@ void MortFindFactor::buildControls() {
                        static_cast<QWidget*>(Label2), static_cast<QWidget*>(MFInTerm),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
                        static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
-                       static_cast<QWidget*>(MsgText)}) {
+                       static_cast<QWidget*>(RoundingNote), static_cast<QWidget*>(MsgText)}) {
         w->setFixedWidth(middle);
     }
     int right = intendedWrapWidth({Label7});

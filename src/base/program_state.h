@@ -149,6 +149,10 @@ struct ProgramState {
     int16_t RoundToCents = 0;
 };
 
+// Shown beside the results, on the printouts and in the outputs of every calculator while
+// RoundToCents is 1, so that such figures are never taken for ones kept to four decimals.
+inline constexpr QStringView kRoundedToCentNote = u"Rounded to the cent";
+
 inline void ClearAdditionalPayments(ProgramState& state) {
     state.PrePayTable.clear();
     state.PrePayCount = 0;

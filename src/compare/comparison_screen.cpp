@@ -235,9 +235,7 @@ QLayout* MortComp::buildTables() {
     }
     MCTextBox = new QPlainTextEdit(this);
     MCTextBox->setObjectName(QStringLiteral("MCTextBox"));
-    // Made after the tables, whose reader names it must not become.
-    RoundingNote = NewCaption(this, "RoundingNote", u' ' + kRoundedToCentNote.toString());
-    RoundingNote->setVisible(m_state.RoundToCents == 1);
+    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);

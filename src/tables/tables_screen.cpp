@@ -203,9 +203,7 @@ void MortgageCalc::buildControls() {
     MGrid->table()->horizontalHeader()->setFont(GridFont());
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
-    // Made after the grid, whose reader name it must not become.
-    RoundingNote = NewCaption(this, "RoundingNote", u' ' + kRoundedToCentNote.toString());
-    RoundingNote->setVisible(m_state.RoundToCents == 1);
+    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);

@@ -1,6 +1,7 @@
 #include "widgets/screen_parts.h"
 
 #include "base/format_mask.h"
+#include "base/program_state.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/ms_grid.h"
 #include "widgets/paste_guard.h"
@@ -169,6 +170,12 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Borde
     else
         label->setProperty(kCaptionMark, true);
     return label;
+}
+
+QLabel* NewRoundingNote(QWidget* parent, bool shown) {
+    QLabel* note = NewCaption(parent, "RoundingNote", u' ' + kRoundedToCentNote.toString());
+    note->setVisible(shown);
+    return note;
 }
 
 QLabel* NewResultLabel(QWidget* parent, const char* name) {

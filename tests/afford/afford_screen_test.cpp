@@ -222,6 +222,27 @@ TEST_F(AffordScreenTest, ATotalOfAMillionShowsWhole) {
     EXPECT_EQ(total(), QStringLiteral("$1,025,621.44"));
 }
 
+// With payments rounded to the cent the screen shows the rounded figures and says so below
+// the total; without, it shows no such line.
+TEST_F(AffordScreenTest, TheRoundingNoteShowsOnlyWithTheOptionOn) {
+    for (const int16_t option : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(option);
+        main->state().RoundToCents = option;
+        open();
+        auto* note = find<QLabel>("RoundingNote");
+        EXPECT_EQ(note->isVisible(), option == 1);
+        EXPECT_EQ(note->text().trimmed(), QStringLiteral("Rounded to the cent"));
+        if (option == 1)
+            EXPECT_GT(note->y(), find<QLabel>("TotalPmts")->geometry().bottom());
+        AffordValues expected{100000.0, 6.5, 25.0, 0.0};
+        const AffordResult solved =
+            SolveAffordability(expected, u"      Monthly", SolveFor::Payment, option == 1);
+        ASSERT_TRUE(solved.ok());
+        EXPECT_EQ(total(), AffordTotalText(solved.TotalInterest, QStringLiteral("$")));
+        main->closeScreen(screen);
+    }
+}
+
 // Every cent typed is kept: a 32-bit principal would show 654,321.40 and compute with .375.
 TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
     open();
