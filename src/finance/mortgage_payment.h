@@ -2,6 +2,7 @@
 // The payment formula of an amortized loan, shared by every calculator that builds a
 // schedule. Plain arithmetic on the number types; no state, no widgets.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +24,28 @@ struct MortgagePayments {
 // result is not finite).
 std::optional<MortgagePayments> MortgagePayment(double principal, float ratePercent,
                                                 int compoundsPerYear, float years, double share);
+
+// Whole cents held as doubles, as the loops that round to the cent keep them: whole numbers
+// below kCentsLimit are exact, and so are their sums with kCentsRounding, and adding that
+// constant rounds such an amount to a whole number without waiting for a conversion.
+inline constexpr double kCentsLimit = 1125899906842624.0;    // 2^50
+inline constexpr double kCentsRounding = 6755399441055744.0; // 1.5 * 2^52
+
+// An interest charge of `x` cents (|x| below kCentsLimit) rounded to whole cents, a half away
+// from zero as RoundCents takes it; `t` becomes that charge plus kCentsRounding, exactly, so
+// that a loop can take the charge into the balance as (B - payment - kCentsRounding) + t.
+inline double RoundInterestCents(double x, double& t) {
+    t = x + kCentsRounding; // a half to even
+    double rounded = t - kCentsRounding;
+    if (std::fabs(x - rounded) == 0.5) [[unlikely]] {
+        const double away = x > 0.0 ? 1.0 : -1.0;
+        if ((rounded - x) * away < 0.0) {
+            t += away;
+            rounded += away;
+        }
+    }
+    return rounded;
+}
 
 // The interest a lender charges on `principal` repaid by at most `payments` payments of
 // `payment` at `rate` per period, with the principal, the payment and each period's interest

@@ -1,5 +1,6 @@
 #include "tables/payment_loop.h"
 
+#include "finance/mortgage_payment.h"
 #include "tables/additional_payment.h"
 
 #include <algorithm>
@@ -253,17 +254,53 @@ RunEnd runChunk(bool pairwise, ScheduleRow* table, int last, const LoopConstants
     return runPayments<writeYears>(table, last, c, s, checks, applied, rounding);
 }
 
-// Amounts to the cent as doubles: whole numbers below this many cents are exact, and so are
-// their sums with the rounding constant below.
-constexpr double kCentsLimit = 1125899906842624.0; // 2^50
-// x + 1.5 * 2^52 is x rounded to a whole number (a half to even) for |x| below 2^51.
-constexpr double kRoundingConstant = 6755399441055744.0;
+constexpr int64_t kTenThousandthsPerCent = Money::Scale / 100;
+constexpr double kPairLimit = 2251799813685248.0 / double(kTenThousandthsPerCent); // 2^51 / 100
+
+// Writes the five amounts of a row of the rounded loop, whole cents held as doubles, and a zero
+// date; `largest` is the largest of their sizes. Two at a time while each amount in
+// ten-thousandths stays below 2^51, where doubles hold it exactly and adding 1.5 * 2^52 leaves
+// it in the low bits (as the pairwise rounding does); one by one beyond.
+inline void storeCents(ScheduleRow& row, double I, double R, double B, double sumI, double sumR,
+                       double largest) {
+    using namespace ScheduleCol;
+    constexpr int64_t kPerCent = kTenThousandthsPerCent;
+#if defined(__SSE2__)
+    if (largest < kPairLimit) [[likely]] {
+        static_assert(Principal == Interest + 1 && CumInterest == Balance + 1 &&
+                      Date == CumPrincipal + 1 && sizeof(Money) == sizeof(int64_t));
+        const __m128d perCent = _mm_set1_pd(double(kPerCent));
+        const __m128d magic = _mm_set1_pd(kCentsRounding);
+        const auto store = [&](__m128d pair, Money* out) {
+            const __m128d t = _mm_add_pd(_mm_mul_pd(pair, perCent), magic);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                             _mm_sub_epi64(_mm_castpd_si128(t), _mm_castpd_si128(magic)));
+        };
+        store(_mm_set_pd(R, I), &row[Interest]);
+        store(_mm_set_pd(sumI, B), &row[Balance]);
+        store(_mm_set_sd(sumR), &row[CumPrincipal]); // the date beside it: zero
+        return;
+    }
+#else
+    (void)largest;
+#endif
+    const auto cents = [](double c) { return Money::fromRaw(int64_t(c) * kPerCent); };
+    row[Interest] = cents(I);
+    row[Principal] = cents(R);
+    row[Balance] = cents(B);
+    row[CumInterest] = cents(sumI);
+    row[CumPrincipal] = cents(sumR);
+    row[Date] = Money(); // dates are filled in later
+}
 
 // The payment loop as a lender runs it: the payment and each interest charge rounded to the
 // cent, the principal part what the payment leaves of it, in whole cents. It ends with the
 // payment that repays the balance, which pays just the balance and its interest; a plan of a
 // fixed number of payments ends with the last of them, which settles what the rounding of the
-// payment left. The additional-payment checks are those of the other loop.
+// payment left. The additional-payment checks are those of the other loop. Without
+// `checkProducts` the rate is at most 1 in size, so that no interest charge is larger than
+// the balance it comes from, which the loop keeps in range.
+template <bool checkProducts>
 ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, ScheduleResult& result,
                              PaymentLoopEnd& end) {
     using namespace ScheduleCol;
@@ -281,13 +318,14 @@ ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, Sch
     ScheduleRows& rows = result.schedule;
     rows.allocateUncleared(std::size_t(std::max(lastRow, 0)) + 1);
     rows[0] = ScheduleRow{};
-    const auto cents = [](double c) { return Money::fromRaw(int64_t(c) * (Money::Scale / 100)); };
+    ScheduleRow* const table = rows.data();
 
     CheckPlace checks;
     checks.anchor = firstPrePayAnchor(perYear, in.prePayMonth);
     checks.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : checks.anchor + 1;
     AppliedPayments applied;
     RowByRowRounding checkRounding; // the balance and the part are whole cents: exact
+    constexpr double kPlainCheckLimit = 1099511627776.0; // 2^40 cents
     // Whole cents held as doubles. The balance after a payment is worked as
     // (B - part - constant) + (interest + constant): the interest rounded by the constant goes
     // straight into it, so that a row waits on one product and two sums.
@@ -303,56 +341,54 @@ ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, Sch
     int k = 1;
     for (; k <= lastRow && !ended; ++k) {
         const double x = i * B;
-        double t = x + kRoundingConstant;
-        double I = t - kRoundingConstant;
-        // A half goes away from zero; out of range, or not a number, fails.
-        if (!(std::fabs(x) < kCentsLimit)) [[unlikely]]
+        // Out of range, or not a number, fails.
+        if (checkProducts && !(std::fabs(x) < kCentsLimit)) [[unlikely]]
             return ScheduleFailure::OutOfRange;
-        if (std::fabs(x - I) == 0.5) [[unlikely]] {
-            const double away = x > 0.0 ? 1.0 : -1.0;
-            if ((I - x) * away < 0.0) {
-                t += away;
-                I += away;
-            }
-        }
+        double t = 0.0;
+        const double I = RoundInterestCents(x, t);
         if (I < 0.0) // a rate below zero: no payment repays anything
             break;
         double pay = P; // the payment with this row's additional payment
         double R = P - I;
         if (k == checks.nextCheck) [[unlikely]] {
-            double part = R / 100.0;
-            const ScheduleFailure f =
-                ApplyAdditionalPayment(in, k, year, B / 100.0, part,
-                                       rows[std::size_t(k - 1)][Principal], checkRounding, applied);
-            if (f != ScheduleFailure::None)
-                return f;
+            // A year without an additional payment changes nothing at its check: the part goes
+            // through ten-thousandths and back unchanged while it and the balance stay below
+            // kPlainCheckLimit, and nothing there can fail.
+            const bool nothingToAdd = year <= kMaxYearRows && !applied.full() &&
+                                      in.prePayTable(year, PrePayCol::Amount) == Money() &&
+                                      std::max(std::fabs(B), std::fabs(R)) < kPlainCheckLimit;
+            if (!nothingToAdd) {
+                double part = R / 100.0;
+                const ScheduleFailure f = ApplyAdditionalPayment(
+                    in, k, year, B / 100.0, part, table[k - 1][Principal], checkRounding, applied);
+                if (f != ScheduleFailure::None)
+                    return f;
+                const std::optional<int64_t> raised = ToCents(part);
+                if (!raised || std::abs(*raised) >= int64_t(kCentsLimit))
+                    return ScheduleFailure::OutOfRange;
+                R = double(*raised);
+                pay = R + I;
+            }
             checks.passed(k, perYear);
-            const std::optional<int64_t> raised = ToCents(part);
-            if (!raised || std::abs(*raised) >= int64_t(kCentsLimit))
-                return ScheduleFailure::OutOfRange;
-            R = double(*raised);
-            pay = R + I;
         }
         ended = R >= B || k == fixedLast;
         if (ended) {
             R = B;
             B = 0.0;
         } else {
-            B = (B - pay - kRoundingConstant) + t;
+            B = (B - pay - kCentsRounding) + t;
         }
         sumI += I;
         sumR += R;
-        if (!(std::max({std::fabs(B), sumI, std::fabs(sumR)}) < kCentsLimit)) [[unlikely]]
+        // The interest needs no look: it is not above its sum, as no charge is below zero.
+        const double largest = std::max({std::fabs(B), sumI, std::fabs(sumR)});
+        const double widest = std::max(largest, std::fabs(R));
+        if (!(widest < kPairLimit) && !(largest < kCentsLimit)) [[unlikely]]
             return ScheduleFailure::OutOfRange;
-        ScheduleRow& row = rows[std::size_t(k)];
+        ScheduleRow& row = table[k];
         row[Year] = writeYears ? Money::fromUnits(year) : Money();
         row[Number] = Money::fromUnits(k);
-        row[Interest] = cents(I);
-        row[Principal] = cents(R);
-        row[Balance] = cents(B);
-        row[CumInterest] = cents(sumI);
-        row[CumPrincipal] = cents(sumR);
-        row[Date] = Money(); // dates are filled in later
+        storeCents(row, I, R, B, sumI, sumR, widest);
         if (--leftInYear == 0) {
             ++year;
             leftInYear = perYear;
@@ -383,7 +419,8 @@ ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, Sch
 ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
                                ScheduleResult& result, PaymentLoopEnd& end) {
     if (in.roundToCents)
-        return runCentsLoop(in, plan, result, end);
+        return std::fabs(plan.rate) <= 1.0 ? runCentsLoop<false>(in, plan, result, end)
+                                           : runCentsLoop<true>(in, plan, result, end);
     const LoopConstants c{in, plan.rate, plan.payment, plan.paymentsPerYear};
     const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
     const int toRun = plan.paymentsToRun;

@@ -212,6 +212,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         CentsCase{
             "WeeklyFortyYears", kTableKindMortgage, 300000.0, 9.0f, 40.0f, kMonthly, kOneWeek, {}},
+        // Amounts too large for the quick ways of storing rows and of passing a year without
+        // an additional payment.
+        CentsCase{"WeeklyHalfATrillion",
+                  kTableKindMortgage,
+                  5.0e11,
+                  7.25f,
+                  30.0f,
+                  kMonthly,
+                  kOneWeek,
+                  {{2, 1.0e9}}},
         CentsCase{"MonthlyFortyYearsHighRate",
                   kTableKindMortgage,
                   500000.0,
