@@ -45,6 +45,12 @@ ScheduleInputs Weekly363() {
     return in;
 }
 
+// The same schedule with the payment and each interest charge rounded to the cent.
+ScheduleInputs ToTheCent(ScheduleInputs in) {
+    in.roundToCents = true;
+    return in;
+}
+
 void RunSchedule(benchmark::State& state, const ScheduleInputs& in) {
     int rows = 0;
     for (auto _ : state) {
@@ -128,6 +134,24 @@ void BM_Reference_Monthly25YearsAllPayments(benchmark::State& state) {
 
 void BM_Reference_Weekly40Years363DaysAllPayments(benchmark::State& state) {
     RunReference(state, Weekly363());
+}
+
+// Rounded to the cent, against the same reference loop with the rounded payment.
+void BM_Monthly25YearsAllPaymentsCents(benchmark::State& state) {
+    RunSchedule(state, ToTheCent(MortgageInputs(FrequencyChoice[0].text, 25.0f, kShowAllPayments)));
+}
+
+void BM_Reference_Monthly25YearsAllPaymentsCents(benchmark::State& state) {
+    RunReference(state,
+                 ToTheCent(MortgageInputs(FrequencyChoice[0].text, 25.0f, kShowAllPayments)));
+}
+
+void BM_Weekly40Years363DaysAllPaymentsCents(benchmark::State& state) {
+    RunSchedule(state, ToTheCent(Weekly363()));
+}
+
+void BM_Reference_Weekly40Years363DaysAllPaymentsCents(benchmark::State& state) {
+    RunReference(state, ToTheCent(Weekly363()));
 }
 
 // kestrane-cli as a whole process, beside this benchmark: its --help, and the weekly schedule
@@ -264,6 +288,10 @@ BENCHMARK(BM_Monthly25YearsAllPayments);
 BENCHMARK(BM_Monthly25YearsAnnual);
 BENCHMARK(BM_Weekly40Years363DaysAllPayments);
 BENCHMARK(BM_Weekly40Years363DaysWithDates);
+BENCHMARK(BM_Reference_Monthly25YearsAllPaymentsCents);
+BENCHMARK(BM_Reference_Weekly40Years363DaysAllPaymentsCents);
+BENCHMARK(BM_Monthly25YearsAllPaymentsCents);
+BENCHMARK(BM_Weekly40Years363DaysAllPaymentsCents);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -320,7 +320,8 @@ void MortFindFactor::recalculate() {
     QLineEdit* box = boxOf(t);
     box->clear();
 
-    const AffordResult result = SolveAffordability(m_values, MFCompPeriod->currentText(), t);
+    const AffordResult result =
+        SolveAffordability(m_values, MFCompPeriod->currentText(), t, m_state.RoundToCents == 1);
     if (result.ok()) {
         const QString& symbol = m_state.CurrencySymbol;
         switch (t) {

@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "finance/frequencies.h"
+#include "finance/mortgage_payment.h"
 
 #include <cmath>
 #include <limits>
@@ -29,7 +30,8 @@ bool rateFitsFloat(double rate) {
 
 } // namespace
 
-AffordResult SolveAffordability(AffordValues& values, QStringView compounding, SolveFor target) {
+AffordResult SolveAffordability(AffordValues& values, QStringView compounding, SolveFor target,
+                                bool toTheCent) {
     double* solved = target == SolveFor::Payment     ? &values.MonthlyPayment
                      : target == SolveFor::Principal ? &values.Principal
                                                      : &values.Years;
@@ -97,9 +99,25 @@ AffordResult SolveAffordability(AffordValues& values, QStringView compounding, S
     const double n = target == SolveFor::Years ? result : N;
     const double a = target == SolveFor::Payment ? result : A;
     const double p = target == SolveFor::Principal ? result : P;
-    const double total = ((12.0 * n) * a) - p;
+    double total = ((12.0 * n) * a) - p;
     if (!isFinite(total))
         return fail(AffordFailure::MissingEntry);
+    if (toTheCent) {
+        const std::optional<int64_t> payment = ToCents(a);
+        const std::optional<int64_t> principal = ToCents(p);
+        const double months = 12.0 * n;
+        const int count =
+            target == SolveFor::Years ? int(std::ceil(months - 1e-9)) : int(std::lround(months));
+        const std::optional<int64_t> interest =
+            payment && principal ? LenderInterestCents(p, i, a, count) : std::nullopt;
+        if (!interest)
+            return fail(AffordFailure::MissingEntry);
+        if (target == SolveFor::Payment)
+            result = double(*payment) / 100.0;
+        else if (target == SolveFor::Principal)
+            result = double(*principal) / 100.0;
+        total = double(*interest) / 100.0;
+    }
 
     *solved = result;
     return AffordResult{AffordFailure::None, total};

@@ -36,7 +36,12 @@ inline constexpr double kAffordMaxYears = 40.0;
 // ("      Monthly", "    Quarterly", ...). Only the target value is changed: it is set to 0
 // first and, on success, to the computed number; on failure it stays 0. Never throws and
 // never yields a NaN or an infinity: every arithmetic failure becomes one of the failures.
-AffordResult SolveAffordability(AffordValues& values, QStringView compounding, SolveFor target);
+// With `toTheCent` (RoundToCents) a solved payment or principal is rounded to the cent and
+// the total interest is that of the monthly schedule a lender works from them: each month's
+// interest rounded to the cent, the last payment settling the balance (after the years
+// rounded up to whole months when they were solved).
+AffordResult SolveAffordability(AffordValues& values, QStringView compounding, SolveFor target,
+                                bool toTheCent = false);
 
 // What the screen shows for a failure; empty for None.
 QString AffordFailureText(AffordFailure failure);

@@ -8,6 +8,7 @@
 #include "widgets/window_placement.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -133,6 +134,7 @@ ChangeFnt::ChangeFnt(ProgramState& state, QWidget* parent) : FixedDialog(parent)
         CPeriod[std::size_t(m_state.DefaultCompounding)]->setChecked(true);
     if (m_state.PrinterFontChoice >= 0 && m_state.PrinterFontChoice < int(PtrFt.size()))
         PtrFt[std::size_t(m_state.PrinterFontChoice)]->setChecked(true);
+    RoundCents->setChecked(m_state.RoundToCents == 1);
     InSy->setText(m_state.CurrencySymbol);
     InMyName->setText(m_state.UserName);
     for (QRadioButton* option : CPeriod)
@@ -165,6 +167,9 @@ void ChangeFnt::buildControls() {
         fontColumn->addWidget(option);
     }
 
+    RoundCents = new QCheckBox(QStringLiteral("Round payments to the cent, as lenders do"), this);
+    RoundCents->setObjectName(QStringLiteral("RoundCents"));
+
     // The symbol box sits at the right end of its heading.
     Label3 = NewCaption(this, "Label3", QStringLiteral(" Change the currency symbol"));
     InSy = NewEntryBox(Label3, "InSy", Qt::AlignCenter);
@@ -192,6 +197,7 @@ void ChangeFnt::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addWidget(Frame2);
+    layout->addWidget(RoundCents);
     layout->addWidget(Label3);
     layout->addWidget(Label2);
     layout->addWidget(InMyName);
@@ -199,7 +205,8 @@ void ChangeFnt::buildControls() {
     layout->addWidget(Label1);
 
     setTabOrder(CPeriod[0], PtrFt[0]);
-    setTabOrder(PtrFt[0], InSy);
+    setTabOrder(PtrFt[0], RoundCents);
+    setTabOrder(RoundCents, InSy);
     setTabOrder(InSy, InMyName);
     setTabOrder(InMyName, ExitFonts);
 
@@ -223,6 +230,8 @@ void ChangeFnt::buildControls() {
         if (checked)
             PtrFt_Click(id);
     });
+    connect(RoundCents, &QCheckBox::toggled, this,
+            [this](bool on) { m_state.RoundToCents = on ? 1 : 0; });
     connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // ChangeFnt, the Personalize screen: the compounding that the calculators preselect, the
-// printer font, the currency symbol and the user's name. Options take effect when clicked,
+// printer font, whether payments are rounded to the cent, the currency symbol and the user's
+// name. Options take effect when clicked,
 // the two boxes when they are left; leaving the screen writes Personal.Mtg. Widgets and
 // ProgramState only; the menu shows the name again after the screen has closed.
 
@@ -10,6 +11,7 @@
 #include <array>
 
 class QButtonGroup;
+class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -28,6 +30,7 @@ public:
     std::array<QRadioButton*, 5> CPeriod{};
     QGroupBox* Frame2 = nullptr;
     std::array<QRadioButton*, 2> PtrFt{};
+    QCheckBox* RoundCents = nullptr; // RoundToCents
     QLabel* Label3 = nullptr;
     QLineEdit* InSy = nullptr;
     QLabel* Label2 = nullptr;

@@ -127,6 +127,29 @@ inline std::optional<Money> ToMoney(double x) {
     return money_detail::ToMoneyCareful(x);
 }
 
+// A count of cents rounded to a whole one, a half away from zero, as lenders round a payment
+// and each interest charge. Empty when it is not finite or lies beyond the cents that Money
+// holds.
+inline std::optional<int64_t> RoundCents(double cents) {
+    if (!(std::fabs(cents) < 9.0e16)) // false for NaN and infinities
+        return std::nullopt;
+    // The one-instruction rounding takes a half to the even neighbour; the rest tells an exact
+    // half (it is exact: below 2^52 the two lie within a unit of each other, above it every
+    // double is whole). A loop that rounds each row keeps on without waiting for that test,
+    // which is nearly always false, where a rounding by the rest would stall it on every row.
+    int64_t nearest = money_detail::RoundHalfEven(cents);
+    const double rest = cents - double(nearest);
+    if (rest == 0.5 && cents > 0.0) [[unlikely]]
+        ++nearest;
+    else if (rest == -0.5 && cents < 0.0) [[unlikely]]
+        --nearest;
+    return nearest;
+}
+// An amount rounded to the nearest cent, a half away from zero; in cents.
+inline std::optional<int64_t> ToCents(double x) {
+    return RoundCents(x * 100.0);
+}
+
 // Round to the nearest integer, an exact half to the even one. Empty when out of range.
 std::optional<int16_t> RoundToInt16(double x);
 std::optional<int32_t> RoundToInt32(double x);

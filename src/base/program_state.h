@@ -144,6 +144,9 @@ struct ProgramState {
     QString UserName;
     QString CurrencySymbol;
     int16_t DefaultCompounding = 0;
+    // 1: payments and each interest charge rounded to the cent, as lenders' statements show
+    // them; 0: every amount kept to four decimals.
+    int16_t RoundToCents = 0;
 };
 
 inline void ClearAdditionalPayments(ProgramState& state) {

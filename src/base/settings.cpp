@@ -41,6 +41,11 @@ void ReadSettingsLine(ProgramState& state, const QByteArray& bytes) {
         if (!compounding)
             return;
         state.DefaultCompounding = compounding.value;
+        // A fifth item, written only while it is on: a file without it reads as off.
+        const auto cents = reader.readInt16();
+        if (!cents)
+            return;
+        state.RoundToCents = cents.value == 1 ? 1 : 0;
     }();
     // Values outside the choices would select no option and no list entry.
     if (state.PrinterFontChoice < 0 || state.PrinterFontChoice > 1)
@@ -62,6 +67,8 @@ QByteArray SettingsLine(const ProgramState& state) {
     w.text(state.UserName);
     w.text(state.CurrencySymbol.trimmed());
     w.integer(state.DefaultCompounding);
+    if (state.RoundToCents == 1)
+        w.integer(1);
     w.endLine();
     return w.data();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file Personal.Mtg: one line of four items (printer font choice, user name,
-// currency symbol, default compounding). Reading never fails loudly: a missing or damaged
-// file leaves the start values. QtCore only; the menu shows the name itself.
+// currency symbol, default compounding), and a fifth, 1, while payments are rounded to the
+// cent; a file of four items reads as before, with that option off. Reading never fails loudly: a
+// missing or damaged file leaves the start values. QtCore only; the menu shows the name itself.
 
 #include "base/program_state.h"
 
@@ -13,7 +14,7 @@ inline constexpr const char* kDefaultCurrencySymbol = "$";
 inline constexpr int kUserNameMaxLength = 97;
 inline constexpr int kCurrencySymbolMaxLength = 2;
 
-// Reads the four items in order into the personal settings; reading stops silently at the
+// Reads the items in order into the personal settings; reading stops silently at the
 // first item that is missing or of the wrong kind. An empty symbol becomes "$".
 void LoadSettings(ProgramState& state,
                   const QString& path = QString::fromLatin1(kSettingsFileName));
@@ -21,7 +22,7 @@ void LoadSettings(ProgramState& state,
 // LoadSettings on the content of the file (empty when there is none).
 void ReadSettingsLine(ProgramState& state, const QByteArray& bytes);
 
-// Trims the currency symbol, then replaces the file atomically with one line of the four
+// Trims the currency symbol, then replaces the file atomically with one line of the
 // items. Returns false when the file could not be written (the old file is then intact).
 bool SaveSettings(ProgramState& state,
                   const QString& path = QString::fromLatin1(kSettingsFileName));

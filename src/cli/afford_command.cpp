@@ -8,6 +8,7 @@
 #include "afford/afford_texts.h"
 #include "base/messages.h"
 #include "finance/frequencies.h"
+#include "tables/schedule_cells.h"
 
 #include <QCommandLineOption>
 #include <QStringList>
@@ -151,7 +152,8 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
 
     AffordValues values{a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0),
                         a.payment.value_or(0.0)};
-    const AffordResult result = SolveAffordability(values, *compoundingText, a.target);
+    const AffordResult result =
+        SolveAffordability(values, *compoundingText, a.target, line.cents());
     if (!result.ok()) {
         err << (result.failure == AffordFailure::MissingEntry ? missingEntryText(a)
                                                               : AffordFailureText(result.failure))
@@ -175,13 +177,18 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
             << ", \"principal_text\": " << JsonString(principalText)
             << ", \"years_text\": " << JsonString(yearsText)
             << ", \"payment_text\": " << JsonString(paymentText)
-            << ", \"total_interest_text\": " << JsonString(totalText) << "}\n";
+            << ", \"total_interest_text\": " << JsonString(totalText);
+        if (line.cents())
+            out << ", \"rounding\": \"cents\"";
+        out << "}\n";
     } else {
         out << "Principal            " << principalText << "\n"
             << "Annual rate          " << AffordRateText(values.AnnualRate) << "\n"
             << "Years                " << yearsText << "\n"
             << "Monthly payment      " << paymentText << "\n"
             << "Total interest paid  " << totalText << "\n";
+        if (line.cents())
+            out << kRoundedToCentNote << "\n";
     }
     out.flush();
     return kExitOk;

@@ -13,8 +13,9 @@ int WriteFailed(QTextStream& err, const QString& what, const QString& reason) {
 CommandLine::CommandLine(const Syntax& syntax, const QList<QCommandLineOption>& own)
     : m_syntax(syntax), m_formatOption(QStringLiteral("format"), QString(), QStringLiteral("F"),
                                        syntax.formats.value(0)),
-      m_helpOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}), m_declared(own) {
-    m_declared << m_formatOption << m_helpOption;
+      m_helpOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}),
+      m_centsOption(QStringLiteral("cents")), m_declared(own) {
+    m_declared << m_formatOption << m_helpOption << m_centsOption;
     if (m_syntax.printsAndDraws)
         m_declared << m_printoutOptions.all() << m_chartOptions.all();
     m_parser.addOptions(m_declared);
@@ -61,7 +62,12 @@ int CommandLine::usageError(QTextStream& err, const QString& problem) const {
 }
 
 QString CommandLine::helpText() const {
-    QString text = QString::fromUtf8(m_syntax.usage);
+    QString text = QString::fromUtf8(m_syntax.usage) +
+                   QStringLiteral("\nRounding:\n"
+                                  "  --cents                round the payment and each interest "
+                                  "charge to the cent,\n"
+                                  "                         as lenders do; the last payment "
+                                  "settles the balance\n");
     if (m_syntax.printsAndDraws)
         text += QStringLiteral("\nPrintout:\n") + QString::fromUtf8(kPrintoutUsage) +
                 QStringLiteral("\nChart:\n") + QString::fromUtf8(kChartUsage);

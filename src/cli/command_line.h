@@ -47,6 +47,8 @@ public:
     const QString& format() const { return m_format; }
     const PrintoutRequest& printout() const { return m_printout; }
     const ChartRequest& chart() const { return m_chart; }
+    // --cents: payments and each interest charge rounded to the cent (RoundToCents).
+    bool cents() const { return m_parser.isSet(m_centsOption); }
 
     // What --help prints.
     QString helpText() const;
@@ -57,6 +59,7 @@ private:
     Syntax m_syntax;
     QCommandLineOption m_formatOption;
     QCommandLineOption m_helpOption;
+    QCommandLineOption m_centsOption;
     PrintoutOptions m_printoutOptions;
     ChartOptions m_chartOptions;
     QList<QCommandLineOption> m_declared;

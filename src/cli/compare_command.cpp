@@ -14,6 +14,7 @@
 #include "compare/comparison_printout.h"
 #include "finance/frequencies.h"
 #include "graphs/graph_data.h"
+#include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 
 #include <QCommandLineOption>
@@ -196,6 +197,8 @@ void writeJson(QTextStream& out, const ProgramState& state, const Comparison& cm
         rows << jsonTexts(QStringList(texts.begin(), texts.end()));
     }
     out << "{\"rows\": [" << rows.join(QStringLiteral(", ")) << "]";
+    if (state.RoundToCents == 1)
+        out << ", \"rounding\": \"cents\"";
     out << ", \"text_block\": " << JsonString(state.ReportText[1]);
 
     QStringList lowerRows;
@@ -246,6 +249,8 @@ void writeJson(QTextStream& out, const ProgramState& state, const Comparison& cm
 
 // The rows as the printout lines read them, then the lists side by side, five to a band.
 void writeText(QTextStream& out, const ProgramState& state, const Comparison& cmp) {
+    if (state.RoundToCents == 1)
+        out << kRoundedToCentNote << "\n\n";
     QString block = state.ReportText[1];
     out << block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (cmp.AppliedMaxEntries == 0)
@@ -317,6 +322,7 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     state->CurrencySymbol = QStringLiteral("$");
     state->PrePayMonth = kPrePayMonthFirst;
     StartComparisonState(*state);
+    state->RoundToCents = line.cents() ? 1 : 0;
     auto comparison = std::make_unique<Comparison>();
     // The texts the screen's choice boxes show, saved with the comparison.
     QString compoundingText = CompoundingChoice[0].text.toString();

@@ -181,6 +181,7 @@ int scheduleOfFile(const CommandLine& line, const QString& path, const QString& 
     state->PrePayMonth = kPrePayMonthFirst;
     StartTablesState(*state, kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage);
     ApplyScheduleFileRecord(*state, *record);
+    state->RoundToCents = line.cents() ? 1 : 0;
     return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText,
                                line.format(), line.printout(), line.chart(), savePath, out, err);
 }
@@ -280,6 +281,7 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     if (!extrasProblem.isEmpty())
         return line.usageError(err, extrasProblem);
 
+    state->RoundToCents = line.cents() ? 1 : 0;
     return computeSaveAndPrint(*state, *compoundingText, *frequencyText, line.format(),
                                line.printout(), line.chart(), line.value(o.save), out, err);
 }

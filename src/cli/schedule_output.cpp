@@ -48,7 +48,10 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
          l.allPayments},
         {QStringLiteral("Total interest savings."), l.totSavd},
     };
-    out << (mortgage ? "Mortgage Tables" : "Personal Loan Tables") << "\n\n";
+    out << (mortgage ? "Mortgage Tables" : "Personal Loan Tables") << "\n";
+    if (in.roundToCents)
+        out << kRoundedToCentNote << "\n";
+    out << "\n";
     for (const auto& [caption, value] : labels)
         out << caption.leftJustified(34) << value << "\n";
     out << "\n";
@@ -100,8 +103,10 @@ void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const Schedul
         << ", \"payment_rows\": " << result.paymentRows
         << ", \"years_to_final_payment\": " << JsonNumber(double(result.yearsToFinalPayment))
         << ", \"total_paid\": " << JsonString(result.totalPaid.toFixed4())
-        << ", \"interest_savings\": " << JsonNumber(result.interestSavings)
-        << ",\n \"additional_payments_applied\": [";
+        << ", \"interest_savings\": " << JsonNumber(result.interestSavings);
+    if (in.roundToCents)
+        out << ", \"rounding\": \"cents\"";
+    out << ",\n \"additional_payments_applied\": [";
     bool first = true;
     for (const AppliedPrePayment& a : result.additionalPaymentsApplied) {
         out << (first ? "" : ", ") << "{\"year\": " << a.year << ", \"month\": " << a.month

@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "print/page_frame.h"
+#include "tables/schedule_cells.h"
 
 #include <algorithm>
 #include <utility>
@@ -42,7 +43,7 @@ public:
         m_device.printAt(kPrintHeaderColumn, m_state.PrintHeaderLine);
         m_device.endLine();
         m_device.endLine();
-        m_device.printAt(32, kTitle.toString());
+        m_device.printAt(32, TitleWithRounding(kTitle, m_state));
         m_device.endLine();
         separator();
         for (QStringView heading : kHeadings) {

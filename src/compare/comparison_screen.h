@@ -120,6 +120,7 @@ public:
     QLabel* Label8 = nullptr;
     MsGrid* MCGrid2 = nullptr;
     QPlainTextEdit* MCTextBox = nullptr;
+    QLabel* RoundingNote = nullptr; // shown while payments are rounded to the cent
     QFrame* Label7 = nullptr;
     QPushButton* MCExit = nullptr;
     QPushButton* MCPrinter = nullptr;

@@ -2,6 +2,7 @@
 // The payment formula of an amortized loan, shared by every calculator that builds a
 // schedule. Plain arithmetic on the number types; no state, no widgets.
 
+#include <cstdint>
 #include <optional>
 
 struct MortgagePayments {
@@ -22,3 +23,11 @@ struct MortgagePayments {
 // result is not finite).
 std::optional<MortgagePayments> MortgagePayment(double principal, float ratePercent,
                                                 int compoundsPerYear, float years, double share);
+
+// The interest a lender charges on `principal` repaid by at most `payments` payments of
+// `payment` at `rate` per period, with the principal, the payment and each period's interest
+// rounded to the cent (a half away from zero); the payment that repays the balance, or else
+// the last, pays the balance and its interest. In cents; empty when an amount lies beyond the
+// range of Money. The schedule engine's rounded loop works each row the same way.
+std::optional<int64_t> LenderInterestCents(double principal, double rate, double payment,
+                                           int payments);

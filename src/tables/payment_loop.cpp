@@ -253,10 +253,137 @@ RunEnd runChunk(bool pairwise, ScheduleRow* table, int last, const LoopConstants
     return runPayments<writeYears>(table, last, c, s, checks, applied, rounding);
 }
 
+// Amounts to the cent as doubles: whole numbers below this many cents are exact, and so are
+// their sums with the rounding constant below.
+constexpr double kCentsLimit = 1125899906842624.0; // 2^50
+// x + 1.5 * 2^52 is x rounded to a whole number (a half to even) for |x| below 2^51.
+constexpr double kRoundingConstant = 6755399441055744.0;
+
+// The payment loop as a lender runs it: the payment and each interest charge rounded to the
+// cent, the principal part what the payment leaves of it, in whole cents. It ends with the
+// payment that repays the balance, which pays just the balance and its interest; a plan of a
+// fixed number of payments ends with the last of them, which settles what the rounding of the
+// payment left. The additional-payment checks are those of the other loop.
+ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, ScheduleResult& result,
+                             PaymentLoopEnd& end) {
+    using namespace ScheduleCol;
+    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
+    const int perYear = plan.paymentsPerYear;
+    const int toRun = plan.paymentsToRun;
+    const int lastRow = std::min(toRun, kMaxScheduleRows);
+    const int fixedLast = plan.frequency->runsExactly ? toRun : -1;
+    const std::optional<int64_t> paymentCents = ToCents(plan.payment);
+    const std::optional<int64_t> principalCents = ToCents(plan.principal);
+    if (!paymentCents || !principalCents || std::abs(*paymentCents) >= int64_t(kCentsLimit) ||
+        std::abs(*principalCents) >= int64_t(kCentsLimit))
+        return ScheduleFailure::OutOfRange;
+
+    ScheduleRows& rows = result.schedule;
+    rows.allocateUncleared(std::size_t(std::max(lastRow, 0)) + 1);
+    rows[0] = ScheduleRow{};
+    const auto cents = [](double c) { return Money::fromRaw(int64_t(c) * (Money::Scale / 100)); };
+
+    CheckPlace checks;
+    checks.anchor = firstPrePayAnchor(perYear, in.prePayMonth);
+    checks.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : checks.anchor + 1;
+    AppliedPayments applied;
+    RowByRowRounding checkRounding; // the balance and the part are whole cents: exact
+    // Whole cents held as doubles. The balance after a payment is worked as
+    // (B - part - constant) + (interest + constant): the interest rounded by the constant goes
+    // straight into it, so that a row waits on one product and two sums.
+    const double i = plan.rate;
+    const double P = double(*paymentCents);
+    double B = double(*principalCents);
+    double sumI = 0.0;
+    double sumR = 0.0;
+    int year = 1;
+    int leftInYear = perYear;
+    int N = 0;
+    bool ended = false;
+    int k = 1;
+    for (; k <= lastRow && !ended; ++k) {
+        const double x = i * B;
+        double t = x + kRoundingConstant;
+        double I = t - kRoundingConstant;
+        // A half goes away from zero; out of range, or not a number, fails.
+        if (!(std::fabs(x) < kCentsLimit)) [[unlikely]]
+            return ScheduleFailure::OutOfRange;
+        if (std::fabs(x - I) == 0.5) [[unlikely]] {
+            const double away = x > 0.0 ? 1.0 : -1.0;
+            if ((I - x) * away < 0.0) {
+                t += away;
+                I += away;
+            }
+        }
+        if (I < 0.0) // a rate below zero: no payment repays anything
+            break;
+        double pay = P; // the payment with this row's additional payment
+        double R = P - I;
+        if (k == checks.nextCheck) [[unlikely]] {
+            double part = R / 100.0;
+            const ScheduleFailure f =
+                ApplyAdditionalPayment(in, k, year, B / 100.0, part,
+                                       rows[std::size_t(k - 1)][Principal], checkRounding, applied);
+            if (f != ScheduleFailure::None)
+                return f;
+            checks.passed(k, perYear);
+            const std::optional<int64_t> raised = ToCents(part);
+            if (!raised || std::abs(*raised) >= int64_t(kCentsLimit))
+                return ScheduleFailure::OutOfRange;
+            R = double(*raised);
+            pay = R + I;
+        }
+        ended = R >= B || k == fixedLast;
+        if (ended) {
+            R = B;
+            B = 0.0;
+        } else {
+            B = (B - pay - kRoundingConstant) + t;
+        }
+        sumI += I;
+        sumR += R;
+        if (!(std::max({std::fabs(B), sumI, std::fabs(sumR)}) < kCentsLimit)) [[unlikely]]
+            return ScheduleFailure::OutOfRange;
+        ScheduleRow& row = rows[std::size_t(k)];
+        row[Year] = writeYears ? Money::fromUnits(year) : Money();
+        row[Number] = Money::fromUnits(k);
+        row[Interest] = cents(I);
+        row[Principal] = cents(R);
+        row[Balance] = cents(B);
+        row[CumInterest] = cents(sumI);
+        row[CumPrincipal] = cents(sumR);
+        row[Date] = Money(); // dates are filled in later
+        if (--leftInYear == 0) {
+            ++year;
+            leftInYear = perYear;
+        }
+        N = k;
+    }
+    if (!ended && N == lastRow && lastRow < toRun) {
+        // The payments go on beyond the table. The check before the next one may fail first.
+        if (k == checks.nextCheck) {
+            double part = P / 100.0;
+            const ScheduleFailure f =
+                ApplyAdditionalPayment(in, k, year, B / 100.0, part,
+                                       rows[std::size_t(k - 1)][Principal], checkRounding, applied);
+            if (f != ScheduleFailure::None)
+                return f;
+        }
+        return ScheduleFailure::TooManyRows;
+    }
+    applied.moveTo(in, result);
+    rows.truncate(std::size_t(N) + 1);
+    const double balance = B / 100.0;
+    end = {N, balance, sumI / 100.0, balance};
+    return ScheduleFailure::None;
+}
+
 } // namespace
 
 ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
                                ScheduleResult& result, PaymentLoopEnd& end) {
+    if (in.roundToCents)
+        return runCentsLoop(in, plan, result, end);
     const LoopConstants c{in, plan.rate, plan.payment, plan.paymentsPerYear};
     const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
     const int toRun = plan.paymentsToRun;

@@ -16,6 +16,10 @@ struct LoanPlan {
     double rate = 0.0; // i, per payment period
     double payment = 0.0;
     double plainPlanTotal = 0.0;
+    // The payment and rate of twelve payments a year, which savings are measured against when
+    // payments are rounded to the cent.
+    double monthlyPayment = 0.0;
+    double monthlyRate = 0.0;
     int paymentsToRun = 0;
     std::optional<QDate> firstDate;
 };
@@ -31,6 +35,7 @@ struct PaymentLoopEnd {
 // Payments 1..N into `rows` (row 0 all zero, rows beyond N unwritten) without their dates,
 // and the additional payments applied into result.additionalPaymentsApplied. With `pairwise`
 // the amounts are rounded two at a time where the loop can vouch for them, otherwise each on
-// its own; the rows are the same either way.
+// its own; the rows are the same either way. With in.roundToCents the payment (plan.payment)
+// and each interest charge are rounded to the cent and the last payment settles the balance.
 ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
                                ScheduleResult& result, PaymentLoopEnd& end);

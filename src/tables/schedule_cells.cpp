@@ -66,6 +66,12 @@ void fillAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
 
 } // namespace
 
+QString TitleWithRounding(QStringView title, const ProgramState& state) {
+    if (state.RoundToCents != 1)
+        return title.toString();
+    return title.toString() + QStringLiteral("   ") + kRoundedToCentNote.toString();
+}
+
 void FillScheduleResultTexts(const ScheduleInputs& in, const QString& inDaysText,
                              const QString& periodicRText, ScheduleResult& result) {
     const bool mortgage = in.tableKind == kTableKindMortgage;

@@ -17,6 +17,11 @@ inline constexpr int kScheduleGridCols = 6;
 inline constexpr QStringView kMortgageGraphTitle = u"Mortgage balance at start of each Year";
 inline constexpr QStringView kLoanGraphTitle = u"Personal Loan balance at start of each Year";
 inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Applied";
+// Shown beside the results and on the printouts of a schedule with RoundToCents, so that it
+// is never taken for one kept to four decimals.
+inline constexpr QStringView kRoundedToCentNote = u"Rounded to the cent";
+// A printout's title, followed on its line by that note when the state rounds to the cent.
+QString TitleWithRounding(QStringView title, const ProgramState& state);
 
 // The texts a result carries, from its figures: the result labels (`inDaysText` and
 // `periodicRText` are the outcome's), ReportText's list of additional payments applied with

@@ -78,6 +78,7 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
     in.currencySymbol = state.CurrencySymbol;
+    in.roundToCents = state.RoundToCents == 1;
     return in;
 }
 
@@ -211,6 +212,20 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
     return ScheduleFailure::None;
 }
 
+// With the payments rounded to the cent, savings are measured against what the plain plan pays
+// rounded the same way: twelve monthly payments a year over the term, without additional
+// payments.
+std::optional<double> roundedPlainPlanTotal(const ScheduleInputs& in, const LoanPlan& plan) {
+    const std::optional<int16_t> count = RoundToInt16(double(in.years) * 12.0);
+    const std::optional<int64_t> principal = ToCents(plan.principal);
+    const std::optional<int64_t> interest =
+        count ? LenderInterestCents(plan.principal, plan.monthlyRate, plan.monthlyPayment, *count)
+              : std::nullopt;
+    if (!principal || !interest)
+        return std::nullopt;
+    return double(*principal + *interest) / 100.0;
+}
+
 // The figures of everything after the plan: the payment loop, the view and the totals, into
 // `result`.
 ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
@@ -250,7 +265,21 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
         return ScheduleFailure::OutOfRange;
     result.totalPaid = *totalPaid;
     // Rounding of the final payment never shows as savings.
-    result.interestSavings = plan.plainPlanTotal - totalPaid->toDouble();
+    if (in.roundToCents) {
+        // A monthly schedule without additional payments is the plain plan itself.
+        const bool plain = plan.frequency->periods == PaymentPeriods::Twelve &&
+                           result.additionalPaymentsApplied.empty();
+        const std::optional<double> total =
+            plain ? totalPaid->toDouble() : roundedPlainPlanTotal(in, plan);
+        if (!total)
+            return ScheduleFailure::OutOfRange;
+        result.plainPlanTotal = *total;
+    }
+    // Amounts to the cent give savings to the cent, exactly.
+    result.interestSavings = in.roundToCents ? double(ToCents(result.plainPlanTotal).value_or(0) -
+                                                      totalPaid->raw() / (Money::Scale / 100)) /
+                                                   100.0
+                                             : plan.plainPlanTotal - totalPaid->toDouble();
     if (result.interestSavings < 10.0)
         result.interestSavings = 0.0;
     return ScheduleFailure::None;
@@ -298,6 +327,18 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     if (!ToMoney(in.principal)) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;
+    }
+    if (in.roundToCents) {
+        const std::optional<int64_t> principal = ToCents(in.principal);
+        const std::optional<int64_t> payment = ToCents(payments->perPeriod);
+        if (!principal || !payment) {
+            outcome.failure = ScheduleFailure::OutOfRange;
+            return outcome;
+        }
+        plan.principal = double(*principal) / 100.0;
+        plan.payment = double(*payment) / 100.0;
+        plan.monthlyPayment = payments->monthly;
+        plan.monthlyRate = payments->monthlyFactor;
     }
 
     const std::optional<int16_t> toRun =

@@ -78,6 +78,9 @@ struct ScheduleInputs {
     int16_t prePayMonth = kPrePayMonthFirst; // PrePayMonthOfCode gives the month
     int16_t prePayCount = 0;
     QString currencySymbol = QStringLiteral("$");
+    // The payment and each row's interest rounded to the cent, the principal part what the
+    // payment leaves, and a last payment that settles the balance to exactly zero.
+    bool roundToCents = false;
 };
 
 // The inputs of the state; `locale` and `today` read its first payment date.
@@ -141,10 +144,12 @@ struct ScheduleResult {
     std::vector<ScheduleRow> yearTotals;
 
     int16_t paymentsPerYear = 0;
-    double payment = 0.0;        // P, never rounded
-    double rateFactor = 0.0;     // i, the rate per payment period
-    double plainPlanTotal = 0.0; // T, twelve monthly payments a year over the term
-    int16_t paymentRows = 0;     // N
+    double payment = 0.0;    // P, never rounded (to the cent with roundToCents)
+    double rateFactor = 0.0; // i, the rate per payment period
+    // T, twelve monthly payments a year over the term; with roundToCents the total paid by
+    // those payments rounded to the cent without additional payments.
+    double plainPlanTotal = 0.0;
+    int16_t paymentRows = 0; // N
     float yearsToFinalPayment = 0.0f;
     int16_t yearRows = 0;          // Ny, whole or partial years of payments
     int16_t scheduleRowsShown = 0; // N, or Ny in the annual view

@@ -110,7 +110,7 @@ private:
 
     void printTitleInputsAndResults() {
         const QString& symbol = m_state.CurrencySymbol;
-        m_device.printAt(32, (mortgage() ? kMortgageTitle : kLoanTitle).toString());
+        m_device.printAt(32, TitleWithRounding(mortgage() ? kMortgageTitle : kLoanTitle, m_state));
         m_device.endLine();
         separator();
         headings(mortgage() ? kMortgageInputHeadings : kLoanInputHeadings);

@@ -196,18 +196,21 @@ void MortgageCalc::buildControls() {
     MGrid = new MsGrid(this);
     MGrid->setObjectName(QStringLiteral("MGrid"));
     SetReaderName(MGrid, QStringLiteral("Payment schedule"));
-    // The schedule holds six figures side by side: in the regular weight of the screen's font
-    // every column shows whole beside the inputs at the window's first size.
-    QFont cells = font();
-    cells.setBold(false);
-    MGrid->setFont(cells);
-    MGrid->table()->horizontalHeader()->setFont(cells);
+    // The schedule holds six figures side by side: in the grids' smaller font, with columns
+    // as wide as the figures shown, every column shows whole beside the inputs even in the
+    // smallest window.
+    MGrid->setFont(GridFont());
+    MGrid->table()->horizontalHeader()->setFont(GridFont());
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
+    // Made after the grid, whose reader name it must not become.
+    RoundingNote = NewCaption(this, "RoundingNote", u' ' + kRoundedToCentNote.toString());
+    RoundingNote->setVisible(m_state.RoundToCents == 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addLayout(results);
+    right->addWidget(RoundingNote);
     right->addWidget(MGrid, 1);
     right->addWidget(MTextBox, 1);
 
@@ -381,6 +384,7 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
 
     const ScheduleResult& result = *outcome.result;
     ApplyScheduleResult(m_state, result);
+    RoundingNote->setVisible(inputs.roundToCents);
     NumPmtsYear->setText(result.labels.numPmtsYear);
     InMonthPI->setText(result.labels.inMonthPI);
     EndMortYear->setText(result.labels.endMortYear);
@@ -405,7 +409,14 @@ void MortgageCalc::MExit_Click() {
 }
 
 void MortgageCalc::MHelp_Click() {
-    m_help->click(TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); });
+    const QList<int> lines = TablesQuickHelpRemarkLines(m_state.TableKind);
+    QWidget* const controls[] = {InPrincipal, InRate,     InTerm,   Comperiod, FreqPmt,
+                                 MDateNumber, MAddPrePay, MShowIRF, Option1};
+    QList<QuickHelpPanel::Remark> remarks;
+    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
+        remarks.append({lines[i], controls[i]});
+    m_help->click(
+        TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); }, remarks);
 }
 
 void MortgageCalc::MPrinter_Click() {
@@ -413,7 +424,8 @@ void MortgageCalc::MPrinter_Click() {
         showMessage(Msg::NoDataToPrint);
         return;
     }
-    if (!AskPrintHeader(m_state, this))
+    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
+    if (!destination)
         return;
     // The printout takes the numbers from what the screen shows, so paper and screen agree.
     ScheduleScreenTexts screen;
@@ -430,7 +442,7 @@ void MortgageCalc::MPrinter_Click() {
     RunPrintJob(
         this, u"Schedule",
         [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
-        m_printDevice);
+        m_printDevice, *destination);
 }
 
 void MortgageCalc::MGraphs_Click() {

@@ -125,6 +125,7 @@ public:
     QLabel* TotSavd = nullptr;
     MsGrid* MGrid = nullptr;
     QPlainTextEdit* MTextBox = nullptr;
+    QLabel* RoundingNote = nullptr; // shown while payments are rounded to the cent
     QFrame* Label7 = nullptr;
     QFrame* Label13 = nullptr;
     QPushButton* MExit = nullptr;

@@ -10,10 +10,12 @@
 #include "support/test_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,3 +274,38 @@ TEST_F(Personalize, AFailedWriteIsSilentAndTheSettingsHoldForTheRun) {
 }
 
 } // namespace
+
+TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
+    start();
+    ChangeFnt& s = open();
+    EXPECT_FALSE(s.RoundCents->isChecked());
+    // Below the font frame, above the symbol.
+    EXPECT_GT(s.RoundCents->y(), s.Frame2->geometry().bottom());
+    EXPECT_LT(s.RoundCents->geometry().bottom(), s.Label3->y());
+    QTest::mouseClick(s.RoundCents, Qt::LeftButton, {}, QPoint(6, s.RoundCents->height() / 2));
+    EXPECT_EQ(state().RoundToCents, 1);
+    exitScreen();
+    EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"$\",0,1\r\n"));
+
+    const auto tablesNote = [this] {
+        main->showMenu();
+        QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
+        for (QLabel* note : main->findChildren<QLabel*>(QStringLiteral("RoundingNote")))
+            if (note->window()->isVisible() && note->parentWidget()->isVisible())
+                return note;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* note = tablesNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().trimmed(), QStringLiteral("Rounded to the cent"));
+
+    // A restart keeps it; unchecked again, the file is the four items it was before.
+    start();
+    ChangeFnt& again = open();
+    EXPECT_TRUE(again.RoundCents->isChecked());
+    QTest::mouseClick(again.RoundCents, Qt::LeftButton, {},
+                      QPoint(6, again.RoundCents->height() / 2));
+    exitScreen();
+    EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"$\",0\r\n"));
+}

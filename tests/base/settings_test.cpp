@@ -35,6 +35,7 @@ struct LoadCase {
     const char* name;
     const char* symbol;
     int compounding;
+    int cents = 0; // RoundToCents
 };
 
 } // namespace
@@ -57,6 +58,10 @@ TEST_F(SettingsFile, DamagedFilesNeverStopTheProgram) {
         {"padded symbol beyond the box", "0,\"x\",\" EUR \",1\r\n", 0, "x", "EU", 1},
         {"blank symbol", "0,\"x\",\"  \",1\r\n", 0, "x", "$", 1},
         {"symbol ending in half a character", "0,\"\",\"a\xF0\x9F\x98\x80\",0\r\n", 0, "", "a", 0},
+        {"rounding to the cent", "1,\"Ann\",\"$\",3,1\r\n", 1, "Ann", "$", 3, 1},
+        {"rounding off", "1,\"Ann\",\"$\",3,0\r\n", 1, "Ann", "$", 3, 0},
+        {"rounding out of range", "1,\"Ann\",\"$\",3,2\r\n", 1, "Ann", "$", 3, 0},
+        {"rounding as a text", "1,\"Ann\",\"$\",3,\"1\"\r\n", 1, "Ann", "$", 3, 0},
     };
     for (const auto& c : cases) {
         write(c.content);
@@ -65,6 +70,7 @@ TEST_F(SettingsFile, DamagedFilesNeverStopTheProgram) {
         EXPECT_EQ(s.UserName, QString::fromUtf8(c.name)) << c.what;
         EXPECT_EQ(s.CurrencySymbol, QString::fromUtf8(c.symbol)) << c.what;
         EXPECT_EQ(s.DefaultCompounding, c.compounding) << c.what;
+        EXPECT_EQ(s.RoundToCents, c.cents) << c.what;
 
         // What was shown is what the next save keeps.
         ProgramState saved = s;
@@ -76,6 +82,7 @@ TEST_F(SettingsFile, DamagedFilesNeverStopTheProgram) {
         EXPECT_EQ(back.UserName, s.UserName) << c.what;
         EXPECT_EQ(back.CurrencySymbol, s.CurrencySymbol) << c.what;
         EXPECT_EQ(back.DefaultCompounding, s.DefaultCompounding) << c.what;
+        EXPECT_EQ(back.RoundToCents, s.RoundToCents) << c.what;
     }
 }
 
@@ -112,6 +119,13 @@ TEST_F(SettingsFile, SaveWritesOneLineAndRoundTrips) {
     s.UserName.clear();
     ASSERT_TRUE(SaveSettings(s, path()));
     EXPECT_EQ(read(), QByteArray("1,\"\",\"E\",3\r\n"));
+
+    // Rounding to the cent is a fifth item, written only while it is on, so that a file of
+    // the other settings stays as it was.
+    s.RoundToCents = 1;
+    ASSERT_TRUE(SaveSettings(s, path()));
+    EXPECT_EQ(read(), QByteArray("1,\"\",\"E\",3,1\r\n"));
+    EXPECT_EQ(load().RoundToCents, 1);
 }
 
 TEST_F(SettingsFile, FailedSaveIsReportedAndKeepsTheFields) {

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,3 +136,36 @@ TEST(AffordCommand, FailuresExitWith3AndUsageErrorsWith2) {
 }
 
 } // namespace
+
+// --cents: a payment or principal solved to the cent, and the interest of the lender's
+// schedule: whole cents, within one payment of the payments made less the principal.
+TEST(AffordCommand, CentsGivesTheLendersFigures) {
+    const QStringList cases[] = {
+        {"--solve", "payment", "--principal", "100000", "--rate", "6.5", "--years", "25"},
+        {"--solve", "principal", "--payment", "675.21", "--rate", "6.5", "--years", "25"},
+        {"--solve", "years", "--principal", "100000", "--rate", "6.5", "--payment", "1000"},
+    };
+    const auto isCents = [](double v) {
+        return std::fabs(v * 100.0 - std::round(v * 100.0)) < 1e-6;
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun run = Afford(args + QStringList{"--cents", "--format", "json"});
+        ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        EXPECT_EQ(json["rounding"].toString(), "cents");
+        const double payment = json["payment"].toDouble();
+        const double principal = json["principal"].toDouble();
+        const double interest = json["total_interest"].toDouble();
+        EXPECT_TRUE(isCents(payment) && isCents(principal) && isCents(interest))
+            << run.out.toStdString();
+        const double months = std::ceil(json["years"].toDouble() * 12.0 - 1e-9);
+        const double paid = interest + principal;
+        EXPECT_LE(paid, months * payment + 0.01);
+        EXPECT_GT(paid, (months - 1.0) * payment);
+    }
+    const CliRun text = Afford(cases[0] + QStringList{"--cents"});
+    EXPECT_TRUE(text.out.contains("Monthly payment      ") &&
+                text.out.endsWith("Rounded to the cent\n"))
+        << text.out.toStdString();
+}

@@ -449,3 +449,42 @@ TEST(CliProgram, PrintoutAsPdfInBothFonts) {
         EXPECT_EQ(PdfPages(pdf), QByteArray(font) == "courier" ? 8 : 9) << font;
     }
 }
+
+// --cents: the lender's schedule, said so in every output; without it nothing says so.
+TEST_F(CliTest, CentsRoundsThePaymentsAndEveryOutputSaysSo) {
+    const CliRun plain = Schedule(kWorked + QStringList{"--format", "json"});
+    EXPECT_FALSE(JsonOf(plain).contains("rounding"));
+
+    const CliRun run = Schedule(kWorked + QStringList{"--cents", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = JsonOf(run);
+    EXPECT_EQ(json["rounding"].toString(), "cents");
+    EXPECT_EQ(json["payment"].toDouble(), 917.53);
+    // The year totals add up to the principal and, with the interest, to the total paid.
+    qint64 principal = 0;
+    qint64 interest = 0;
+    for (const QJsonValue& row : json["rows"].toArray()) {
+        principal += qRound64(row["principal"].toString().toDouble() * 100.0);
+        interest += qRound64(row["interest"].toString().toDouble() * 100.0);
+    }
+    EXPECT_EQ(principal, 10000000);
+    EXPECT_EQ(principal + interest, qRound64(json["total_paid"].toString().toDouble() * 100.0));
+
+    const CliRun text = Schedule(kWorked + QStringList{"--cents"});
+    EXPECT_TRUE(text.out.startsWith("Mortgage Tables\nRounded to the cent\n\n"))
+        << text.out.left(80).toStdString();
+    const CliRun printout = Schedule(kWorked + QStringList{"--cents", "--printout", "text"});
+    EXPECT_TRUE(printout.out.contains(QRegularExpression(" Mortgage Table +Rounded to the cent\n")))
+        << printout.out.left(400).toStdString();
+
+    const QStringList row = {"--row", "principal=100000,rate=10.125,term=25"};
+    const CliRun compared =
+        RunCli(&runCompareCommand, row + QStringList{"--cents", "--format", "json"});
+    ASSERT_EQ(compared.status, kExitOk) << compared.err.toStdString();
+    EXPECT_TRUE(compared.out.contains(R"("rounding": "cents")"));
+    EXPECT_TRUE(compared.out.contains(R"("$917.53")")) << compared.out.left(300).toStdString();
+    const CliRun comparedText = RunCli(&runCompareCommand, row + QStringList{"--cents"});
+    EXPECT_TRUE(comparedText.out.startsWith("Rounded to the cent\n\n"));
+    const CliRun comparedPlain = RunCli(&runCompareCommand, row + QStringList{"--format", "json"});
+    EXPECT_FALSE(comparedPlain.out.contains("rounding"));
+}

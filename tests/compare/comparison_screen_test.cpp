@@ -8,6 +8,7 @@
 #include "print/text_device.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
+#include "support/remark_places.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
 #include "widgets/entry_behaviour.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -503,6 +506,53 @@ TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShow
         columns += screen->MCGrid1->colWidthPixels(c);
     EXPECT_EQ(columns, upper->viewport()->width());
     EXPECT_GT(screen->InPrincipal->width(), input);
+}
+
+// A full comparison stays readable at every window size: row 12 shows above the horizontal
+// scroll bar that a narrow window needs, and the columns it hides can be scrolled to.
+TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
+    MortComp& screen = open();
+    typeInto("InRate", QStringLiteral("7"));
+    for (int row = 1; row <= 12; ++row)
+        calculate();
+    ASSERT_EQ(upper().text(12, 0), QStringLiteral("12 Norm M 1m  "));
+    QTableView* table = upper().table();
+    for (const QSize size : {QSize(640, 451), QSize(960, 676), QSize(1920, 1050)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        m_window->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(m_window->size(), size);
+        EXPECT_LE(upper().cellRect(12, 0).bottom(), table->viewport()->height() - 1);
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+        const bool narrow = table->horizontalHeader()->length() > table->viewport()->width();
+        EXPECT_EQ(table->horizontalScrollBar()->isVisible(), narrow);
+        EXPECT_EQ(narrow, size.width() == 640);
+        EXPECT_LE(screen.MCGrid1->geometry().bottom(), screen.Label8->geometry().top());
+    }
+}
+
+// The quick help's remarks sit beside the boxes and buttons they explain at every window size,
+// as far as the text above each leaves room.
+TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
+    MortComp& screen = open();
+    click("MCHelp");
+    ASSERT_TRUE(screen.MCTextBox->isVisible());
+    const std::vector<std::pair<int, QWidget*>> remarks = {
+        {4, screen.InPrincipal}, {8, screen.InRate},   {13, screen.InTerm},
+        {16, screen.ComPeriod},  {19, screen.FreqPmt}, {22, screen.MCAddPrePay},
+        {24, screen.MCShowIRF}};
+    // How many remarks find room beside their control: in the smallest window the first
+    // remark wraps onto more lines than the principal's box lies below it.
+    for (const auto& [size, beside] :
+         {std::pair{QSize(960, 676), 5}, {QSize(640, 451), 3}, {QSize(1920, 1050), 5}}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        m_window->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_GE(CheckRemarkPlaces(*screen.MCTextBox, remarks), beside);
+    }
+    EXPECT_EQ(screen.MCTextBox->toPlainText(),
+              ComparisonQuickHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 // Delete on a row asks first; Yes takes the row out of both tables and the rows and lists

@@ -1,13 +1,22 @@
 // What leaves the tables screen: the printout of what it shows, and the same schedule as
 // kestrane-cli prints it from the same inputs.
+#include "base/program_directory.h"
 #include "base/program_state.h"
 #include "print/text_device.h"
 #include "support/cli_run.h"
 #include "support/modal_helper.h"
 #include "tables/tables_screen_fixture.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -55,6 +64,71 @@ TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     EXPECT_TRUE(last.back().startsWith(QStringLiteral(" Total:")));
     EXPECT_TRUE(last.back().endsWith(cell(st().ScheduleRowsShown + 2, 5)));
     EXPECT_EQ(st().PrintLinesPerPage, 53);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Receives what the program hands to the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Without a printer the user names the PDF in the save dialog, which suggests the printout's
+// name with the time in the folder where saved files are first offered; a cancel there prints
+// nothing, and the message after saving names the file and opens it on request.
+TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    open(1);
+    calculate();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString chosen = dir.filePath(QStringLiteral("Elm Street offer")); // no extension
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+
+    for (const bool cancel : {true, false}) {
+        QString suggested;
+        ModalWatcher watcher([&](ModalRecord& r) {
+            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
+                EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("ToPdf")), nullptr);
+                ModalWatcher::clickButton(r.widget, "Acept");
+            } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
+                suggested = files->selectedFiles().value(0);
+                if (cancel) {
+                    files->reject();
+                    return;
+                }
+                files->selectFile(chosen);
+                static_cast<QDialog*>(files)->accept(); // as the Save button does
+            } else {
+                ModalWatcher::clickButton(r.widget, "OpenPrintout");
+            }
+        });
+        click("MPrinter");
+        static const QRegularExpression name(
+            QStringLiteral("/Schedule \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d( \\(\\d+\\))?\\.pdf$"));
+        EXPECT_TRUE(name.match(suggested).hasMatch()) << suggested.toStdString();
+        EXPECT_EQ(QFileInfo(suggested).absolutePath(), QDir(SaveDirectory()).absolutePath());
+        EXPECT_FALSE(QFile::exists(suggested));
+        if (cancel) {
+            EXPECT_EQ(watcher.seen().size(), 2) << "no message after a cancel";
+            EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files));
+            continue;
+        }
+        ASSERT_EQ(watcher.seen().size(), 3);
+        EXPECT_EQ(
+            watcher.seen()[2].text,
+            QStringLiteral("No printer is set up. The printout was saved as %1.pdf").arg(chosen));
+        QFile pdf(chosen + QStringLiteral(".pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+        EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf.fileName())});
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -154,3 +228,5 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
 }
 
 } // namespace
+
+#include "tables_screen_output_test.moc"
