@@ -29,6 +29,7 @@ QString QuestionText(int kind, const QString& subject) {
     case Question::PrintInColor: return QStringLiteral(" Print in Color.");
     case Question::ReplaceFile:
         return QStringLiteral(" %1 already exists. Replace it?").arg(subject);
+    case Question::RemoveRow: return QStringLiteral(" Remove row %1?").arg(subject);
     default: return {};
     }
 }

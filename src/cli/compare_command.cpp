@@ -28,7 +28,8 @@ namespace {
 
 const char kUsage[] =
     R"(Usage: kestrane-cli compare --row SPEC [--row SPEC ...] [--format text|csv|json]
-       kestrane-cli compare --open FILE.KCD [--row SPEC ...] [--save FILE.KCD] [--format ...]
+       kestrane-cli compare --open FILE.KCD [--row SPEC ...] [--remove N ...]
+                            [--save FILE.KCD] [--format ...]
 
 Computes one comparison of mortgages: each --row is one Calculate of the comparison
 screen, in order. A row that is refused or fails is reported and the rows after it go on.
@@ -49,12 +50,16 @@ Example: --row rate=6.5,frequency=biweekly-acc,extra=1:1000;2:1000
   --format F             text|csv|json (default text)
   --open FILE            start from a saved comparison (.KCD); the rows given are appended
                          after its rows, as on the screen after an open
+  --remove N             remove row N once the rows are added, as the screen's Delete
+                         does: the rows after it move up and are renumbered; repeatable,
+                         each N counted in the comparison the removals before it left
   --save FILE            write the comparison file the screen saves (.KCD)
   --help                 this text
 
-Exit status: 0 every row added, 2 usage error, 3 a row was refused or failed, or a file that
-cannot be read or written (its message is printed on standard error). A file of the previous
-layout is read after message 9, printed on standard error.
+Exit status: 0 every row added, 2 usage error (a --remove of a row the comparison does not
+have included), 3 a row was refused or failed, or a file that cannot be read or written (its
+message is printed on standard error). A file of the previous layout is read after message
+9, printed on standard error.
 )";
 
 // One --row, checked and ready to be entered as the screen's boxes and dialogs would.
@@ -79,6 +84,7 @@ struct CompareOptions {
     QCommandLineOption row{QStringLiteral("row"), QString(), QStringLiteral("SPEC")};
     QCommandLineOption open{QStringLiteral("open"), QString(), QStringLiteral("FILE")};
     QCommandLineOption save{QStringLiteral("save"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption remove{QStringLiteral("remove"), QString(), QStringLiteral("N")};
 };
 
 CommandLine commandLineOf(const CompareOptions& o) {
@@ -86,7 +92,7 @@ CommandLine commandLineOf(const CompareOptions& o) {
                         kUsage,
                         {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
                         true},
-                       {o.row, o.open, o.save});
+                       {o.row, o.open, o.save, o.remove});
 }
 
 // Reads one SPEC; gives the reason when it is malformed.
@@ -286,6 +292,18 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
                                    QStringLiteral("--%1 takes a .KCD file").arg(file->names()[0]));
     }
 
+    std::vector<int> removals;
+    for (const QString& value : line.values(o.remove)) {
+        bool ok = false;
+        const int row = value.toInt(&ok);
+        if (!ok || row < 1 || row > kComparisonMaxRows)
+            return line.usageError(err,
+                                   QStringLiteral("--remove takes a row from 1 to %1, not '%2'")
+                                       .arg(kComparisonMaxRows)
+                                       .arg(value));
+        removals.push_back(row);
+    }
+
     std::vector<RowSpec> rows;
     for (int i = 0; i < specs.size(); ++i) {
         QString problem;
@@ -306,7 +324,7 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     QString frequencyText = FrequencyChoice[0].text.toString();
     if (line.isSet(o.open)) {
         const ComparisonFileRead read = OpenComparisonFile(line.value(o.open));
-        if (read.previousLayoutTried)
+        if (read.saysPreviousFormat())
             err << MessageText(Msg::PreviousFormat) << "\n";
         if (!read.record) {
             err << MessageText(Msg::FileNotFound) << "\n";
@@ -334,6 +352,12 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
             refusals.push_back({i + 1, code});
             err << "row " << i + 1 << ": " << MessageText(code) << "\n";
         }
+    }
+
+    for (const int row : removals) {
+        if (!RemoveComparisonRow(*state, *comparison, row))
+            return line.usageError(
+                err, QStringLiteral("--remove %1: the comparison has no row %1").arg(row));
     }
 
     if (line.isSet(o.save)) {

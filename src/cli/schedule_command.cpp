@@ -53,7 +53,8 @@ opening a schedule file (.KMD for mortgages, .KLD for personal loans).
   --open FILE            the inputs and options of a schedule file, instead of the options
                          above
   --save FILE            also write the schedule file the tables screen saves (.KMD, or .KLD
-                         with --loan); --view and --first-date are kept in it
+                         with --loan); --view, --first-date and --extra-month are kept
+                         in it
   --help                 this text
 
 Exit status: 0 done, 2 usage error, 3 refused or failed calculation, or a file that cannot

@@ -1,19 +1,9 @@
 #include "compare/comparison_data.h"
 
+#include "base/format_mask.h"
 #include "finance/frequencies.h"
 
-#include <cmath>
-
 namespace {
-
-// The list of additional payments that row R filled; -1 when it has none.
-int listOfRow(const Comparison& cmp, int R) {
-    for (int k = 0; k < cmp.AppliedListCount; ++k) {
-        if (cmp.AppliedAmount[std::size_t(k)][0].trimmed() == QString::number(R))
-            return k;
-    }
-    return -1;
-}
 
 int listEntries(const Comparison& cmp, int k) {
     int e = 0;
@@ -22,24 +12,8 @@ int listEntries(const Comparison& cmp, int k) {
     return e;
 }
 
-// The first column's parts, "01 Norm M 1m": row, days, compounding and frequency.
-QStringList choiceValues(const QString& text) {
-    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
-    const QString row = QString::number(parts.value(0).toInt()); // "01" is row 1
-    const QString days = parts.value(1);
-    QString compounds;
-    for (const CompoundingRow& choice : CompoundingChoice)
-        if (CompoundInitial(choice.text) == parts.value(2))
-            compounds = QString::number(choice.compoundsPerYear);
-    QString frequency;
-    for (std::size_t i = 0; i < FrequencyChoice.size(); ++i)
-        if (FrequencyCode(FrequencyChoice[i].text).trimmed() == parts.value(3))
-            frequency = FrequencyNames[i];
-    // The table shows the days without their leading "36" (363 to 365.25), "Norm" where they
-    // do not count.
-    const QString daysValue =
-        days == u"Norm" ? QString() : PlainNumberOfText(QStringLiteral("36") + days);
-    return {row, compounds, frequency, daysValue};
+QString cents(double value) {
+    return FormatMask(value, u"0.00");
 }
 
 } // namespace
@@ -61,19 +35,30 @@ DataTable ComparisonDataTable(const Comparison& cmp) {
                      QStringLiteral("additional_total")};
     for (int R = 1; R <= cmp.RowCount; ++R) {
         const Comparison::Texts& t = cmp.RowTexts[std::size_t(R)];
-        const QStringList choices = choiceValues(t[0]);
-        const int k = listOfRow(cmp, R);
-        const int entries = k < 0 ? 0 : listEntries(cmp, k);
-        qint64 cents = 0;
-        for (int e = 1; e <= entries; ++e)
-            cents += std::llround(
-                PlainNumberOfText(cmp.AppliedAmount[std::size_t(k)][std::size_t(e)]).toDouble() *
-                100.0);
-        table.rows.push_back(
-            {choices[0], PlainNumberOfText(t[4]), PlainNumberOfText(t[5]), PlainNumberOfText(t[1]),
-             choices[1], choices[2], PlainNumberOfText(t[3]), choices[3], PlainNumberOfText(t[6]),
-             PlainNumberOfText(t[2]), PlainNumberOfText(t[7]), QString::number(entries),
-             QString::number(double(cents) / 100.0, 'f', 2)});
+        QStringList values(table.columns.size());
+        values[0] = QString::number(R);
+        // The inputs as the row reads back for "Use These Inputs"; the results as shown.
+        if (const std::optional<ComparisonRowInputs> in = ComparisonRowInputsOf(cmp, R)) {
+            values[1] = cents(in->principal);
+            values[2] = PlainNumber(double(in->ratePercent), 7);
+            values[3] = PlainNumber(double(in->years), 7);
+            values[4] = QString::number(CompoundsPerYear(in->compoundingText));
+            for (std::size_t i = 0; i < FrequencyChoice.size(); ++i)
+                if (FrequencyChoice[i].text == in->frequencyText)
+                    values[5] = FrequencyNames[i];
+            if (in->daysInYear)
+                values[7] = PlainNumber(double(*in->daysInYear), 7);
+            Money total;
+            for (const auto& [year, amount] : in->payments)
+                total = total + amount;
+            values[11] = QString::number(in->payments.size());
+            values[12] = FormatMask(total, u"0.00");
+        }
+        values[6] = PlainNumberOfText(t[3]);
+        values[8] = PlainNumberOfText(t[6]);
+        values[9] = PlainNumberOfText(t[2]);
+        values[10] = PlainNumberOfText(t[7]);
+        table.rows.push_back(values);
     }
     return table;
 }

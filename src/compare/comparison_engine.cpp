@@ -2,9 +2,11 @@
 
 #include "base/format_mask.h"
 #include "base/messages.h"
+#include "base/prepay_editor_model.h"
 #include "finance/frequencies.h"
 #include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
+#include <cmath>
 
 namespace {
 
@@ -35,28 +37,47 @@ QString digits(int value) {
     return QString::number(value);
 }
 
-// The eight texts of row R of the upper table and its line of the text block.
-struct RowTexts {
-    Comparison::Texts columns;
-    QString line;
-};
+// The row's line of the text block, from its eight texts: it lines up under the printout's
+// headings and is followed by an empty line. Built from the texts alone, so that the block
+// of rows renumbered after a removal reads as if they had been calculated so.
+QString rowLine(const Comparison::Texts& c) {
+    const bool applied = c[2].startsWith(u'*');
+    const QString years = applied ? c[2].mid(1) : c[2];
+    const QString payments = c[3].endsWith(u' ') ? c[3].chopped(1) : c[3];
+    QString line = u' ' + c[0] + RightAlign(c[1], 3) +
+                   (applied ? QStringLiteral("  *") : QStringLiteral("   ")) +
+                   RightAlign(years, 5) + u' ' + RightAlign(payments, 4) + u' ';
+    // The amounts and the rate in their columns, whole: a wider one pushes the rest of the
+    // line right, and a blank parts it from the figure before when its column leaves none.
+    auto figure = [&line](const QString& text, int width) {
+        const QString field = RightAlignWhole(text, width);
+        if (!line.endsWith(u' ') && !field.startsWith(u' '))
+            line += u' ';
+        line += field;
+    };
+    figure(c[4], 13);
+    line += u' ';
+    figure(c[5], 7);
+    line += u' ';
+    figure(c[6], 10);
+    figure(c[7], 13);
+    return line + kLineEnd + kLineEnd;
+}
 
-RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& schedule,
-                       Money totalInterest, bool applied) {
+// The eight texts of row R of the upper table.
+Comparison::Texts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& schedule,
+                                Money totalInterest, bool applied) {
     const int n = schedule.paymentsPerYear;
     const QString& symbol = in.currencySymbol;
     const QString choices = DaysCode(n, in.daysInYear) + u' ' +
                             CompoundInitial(in.compoundingText) + u' ' +
                             FrequencyCode(in.frequencyText);
-    const QString row = FormatMask(R, Mask::TwoDigits);
-    const QString years = FormatMask(schedule.yearsToFinalPayment, Mask::TwoDecimals);
     const QString star = applied ? QStringLiteral("*") : QString();
 
-    RowTexts t;
-    Comparison::Texts& c = t.columns;
-    c[0] = row + u' ' + choices;
+    Comparison::Texts c;
+    c[0] = FormatMask(R, Mask::TwoDigits) + u' ' + choices;
     c[1] = FormatMask(in.years, Mask::Whole);
-    c[2] = star + years;
+    c[2] = star + FormatMask(schedule.yearsToFinalPayment, Mask::TwoDecimals);
     c[3] = FormatMask(n, Mask::Whole) + u' ';
     // Amounts too wide to show whole show as "#####", without the symbol.
     auto amount = [&symbol](auto value) {
@@ -66,13 +87,11 @@ RowTexts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& sc
     c[5] = FormatMask(in.ratePercent, Mask::Rate);
     c[6] = amount(schedule.payment);
     c[7] = amount(totalInterest);
+    return c;
+}
 
-    t.line = u' ' + row + u' ' + choices + RightAlign(c[1], 3) +
-             (applied ? QStringLiteral("  *") : QStringLiteral("   ")) + RightAlign(years, 5) +
-             u' ' + RightAlign(FormatMask(n, Mask::Whole), 4) + u' ' + RightAlign(c[4], 13) + u' ' +
-             RightAlign(c[5], 7) + u' ' + RightAlign(c[6], 10) + RightAlign(c[7], 13) + kLineEnd +
-             kLineEnd;
-    return t;
+QString graphLabel(int R) {
+    return QStringLiteral("Row ") + u' ' + digits(R);
 }
 
 // Lower-table bookkeeping once list L with E entries has become part of the record.
@@ -94,6 +113,35 @@ void addList(Comparison& cmp, int L, int E) {
     cmp.LowerRows = std::max(cmp.LowerRows, kLowerMinRows);
     cmp.AppliedListCount = L + 1;
     cmp.LowerNextColumn += 2;
+}
+
+// Entries 1 on of list k that hold a payment.
+int listEntries(const Comparison& cmp, int k) {
+    int e = 0;
+    while (e < kAppliedMaxPerList && !cmp.AppliedWhen[std::size_t(k)][std::size_t(e + 1)].isEmpty())
+        ++e;
+    return e;
+}
+
+// The list of applied payments of row `row`, by the row number in its heading; -1 for none.
+int listOfRow(const Comparison& cmp, int row) {
+    for (int k = 0; k < cmp.AppliedListCount && k < kAppliedLists; ++k) {
+        if (cmp.AppliedAmount[std::size_t(k)][0].trimmed().toInt() == row)
+            return k;
+    }
+    return -1;
+}
+
+// The number at the end of an amount text ("$1,234.56", " 1,000.00"), without its symbol
+// and grouping; empty when it ends in none ("#####").
+std::optional<double> amountOf(const QString& text) {
+    qsizetype start = text.size();
+    while (start > 0 &&
+           (text[start - 1].isDigit() || text[start - 1] == u',' || text[start - 1] == u'.'))
+        --start;
+    bool ok = false;
+    const double value = text.mid(start).remove(u',').toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 } // namespace
@@ -152,6 +200,9 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
         return refusedOrFailed(RowOutcome::RefusedYears, Msg::YearsLimit40);
     if (cmp.RowCount >= kComparisonMaxRows)
         return refusedOrFailed(RowOutcome::RefusedRows, Msg::RowLimit12);
+    // A principal of $.00 is a missing entry; its row would only use up one of the twelve.
+    if (!(std::fabs(in.principal) >= 0.005))
+        return refusedOrFailed(RowOutcome::RefusedPrincipal, Msg::WrongEntry);
 
     AddRowResult result = refusedOrFailed(RowOutcome::Failed, Msg::WrongEntry);
     const ScheduleOutcome outcome = ComputeSchedule(in);
@@ -172,13 +223,13 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     const Money totalInterest = schedule.schedule[std::size_t(N)][ScheduleCol::CumInterest];
     const int R = cmp.RowCount + 1;
     const int L = cmp.AppliedListCount;
-    const RowTexts texts = buildRowTexts(R, in, schedule, totalInterest, E > 0);
+    const Comparison::Texts texts = buildRowTexts(R, in, schedule, totalInterest, E > 0);
 
     // Commit: nothing above has touched the record or the state.
     cmp.RowCount = R;
     state.PaymentsPerYear = schedule.paymentsPerYear;
     state.YearsToFinalPayment = schedule.yearsToFinalPayment;
-    state.GraphData(R, 1) = QStringLiteral("Row ") + u' ' + digits(R);
+    state.GraphData(R, 1) = graphLabel(R);
     state.GraphData(R, 5) = schedule.interestSum;
     state.ScheduleRowCount = int16_t(R);
     state.GraphTitle = kComparisonGraphTitle.toString();
@@ -186,8 +237,8 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
         for (int col = ScheduleCol::Number; col <= ScheduleCol::CumPrincipal; ++col)
             state.Schedule(r, col) = schedule.schedule[std::size_t(r)][std::size_t(col)];
     }
-    cmp.RowTexts[std::size_t(R)] = texts.columns;
-    state.ReportText[1] += texts.line;
+    cmp.RowTexts[std::size_t(R)] = texts;
+    state.ReportText[1] += rowLine(texts);
 
     if (E > 0) {
         Comparison::List& when = cmp.AppliedWhen[std::size_t(L)];
@@ -210,4 +261,142 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     result.messageCode = 0;
     result.row = R;
     return result;
+}
+
+bool RemoveComparisonRow(ProgramState& state, Comparison& cmp, int row) {
+    const int last = cmp.RowCount;
+    if (row < 1 || row > last || last > kComparisonMaxRows)
+        return false;
+
+    // The rows after it move up under their new numbers.
+    for (int r = row; r < last; ++r) {
+        Comparison::Texts& texts = cmp.RowTexts[std::size_t(r)];
+        texts = cmp.RowTexts[std::size_t(r + 1)];
+        texts[0].replace(0, 2, FormatMask(r, Mask::TwoDigits));
+        state.GraphData(r, 1) = graphLabel(r);
+        state.GraphData(r, 5) = state.GraphData(r + 1, 5);
+    }
+    cmp.RowTexts[std::size_t(last)] = {};
+    state.GraphData(last, 1) = QVariant();
+    state.GraphData(last, 5) = QVariant();
+    cmp.RowCount = last - 1;
+    state.ScheduleRowCount = int16_t(cmp.RowCount);
+    QString& block = state.ReportText[1];
+    block.clear();
+    for (int r = 1; r <= cmp.RowCount; ++r)
+        block += rowLine(cmp.RowTexts[std::size_t(r)]);
+
+    // Its list goes, the lists after it move one pair of columns to the left, and every
+    // heading names its row's new number.
+    const int lists = std::min(cmp.AppliedListCount, kAppliedLists);
+    const int removed = listOfRow(cmp, row);
+    if (removed >= 0) {
+        for (int k = removed; k + 1 < lists; ++k) {
+            cmp.AppliedWhen[std::size_t(k)] = cmp.AppliedWhen[std::size_t(k + 1)];
+            cmp.AppliedAmount[std::size_t(k)] = cmp.AppliedAmount[std::size_t(k + 1)];
+        }
+        cmp.AppliedWhen[std::size_t(lists - 1)].fill(QString());
+        cmp.AppliedAmount[std::size_t(lists - 1)].fill(QString());
+    }
+    const int kept = removed >= 0 ? lists - 1 : lists;
+    for (int k = 0; k < kept; ++k) {
+        QString& heading = cmp.AppliedAmount[std::size_t(k)][0];
+        const int listRow = heading.trimmed().toInt();
+        if (listRow > row)
+            heading = RightAlign(digits(listRow - 1), 3);
+    }
+
+    // The lower table's counters as the kept lists give them when added in order.
+    cmp.AppliedListCount = 0;
+    cmp.LowerNextColumn = 0;
+    cmp.LowerColumns = kLowerMinColumns;
+    cmp.LowerRows = kLowerMinRows;
+    cmp.AppliedMaxEntries = 0;
+    cmp.GroupEntries1 = 0;
+    cmp.GroupEntries2 = 0;
+    cmp.GroupEntries3 = 0;
+    cmp.AppliedLastList = 0;
+    for (int k = 0; k < kept; ++k)
+        addList(cmp, k, listEntries(cmp, k));
+    return true;
+}
+
+std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& cmp, int row) {
+    if (row < 1 || row > std::min(cmp.RowCount, kComparisonMaxRows))
+        return std::nullopt;
+    const Comparison::Texts& c = cmp.RowTexts[std::size_t(row)];
+    // Column 0: the row number, the days code, the compounding initial and the frequency
+    // code, each after a blank.
+    const QString daysCode = c[0].mid(3, 4);
+    const QString initial = c[0].mid(8, 1);
+    const QString frequencyCode = c[0].mid(10, 4);
+
+    ComparisonRowInputs in;
+    for (const CompoundingRow& choice : CompoundingChoice)
+        if (CompoundInitial(choice.text) == initial)
+            in.compoundingText = choice.text.toString();
+    for (const FrequencyCodeRow& choice : kFrequencyCodes)
+        if (choice.code == frequencyCode)
+            in.frequencyText = choice.text.toString();
+    const std::optional<double> principal = amountOf(c[4]);
+    bool rateOk = false;
+    bool yearsOk = false;
+    in.ratePercent = c[5].trimmed().toFloat(&rateOk);
+    in.years = c[1].trimmed().toFloat(&yearsOk);
+    if (in.compoundingText.isEmpty() || in.frequencyText.isEmpty() || !principal || !rateOk ||
+        !yearsOk)
+        return std::nullopt;
+    in.principal = *principal;
+    // The code is the day count without its leading "36"; every day count the dialog
+    // takes lies between 363 and 365.25.
+    if (daysCode != u"Norm") {
+        bool ok = false;
+        const float days = (QStringLiteral("36") + daysCode).toFloat(&ok);
+        if (!ok)
+            return std::nullopt;
+        in.daysInYear = days;
+    }
+
+    const int k = c[2].startsWith(u'*') ? listOfRow(cmp, row) : -1;
+    if (k >= 0) {
+        for (int e = 1, entries = listEntries(cmp, k); e <= entries; ++e) {
+            const QString& when = cmp.AppliedWhen[std::size_t(k)][std::size_t(e)];
+            const std::optional<double> amount =
+                amountOf(cmp.AppliedAmount[std::size_t(k)][std::size_t(e)]);
+            const std::optional<Money> money = amount ? ToMoney(*amount) : std::nullopt;
+            const QStringList parts = when.split(u' ', Qt::SkipEmptyParts);
+            if (!money || parts.size() != 2)
+                return std::nullopt;
+            in.payments.emplace_back(parts[0].toInt(), *money);
+            in.month = parts[1].toInt();
+        }
+    }
+    return in;
+}
+
+void EnterComparisonRowInputs(ProgramState& state, const ComparisonRowInputs& in) {
+    state.LoanInputs[1] = in.principal;
+    state.LoanInputs[2] = in.ratePercent;
+    state.LoanInputs[3] = in.years;
+    if (in.daysInYear) {
+        int16_t choice = kDaysInYearTyped;
+        for (std::size_t i = 0; i < DaysInYearChoices.size(); ++i)
+            if (DaysInYearChoices[i].daysInYear == *in.daysInYear)
+                choice = int16_t(i);
+        ApplyDaysInYearChoice(state, choice, *in.daysInYear);
+    }
+
+    // Entered in the editor as the user would: opened on the term, each amount typed into
+    // its year, the month chosen, OK. The editor sizes its grid by ScheduleRowsShown, which
+    // the comparison keeps for its own table.
+    const int16_t rowsShown = state.ScheduleRowsShown;
+    ClearAdditionalPayments(state);
+    PrePayEditor editor(state);
+    editor.open();
+    for (const auto& [year, amount] : in.payments)
+        editor.enterAmount(year, amount);
+    if (!in.payments.empty())
+        editor.chooseMonth(in.month - 1);
+    editor.accept();
+    state.ScheduleRowsShown = rowsShown;
 }

@@ -4,6 +4,7 @@
 // texts of both tables, the printout's text block and the graph values. QtCore only; the
 // screen, the files and the printout read the record and never compute.
 
+#include "base/money.h"
 #include "base/program_state.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 inline constexpr int kComparisonMaxRows = 12;
 inline constexpr int kRowTextColumns = 8;
@@ -59,9 +62,10 @@ QString DaysCode(int paymentsPerYear, float daysInYear);
 
 enum class RowOutcome : int8_t {
     Added,
-    RefusedYears, // message 5: 41 years or more
-    RefusedRows,  // message 22: 12 rows already
-    Failed,       // message 4: the row could not be computed
+    RefusedYears,     // message 5: 41 years or more
+    RefusedRows,      // message 22: 12 rows already
+    RefusedPrincipal, // message 4: no principal (an emptied box), a row that says nothing
+    Failed,           // message 4: the row could not be computed
 };
 
 struct AddRowResult {
@@ -92,3 +96,35 @@ void StartComparisonState(ProgramState& state);
 // changes nothing.
 AddRowResult AddComparisonRow(ProgramState& state, Comparison& comparison,
                               const QString& compoundingText, const QString& frequencyText);
+
+// Takes row `row` (1 to RowCount) out of the comparison: its texts, its list of applied
+// payments, its graph values and its line of ReportText element 1. The rows after it move
+// up and are renumbered, and the counters are those the remaining rows give, so the
+// comparison reads as if the row had never been calculated and a Calculate can fill its
+// place. ScheduleRowCount follows RowCount. False, changing nothing, for a row not shown.
+bool RemoveComparisonRow(ProgramState& state, Comparison& comparison, int row);
+
+// What a row was calculated from, read back from its texts and its list: the principal,
+// rate and term as its columns show them, the two choices, the days in year (none for
+// monthly and semimonthly payments, whose row does not show them) and the additional
+// payments applied, by year, with their month.
+struct ComparisonRowInputs {
+    double principal = 0.0;
+    float ratePercent = 0.0f;
+    float years = 0.0f;
+    QString compoundingText;
+    QString frequencyText;
+    std::optional<float> daysInYear;
+    std::vector<std::pair<int, Money>> payments; // year of the term, amount
+    int month = 1;                               // of the payments, 1 to 12
+};
+
+// The inputs of row `row`; empty for a row not shown or texts that do not read back (an
+// amount too wide to show).
+std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& comparison, int row);
+
+// Enters `inputs` as the boxes and the two dialogs would: LoanInputs 1 to 3, the days in
+// year (a day count of the choices as that choice, else as typed days; left as they are
+// when the row does not show them) and the additional payments as the editor keeps them
+// (none when the row applied none, with the month left as it was).
+void EnterComparisonRowInputs(ProgramState& state, const ComparisonRowInputs& inputs);

@@ -1,6 +1,7 @@
 #include "compare/comparison_file.h"
 
 #include "base/data_items.h"
+#include "finance/frequencies.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ bool takeCount(ItemReader& r, int& target, int low, int high) {
 bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord& out) {
     out.layout = layout;
     Comparison& c = out.comparison;
-    QString ignored;
+    QString typedDays;
     int16_t scheduleRowCount = 0;
     if (!ReadLoanInputs(r, out) || !ReadLoanOptions(r, out) ||
         !takeCount(r, c.RowCount, 0, kComparisonMaxRows) ||
         !takeCount(r, c.LowerRows, 0, kComparisonFileMaxLowerRows) ||
         !takeCount(r, c.LowerColumns, 0, kComparisonFileMaxLowerColumns) ||
-        !take(r.readText(), ignored) || !takeCount(r, c.AppliedListCount, 0, c.RowCount) ||
+        !take(r.readText(), typedDays) || !takeCount(r, c.AppliedListCount, 0, c.RowCount) ||
         !takeCount(r, c.LowerNextColumn, 2 * c.AppliedListCount, 2 * c.AppliedListCount) ||
         !takeCount(r, c.AppliedMaxEntries, 0, kAppliedMaxPerList) ||
         !takeCount(r, c.GroupEntries1, 0, kAppliedMaxPerList) ||
@@ -35,6 +36,10 @@ bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord
         !takeCount(r, c.AppliedLastList, 0, kAppliedLists - 1) ||
         !take(r.readInt16(), scheduleRowCount))
         return false;
+    // Anything but typed days there is what an earlier program left, and says nothing.
+    if (const double days = LeadingNumber(typedDays);
+        out.daysInYearChoice == kDaysInYearTyped && TypedDaysFromFile(float(days)))
+        out.typedDaysInYear = float(days);
     if (layout == ComparisonFileLayout::Current) {
         if (!take(r.readInt16(), out.prePayMonth) || out.prePayMonth < 1 || out.prePayMonth > 12 ||
             !ReadFirstLineEnd(r))
@@ -84,6 +89,8 @@ ComparisonFileRecord ComparisonFileRecordFromState(const ProgramState& state,
     static_cast<LoanFileItems&>(record) =
         LoanFileItemsFromState(state, compoundingText, frequencyText);
     record.prePayMonth = state.PrePayMonth;
+    if (state.DaysInYearChoice == kDaysInYearTyped)
+        record.typedDaysInYear = state.DaysInYear;
     record.comparison = comparison;
     const int rows = comparison.LowerRows;
     const int columns = comparison.LowerColumns;
@@ -107,7 +114,10 @@ QByteArray ComparisonFileBytes(const ComparisonFileRecord& record) {
     // The counters are whole numbers; written as such they need no decimal point.
     for (int counter : {c.RowCount, c.LowerRows, c.LowerColumns})
         w.integer(counter);
-    w.empty();
+    if (record.daysInYearChoice == kDaysInYearTyped)
+        w.single(record.typedDaysInYear);
+    else
+        w.empty();
     for (int counter : {c.AppliedListCount, c.LowerNextColumn, c.AppliedMaxEntries, c.GroupEntries1,
                         c.GroupEntries2, c.GroupEntries3, c.AppliedLastList})
         w.integer(counter);
@@ -159,7 +169,9 @@ ComparisonFileRead ReadComparisonFile(const QByteArray& bytes) {
 
 void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& record,
                                Comparison& comparison) {
-    ApplyLoanFileItems(state, record, state.DaysInYear); // typed days are not in the file
+    // A file without typed days keeps the days in force.
+    ApplyLoanFileItems(state, record,
+                       record.typedDaysInYear != 0.0f ? record.typedDaysInYear : state.DaysInYear);
     // The comparison always shows every payment; the view is only carried from file to file.
     state.ShowPayments = record.showPayments;
     if (record.layout == ComparisonFileLayout::Current)

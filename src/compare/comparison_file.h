@@ -27,6 +27,10 @@ enum class ComparisonFileLayout : int8_t {
 struct ComparisonFileRecord : LoanFileItems {
     ComparisonFileLayout layout = ComparisonFileLayout::Current;
     int16_t prePayMonth = kPrePayMonthFirst; // only in the current layout
+    // The days typed for the days-in-year choice Other, in item 13 of the first line, which
+    // files of the earlier program leave empty; 0 when the file holds none (a fixed choice,
+    // or such a file), or holds no days a user could type.
+    float typedDaysInYear = 0.0f;
     Comparison comparison;
     // The lower table's cells as saved, rows 0..LowerRows-1 by columns 0..LowerColumns-1.
     std::vector<QString> lowerCells;
@@ -52,8 +56,14 @@ QByteArray ComparisonFileBytes(const ComparisonFileRecord& record);
 
 struct ComparisonFileRead {
     std::optional<ComparisonFileRecord> record;
-    // The current layout did not read, so the previous one was tried (message 9 says so).
+    // The current layout did not read, so the previous one was tried.
     bool previousLayoutTried = false;
+
+    // Message 9 says a file is read as one of the previous layout: it goes before a file that
+    // opened so, never before one that opens in neither layout (message 13 alone says that).
+    bool saysPreviousFormat() const {
+        return record && record->layout == ComparisonFileLayout::Previous;
+    }
 };
 
 // Reads the current layout, else the previous one. Fails on too few items, a quoted text
@@ -63,7 +73,8 @@ struct ComparisonFileRead {
 ComparisonFileRead ReadComparisonFile(const QByteArray& bytes);
 
 // Puts a record into the state as opening it does: inputs, additional payments (the month
-// only from the current layout), days in year (a typed choice keeps the days in force),
+// only from the current layout), days in year (a typed choice takes the typed days of the
+// file, or keeps the days in force when the file holds none),
 // ScheduleRowCount, GraphData, GraphTitle and ReportText; and gives the comparison to hold.
 void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& record,
                                Comparison& comparison);

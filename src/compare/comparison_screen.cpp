@@ -27,11 +27,13 @@
 #include "widgets/screen_parts.h"
 #include "widgets/wait_cursor.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,6 +143,7 @@ void MortComp::buildControls() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    buildRowCommands();
     connect(MCCalc, &QPushButton::clicked, this, &MortComp::MCCalc_Click);
     connect(MCExit, &QPushButton::clicked, this, &MortComp::MCExit_Click);
     connect(MCHelp, &QPushButton::clicked, this, &MortComp::MCHelp_Click);
@@ -266,6 +269,32 @@ QLayout* MortComp::buildTables() {
     right->addWidget(MCGrid2, 1);
     right->addWidget(MCTextBox, 1);
     return right;
+}
+
+// The upper grid's commands on a row: its context menu is made of the grid's own actions,
+// so that other commands on the grid join the same menu.
+void MortComp::buildRowCommands() {
+    MCRemoveRow = new QAction(QStringLiteral("&Remove Row"), MCGrid1);
+    MCRemoveRow->setObjectName(QStringLiteral("MCRemoveRow"));
+    MCUseInputs = new QAction(QStringLiteral("&Use These Inputs"), MCGrid1);
+    MCUseInputs->setObjectName(QStringLiteral("MCUseInputs"));
+    MCGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    MCGrid1->addAction(MCRemoveRow);
+    MCGrid1->addAction(MCUseInputs);
+    connect(MCRemoveRow, &QAction::triggered, this, [this] { removeRow(MCGrid1->row()); });
+    connect(MCUseInputs, &QAction::triggered, this, [this] { useRowInputs(MCGrid1->row()); });
+    connect(MCGrid1->table(), &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { useRowInputs(index.row() + 1); });
+    MCGrid1->setKeyPressHandler([this](QKeyEvent& key) {
+        if (key.modifiers() & ~Qt::KeypadModifier)
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Delete: removeRow(MCGrid1->row()); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: useRowInputs(MCGrid1->row()); return true;
+        default: return false;
+        }
+    });
 }
 
 void MortComp::wireEntries() {
@@ -395,6 +424,51 @@ void MortComp::showRow(const AddRowResult& result) {
     }
 }
 
+void MortComp::showUpperRows() {
+    const Comparison& cmp = *m_comparison;
+    MCGrid1->setRows(kUpperRows);
+    m_state.ScheduleRowsShown = int16_t(kUpperRows);
+    MCGrid1->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
+    for (int row = 1; row <= std::min(cmp.RowCount, kComparisonMaxRows); ++row)
+        for (int c = 0; c < kRowTextColumns; ++c)
+            MCGrid1->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
+}
+
+void MortComp::showLowerCells() {
+    const Comparison& cmp = *m_comparison;
+    layOutLowerGrid();
+    MCGrid2->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
+    for (int row = 0; row < cmp.LowerRows; ++row)
+        for (int c = 0; c < cmp.LowerColumns; ++c)
+            MCGrid2->setText(row, c, cmp.LowerCell(row, c));
+}
+
+void MortComp::removeRow(int row) {
+    if (row < 1 || row > m_comparison->RowCount)
+        return;
+    if (!AskYesNo(m_state, Question::RemoveRow, this, FormatMask(row, Mask::TwoDigits)))
+        return;
+    if (!RemoveComparisonRow(m_state, *m_comparison, row))
+        return;
+    showUpperRows();
+    showLowerCells();
+    // The row that took its place stays current, so that rows go one after another.
+    MCGrid1->collapseSelection(std::clamp(row, 1, std::max(m_comparison->RowCount, 1)), 0);
+    MCGrid1->table()->setFocus(Qt::OtherFocusReason);
+}
+
+void MortComp::useRowInputs(int row) {
+    const std::optional<ComparisonRowInputs> inputs = ComparisonRowInputsOf(*m_comparison, row);
+    if (!inputs)
+        return;
+    EnterComparisonRowInputs(m_state, *inputs);
+    m_inputs->showLoan(FormatMask(inputs->ratePercent, Mask::Rate), inputs->compoundingText,
+                       inputs->frequencyText, kRateWidth);
+    // The boxes hold accepted values: Calculate as they are, or change one first.
+    m_state.InputChanged = 0;
+    InPrincipal->setFocus(Qt::OtherFocusReason);
+}
+
 void MortComp::MCExit_Click() {
     // Release the tables of this visit and the comparison.
     ReleaseLoanState(m_state);
@@ -452,7 +526,7 @@ bool MortComp::readAndShow(const QString& path) {
         WaitCursor hourglass;
         read = OpenComparisonFile(path);
     }
-    if (read.previousLayoutTried)
+    if (read.saysPreviousFormat())
         showMessage(Msg::PreviousFormat);
     if (read.record)
         showOpened(*read.record);
@@ -465,12 +539,7 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
     m_inputs->showLoan(FormatMask(float(m_state.LoanInputs[2]), Mask::Rate), record.compoundingText,
                        record.frequencyText);
 
-    MCGrid1->setRows(kUpperRows);
-    m_state.ScheduleRowsShown = int16_t(kUpperRows);
-    MCGrid1->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
-    for (int row = 1; row <= cmp.RowCount; ++row)
-        for (int c = 0; c < kRowTextColumns; ++c)
-            MCGrid1->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
+    showUpperRows();
 
     // The lower table as saved, never smaller than the screen lays it out.
     const int rows = cmp.LowerRows;

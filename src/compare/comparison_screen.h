@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -54,6 +55,13 @@ public:
     void MCAddPrePay_Click();
     void MCShowIRF_Click();
 
+    // A row of the upper grid (1 to RowCount; any other does nothing): removed once the user
+    // says Yes to " Remove row NN?", or its inputs put back into the boxes and the additional
+    // payments, so that a corrected row can be calculated. The Delete key, Enter, a double
+    // click and the grid's context menu reach these for the row of the current cell.
+    void removeRow(int row);
+    void useRowInputs(int row);
+
     // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
 
@@ -70,6 +78,10 @@ private:
     void layOutUpperGrid();
     void layOutLowerGrid();
     void showRow(const AddRowResult& result);
+    // The upper grid's rows 1 to 12 and the whole lower grid as the record holds them.
+    void showUpperRows();
+    void showLowerCells();
+    void buildRowCommands();
     // Puts an opened comparison on the screen: its inputs, both tables and its counters.
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();
@@ -103,6 +115,8 @@ public:
     QPushButton* MCAddPrePay = nullptr;
     QPushButton* MCShowIRF = nullptr;
     MsGrid* MCGrid1 = nullptr;
+    QAction* MCRemoveRow = nullptr; // the upper grid's context menu
+    QAction* MCUseInputs = nullptr;
     QLabel* Label8 = nullptr;
     MsGrid* MCGrid2 = nullptr;
     QPlainTextEdit* MCTextBox = nullptr;

@@ -18,6 +18,15 @@ void TextDevice::printAtOrBelow(int column, const QString& text) {
     printAt(column, text);
 }
 
+void TextDevice::printRightAligned(int column, int width, const QString& text) {
+    qsizetype used = m_line.size();
+    while (used > 0 && m_line[used - 1] == u' ')
+        --used;
+    const qsizetype start =
+        std::max<qsizetype>({qsizetype(column) + width - text.size(), used > 0 ? used + 2 : 1, 1});
+    printAt(int(start), text);
+}
+
 void TextDevice::print(const QString& text) {
     m_line += text;
     m_lineOpen = true;

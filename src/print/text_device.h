@@ -24,6 +24,10 @@ public:
     // Starts `text` at column `column`; when the line already reaches that column, at that
     // column of the next line.
     void printAtOrBelow(int column, const QString& text);
+    // Prints a figure right-aligned in the `width` columns from `column`, never cut: a wider
+    // one starts further left, but never closer than one blank to what the line already
+    // holds, so that figures never run together; then it pushes the rest of the line right.
+    void printRightAligned(int column, int width, const QString& text);
     // Continues the current line where the previous item ended.
     void print(const QString& text);
     // Prints a text that holds carriage return and line feed pairs: each pair ends the line

@@ -8,9 +8,8 @@
 
 namespace {
 
-// The two values that end the first line of the current layouts.
+// The marker that ends the first line of the current layouts, before its last number.
 constexpr QStringView kLineEndMarker = u"O";
-constexpr int16_t kLineEndNumber = 0;
 
 template <typename T> bool take(Item<T> item, T& target) {
     return TakeItem(std::move(item), target);
@@ -67,17 +66,25 @@ bool KnownChoiceTexts(const LoanFileItems& items) {
     return CompoundsPerYear(items.compoundingText) != 0 && FindFrequency(items.frequencyText);
 }
 
-void WriteFirstLineEnd(ItemWriter& w) {
+bool TypedDaysFromFile(float days) {
+    return days >= 363.0f && days <= 365.25f;
+}
+
+void WriteFirstLineEnd(ItemWriter& w, int16_t number) {
     w.text(kLineEndMarker);
-    w.integer(kLineEndNumber);
+    w.integer(number);
     w.endLine();
 }
 
-bool ReadFirstLineEnd(ItemReader& r) {
-    // What they hold is not checked: they only mark the layout by being there.
+bool ReadFirstLineEnd(ItemReader& r, int16_t* number) {
+    // The marker is not checked: it only marks the layout by being there.
     QString marker;
-    int16_t number = 0;
-    return take(r.readText(), marker) && take(r.readInt16(), number);
+    int16_t value = 0;
+    if (!take(r.readText(), marker) || !take(r.readInt16(), value))
+        return false;
+    if (number)
+        *number = value;
+    return true;
 }
 
 bool ReadPrePayLines(ItemReader& r, LoanFileItems& items) {

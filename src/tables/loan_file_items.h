@@ -44,10 +44,15 @@ bool ReadLoanOptions(ItemReader& r, LoanFileItems& items);
 void WriteLoanOptions(ItemWriter& w, const LoanFileItems& items);
 // Whether the choice boxes list both texts: a file naming another is of no use.
 bool KnownChoiceTexts(const LoanFileItems& items);
+// Typed days in the year lie strictly between 363 and 365.25; as a float read from a file
+// they may reach either end.
+bool TypedDaysFromFile(float days);
 
-// The two items that end the first line of the current layouts.
-void WriteFirstLineEnd(ItemWriter& w);
-bool ReadFirstLineEnd(ItemReader& r);
+// The two items that end the first line of the current layouts: a marker and a number, 0
+// unless the file kind keeps a value there (a schedule file its month of the additional
+// payments).
+void WriteFirstLineEnd(ItemWriter& w, int16_t number = 0);
+bool ReadFirstLineEnd(ItemReader& r, int16_t* number = nullptr);
 
 // Reads prePayYears lines (0..kMaxPrePayLines, checked before anything is read).
 bool ReadPrePayLines(ItemReader& r, LoanFileItems& items);

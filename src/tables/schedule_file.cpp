@@ -18,11 +18,9 @@ bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& ou
     if (!KnownChoiceTexts(out))
         return false;
     if (layout == ScheduleFileLayout::Current) {
-        if (!take(r.readSingle(), out.daysInYear) || !ReadFirstLineEnd(r))
+        if (!take(r.readSingle(), out.daysInYear) || !ReadFirstLineEnd(r, &out.prePayMonth))
             return false;
-        // Typed days lie strictly between 363 and 365.25; as a float they may reach either end.
-        if (out.daysInYearChoice == kDaysInYearTyped &&
-            !(out.daysInYear >= 363.0f && out.daysInYear <= 365.25f))
+        if (out.daysInYearChoice == kDaysInYearTyped && !TypedDaysFromFile(out.daysInYear))
             return false;
     }
     if (!ReadPrePayLines(r, out))
@@ -44,6 +42,8 @@ ScheduleFileRecord ScheduleFileRecordFromState(const ProgramState& state,
     record.viewPaymentDates = state.ViewPaymentDates;
     record.tableKind = state.TableKind;
     record.daysInYear = state.DaysInYear;
+    const int16_t month = PrePayMonthOfCode(state.PrePayMonth);
+    record.prePayMonth = month > 1 && month <= 12 ? month : 0;
     return record;
 }
 
@@ -55,7 +55,7 @@ QByteArray ScheduleFileBytes(const ScheduleFileRecord& record) {
     WriteLoanOptions(w, record);
     w.integer(record.tableKind);
     w.single(record.daysInYear);
-    WriteFirstLineEnd(w);
+    WriteFirstLineEnd(w, record.prePayMonth);
     WritePrePayLines(w, record);
     return w.data();
 }
@@ -80,6 +80,11 @@ void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& reco
     state.ViewPaymentDates = record.viewPaymentDates == 1 ? 1 : 0;
     // The screen shows one of its two views.
     state.ShowPayments = record.showPayments == kShowAnnual ? kShowAnnual : kShowAllPayments;
+    // The month the file was saved with, so that it gives the schedule that was saved
+    // whatever month was in force before.
+    const bool saved = record.layout == ScheduleFileLayout::Current && record.prePayMonth >= 1 &&
+                       record.prePayMonth <= 12;
+    state.PrePayMonth = PrePayCodeOfMonth(saved ? record.prePayMonth : 1);
 }
 
 bool SaveScheduleFile(const QString& path, const ScheduleFileRecord& record, QString* failure) {

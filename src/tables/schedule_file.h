@@ -23,6 +23,10 @@ struct ScheduleFileRecord : LoanFileItems {
     int16_t viewPaymentDates = 0;
     int16_t tableKind = 0;
     float daysInYear = 0.0f; // only in the current layout
+    // The month of the additional payments, 1 to 12, as the last item of the first line; the
+    // first month is written as 0, as files of the earlier program hold it, and 0 or any
+    // value outside the year (or the previous layout, which has no such item) reads as it.
+    int16_t prePayMonth = 0;
 };
 
 // The record of what the tables screen shows: its state and the texts of its two choice
@@ -41,9 +45,9 @@ std::optional<ScheduleFileRecord> ReadScheduleFile(const QByteArray& bytes);
 
 // Puts a record read from a file into the state as opening it does: the inputs, the view
 // options (a view other than the annual one shows every payment), the days in year (a typed
-// choice of the previous layout keeps the days in force) and the additional payments, with
-// the count of those above zero recounted. The table kind stays that of the screen: the term
-// is held in years for both kinds.
+// choice of the previous layout keeps the days in force) and the additional payments with
+// their month, the count of those above zero recounted. The table kind stays that of the screen:
+// the term is held in years for both kinds.
 void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record);
 
 // Both return false (save) or nothing (open) on any failure; a failed save leaves the file

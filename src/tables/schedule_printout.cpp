@@ -46,13 +46,9 @@ struct AmountColumn {
 constexpr AmountColumn kRowAmounts[] = {{13, 9}, {25, 9}, {36, 12}, {50, 12}, {65, 12}};
 constexpr AmountColumn kTotals[] = {{36, 12}, {50, 12}, {65, 12}};
 
-// An amount right-aligned to end where its column ends. One too long for the column starts
-// further left instead of losing digits: a cut amount would print a wrong figure.
+// An amount right-aligned to end where its column ends, whole and apart from the one before.
 void printAmount(TextDevice& device, AmountColumn at, const QString& text) {
-    if (text.size() <= at.width)
-        device.printAt(at.column, RightAlign(text, at.width));
-    else
-        device.printAt(at.column + at.width - int(text.size()), text);
+    device.printRightAligned(at.column, at.width, text);
 }
 
 // The number a result label shows, read without its blanks, currency symbol and grouping.
@@ -119,9 +115,10 @@ private:
         separator();
         headings(mortgage() ? kMortgageInputHeadings : kLoanInputHeadings);
 
-        // The principal keeps to its 11 columns; a longer one shows its leftmost characters.
-        m_device.printAt(2, RightAlign(money(m_state.LoanInputs[1], Mask::Amount), 11));
-        m_device.printAt(15, RightAlign(FormatMask(m_state.LoanInputs[2], Mask::Rate), 8) + u'%');
+        // A principal wider than its 11 columns is printed whole and pushes the rate right.
+        m_device.printAt(2, RightAlignWhole(money(m_state.LoanInputs[1], Mask::Amount), 11));
+        printAmount(m_device, {15, 8}, FormatMask(m_state.LoanInputs[2], Mask::Rate));
+        m_device.print(QStringLiteral("%"));
         m_device.printAt(29, RightAlign(FormatMask(LeadingNumber(m_screen.term), Mask::Whole), 4));
         m_device.printAt(40, RightAlign(m_screen.compounding, 16));
         m_device.printAt(61, RightAlign(m_screen.frequency, 16));

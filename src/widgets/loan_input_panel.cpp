@@ -24,7 +24,6 @@ const QStringList kMonthChoices = {QStringLiteral("24"), QStringLiteral("36"), Q
 constexpr int kOpeningTermWidth = 14;
 constexpr int kTermWidth = 16;
 constexpr int kAmountWidth = 16;
-constexpr int kOpenedRateWidth = 14;
 constexpr int kMonthsPerYear = 12;
 
 } // namespace
@@ -101,10 +100,10 @@ void LoanInputPanel::showOpeningLoan(int rateWidth) {
 }
 
 void LoanInputPanel::showLoan(const QString& rateText, const QString& compoundingText,
-                              const QString& frequencyText) {
+                              const QString& frequencyText, int rateWidth) {
     principal->setText(
         CurrencyText(m_state.CurrencySymbol, m_state.LoanInputs[1], Mask::Amount, kAmountWidth));
-    rate->setEditText(RightAlign(rateText, kOpenedRateWidth) + u'%');
+    rate->setEditText(RightAlign(rateText, rateWidth) + u'%');
     term->setEditText(RightAlign(FormatMask(shownTerm(), Mask::Whole), kTermWidth));
     compounding->setCurrentText(compoundingText);
     frequency->setCurrentText(frequencyText);

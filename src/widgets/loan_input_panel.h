@@ -44,9 +44,11 @@ public:
     // personal default, monthly payments.
     void showOpeningLoan(int rateWidth);
     // Shows the loan of LoanInputs and the two choice texts of an opened file; `rateText` is
-    // the rate as the screen formats it.
+    // the rate as the screen formats it, right-aligned in `rateWidth` characters (an opened
+    // file's rate one column narrower than a typed one) before its percent sign.
+    static constexpr int kOpenedRateWidth = 14;
     void showLoan(const QString& rateText, const QString& compoundingText,
-                  const QString& frequencyText);
+                  const QString& frequencyText, int rateWidth = kOpenedRateWidth);
 
     // When the typed term exceeds `limit`, says so with `message`, puts the limit in the box
     // and returns true.

@@ -110,6 +110,8 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
          << "--row"
          << "rate=0"
          << "--row"
+         << "principal=0"
+         << "--row"
          << "days=366,frequency=2-weeks"
          << "--row"
          << "term=40,frequency=weekly-acc"
@@ -128,12 +130,14 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
     EXPECT_EQ(json["refusals"].toArray(),
               (QJsonArray{refusal(12, 5, "Wrong entry, 40 Years limit."),
                           refusal(13, 4, "Wrong entry, try again."),
-                          refusal(14, 19, "Must be between 363 and 365.25 days"),
-                          refusal(16, 22, "12 Row limit.")}));
+                          refusal(14, 4, "Wrong entry, try again."),
+                          refusal(15, 19, "Must be between 363 and 365.25 days"),
+                          refusal(17, 22, "12 Row limit.")}));
     EXPECT_EQ(run.err.toStdString(), "row 12: Wrong entry, 40 Years limit.\n"
                                      "row 13: Wrong entry, try again.\n"
-                                     "row 14: Must be between 363 and 365.25 days\n"
-                                     "row 16: 12 Row limit.\n");
+                                     "row 14: Wrong entry, try again.\n"
+                                     "row 15: Must be between 363 and 365.25 days\n"
+                                     "row 17: 12 Row limit.\n");
     // The failed zero-rate row formed its labels; the last row that formed them wins.
     EXPECT_EQ(json["labels"].toObject()["days"].toString(), "365");
 }
@@ -154,9 +158,9 @@ TEST(CompareCommand, CsvHoldsARowOfNumbersPerMortgageAdded) {
               "days_in_year,payment,years_to_final_payment,total_interest,additional_payments,"
               "additional_total\r\n"
               "1,100000.00,10.125,25,12,monthly,12,,917.53,25.00,175258.20,0,0.00\r\n"
-              "2,100000.00,10.125,25,12,biweekly-acc,26,364.00,458.76,17.04,106639.90,3,3500.00\r\n"
-              "3,1234.56,0.500,25,2,weekly-acc,52,363.50,1.09,22.96,72.29,0,0.00\r\n"
-              "4,999999999.00,400.000,40,12,semimonthly,24,,166666666.50,0.79,2054474806.07,0,"
+              "2,100000.00,10.125,25,12,biweekly-acc,26,364,458.76,17.04,106639.90,3,3500.00\r\n"
+              "3,1234.56,0.5,25,2,weekly-acc,52,363.5,1.09,22.96,72.29,0,0.00\r\n"
+              "4,999999999.00,400,40,12,semimonthly,24,,166666666.50,0.79,2054474806.07,0,"
               "0.00\r\n");
     const std::optional<std::vector<QStringList>> records = ReadCsv(run.out);
     ASSERT_TRUE(records.has_value());
@@ -178,14 +182,25 @@ TEST(CompareCommand, CsvHoldsARowOfNumbersPerMortgageAdded) {
 
 TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
     const QStringList cases[] = {
-        {"--row", "colour=red"},          {"--row", "rate=ten"},
-        {"--row", "principal=-5"},        {"--row", "rate"},
-        {"--row", "rate=5,rate=6"},       {"--row", "term=10,extra=11:100"},
-        {"--row", "extra=0:100"},         {"--row", "extra=2-100"},
-        {"--row", "compounding=daily"},   {"--row", "frequency=fortnightly"},
-        {"--row", "extra-month=13"},      {"--row", "days=many"},
-        {"--row", "", "--format", "xml"}, {"--row", "", "surplus"},
+        {"--row", "colour=red"},
+        {"--row", "rate=ten"},
+        {"--row", "principal=-5"},
+        {"--row", "rate"},
+        {"--row", "rate=5,rate=6"},
+        {"--row", "term=10,extra=11:100"},
+        {"--row", "extra=0:100"},
+        {"--row", "extra=2-100"},
+        {"--row", "compounding=daily"},
+        {"--row", "frequency=fortnightly"},
+        {"--row", "extra-month=13"},
+        {"--row", "days=many"},
+        {"--row", "", "--format", "xml"},
+        {"--row", "", "surplus"},
         {"--row", "term=25.5"},
+        {"--remove", "0"},
+        {"--remove", "two"},
+        {"--remove", "13"},
+        {"--remove", "3"}, // the comparison has two rows
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(u' ').toStdString());
@@ -250,12 +265,40 @@ TEST(CompareCommand, SavedComparisonOpensAndTakesFurtherRows) {
         EXPECT_EQ(run.status, f.status) << f.what;
         EXPECT_TRUE(run.err.contains(f.err)) << f.what << ": " << run.err.toStdString();
     }
-    QFile empty(dir.filePath("empty.kcd"));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    EXPECT_EQ(Compare({"--open", dir.filePath("empty.kcd")}).err,
-              "Wrong format, if in previous format will open it.\n"
-              "File not found or wrong format. Check Filename and/or Directory.\n");
+
+    // Message 9 says that a file of the previous layout is read, so it comes only when that
+    // layout then opens; a file that opens in neither gives message 13 alone.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray previous = file.readAll();
+    file.close();
+    // The previous layout: the first line without its last three items.
+    const qsizetype lineEnd = previous.indexOf("\r\n");
+    qsizetype cut = lineEnd;
+    for (int item = 0; item < 3; ++item)
+        cut = previous.lastIndexOf(',', cut - 1);
+    previous.remove(cut, lineEnd - cut);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int status;
+        const char* err;
+    } layouts[] = {
+        {"empty.kcd", "", kExitRefused,
+         "File not found or wrong format. Check Filename and/or Directory.\n"},
+        {"cut.kcd", previous.left(previous.size() / 2), kExitRefused,
+         "File not found or wrong format. Check Filename and/or Directory.\n"},
+        {"previous.kcd", previous, kExitOk, "Wrong format, if in previous format will open it.\n"},
+    };
+    for (const auto& c : layouts) {
+        QFile written(dir.filePath(c.name));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        written.write(c.bytes);
+        written.close();
+        const CliRun run = Compare({"--open", written.fileName()});
+        EXPECT_EQ(run.status, c.status) << c.name;
+        EXPECT_EQ(run.err, QLatin1String(c.err)) << c.name;
+    }
 }
 
 // The printout of the comparison screen's Print button, as recorded pages.
@@ -278,4 +321,61 @@ TEST(CompareCommand, PrintoutAsText) {
     EXPECT_EQ(nothing.status, kExitRefused);
     EXPECT_TRUE(nothing.out.isEmpty());
     EXPECT_TRUE(nothing.err.contains("No data to print. Calculate.")) << nothing.err.toStdString();
+}
+
+// --remove takes rows out as the screen's Delete does: what is left reads as the rows that
+// were never given, also in a saved comparison opened, edited and saved again.
+TEST(CompareCommand, RemovedRowsReadAsIfNeverGiven) {
+    const QStringList a{"--row", "rate=6"};
+    const QStringList b{"--row", "frequency=biweekly-acc,extra=1:1000;2:2000"};
+    const QStringList c{"--row", "rate=8,extra=3:500,extra-month=4"};
+    const QStringList d{"--row", "term=30,extra=1:700"};
+    // What does not depend on the last Calculate (the labels) or on how the comparison
+    // came about (the graph's title); a file keeps the graph's values to 15 digits.
+    const auto comparison = [](const QStringList& args, bool filed = false) {
+        const CliRun text = Compare(args);
+        EXPECT_EQ(text.status, kExitOk) << text.err.toStdString();
+        QJsonObject json = JsonOf(Compare(args + QStringList{"--format", "json"}));
+        json.remove("labels");
+        QJsonArray graph;
+        for (const QJsonValue& row : json["graph"].toObject()["rows"].toArray()) {
+            QJsonObject point = row.toObject();
+            if (filed)
+                point["total_interest"] =
+                    QString::number(point["total_interest"].toDouble(), 'f', 6);
+            graph.append(point);
+        }
+        json["graph"] = graph;
+        return text.out + QJsonDocument(json).toJson();
+    };
+    const struct {
+        const char* what;
+        QStringList given;
+        QStringList removed;
+        QStringList left;
+    } cases[] = {
+        {"a middle row with payments", a + b + c + d, {"--remove", "2"}, a + c + d},
+        {"the first, then the new first", a + b + c + d, {"--remove", "1", "--remove", "1"}, c + d},
+        {"the last", a + b + c, {"--remove", "3"}, a + b},
+        {"every row", a + b, {"--remove", "2", "--remove", "1"}, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.left.isEmpty()) {
+            // Nothing left: an empty comparison, and nothing refused.
+            const CliRun run = Compare(k.given + k.removed + QStringList{"--format", "json"});
+            EXPECT_EQ(run.status, kExitOk);
+            EXPECT_EQ(JsonOf(run)["rows"].toArray(), QJsonArray());
+            EXPECT_EQ(JsonOf(run)["text_block"].toString(), QString());
+            continue;
+        }
+        EXPECT_EQ(comparison(k.given + k.removed), comparison(k.left));
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("three.KCD");
+    ASSERT_EQ(Compare(a + b + c + QStringList{"--save", path}).status, kExitOk);
+    const CliRun edited = Compare({"--open", path, "--remove", "2", "--save", path});
+    ASSERT_EQ(edited.status, kExitOk) << edited.err.toStdString();
+    EXPECT_EQ(comparison({"--open", path}, true), comparison(a + c, true));
 }

@@ -271,12 +271,21 @@ TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
         QStringList args;
         const char* name;
         const char* firstLine;
+        const char* total; // the total paid the opened file gives, where it is checked
     } cases[] = {
         {"mortgage", kWorked + QStringList{"--extra", "3:1000"}, "a.KMD",
-         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,25,1,1,365,\"O\",0\r\n"},
+         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,25,1,1,365,\"O\",0\r\n",
+         ""},
         {"loan of 36 months kept as 3 years", loan, "b.kld",
          "20000,7.5,3,\"      Monthly\",\"      1 Week\",\"2027-03-01\",1,4,2,3,1,2,364.5,\"O\","
-         "0\r\n"},
+         "0\r\n",
+         ""},
+        {"additional payment in month 3",
+         {"--principal", "300000", "--rate", "6.5", "--term", "30", "--extra", "5:10000",
+          "--extra-month", "3"},
+         "c.kmd",
+         "300000,6.5,30,\"      Monthly\",\"      Monthly\",\"\",0,1,1,30,1,1,365,\"O\",3\r\n",
+         "$643,078.16"},
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
@@ -293,6 +302,7 @@ TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
         const CliRun opened = Schedule(openArgs);
         ASSERT_EQ(opened.status, kExitOk) << c.what << opened.err.toStdString();
         EXPECT_EQ(opened.out, saved.out) << c.what;
+        EXPECT_TRUE(opened.out.contains(QLatin1String(c.total))) << c.what;
     }
 }
 

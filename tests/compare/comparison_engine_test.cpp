@@ -299,6 +299,10 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
     const Case cases[] = {
         {"41 years", [](ProgramState& s) { s.LoanInputs[3] = 41.0f; }, kMonthly, 0,
          RowOutcome::RefusedYears, 5, false},
+        {"zero principal", [](ProgramState& s) { s.LoanInputs[1] = 0.0; }, kMonthly, 0,
+         RowOutcome::RefusedPrincipal, 4, false},
+        {"principal below half a cent", [](ProgramState& s) { s.LoanInputs[1] = 0.004; }, kMonthly,
+         0, RowOutcome::RefusedPrincipal, 4, false},
         {"zero rate", [](ProgramState& s) { s.LoanInputs[2] = 0.0f; }, kMonthly, 0,
          RowOutcome::Failed, 4, true},
         {"zero term", [](ProgramState& s) { s.LoanInputs[3] = 0.0f; }, kMonthly, 0,

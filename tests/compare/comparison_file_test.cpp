@@ -107,6 +107,55 @@ TEST(ComparisonFile, LaysOutThePartsLineByLine) {
     EXPECT_EQ(lines[104], "\"\",\"\"\r") << "when and amount of entry 0 of list 0";
 }
 
+// Typed days in the year stand in item 13 of the first line, empty in files of the earlier
+// program and for the fixed choices: an open restores them, and a file without them keeps the
+// days in force, as before.
+TEST(ComparisonFile, KeepsTypedDaysInTheYear) {
+    auto state = FreshState();
+    auto cmp = std::make_unique<Comparison>();
+    ApplyDaysInYearChoice(*state, kDaysInYearTyped, 364.5f);
+    AddRows(*state, *cmp, 1, 25, 0);
+    const QByteArray typed = Saved(*state, *cmp);
+    const qsizetype lineEnd = typed.indexOf("\r\n");
+    QList<QByteArray> items = typed.left(lineEnd).split(',');
+    EXPECT_EQ(items.value(5), "4");
+    EXPECT_EQ(items.value(12), "364.5");
+    const auto withDays = [&](const QByteArray& item) {
+        QList<QByteArray> changed = items;
+        changed[12] = item;
+        return changed.join(',') + typed.mid(lineEnd);
+    };
+    ApplyDaysInYearChoice(*state, 2);
+    EXPECT_EQ(Saved(*state, *cmp).split(',').value(12), "") << "a fixed choice writes nothing";
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        float days; // in force after the open, 363.25 before it
+    } cases[] = {
+        {"typed days", typed, 364.5f},
+        {"typed days in exponent form", withDays("3.6375E2"), 363.75f},
+        {"nothing, as the earlier program wrote", withDays(""), 363.25f},
+        {"days out of range", withDays("366"), 363.25f},
+        {"a text", withDays("\"x\""), 363.25f},
+    };
+    for (const auto& c : cases) {
+        const ComparisonFileRead read = ReadComparisonFile(c.bytes);
+        ASSERT_TRUE(read.record) << c.what;
+        EXPECT_EQ(read.record->layout, ComparisonFileLayout::Current) << c.what;
+        auto opened = FreshState();
+        ApplyDaysInYearChoice(*opened, kDaysInYearTyped, 363.25f);
+        auto reopened = std::make_unique<Comparison>();
+        ApplyComparisonFileRecord(*opened, *read.record, *reopened);
+        EXPECT_EQ(opened->DaysInYearChoice, kDaysInYearTyped) << c.what;
+        EXPECT_EQ(opened->DaysInYear, c.days) << c.what;
+        EXPECT_EQ(opened->PeriodsPerYear2Weeks, double(c.days) / 14) << c.what;
+    }
+    auto reopened = std::make_unique<Comparison>();
+    ApplyComparisonFileRecord(*state, *ReadComparisonFile(typed).record, *reopened);
+    EXPECT_EQ(Saved(*state, *reopened), typed) << "saved again byte for byte";
+}
+
 TEST(ComparisonFile, PreviousLayoutKeepsTheMonthAndLaterRowsAppend) {
     auto state = FreshState();
     auto cmp = std::make_unique<Comparison>();

@@ -65,6 +65,42 @@ TEST(ComparisonPrintout, OneRowWithoutListsIsOnePage) {
     EXPECT_TRUE(row.startsWith(" 01 Norm M 1m")) << row.toStdString();
 }
 
+// Every figure of a row is printed whole and apart from its neighbours; a wide one pushes the
+// rest of the row right.
+TEST(ComparisonPrintout, RowsPrintEveryFigureWholeAndApart) {
+    const struct {
+        const char* symbol;
+        double principal;
+        float rate;
+        float years;
+        const char* line;
+    } cases[] = {
+        {"\u20ac", 20000000.0, 7.0f, 30.0f,
+         " 01 Norm M 1m   30   30.00   12 \u20ac20,000,000.00   7.000 \u20ac133,060.50 "
+         "\u20ac27,901,779.80"},
+        {"$", 999999999.0, 10.125f, 25.0f,
+         " 01 Norm M 1m   25   25.00   12 $999,999,999.00  10.125 $9,175,273.22 "
+         "$1,752,581,966.86"},
+    };
+    for (const auto& c : cases) {
+        ProgramState st;
+        st.CurrencySymbol = QString::fromUtf8(c.symbol);
+        st.PrePayMonth = kPrePayMonthFirst;
+        StartComparisonState(st);
+        st.LoanInputs[1] = c.principal;
+        st.LoanInputs[2] = c.rate;
+        st.LoanInputs[3] = c.years;
+        Comparison cmp;
+        ASSERT_TRUE(
+            AddComparisonRow(st, cmp, kMonthly, FrequencyChoice[0].text.toString()).added());
+        st.PrintHeaderLine = QStringLiteral("Offers");
+        RecordingTextDevice device;
+        PrintComparison(device, st, cmp);
+        ASSERT_GT(device.pages()[0].size(), 11);
+        EXPECT_EQ(device.pages()[0][11].toStdString(), c.line);
+    }
+}
+
 // Twelve rows fill 36 counted lines and are never split; without lists, one page.
 TEST(ComparisonPrintout, TwelveRowsStayOnTheFirstPage) {
     const auto p = Print(12, 0);

@@ -4,6 +4,7 @@
 #include "app/menu_main.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
+#include "finance/frequencies.h"
 #include "print/text_device.h"
 #include "support/cli_run.h"
 #include "support/file_chooser_answer.h"
@@ -265,6 +266,29 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
     }
 }
 
+// A principal of nothing (the box emptied, then maybe letters, or 0 typed) is a missing
+// entry: Calculate says so and adds no row, which could never be removed again.
+TEST_F(ComparisonScreen, AZeroPrincipalAddsNoRow) {
+    open();
+    calculate();
+    ASSERT_EQ(st().ScheduleRowCount, 1);
+    const QStringList first = upperRow(1);
+    for (const char* keys : {"\b", "\babc", "0"}) {
+        typeInto("InPrincipal", QString::fromLatin1(keys));
+        ASSERT_EQ(st().LoanInputs[1], 0.0) << keys;
+        ModalWatcher watcher;
+        calculate();
+        EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, try again."}) << keys;
+        EXPECT_EQ(st().ScheduleRowCount, 1) << keys;
+        EXPECT_EQ(upperRow(1), first) << keys;
+        EXPECT_EQ(upper().text(2, 0), QString()) << keys;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << keys;
+    }
+    typeInto("InPrincipal", QStringLiteral("5000"));
+    calculate();
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  ")) << "the next row is row 2";
+}
+
 // Print asks for the header, then prints the rows and the lists the tables show.
 TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
     MortComp& screen = open();
@@ -396,17 +420,67 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     EXPECT_TRUE(headings.contains(QStringLiteral(" Row     3")))
         << headings.join(u'|').toStdString();
 
-    // A file that does not read: message 9, then 13, and the comparison stays.
+    // A file that opens in neither layout: message 13 alone, and the comparison stays.
     QFile empty(dir.filePath("empty.kcd"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
     const QStringList before{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')};
     EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("empty.kcd")),
-              (QStringList{"Wrong format, if in previous format will open it.",
-                           "File not found or wrong format. Check Filename and/or Directory."}));
+              (QStringList{"File not found or wrong format. Check Filename and/or Directory."}));
     EXPECT_EQ((QStringList{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')}), before);
     EXPECT_EQ(screen.comparison().RowCount, 3);
     EXPECT_TRUE(st().LastComparisonFileName.isEmpty());
+
+    // The saved file in the previous layout (its first line without the last three items):
+    // message 9 alone, then the comparison it holds.
+    QFile two(dir.filePath("Two.KCD"));
+    ASSERT_TRUE(two.open(QIODevice::ReadOnly));
+    QByteArray previous = two.readAll();
+    two.close();
+    const qsizetype lineEnd = previous.indexOf("\r\n");
+    qsizetype cut = lineEnd;
+    for (int item = 0; item < 3; ++item)
+        cut = previous.lastIndexOf(',', cut - 1);
+    previous.remove(cut, lineEnd - cut);
+    QFile old(dir.filePath("old.kcd"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(previous);
+    old.close();
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("old.kcd")),
+              QStringList{"Wrong format, if in previous format will open it."});
+    EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
+    EXPECT_EQ(screen.comparison().RowCount, 2);
+}
+
+// Days in the year typed under Other come back with the file: a Calculate after the open
+// with the inputs unchanged gives the row that was saved.
+TEST_F(ComparisonScreen, TypedDaysInTheYearComeBackWithTheFile) {
+    QTemporaryDir dir;
+    st().FileDialogPath = dir.path() + "/";
+    open();
+    typeInto("InPrincipal", QStringLiteral("300000"));
+    typeInto("InRate", QStringLiteral("6.5"));
+    typeInto("InTerm", QStringLiteral("30"));
+    pick("ComPeriod", QStringLiteral("   Semiannual"));
+    pick("FreqPmt", QStringLiteral("      2 Weeks"));
+    ApplyDaysInYearChoice(st(), kDaysInYearTyped, 364.5f); // as the days dialog leaves it
+    calculate();
+    const QStringList saved = upperRow(1);
+    EXPECT_EQ(saved.mid(0, 3), (QStringList{"01 4.50 S 2wk ", "30", "29.81"}));
+    EXPECT_EQ(saved.at(7).trimmed(), QStringLiteral("$371,730.37"));
+    auto press = [this](const char* button) { return [this, button] { click(button); }; };
+    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("days.kcd")), QStringList());
+
+    click("MCExit"); // leaving takes the days back to the default
+    m_screen = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("days.kcd")), QStringList());
+    EXPECT_EQ(st().DaysInYear, 364.5f);
+    calculate();
+    QStringList again = upperRow(2);
+    again[0].replace(0, 2, QStringLiteral("01"));
+    EXPECT_EQ(again, saved);
 }
 
 // The upper table shows every column whole at the window's first size, its columns and the
@@ -489,4 +563,107 @@ TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
         EXPECT_EQ(written.readAll(), cli.out.toUtf8());
     }
-}
+
+    // Delete on a row asks first; Yes takes the row out of both tables and the rows and lists
+    // after it move up under their new numbers, as if it had never been calculated.
+    TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
+        open();
+        calculate();
+        enterAdditionalPayments({"1000"});
+        calculate();
+        typeInto("InPrincipal", QStringLiteral("90000")); // the payments stay for this row too
+        calculate();
+        const QStringList third = upperRow(3);
+        const QStringList thirdList = lowerColumn(3);
+        QTableView* table = upper().table();
+        auto deleteRow = [&](int row, const char* answer) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              upper().cellRect(row, 5).center());
+            ModalWatcher watcher(
+                [answer](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answer); });
+            QTest::keyClick(table, Qt::Key_Delete);
+            return watcher.texts();
+        };
+
+        EXPECT_EQ(deleteRow(2, "AllNo"), QStringList{" Remove row 02?"});
+        EXPECT_EQ(m_screen->comparison().RowCount, 3);
+        EXPECT_EQ(upperRow(3), third);
+
+        EXPECT_EQ(deleteRow(2, "AllYes"), QStringList{" Remove row 02?"});
+        EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
+        EXPECT_EQ(upperRow(2).mid(1), third.mid(1));
+        EXPECT_EQ(upperRow(3), QStringList(8, QString()));
+        EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     2"));
+        EXPECT_EQ(lowerColumn(1).mid(1), thirdList.mid(1));
+        EXPECT_EQ(lower().text(0, 3), QString());
+        EXPECT_EQ(st().ScheduleRowCount, 2);
+        EXPECT_EQ(st().GraphData(2, 1).toString(), QStringLiteral("Row  2"));
+        EXPECT_EQ(upper().row(), 2); // the row that moved up, ready for the next Delete
+
+        // A row without a mortgage asks nothing; the context menu's command asks as Delete does.
+        EXPECT_EQ(deleteRow(3, "AllYes"), QStringList());
+        QAction* remove = m_screen->MCRemoveRow;
+        ASSERT_TRUE(upper().actions().contains(remove));
+        EXPECT_EQ(upper().contextMenuPolicy(), Qt::ActionsContextMenu);
+        upper().collapseSelection(1, 0);
+        {
+            ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+            remove->trigger();
+            EXPECT_EQ(yes.texts(), QStringList{" Remove row 01?"});
+        }
+        EXPECT_EQ(upper().text(1, 0), QStringLiteral("01 Norm M 1m  "));
+        EXPECT_EQ(upper().text(1, 4), QStringLiteral("$90,000.00"));
+        EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     1"));
+        // The freed places take new rows after the last one kept.
+        calculate();
+        EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
+        EXPECT_EQ(lower().text(0, 3), QStringLiteral(" Row     2"));
+        EXPECT_EQ(lower().text(0, 5), QString());
+    }
+
+    // A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
+    // the additional payments, and a Calculate with them repeats the row.
+    TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
+        MortComp& screen = open();
+        typeInto("InPrincipal", QStringLiteral("150000"));
+        typeInto("InRate", QStringLiteral("7.5"));
+        pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+        enterAdditionalPayments({"1000", "2000"}, 3); // month 4
+        calculate();
+        QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // the payments go
+        pick("FreqPmt", QStringLiteral("      Monthly"));
+        typeInto("InRate", QStringLiteral("9"));
+        calculate();
+        const QStringList first = upperRow(1);
+        QTableView* table = upper().table();
+
+        // A double click as the platform delivers it: press, release, double click, release.
+        const QPoint cell = upper().cellRect(1, 3).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
+        EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+        EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          7.500%"));
+        EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+        EXPECT_EQ(st().PrePayCount, 2);
+        EXPECT_EQ(st().PrePayTable(2, PrePayCol::Amount), Money::fromUnits(2000));
+        EXPECT_EQ(PrePayMonthOfCode(st().PrePayMonth), 4);
+        EXPECT_EQ(st().InputChanged, 0);
+        EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
+        EXPECT_EQ(screen.comparison().RowCount, 2); // the row stays until removed
+        calculate();
+        EXPECT_EQ(upperRow(3).mid(1), first.mid(1));
+        EXPECT_EQ(lowerColumn(3).mid(1), lowerColumn(1).mid(1));
+
+        // Enter on the second row, then the context menu's command on the first.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(2, 0).center());
+        QTest::keyClick(table, Qt::Key_Return);
+        EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          9.000%"));
+        EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral("      Monthly"));
+        EXPECT_EQ(st().PrePayCount, 0);
+        upper().collapseSelection(1, 0);
+        ASSERT_TRUE(upper().actions().contains(screen.MCUseInputs));
+        screen.MCUseInputs->trigger();
+        EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+        EXPECT_EQ(st().PrePayCount, 2);
+    }

@@ -1,6 +1,7 @@
 kestrane_test(compare_engine_tests SOURCES
   compare/comparison_engine_test.cpp
   compare/comparison_help_text_test.cpp
+  compare/comparison_remove_test.cpp
 )
 
 kestrane_test(compare_ui_tests UI SOURCES

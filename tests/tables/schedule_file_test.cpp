@@ -51,6 +51,7 @@ void ExpectSameRecord(const ScheduleFileRecord& a, const ScheduleFileRecord& b, 
     EXPECT_EQ(a.prePayCount, b.prePayCount) << what;
     EXPECT_EQ(a.tableKind, b.tableKind) << what;
     EXPECT_EQ(a.daysInYear, b.daysInYear) << what;
+    EXPECT_EQ(a.prePayMonth, b.prePayMonth) << what;
     for (int row = 0; row < kYearRows; ++row)
         for (int col = 1; col <= 2; ++col)
             EXPECT_EQ(a.prePayTable(row, col), b.prePayTable(row, col)) << what << " row " << row;
@@ -78,6 +79,7 @@ TEST(ScheduleFile, RoundTripsInEveryLocale) {
     loan.daysInYear = 364.5f;
     loan.viewPaymentDates = 1;
     loan.showPayments = 2;
+    loan.prePayMonth = 12;
     loan.firstPaymentDate = QStringLiteral("15.01.2027 \u00a3\u20ac"); // kept as held
     ScheduleFileRecord noPayments = ThreeYearMortgage();
     noPayments.prePayYears = 0;
@@ -205,6 +207,48 @@ TEST(ScheduleFile, OpeningPutsTheRecordIntoTheState) {
     EXPECT_EQ(state.DaysInYear, 363.5f);
     EXPECT_EQ(state.PeriodsPerYear2Weeks, 363.5 / 14);
     EXPECT_EQ(state.LoanInputs[3], 3.0f);
+}
+
+// The month of the additional payments stands in the last item of the first line, where
+// files of the earlier program hold 0; a month outside the year, or a file without the item,
+// gives the first month.
+TEST(ScheduleFile, KeepsTheMonthOfTheAdditionalPayments) {
+    const struct {
+        int month; // as the editor keeps it
+        const char* lineEnd;
+    } written[] = {{1, ",\"O\",0\r\n"}, {3, ",\"O\",3\r\n"}, {12, ",\"O\",12\r\n"}};
+    for (const auto& c : written) {
+        ProgramState state;
+        state.PrePayMonth = PrePayCodeOfMonth(c.month);
+        const QByteArray firstLine =
+            ScheduleFileBytes(ScheduleFileRecordFromState(state, QString(), QString()))
+                .split('\n')
+                .value(0) +
+            "\n";
+        EXPECT_TRUE(firstLine.endsWith(c.lineEnd)) << c.month << ": " << firstLine.data();
+    }
+
+    const QByteArray head = "1,2,3,\"      Monthly\",\"      Monthly\",\"\",0,1,1,0,0,1";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int month;
+    } read[] = {
+        {"0, as the earlier program wrote", head + ",365,\"O\",0", 1},
+        {"month 3", head + ",365,\"O\",3", 3},
+        {"month 12", head + ",365,\"O\",12", 12},
+        {"13", head + ",365,\"O\",13", 1},
+        {"-1", head + ",365,\"O\",-1", 1},
+        {"previous layout", head, 1},
+    };
+    for (const auto& c : read) {
+        const std::optional<ScheduleFileRecord> record = ReadScheduleFile(c.bytes);
+        ASSERT_TRUE(record) << c.what;
+        ProgramState state;
+        state.PrePayMonth = PrePayCodeOfMonth(7); // held before the open
+        ApplyScheduleFileRecord(state, *record);
+        EXPECT_EQ(PrePayMonthOfCode(state.PrePayMonth), c.month) << c.what;
+    }
 }
 
 TEST(ScheduleFile, SavesAndOpensThroughTheFileSystem) {

@@ -229,14 +229,15 @@ TEST(SchedulePrintout, LoanHeadingsAndDatesInTheAnnualView) {
     EXPECT_EQ(page[27].left(13), " 1/15/2030   ");
 }
 
-// A principal of a million keeps to its 11 columns; the schedule's amounts stay whole.
+// A principal of a million is printed whole, pushing the rate right; the schedule's amounts
+// stay whole.
 TEST(SchedulePrintout, LargeAmounts) {
     ScheduleInputs in = WorkedMortgage(kMonthly, kShowAnnual);
     in.principal = 1000000.0f;
     in.currencySymbol = QStringLiteral("kr");
     const auto p = Print(in);
     const QStringList& page = p->pages()[0];
-    EXPECT_TRUE(page[10].startsWith(" kr1,000,000 ")) << page[10].toStdString();
+    EXPECT_TRUE(page[10].startsWith(" kr1,000,000.00 10.125% ")) << page[10].toStdString();
     // Interest of the first year is 100,827.38: ten characters where nine are planned.
     EXPECT_EQ(page[24].toStdString(), Line({{2, "    1"},
                                             {12, "100,827.38"},
@@ -247,8 +248,73 @@ TEST(SchedulePrintout, LargeAmounts) {
                                           .toStdString());
     EXPECT_EQ(
         p->pages().back().back().toStdString(),
-        Line({{2, "Total:"}, {36, "       kr.00"}, {48, "kr1,752,581.97"}, {63, "kr1,000,000.00"}})
+        Line({{2, "Total:"}, {36, "       kr.00"}, {49, "kr1,752,581.97"}, {64, "kr1,000,000.00"}})
             .toStdString());
+}
+
+// On paper every figure is whole and parted from its neighbours by a blank at least: a wide
+// one starts further left when there is room, else pushes the rest of its line right.
+TEST(SchedulePrintout, FiguresPrintWholeAndApart) {
+    const auto inputs = [](double principal) {
+        return Line({{2, AmountWithSymbol(u"$", FormatMask(principal, Mask::Amount))},
+                     {15, "  10.125%"},
+                     {29, "  25"},
+                     {40, "         Monthly"},
+                     {61, "         Monthly"}});
+    };
+    ScheduleInputs large = WorkedMortgage(kMonthly, kShowAnnual);
+    large.principal = 20000000.0;
+    large.ratePercent = 7.0f;
+    large.years = 30.0f;
+    ScheduleInputs wide = WorkedMortgage(kMonthly, kShowAnnual);
+    wide.principal = 999999999.0;
+    const struct {
+        const char* what;
+        ScheduleInputs in;
+        int line; // on the first page
+        QString expected;
+    } cases[] = {
+        {"inputs, $1,234,567.89",
+         [] {
+             ScheduleInputs in = WorkedMortgage(kMonthly, kShowAnnual);
+             in.principal = 1234567.89;
+             return in;
+         }(),
+         10, inputs(1234567.89)},
+        {"inputs, $1,500,000",
+         [] {
+             ScheduleInputs in = WorkedMortgage(kMonthly, kShowAnnual);
+             in.principal = 1500000.0;
+             return in;
+         }(),
+         10, inputs(1500000.0)},
+        {"inputs, $999,999,999", wide, 10,
+         Line({{2, "$999,999,999.00"},
+               {18, "10.125%"},
+               {29, "  25"},
+               {40, "         Monthly"},
+               {61, "         Monthly"}})},
+        {"results, $999,999,999", wide, 17,
+         Line({{2, "Normal"},
+               {9, " 0.0084375"},
+               {19, "  12.00"},
+               {31, " 25.00"},
+               {38, "$9,175,273.22"},
+               {52, "$2,752,581,965.86"},
+               {73, "$.00"}})},
+        {"year 24 of $20,000,000 at 7 %: a principal payment of a million", large, 47,
+         Line({{2, "   24"},
+               {12, "585,088.20"},
+               {23, "1,011,637.79"},
+               {36, "7,804,589.64"},
+               {49, "26,126,013.48"},
+               {64, "12,195,410.36"}})},
+    };
+    for (const auto& c : cases) {
+        const auto p = Print(c.in);
+        ASSERT_GT(p->pages()[0].size(), c.line) << c.what;
+        EXPECT_EQ(p->pages()[0][c.line].toStdString(), c.expected.toStdString()) << c.what;
+    }
 }
 
 // An amount too wide to show whole prints as the mark alone, in the results as on the total

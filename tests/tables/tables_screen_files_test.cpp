@@ -57,6 +57,12 @@ public:
                 texts << r.text;
         return texts;
     }
+    // Leaves the screen by its exit button, which releases what the visit held.
+    void leave() {
+        click("MExit");
+        m_screen = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QByteArray fileBytes(const QString& name) {
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -100,7 +106,8 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         const char* what;
         int kind;
         std::function<void(TablesFiles&)> enter;
-        const char* term; // as the term box shows it after the open, in 16 columns
+        const char* term;            // as the term box shows it after the open, in 16 columns
+        const char* total = nullptr; // the total paid, where it is checked
     } cases[] = {
         {"mortgage, semimonthly, every payment, additional payments", 1,
          [](TablesFiles& t) {
@@ -129,12 +136,28 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
              t.m_screen->MDateNumber->setText(QStringLiteral("&View payment No."));
          },
          "              36"},
+        {"additional payment in month 3", 1,
+         [](TablesFiles& t) {
+             t.typeInto("InPrincipal", QStringLiteral("300000"));
+             t.typeInto("InRate", QStringLiteral("6.5"));
+             t.typeInto("InTerm", QStringLiteral("30"));
+             ProgramState& s = t.st();
+             s.PrePayYears = 30;
+             for (int year = 1; year <= 30; ++year)
+                 s.PrePayTable(year, 1) = Money::fromUnits(year);
+             s.PrePayTable(5, 2) = Money::fromUnits(10000);
+             s.PrePayCount = 1;
+             s.PrePayMonth = PrePayCodeOfMonth(3);
+         },
+         "              30", "$643,078.16"},
     };
     for (const auto& c : cases) {
         open(c.kind);
         c.enter(*this);
         calculate();
         const Shown before = shown();
+        if (c.total)
+            EXPECT_EQ(before.total.trimmed(), QLatin1String(c.total)) << c.what;
         const ProgramState saved = st();
         const QString name = c.kind == 1 ? QStringLiteral("a.kmd") : QStringLiteral("a.kld");
         QFile::remove(path(name)); // left by an earlier case: a new file asks nothing
@@ -144,7 +167,8 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         EXPECT_EQ(bytes.split(',').value(0), QByteArray::number(saved.LoanInputs[1], 'g', 15))
             << c.what;
 
-        open(c.kind); // a fresh visit with the defaults
+        leave(); // then a fresh visit with the defaults
+        open(c.kind);
         EXPECT_EQ(pressAndChoose("MLoadFile", name), QStringList()) << c.what;
         EXPECT_EQ(shown(), before) << c.what;
         EXPECT_EQ(m_screen->InTerm->currentText(), QString::fromLatin1(c.term)) << c.what;
@@ -153,6 +177,7 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         EXPECT_EQ(st().PeriodsPerYear1Week, saved.PeriodsPerYear1Week) << c.what;
         EXPECT_EQ(st().PrePayYears, saved.PrePayYears) << c.what;
         EXPECT_EQ(st().PrePayTable(3, 2), saved.PrePayTable(3, 2)) << c.what;
+        EXPECT_EQ(st().PrePayMonth, saved.PrePayMonth) << c.what;
         EXPECT_EQ(st().ScheduleRowCount, saved.ScheduleRowCount) << c.what;
         EXPECT_EQ(st().ReportText[1], saved.ReportText[1]) << c.what;
         EXPECT_EQ(c.kind == 1 ? st().LastMortgageFileName : st().LastLoanFileName, name);
