@@ -9,6 +9,7 @@
 #include "support/cli_run.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
+#include "support/remark_places.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
 #include "widgets/entry_behaviour.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -510,6 +513,156 @@ TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShow
     EXPECT_GT(screen->InPrincipal->width(), input);
 }
 
+// A full comparison stays readable at every window size: row 12 shows above the horizontal
+// scroll bar that a narrow window needs, and the columns it hides can be scrolled to.
+TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
+    MortComp& screen = open();
+    typeInto("InRate", QStringLiteral("7"));
+    for (int row = 1; row <= 12; ++row)
+        calculate();
+    ASSERT_EQ(upper().text(12, 0), QStringLiteral("12 Norm M 1m  "));
+    QTableView* table = upper().table();
+    for (const QSize size : {QSize(640, 451), QSize(960, 676), QSize(1920, 1050)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        m_window->resize(size);
+        QApplication::processEvents();
+        ASSERT_EQ(m_window->size(), size);
+        EXPECT_LE(upper().cellRect(12, 0).bottom(), table->viewport()->height() - 1);
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+        const bool narrow = table->horizontalHeader()->length() > table->viewport()->width();
+        EXPECT_EQ(table->horizontalScrollBar()->isVisible(), narrow);
+        EXPECT_EQ(narrow, size.width() == 640);
+        EXPECT_LE(screen.MCGrid1->geometry().bottom(), screen.Label8->geometry().top());
+    }
+}
+
+// The quick help's remarks sit beside the boxes and buttons they explain at every window size,
+// as far as the text above each leaves room.
+TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
+    MortComp& screen = open();
+    click("MCHelp");
+    ASSERT_TRUE(screen.MCTextBox->isVisible());
+    const std::vector<std::pair<int, QWidget*>> remarks = {
+        {4, screen.InPrincipal}, {8, screen.InRate},   {13, screen.InTerm},
+        {16, screen.ComPeriod},  {19, screen.FreqPmt}, {22, screen.MCAddPrePay},
+        {24, screen.MCShowIRF}};
+    // How many remarks find room beside their control: in the smallest window the first
+    // remark wraps onto more lines than the principal's box lies below it.
+    for (const auto& [size, beside] :
+         {std::pair{QSize(960, 676), 5}, {QSize(640, 451), 3}, {QSize(1920, 1050), 5}}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        m_window->resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_GE(CheckRemarkPlaces(*screen.MCTextBox, remarks), beside);
+    }
+    EXPECT_EQ(screen.MCTextBox->toPlainText(),
+              ComparisonQuickHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// Delete on a row asks first; Yes takes the row out of both tables and the rows and lists
+// after it move up under their new numbers, as if it had never been calculated.
+TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
+    open();
+    calculate();
+    enterAdditionalPayments({"1000"});
+    calculate();
+    typeInto("InPrincipal", QStringLiteral("90000")); // the payments stay for this row too
+    calculate();
+    const QStringList third = upperRow(3);
+    const QStringList thirdList = lowerColumn(3);
+    QTableView* table = upper().table();
+    auto deleteRow = [&](int row, const char* answer) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(row, 5).center());
+        ModalWatcher watcher(
+            [answer](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answer); });
+        QTest::keyClick(table, Qt::Key_Delete);
+        return watcher.texts();
+    };
+
+    EXPECT_EQ(deleteRow(2, "AllNo"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(m_screen->comparison().RowCount, 3);
+    EXPECT_EQ(upperRow(3), third);
+
+    EXPECT_EQ(deleteRow(2, "AllYes"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
+    EXPECT_EQ(upperRow(2).mid(1), third.mid(1));
+    EXPECT_EQ(upperRow(3), QStringList(8, QString()));
+    EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     2"));
+    EXPECT_EQ(lowerColumn(1).mid(1), thirdList.mid(1));
+    EXPECT_EQ(lower().text(0, 3), QString());
+    EXPECT_EQ(st().ScheduleRowCount, 2);
+    EXPECT_EQ(st().GraphData(2, 1).toString(), QStringLiteral("Row  2"));
+    EXPECT_EQ(upper().row(), 2); // the row that moved up, ready for the next Delete
+
+    // A row without a mortgage asks nothing; the context menu's command asks as Delete does.
+    EXPECT_EQ(deleteRow(3, "AllYes"), QStringList());
+    QAction* remove = m_screen->MCRemoveRow;
+    ASSERT_TRUE(upper().actions().contains(remove));
+    EXPECT_EQ(upper().contextMenuPolicy(), Qt::ActionsContextMenu);
+    upper().collapseSelection(1, 0);
+    {
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+        remove->trigger();
+        EXPECT_EQ(yes.texts(), QStringList{" Remove row 01?"});
+    }
+    EXPECT_EQ(upper().text(1, 0), QStringLiteral("01 Norm M 1m  "));
+    EXPECT_EQ(upper().text(1, 4), QStringLiteral("$90,000.00"));
+    EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     1"));
+    // The freed places take new rows after the last one kept.
+    calculate();
+    EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
+    EXPECT_EQ(lower().text(0, 3), QStringLiteral(" Row     2"));
+    EXPECT_EQ(lower().text(0, 5), QString());
+}
+
+// A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
+// the additional payments, and a Calculate with them repeats the row.
+TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
+    MortComp& screen = open();
+    typeInto("InPrincipal", QStringLiteral("150000"));
+    typeInto("InRate", QStringLiteral("7.5"));
+    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    enterAdditionalPayments({"1000", "2000"}, 3); // month 4
+    calculate();
+    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // the payments go
+    pick("FreqPmt", QStringLiteral("      Monthly"));
+    typeInto("InRate", QStringLiteral("9"));
+    calculate();
+    const QStringList first = upperRow(1);
+    QTableView* table = upper().table();
+
+    // A double click as the platform delivers it: press, release, double click, release.
+    const QPoint cell = upper().cellRect(1, 3).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          7.500%"));
+    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+    EXPECT_EQ(st().PrePayCount, 2);
+    EXPECT_EQ(st().PrePayTable(2, PrePayCol::Amount), Money::fromUnits(2000));
+    EXPECT_EQ(PrePayMonthOfCode(st().PrePayMonth), 4);
+    EXPECT_EQ(st().InputChanged, 0);
+    EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
+    EXPECT_EQ(screen.comparison().RowCount, 2); // the row stays until removed
+    calculate();
+    EXPECT_EQ(upperRow(3).mid(1), first.mid(1));
+    EXPECT_EQ(lowerColumn(3).mid(1), lowerColumn(1).mid(1));
+
+    // Enter on the second row, then the context menu's command on the first.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(2, 0).center());
+    QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          9.000%"));
+    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(st().PrePayCount, 0);
+    upper().collapseSelection(1, 0);
+    ASSERT_TRUE(upper().actions().contains(screen.MCUseInputs));
+    screen.MCUseInputs->trigger();
+    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+    EXPECT_EQ(st().PrePayCount, 2);
+}
+
 // Both tables copy their figures as plain values, and both export the comparison as
 // kestrane-cli prints it, named after its first mortgage.
 TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
@@ -563,107 +716,4 @@ TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
         EXPECT_EQ(written.readAll(), cli.out.toUtf8());
     }
-
-    // Delete on a row asks first; Yes takes the row out of both tables and the rows and lists
-    // after it move up under their new numbers, as if it had never been calculated.
-    TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
-        open();
-        calculate();
-        enterAdditionalPayments({"1000"});
-        calculate();
-        typeInto("InPrincipal", QStringLiteral("90000")); // the payments stay for this row too
-        calculate();
-        const QStringList third = upperRow(3);
-        const QStringList thirdList = lowerColumn(3);
-        QTableView* table = upper().table();
-        auto deleteRow = [&](int row, const char* answer) {
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                              upper().cellRect(row, 5).center());
-            ModalWatcher watcher(
-                [answer](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answer); });
-            QTest::keyClick(table, Qt::Key_Delete);
-            return watcher.texts();
-        };
-
-        EXPECT_EQ(deleteRow(2, "AllNo"), QStringList{" Remove row 02?"});
-        EXPECT_EQ(m_screen->comparison().RowCount, 3);
-        EXPECT_EQ(upperRow(3), third);
-
-        EXPECT_EQ(deleteRow(2, "AllYes"), QStringList{" Remove row 02?"});
-        EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
-        EXPECT_EQ(upperRow(2).mid(1), third.mid(1));
-        EXPECT_EQ(upperRow(3), QStringList(8, QString()));
-        EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     2"));
-        EXPECT_EQ(lowerColumn(1).mid(1), thirdList.mid(1));
-        EXPECT_EQ(lower().text(0, 3), QString());
-        EXPECT_EQ(st().ScheduleRowCount, 2);
-        EXPECT_EQ(st().GraphData(2, 1).toString(), QStringLiteral("Row  2"));
-        EXPECT_EQ(upper().row(), 2); // the row that moved up, ready for the next Delete
-
-        // A row without a mortgage asks nothing; the context menu's command asks as Delete does.
-        EXPECT_EQ(deleteRow(3, "AllYes"), QStringList());
-        QAction* remove = m_screen->MCRemoveRow;
-        ASSERT_TRUE(upper().actions().contains(remove));
-        EXPECT_EQ(upper().contextMenuPolicy(), Qt::ActionsContextMenu);
-        upper().collapseSelection(1, 0);
-        {
-            ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
-            remove->trigger();
-            EXPECT_EQ(yes.texts(), QStringList{" Remove row 01?"});
-        }
-        EXPECT_EQ(upper().text(1, 0), QStringLiteral("01 Norm M 1m  "));
-        EXPECT_EQ(upper().text(1, 4), QStringLiteral("$90,000.00"));
-        EXPECT_EQ(lower().text(0, 1), QStringLiteral(" Row     1"));
-        // The freed places take new rows after the last one kept.
-        calculate();
-        EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
-        EXPECT_EQ(lower().text(0, 3), QStringLiteral(" Row     2"));
-        EXPECT_EQ(lower().text(0, 5), QString());
-    }
-
-    // A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
-    // the additional payments, and a Calculate with them repeats the row.
-    TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
-        MortComp& screen = open();
-        typeInto("InPrincipal", QStringLiteral("150000"));
-        typeInto("InRate", QStringLiteral("7.5"));
-        pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-        enterAdditionalPayments({"1000", "2000"}, 3); // month 4
-        calculate();
-        QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // the payments go
-        pick("FreqPmt", QStringLiteral("      Monthly"));
-        typeInto("InRate", QStringLiteral("9"));
-        calculate();
-        const QStringList first = upperRow(1);
-        QTableView* table = upper().table();
-
-        // A double click as the platform delivers it: press, release, double click, release.
-        const QPoint cell = upper().cellRect(1, 3).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
-        EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
-        EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          7.500%"));
-        EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
-        EXPECT_EQ(st().PrePayCount, 2);
-        EXPECT_EQ(st().PrePayTable(2, PrePayCol::Amount), Money::fromUnits(2000));
-        EXPECT_EQ(PrePayMonthOfCode(st().PrePayMonth), 4);
-        EXPECT_EQ(st().InputChanged, 0);
-        EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
-        EXPECT_EQ(screen.comparison().RowCount, 2); // the row stays until removed
-        calculate();
-        EXPECT_EQ(upperRow(3).mid(1), first.mid(1));
-        EXPECT_EQ(lowerColumn(3).mid(1), lowerColumn(1).mid(1));
-
-        // Enter on the second row, then the context menu's command on the first.
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(2, 0).center());
-        QTest::keyClick(table, Qt::Key_Return);
-        EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          9.000%"));
-        EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral("      Monthly"));
-        EXPECT_EQ(st().PrePayCount, 0);
-        upper().collapseSelection(1, 0);
-        ASSERT_TRUE(upper().actions().contains(screen.MCUseInputs));
-        screen.MCUseInputs->trigger();
-        EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
-        EXPECT_EQ(st().PrePayCount, 2);
-    }
+}
