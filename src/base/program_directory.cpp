@@ -39,6 +39,19 @@ QString ProgramDirectory() {
     return ProgramDirectoryFor(QCoreApplication::applicationDirPath());
 }
 
+QString SaveDirectoryFor(const QString& exeDir) {
+    if (!exeDir.isEmpty() && ProgramDirectoryFor(exeDir) == exeDir)
+        return exeDir;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString SaveDirectory() {
+    return SaveDirectoryFor(QCoreApplication::applicationDirPath());
+}
+
 bool SetWorkingDirectory(const QString& directory) {
     return !directory.isEmpty() && QDir::setCurrent(directory);
 }

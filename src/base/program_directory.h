@@ -21,6 +21,12 @@ QString ProgramDirectoryFor(const QString& exeDir);
 // The program's directory of the running executable.
 QString ProgramDirectory();
 
+// Where a file the user saves out of the program (a printout, a chart) is first offered: the
+// program's directory for a copy that keeps its settings beside itself, otherwise the user's
+// Documents folder (the home folder when there is none).
+QString SaveDirectoryFor(const QString& exeDir);
+QString SaveDirectory();
+
 // Makes `directory` the working directory. Returns false when it cannot be set; the caller
 // goes on regardless.
 bool SetWorkingDirectory(const QString& directory);

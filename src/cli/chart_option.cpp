@@ -6,7 +6,6 @@
 #include "graphs/graph_data.h"
 
 #include <QImage>
-#include <QPainter>
 #include <optional>
 
 namespace {
@@ -80,11 +79,7 @@ int WriteChart(const ChartRequest& request, const ProgramState& state, int16_t g
     SetUpFlatChart(chart, state, graphKind, pointCount, request.colour);
     if (request.threeD)
         SetUpThreeDChart(chart, request.colour);
-    QImage image(request.size, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        PaintBarChart(painter, QRectF(image.rect()), chart);
-    }
+    const QImage image = BarChartImage(chart, request.size);
     QString failure;
     if (!WriteWholeFile(
             request.file, [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &failure))

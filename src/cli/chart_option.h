@@ -4,6 +4,7 @@
 // the same set-up and drawing code as the graph screens, with no window.
 
 #include "base/program_state.h"
+#include "graphs/bar_chart_paint.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -17,7 +18,7 @@ struct ChartRequest {
     QString file; // empty: no chart asked for
     bool threeD = false;
     bool colour = false;
-    QSize size{960, 640};
+    QSize size = kChartImageSize;
 };
 
 struct ChartOptions {

@@ -50,3 +50,7 @@ QString ComparisonQuickHelpText() {
         lines << QString::fromUtf16(line);
     return lines.join(QStringLiteral("\r\n"));
 }
+
+QList<int> ComparisonQuickHelpRemarkLines() {
+    return {4, 8, 13, 16, 19, 22, 24};
+}

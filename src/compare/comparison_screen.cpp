@@ -48,7 +48,6 @@ constexpr int kUpperRows = kComparisonRowsShown; // the heading row and 12 rows
 constexpr int kUpperHeadingTwips = 660;          // three lines of heading
 constexpr int kLowerHeadingTwips = 220;
 constexpr int kInputColumnPixels = 136; // the yellow boxes and their captions
-constexpr qreal kGridPoints = 7.0;
 
 // The widest text a column of the upper grid shows for any row: a text of its own, or an
 // amount with the currency symbol, no larger than a principal can be or up to the widest
@@ -231,14 +230,9 @@ QLayout* MortComp::buildTables() {
     Label8->setAlignment(Qt::AlignCenter);
     MCGrid2 = new MsGrid(this);
     MCGrid2->setObjectName(QStringLiteral("MCGrid2"));
-    // The tables hold many figures side by side: a slightly smaller regular font shows every
-    // column beside the inputs at the window's first size.
-    QFont cells = font();
-    cells.setBold(false);
-    cells.setPointSizeF(kGridPoints);
     for (MsGrid* grid : {MCGrid1, MCGrid2}) {
-        grid->setFont(cells);
-        grid->table()->horizontalHeader()->setFont(cells);
+        grid->setFont(GridFont());
+        grid->table()->horizontalHeader()->setFont(GridFont());
     }
     // Copies give the comparison's figures as plain values; both tables export the whole
     // comparison, a row per mortgage, named after the first.
@@ -251,7 +245,7 @@ QLayout* MortComp::buildTables() {
                                   AppliedPaymentsDataColumnsOfGrid(*m_comparison, MCGrid2->cols())};
     });
     for (MsGrid* grid : {MCGrid1, MCGrid2}) {
-        AddExportCsvAction(*grid, m_state, [this]() -> std::optional<CsvExport> {
+        AddExportCsvAction(*grid, [this]() -> std::optional<CsvExport> {
             if (m_comparison->RowCount == 0)
                 return std::nullopt;
             DataTable table = ComparisonDataTable(*m_comparison);
@@ -332,13 +326,9 @@ void MortComp::layOutUpperGrid() {
         grid.fitColWidth(c, {widestText(column, m_state.CurrencySymbol)});
     }
     grid.setColsShareExtraWidth(true);
-    // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling.
-    QTableView* table = grid.table();
-    int height = 2 * table->frameWidth() + table->horizontalHeader()->height();
-    for (int r = 1; r < grid.rows(); ++r)
-        height += table->rowHeight(r - 1);
-    grid.setFixedHeight(height);
-    grid.table()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tall enough for the heading and all 12 rows, so a full comparison needs no scrolling
+    // down, even when a narrow window scrolls the columns.
+    grid.setShowsAllRows(true);
 }
 
 // The lower table at the record's size; cells already filled keep their texts.
@@ -479,7 +469,14 @@ void MortComp::MCExit_Click() {
 }
 
 void MortComp::MCHelp_Click() {
-    m_help->click(ComparisonQuickHelpText(), [this] { ChangeStep(); });
+    const QList<int> lines = ComparisonQuickHelpRemarkLines();
+    QWidget* const controls[] = {InPrincipal, InRate,      InTerm,   ComPeriod,
+                                 FreqPmt,     MCAddPrePay, MCShowIRF};
+    QList<QuickHelpPanel::Remark> remarks;
+    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
+        remarks.append({lines[i], controls[i]});
+    m_help->click(
+        ComparisonQuickHelpText(), [this] { ChangeStep(); }, remarks);
 }
 
 void MortComp::MCPrinter_Click() {
@@ -487,12 +484,13 @@ void MortComp::MCPrinter_Click() {
         showMessage(Msg::NoDataToPrint);
         return;
     }
-    if (!AskPrintHeader(m_state, this))
+    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
+    if (!destination)
         return;
     RunPrintJob(
         this, u"Comparison",
         [this](TextDevice& device) { PrintComparison(device, m_state, *m_comparison); },
-        m_printDevice);
+        m_printDevice, *destination);
 }
 
 void MortComp::MCGraphs_Click() {

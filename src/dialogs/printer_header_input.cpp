@@ -7,10 +7,13 @@
 #include "widgets/entry_behaviour.h"
 #include "widgets/message_box.h"
 #include "widgets/paste_guard.h"
+#include "widgets/save_file_dialog.h"
 #include "widgets/screen_parts.h"
 #include "widgets/wait_cursor.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +35,7 @@ constexpr int kHeightTwips = 2100;
 
 } // namespace
 
-PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
+PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent, bool offerPdf)
     : FixedDialog(parent), m_state(state) {
     setObjectName(QStringLiteral("PrinterHeaderInput"));
     setWindowTitle(QStringLiteral("Input"));
@@ -55,8 +59,14 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
     Acept = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("Acept"));
     NAcept = makeButton(QStringLiteral("&Cancel"), QStringLiteral("NAcept"));
 
+    // A user with a printer can still keep the printout as a file.
+    if (offerPdf)
+        ToPdf = makeButton(QStringLiteral("Print to P&DF..."), QStringLiteral("ToPdf"));
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Acept);
+    if (ToPdf)
+        buttons->addWidget(ToPdf);
     buttons->addWidget(NAcept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FName);
@@ -81,6 +91,8 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent)
     });
     connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::Acept_Click);
     connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::NAcept_Click);
+    if (ToPdf)
+        connect(ToPdf, &QPushButton::clicked, this, &PrinterHeaderInput::ToPdf_Click);
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
     InFName->setFocus();
@@ -102,51 +114,93 @@ void PrinterHeaderInput::Acept_Click() {
     accept();
 }
 
+void PrinterHeaderInput::ToPdf_Click() {
+    m_destination = PrintDestination::PdfFile;
+    Acept_Click();
+}
+
 void PrinterHeaderInput::NAcept_Click() {
     m_state.PrintHeaderLine = kPrintCancelled.toString();
     reject();
 }
 
-bool AskPrintHeader(ProgramState& state, QWidget* parent) {
+std::optional<PrintDestination> AskPrintHeader(ProgramState& state, QWidget* parent) {
     state.PrintHeaderLine = kPrintCancelled.toString(); // closed any other way: a cancel
-    RunModal(new PrinterHeaderInput(state, parent));
-    return state.PrintHeaderLine != kPrintCancelled;
+    auto* dialog = new PrinterHeaderInput(state, parent, HasDefaultPrinter());
+    PrintDestination destination = PrintDestination::Printer;
+    QObject::connect(dialog, &QDialog::accepted, dialog,
+                     [&destination, dialog] { destination = dialog->destination(); });
+    RunModal(dialog);
+    if (state.PrintHeaderLine == kPrintCancelled)
+        return std::nullopt;
+    return destination;
 }
 
 namespace {
 
-// Says where a printout went when it did not go to a printer, or that it failed and why.
+// The PDF file a printout goes to when it does not go to the printer: the user names it in the
+// save dialog. Empty when it goes to the printer; nothing when the user cancelled.
+std::optional<QString> ChoosePdfPath(QWidget* parent, const PrintTarget& target) {
+    if (target.printer)
+        return QString();
+    const QString chosen = AskSavePath(parent, QStringLiteral("Save Printout as PDF"),
+                                       QFileInfo(target.pdfPath).fileName(),
+                                       QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+// Says where a printout went when it did not go to a printer, offering to open the file in
+// the desktop's viewer, or that it failed and why.
 void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath,
-                        const QString& failure) {
+                        const QString& failure, PrintDestination destination) {
     const QString title = QStringLiteral("Kestrane");
-    if (!finished)
+    if (!finished) {
         ShowPlainBox(parent, QMessageBox::Warning, title,
                      pdfPath.isEmpty()
                          ? QStringLiteral("The printer stopped; the printout was abandoned.")
                          : QStringLiteral("The printout could not be written to %1: %2.")
                                .arg(pdfPath, failure));
-    else if (!pdfPath.isEmpty())
-        ShowPlainBox(parent, QMessageBox::Information, title,
-                     QStringLiteral("No printer is set up. The printout was saved as "
-                                    "%1")
-                         .arg(pdfPath));
+        return;
+    }
+    if (pdfPath.isEmpty())
+        return;
+    const QString saved = QStringLiteral("The printout was saved as %1").arg(pdfPath);
+    auto* box = new QMessageBox(QMessageBox::Information, title,
+                                destination == PrintDestination::Printer
+                                    ? QStringLiteral("No printer is set up. ") + saved
+                                    : saved,
+                                QMessageBox::NoButton, parent);
+    box->setObjectName(QStringLiteral("PrintoutSaved"));
+    QPushButton* open = box->addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    open->setObjectName(QStringLiteral("OpenPrintout"));
+    box->setDefaultButton(box->addButton(QMessageBox::Ok));
+    box->setEscapeButton(box->defaultButton());
+    QObject::connect(open, &QPushButton::clicked, box,
+                     [&pdfPath] { QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath)); });
+    RunModal(box);
 }
 
 } // namespace
 
 void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(TextDevice&)>& print,
-                 TextDevice* device) {
-    WaitCursor hourglass;
+                 TextDevice* device, PrintDestination destination) {
     QString pdfPath;
     QString failure;
     bool finished = true;
     if (device) {
+        WaitCursor hourglass;
         print(*device);
         finished = device->ok();
     } else {
-        const PrintTarget target =
-            OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
-        pdfPath = target.pdfPath;
+        PrintTarget target =
+            OpenPrintTarget(what, SaveDirectory(), QDateTime::currentDateTime(), destination);
+        const std::optional<QString> chosen = ChoosePdfPath(parent, target);
+        if (!chosen)
+            return;
+        pdfPath = target.pdfPath = *chosen;
+        WaitCursor hourglass;
         finished = PaintOnTarget(
             target,
             [&print](QPagedPaintDevice& paper) {
@@ -156,14 +210,12 @@ void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(Tex
             },
             &failure);
     }
-    hourglass.restore();
-    ReportPrintOutcome(parent, finished, pdfPath, failure);
+    ReportPrintOutcome(parent, finished, pdfPath, failure, destination);
 }
 
 void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
                      const std::function<void(QPainter&, const QRectF&)>& paint,
-                     QPagedPaintDevice* device) {
-    WaitCursor hourglass;
+                     QPagedPaintDevice* device, PrintDestination destination) {
     const auto paintPage = [&](QPagedPaintDevice& paper) {
         // A PDF takes the colours as drawn; the chart is drawn in grey when not in colour.
         if (auto* printer = dynamic_cast<QPrinter*>(&paper))
@@ -181,13 +233,17 @@ void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
     QString failure;
     bool finished = false;
     if (device) {
+        WaitCursor hourglass;
         finished = paintPage(*device);
     } else {
-        const PrintTarget target =
-            OpenPrintTarget(what, ProgramDirectory(), QDateTime::currentDateTime());
-        pdfPath = target.pdfPath;
+        PrintTarget target =
+            OpenPrintTarget(what, SaveDirectory(), QDateTime::currentDateTime(), destination);
+        const std::optional<QString> chosen = ChoosePdfPath(parent, target);
+        if (!chosen)
+            return;
+        pdfPath = target.pdfPath = *chosen;
+        WaitCursor hourglass;
         finished = PaintOnTarget(target, paintPage, &failure);
     }
-    hourglass.restore();
-    ReportPrintOutcome(parent, finished, pdfPath, failure);
+    ReportPrintOutcome(parent, finished, pdfPath, failure, destination);
 }

@@ -287,3 +287,10 @@ void PaintBarChartOnPage(QPainter& painter, const QRectF& page, const BarChartMo
     PaintBarChart(painter, QRectF(0, 0, kPrintedWidth, page.height() / scale), chart);
     painter.restore();
 }
+
+QImage BarChartImage(const BarChartModel& chart, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintBarChart(painter, QRectF(image.rect()), chart);
+    return image;
+}

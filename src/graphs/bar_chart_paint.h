@@ -5,7 +5,9 @@
 #include "graphs/bar_chart_model.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRectF>
+#include <QSize>
 
 class QPainter;
 
@@ -24,3 +26,8 @@ void PaintBarChart(QPainter& painter, const QRectF& area, const BarChartModel& c
 // page's proportions, then scaled to fill `page`, so that its text reads the same on every
 // printout whatever the size of the window it was shown in.
 void PaintBarChartOnPage(QPainter& painter, const QRectF& page, const BarChartModel& chart);
+
+// The picture of a chart that is saved or copied (kestrane-cli --chart, the graph screens):
+// the chart painted whole on an opaque image of `size` pixels.
+inline constexpr QSize kChartImageSize(960, 640);
+QImage BarChartImage(const BarChartModel& chart, QSize size = kChartImageSize);

@@ -1,16 +1,22 @@
 #include "graphs/graph_screen.h"
 
 #include "base/messages.h"
+#include "base/whole_file.h"
 #include "dialogs/printer_header_input.h"
 #include "graphs/bar_chart.h"
 #include "graphs/bar_chart_paint.h"
 #include "graphs/graph_data.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/message_box.h"
+#include "widgets/save_file_dialog.h"
 #include "widgets/screen_host.h"
 #include "widgets/screen_parts.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDateTime>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,6 +52,23 @@ GraphScreen::GraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener,
     connect(Ptr, &QPushButton::clicked, this, &GraphScreen::Ptr_Click);
     connect(Sav2D, &QPushButton::clicked, this, &GraphScreen::Sav2D_Click);
     connect(ThreeDee, &QPushButton::clicked, this, &GraphScreen::ThreeDee_Click);
+
+    // The chart's context menu. Ctrl+C copies the chart wherever the focus is on the screen:
+    // only buttons can hold it, and they have nothing else to copy.
+    CopyChart = new QAction(QStringLiteral("&Copy"), this);
+    CopyChart->setObjectName(QStringLiteral("CopyChart"));
+    CopyChart->setShortcut(QKeySequence::Copy);
+    CopyChart->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    SavePng = new QAction(QStringLiteral("Save as &PNG..."), this);
+    SavePng->setObjectName(QStringLiteral("SavePng"));
+    PrintPdf = new QAction(QStringLiteral("Print to P&DF..."), this);
+    PrintPdf->setObjectName(QStringLiteral("PrintPdf"));
+    addAction(CopyChart);
+    Graph1->addActions({CopyChart, SavePng, PrintPdf});
+    Graph1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(CopyChart, &QAction::triggered, this, &GraphScreen::copyChart);
+    connect(SavePng, &QAction::triggered, this, &GraphScreen::saveChartAsPng);
+    connect(PrintPdf, &QAction::triggered, this, &GraphScreen::printChartToPdf);
 
     drawFlat();
 }
@@ -87,15 +110,47 @@ void GraphScreen::Ptr_Click() {
         drawThreeD();
     else
         drawFlat();
+    printChart(PrintDestination::Printer);
+}
+
+QString GraphScreen::chartName() const {
+    return m_graphKind == kGraphKindInterest ? QStringLiteral("Interest chart")
+                                             : QStringLiteral("Balance chart");
+}
+
+void GraphScreen::printChart(PrintDestination destination) {
     // The chart without the button row, on one page.
-    const QString what = m_graphKind == kGraphKindInterest ? QStringLiteral("Interest chart")
-                                                           : QStringLiteral("Balance chart");
     RunPagePrintJob(
-        this, what, m_printInColor,
+        this, chartName(), m_printInColor,
         [&](QPainter& painter, const QRectF& page) {
             PaintBarChartOnPage(painter, page, Graph1->chart());
         },
-        m_printer);
+        m_printer, destination);
+}
+
+void GraphScreen::printChartToPdf() {
+    printChart(PrintDestination::PdfFile);
+}
+
+void GraphScreen::copyChart() {
+    QGuiApplication::clipboard()->setImage(BarChartImage(Graph1->chart()));
+}
+
+void GraphScreen::saveChartAsPng() {
+    const QString path = AskSavePath(
+        this, QStringLiteral("Save Chart as PNG"),
+        chartName() + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm")) +
+            QStringLiteral(".png"),
+        QStringLiteral("PNG images (*.png)"), QStringLiteral("png"));
+    if (path.isEmpty())
+        return;
+    const QImage image = BarChartImage(Graph1->chart());
+    QString failure;
+    if (!WriteWholeFile(
+            path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &failure))
+        ShowPlainBox(
+            this, QMessageBox::Warning, QStringLiteral("Kestrane"),
+            QStringLiteral("The chart could not be written to %1: %2.").arg(path, failure));
 }
 
 void GraphScreen::ExitBut_Click() {

@@ -2,17 +2,20 @@
 // The two graph screens: GraphsAll, the balance at the start of each year, opened by the
 // tables screen; MCGraph, the total interest of each compared mortgage, opened by the
 // comparison screen. Each fills the main window in place of the screen that opened it,
-// switches between flat and three-dimensional bars, prints the chart on one page and goes
-// back to that screen unchanged. Reads the program state; the chart's data and set-up live
+// switches between flat and three-dimensional bars, prints the chart on one page, copies it
+// (Ctrl+C) or saves it as a PNG or a PDF from the chart's context menu, and goes back to that
+// screen unchanged. Reads the program state; the chart's data and set-up live
 // in graph_data, its drawing in bar_chart_paint.
 
 #include "base/program_state.h"
+#include "print/printer_device.h"
 
 #include <QPointer>
 #include <QStringView>
 #include <QWidget>
 
 class BarChart;
+class QAction;
 class QFrame;
 class QPagedPaintDevice;
 class QPushButton;
@@ -25,6 +28,11 @@ public:
     void Ptr_Click();
     void Sav2D_Click();
     void ThreeDee_Click();
+    // The chart as shown, as the picture kestrane-cli --chart draws: onto the clipboard, or
+    // into a PNG file the user names; the printed page into a PDF file the user names.
+    void copyChart();
+    void saveChartAsPng();
+    void printChartToPdf();
 
     int16_t GraphPointCount() const { return m_pointCount; }
     bool PrintInColor() const { return m_printInColor; }
@@ -38,6 +46,9 @@ public:
     QPushButton* Ptr = nullptr;
     QPushButton* Sav2D = nullptr;
     QPushButton* ThreeDee = nullptr;
+    QAction* CopyChart = nullptr;
+    QAction* SavePng = nullptr;
+    QAction* PrintPdf = nullptr;
 
 protected:
     // `opener` is shown again on exit; `pointCount` points of GraphData are drawn.
@@ -47,6 +58,9 @@ protected:
 private:
     void drawFlat();
     void drawThreeD();
+    void printChart(PrintDestination destination);
+    // "Balance chart" or "Interest chart": the start of the names of saved files.
+    QString chartName() const;
 
     ProgramState& m_state;
     ScreenHost& m_host;

@@ -123,12 +123,19 @@ void PrinterTextDevice::finishDocument() {
         m_failed = true;
 }
 
-PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const QDateTime& when) {
+bool HasDefaultPrinter() {
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const QDateTime& when,
+                            PrintDestination destination) {
     PrintTarget target;
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        target.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        return target;
+    if (destination == PrintDestination::Printer) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (!info.isNull()) {
+            target.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            return target;
+        }
     }
     // A second printout within the same minute gets a file of its own.
     const QString name = PrintoutFileName(what, when);

@@ -54,8 +54,17 @@ struct PrintTarget {
     QString pdfPath;                   // the file written when there is no printer
 };
 
-// The default printer; without one, a PDF in `pdfDirectory` named after `what` and `when`.
-PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const QDateTime& when);
+// Where the user sends a printout: the default printer (a PDF file when there is none), or a
+// PDF file even with a printer.
+enum class PrintDestination { Printer, PdfFile };
+
+// Whether a default printer is set up.
+bool HasDefaultPrinter();
+
+// The default printer for the Printer destination when there is one; otherwise a PDF in
+// `pdfDirectory` named after `what` and `when`, under a name no file there has yet.
+PrintTarget OpenPrintTarget(QStringView what, const QString& pdfDirectory, const QDateTime& when,
+                            PrintDestination destination = PrintDestination::Printer);
 
 // Runs `paint` on A4 pages of a PDF and puts the file at `path` only when `paint` returns true
 // and the whole file was written; otherwise whatever was at `path` stays and `failure` (when

@@ -53,4 +53,5 @@ void SizeScheduleGrid(MsGrid& grid, int rows) {
 
 void FillScheduleGrid(MsGrid& grid, const std::vector<QStringList>& cells) {
     grid.setRowTexts(cells);
+    grid.fitColsToTexts();
 }

@@ -87,3 +87,9 @@ template <std::size_t N> QString JoinLines(const char16_t* const (&lines)[N]) {
 QString TablesQuickHelpText(int tableKind) {
     return tableKind == 1 ? JoinLines(kMortgageLines) : JoinLines(kLoanLines);
 }
+
+QList<int> TablesQuickHelpRemarkLines(int tableKind) {
+    if (tableKind == 1)
+        return {2, 5, 9, 12, 15, 18, 20, 22, 24};
+    return {2, 6, 10, 14, 17, 20, 23, 25, 27};
+}

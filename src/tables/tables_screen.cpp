@@ -198,12 +198,11 @@ void MortgageCalc::buildControls() {
     MGrid = new MsGrid(this);
     MGrid->setObjectName(QStringLiteral("MGrid"));
     SetReaderName(MGrid, QStringLiteral("Payment schedule"));
-    // The schedule holds six figures side by side: in the regular weight of the screen's font
-    // every column shows whole beside the inputs at the window's first size.
-    QFont cells = font();
-    cells.setBold(false);
-    MGrid->setFont(cells);
-    MGrid->table()->horizontalHeader()->setFont(cells);
+    // The schedule holds six figures side by side: in the grids' smaller font, with columns
+    // as wide as the figures shown, every column shows whole beside the inputs even in the
+    // smallest window.
+    MGrid->setFont(GridFont());
+    MGrid->table()->horizontalHeader()->setFont(GridFont());
     // Copies and exports give the schedule's figures as plain values; the first column of
     // the grid holds the payment number and year, or the date.
     MGrid->enableCopy([this] {
@@ -219,7 +218,7 @@ void MortgageCalc::buildControls() {
             source.columnsOf[std::size_t(c)] = {lead + c - 1};
         return source;
     });
-    AddExportCsvAction(*MGrid, m_state, [this]() -> std::optional<CsvExport> {
+    AddExportCsvAction(*MGrid, [this]() -> std::optional<CsvExport> {
         if (!m_shownSchedule)
             return std::nullopt;
         const ScheduleInputs& in = m_shownSchedule->inputs;
@@ -431,7 +430,14 @@ void MortgageCalc::MExit_Click() {
 }
 
 void MortgageCalc::MHelp_Click() {
-    m_help->click(TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); });
+    const QList<int> lines = TablesQuickHelpRemarkLines(m_state.TableKind);
+    QWidget* const controls[] = {InPrincipal, InRate,     InTerm,   Comperiod, FreqPmt,
+                                 MDateNumber, MAddPrePay, MShowIRF, Option1};
+    QList<QuickHelpPanel::Remark> remarks;
+    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
+        remarks.append({lines[i], controls[i]});
+    m_help->click(
+        TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); }, remarks);
 }
 
 void MortgageCalc::MPrinter_Click() {
@@ -439,7 +445,8 @@ void MortgageCalc::MPrinter_Click() {
         showMessage(Msg::NoDataToPrint);
         return;
     }
-    if (!AskPrintHeader(m_state, this))
+    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
+    if (!destination)
         return;
     // The printout takes the numbers from what the screen shows, so paper and screen agree.
     ScheduleScreenTexts screen;
@@ -456,7 +463,7 @@ void MortgageCalc::MPrinter_Click() {
     RunPrintJob(
         this, u"Schedule",
         [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
-        m_printDevice);
+        m_printDevice, *destination);
 }
 
 void MortgageCalc::MGraphs_Click() {

@@ -127,3 +127,9 @@ QFont BoldFont(qreal points) {
 QFont StandardBoldFont() {
     return BoldFont(8.25);
 }
+
+QFont GridFont() {
+    QFont f = BoldFont(7.0);
+    f.setBold(false);
+    return f;
+}

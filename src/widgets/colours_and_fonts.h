@@ -44,3 +44,6 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 QFont StandardBoldFont();
 // The application's default sans-serif, bold, at `points`.
 QFont BoldFont(qreal points);
+// The smaller regular font of the result grids, which hold many figures side by side: every
+// column shows beside the inputs even in the smallest window.
+QFont GridFont();

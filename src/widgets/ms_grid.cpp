@@ -260,6 +260,7 @@ int MsGrid::rows() const {
 
 void MsGrid::setRows(int rows) {
     m_model->setBodyRows(std::max(rows, 1) - 1);
+    fitHeightToRows();
 }
 
 int MsGrid::cols() const {
@@ -383,6 +384,7 @@ void MsGrid::setColWidthPixels(int col, int pixels) {
     m_colWidths.resize(std::size_t(cols()), m_table->horizontalHeader()->defaultSectionSize());
     m_colWidths[std::size_t(col)] = std::max(pixels, 0);
     spreadCols();
+    fitHeightToRows();
 }
 
 void MsGrid::fitColWidth(int col, const QStringList& texts) {
@@ -395,11 +397,40 @@ void MsGrid::fitColWidth(int col, const QStringList& texts) {
         widest = std::max(widest, body.horizontalAdvance(t));
     for (const QString& word : text(0, col).split(u' ', Qt::SkipEmptyParts))
         widest = std::max(widest, heading.horizontalAdvance(word));
-    // Room for the cell's margins and its grid line beside the text.
-    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
     const int current =
         col < int(m_colWidths.size()) ? m_colWidths[std::size_t(col)] : m_table->columnWidth(col);
-    setColWidthPixels(col, std::max(current, widest + padding));
+    setColWidthPixels(col, std::max(current, cellWidthFor(widest)));
+}
+
+int MsGrid::cellWidthFor(int widest) const {
+    // Room for the margins the cell draws its text within (the focus frame's and a pixel on
+    // each side), its grid line and a pixel to spare.
+    return widest + 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+}
+
+void MsGrid::fitColsToTexts() {
+    const QFontMetrics body(m_table->font());
+    const QFontMetrics heading(m_table->horizontalHeader()->font());
+    const int count = cols();
+    m_colWidths.resize(std::size_t(count));
+    for (int c = 0; c < count; ++c) {
+        int widest = 0;
+        for (const QString& word : text(0, c).split(u' ', Qt::SkipEmptyParts))
+            widest = std::max(widest, heading.horizontalAdvance(word));
+        // Only the longest texts can be the widest by much; measuring those keeps a schedule of
+        // thousands of rows quick.
+        qsizetype longest = 0;
+        for (int r = 0; r + 1 < rows(); ++r)
+            longest = std::max(longest, m_model->cell(r, c).size());
+        for (int r = 0; r + 1 < rows(); ++r) {
+            const QString& t = m_model->cell(r, c);
+            if (t.size() + 2 >= longest)
+                widest = std::max(widest, body.horizontalAdvance(t));
+        }
+        m_colWidths[std::size_t(c)] = cellWidthFor(widest);
+    }
+    spreadCols();
+    fitHeightToRows();
 }
 
 void MsGrid::setColsShareExtraWidth(bool on) {
@@ -435,6 +466,27 @@ void MsGrid::spreadCols() {
     }
 }
 
+void MsGrid::setShowsAllRows(bool on) {
+    m_showsAllRows = on;
+    fitHeightToRows();
+}
+
+void MsGrid::fitHeightToRows() {
+    if (!m_showsAllRows)
+        return;
+    const int frame = 2 * m_table->frameWidth();
+    int columns = 0;
+    for (int c = 0; c < cols(); ++c)
+        columns +=
+            c < int(m_colWidths.size()) ? m_colWidths[std::size_t(c)] : m_table->columnWidth(c);
+    const bool scrolls = columns > m_table->width() - frame;
+    const int height = frame + m_table->horizontalHeader()->height() +
+                       (rows() - 1) * m_table->verticalHeader()->defaultSectionSize() +
+                       (scrolls ? m_table->horizontalScrollBar()->sizeHint().height() : 0);
+    if (height != this->height() || maximumHeight() != height)
+        setFixedHeight(height);
+}
+
 int MsGrid::colWidthPixels(int col) const {
     return m_table->columnWidth(col);
 }
@@ -445,6 +497,7 @@ void MsGrid::setRowHeightTwips(int row, int twips) {
         m_table->horizontalHeader()->setFixedHeight(pixels);
     else
         m_table->verticalHeader()->setDefaultSectionSize(pixels);
+    fitHeightToRows();
 }
 
 void MsGrid::setColAlignment(int col, Qt::Alignment alignment) {
@@ -556,6 +609,8 @@ void MsGrid::copySelection() {
 bool MsGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize && m_shareExtraWidth)
         spreadCols();
+    if (watched == m_table && event->type() == QEvent::Resize)
+        fitHeightToRows();
     if (watched == m_table) {
         if (event->type() == QEvent::KeyPress && m_keyHandler &&
             m_keyHandler(*static_cast<QKeyEvent*>(event)))

@@ -70,6 +70,9 @@ public:
     // Makes the column at least as wide as the widest of `texts` in the grid's font and as the
     // longest word of its heading (headings wrap at their blanks), so that none is cut.
     void fitColWidth(int col, const QStringList& texts);
+    // Makes every column as wide as the widest text it holds (a body cell, or a word of its
+    // heading) and no wider, so that the texts shown decide the widths.
+    void fitColsToTexts();
     // The width the column is shown at.
     int colWidthPixels(int col) const;
     // With sharing on, a grid wider than its columns need spreads the extra width over them,
@@ -78,6 +81,10 @@ public:
     // The width the grid needs to show every column whole, its frame and a vertical scroll
     // bar included.
     int widthForAllCols() const;
+    // With this on, the grid keeps the height that shows the heading row and every body row,
+    // and adds the horizontal scroll bar's height whenever its columns are wider than it, so
+    // that the bar never covers the last row.
+    void setShowsAllRows(bool on);
     // Row 0 sets the heading row's height; any other row sets the height of every body row
     // (the grid keeps its body rows uniform, which keeps large schedules fast).
     void setRowHeightTwips(int row, int twips);
@@ -145,6 +152,10 @@ protected:
 private:
     // Shows the columns at their widths, spreading extra width when sharing is on.
     void spreadCols();
+    // Sets the height that shows every row, when the grid keeps it.
+    void fitHeightToRows();
+    // The width that shows `widest` (a width in pixels of text) whole in a cell.
+    int cellWidthFor(int widest) const;
 
     GridModel* m_model;
     QTableView* m_table;
@@ -152,6 +163,7 @@ private:
     bool m_quietCurrent = false;  // the current cell is being moved where no move is reported
     std::vector<int> m_colWidths; // the widths set, before any extra width is shared
     bool m_shareExtraWidth = false;
+    bool m_showsAllRows = false;
     KeyHandler m_keyHandler;
     std::function<CopySource()> m_copySource;
     QAction* m_copyAction = nullptr;

@@ -43,10 +43,20 @@ public:
 
     bool isOpen() const;
 
+    // A remark of the help text on a control of the screen: the text's line where it begins,
+    // and the control it explains.
+    struct Remark {
+        int line = 0;
+        QWidget* control = nullptr;
+    };
+
     // The Click of the button: opens the panel with `helpText` (lines ended by carriage
     // return and line feed), or, when it is open, runs the screen's input-changed operation,
-    // which closes it.
-    void click(const QString& helpText, const std::function<void()>& inputChanged);
+    // which closes it. Each of `remarks`, in the order of the text, is set beside its control
+    // as far as the text above it allows, at any size of the window: the empty lines before
+    // it take the height that puts it there.
+    void click(const QString& helpText, const std::function<void()>& inputChanged,
+               const QList<Remark>& remarks = {});
 
     // The quick-help step of every input-changed operation: marks the entries changed and,
     // unless the panel has just been opened, closes it when open. Returns false when the
@@ -59,6 +69,9 @@ protected:
 private:
     void open(const QString& helpText);
     void close();
+    // Sets the remarks beside their controls, for the panel scrolled to its top.
+    void placeRemarks();
+    void placeRemarksLater();
 
     ProgramState& m_state;
     QPointer<QAbstractButton> m_button;
@@ -67,4 +80,6 @@ private:
     QList<QPointer<QWidget>> m_disables;
     Keys m_keys;
     QPointer<QWidget> m_enterGoesTo;
+    QList<Remark> m_remarks;
+    bool m_placing = false; // a placing of the remarks is queued or running
 };

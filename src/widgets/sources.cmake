@@ -11,4 +11,5 @@ list(APPEND KESTRANE_UI_SOURCES
   widgets/fixed_dialog.cpp
   widgets/focus_frame.cpp
   widgets/paste_guard.cpp
+  widgets/save_file_dialog.cpp
 )

@@ -42,6 +42,14 @@ TEST(ProgramDirectory, BesideTheProgramUnlessInstalled) {
         if (*c.guide)
             touch(root.filePath(QString::fromLatin1(c.guide)));
         const QString chosen = ProgramDirectoryFor(exeDir);
+        // Printouts and charts saved by the user are first offered where a portable copy
+        // keeps its settings, but never in an installed program's hidden data directory.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        EXPECT_EQ(SaveDirectoryFor(exeDir), !c.installed                   ? exeDir
+                                            : QFileInfo(documents).isDir() ? documents
+                                                                           : QDir::homePath())
+            << c.what;
         if (c.installed) {
             EXPECT_EQ(chosen, dataDir) << c.what;
             EXPECT_TRUE(QFileInfo(dataDir).isDir()) << c.what; // created for the settings

@@ -59,10 +59,28 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
             // Closed by the key or the button itself, not by the watcher afterwards.
             EXPECT_FALSE(r.widget->isVisible()) << c.name;
         });
-        EXPECT_EQ(AskPrintHeader(state, nullptr), c.printed) << c.name;
+        EXPECT_EQ(AskPrintHeader(state, nullptr).has_value(), c.printed) << c.name;
         ASSERT_EQ(watcher.seen().size(), 1) << c.name;
         EXPECT_EQ(watcher.seen()[0].title, QStringLiteral("Input"));
         EXPECT_EQ(state.PrintHeaderLine, c.header) << c.name;
+    }
+}
+
+// With a printer a third button keeps the printout as a PDF instead, header and all.
+TEST(PrinterHeaderInputDialog, PrintToPdfIsOfferedWithAPrinter) {
+    for (const bool offer : {false, true}) {
+        ProgramState state;
+        PrinterHeaderInput dialog(state, nullptr, offer);
+        EXPECT_EQ(dialog.ToPdf != nullptr, offer);
+        if (!offer)
+            continue;
+        EXPECT_EQ(dialog.ToPdf->text(), QStringLiteral("Print to P&DF..."));
+        dialog.show();
+        QTest::keyClicks(dialog.InFName, QStringLiteral("Elm Street"));
+        QTest::mouseClick(dialog.ToPdf, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.destination(), PrintDestination::PdfFile);
+        EXPECT_EQ(state.PrintHeaderLine, QStringLiteral("Elm Street"));
     }
 }
 

@@ -1,9 +1,12 @@
 // The graph screens opened from the tables and the comparison screens, driven by clicks:
 // they stand in for their opener and give it back unchanged, switch between flat and
-// three-dimensional bars, and print after two questions whose colour answer the chart takes.
+// three-dimensional bars, print after two questions whose colour answer the chart takes, and
+// copy or save the chart from its context menu.
 #include "app/main_window.h"
 #include "compare/comparison_screen.h"
 #include "graphs/bar_chart.h"
+#include "graphs/bar_chart_paint.h"
+#include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -11,12 +14,17 @@
 #include "tables/tables_screen.h"
 #include "widgets/ms_grid.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -176,4 +184,69 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     EXPECT_FALSE(screen->PrintInColor());
     EXPECT_FALSE(screen->Graph1->chart().colour());
     EXPECT_FALSE(screen->Graph1->chart().threeD());
+}
+
+// Ctrl+C and the chart's context menu give the picture kestrane-cli --chart draws of the same
+// calculation, as the screen shows it; Save as PNG and Print to PDF write where the user says
+// in the save dialog, and nothing when it is cancelled.
+TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
+    st().TableKind = 1;
+    show(new MortgageCalc(st(), *m_window));
+    click("MCalc");
+    click("MGraphs");
+    GraphScreen* screen = graph();
+    ASSERT_NE(screen, nullptr);
+    click("ThreeDee");
+    EXPECT_EQ(screen->Graph1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (QAction* action : screen->Graph1->actions())
+        menu << action->text();
+    EXPECT_EQ(menu, (QStringList{"&Copy", "Save as &PNG...", "Print to P&DF..."}));
+
+    BarChartModel asTheCommandLineDrawsIt;
+    SetUpFlatChart(asTheCommandLineDrawsIt, st(), kGraphKindBalance, screen->GraphPointCount(),
+                   false);
+    SetUpThreeDChart(asTheCommandLineDrawsIt, false);
+    const QImage expected = BarChartImage(asTheCommandLineDrawsIt);
+    ASSERT_EQ(expected.size(), QSize(960, 640));
+
+    QApplication::clipboard()->clear();
+    QApplication::setActiveWindow(m_window.get());
+    screen->Sav2D->setFocus();
+    QTest::keyClick(screen->Sav2D, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), expected);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* action : {"SavePng", "PrintPdf"}) {
+        const bool png = QByteArray(action) == "SavePng";
+        for (const bool cancel : {true, false}) {
+            QString suggested;
+            ModalWatcher watcher([&](ModalRecord& r) {
+                auto* files = qobject_cast<QFileDialog*>(r.widget);
+                if (!files) {
+                    qobject_cast<QDialog*>(r.widget)->reject(); // the message naming the PDF
+                    return;
+                }
+                suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
+                if (cancel) {
+                    files->reject();
+                    return;
+                }
+                files->selectFile(dir.filePath(QStringLiteral("chart")));
+                static_cast<QDialog*>(files)->accept();
+            });
+            screen->findChild<QAction*>(QString::fromLatin1(action))->trigger();
+            EXPECT_TRUE(suggested.startsWith(QStringLiteral("Balance chart 20"))) << action;
+            EXPECT_TRUE(suggested.endsWith(png ? QStringLiteral(".png") : QStringLiteral(".pdf")))
+                << action;
+            const QString written = dir.filePath(png ? "chart.png" : "chart.pdf");
+            EXPECT_EQ(QFile::exists(written), !cancel) << action;
+            EXPECT_EQ(watcher.seen().size(), png || cancel ? 1 : 2) << action;
+            if (!cancel && png) {
+                EXPECT_EQ(QImage(written).convertToFormat(QImage::Format_RGB32), expected);
+            }
+        }
+    }
+    EXPECT_FALSE(screen->PrintInColor()) << "Print to PDF asks no questions";
 }

@@ -1,8 +1,12 @@
 // The tables screen in windows of every size: columns and results show whole, and amounts
 // are limited to what shows.
 #include "app/main_window.h"
+#include "support/remark_places.h"
+#include "tables/tables_help_text.h"
 #include "tables/tables_screen_fixture.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -43,6 +47,70 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
         EXPECT_LE(l->mapTo(&screen, QPoint(l->width(), 0)).x(), screen.width());
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()),
                   l->contentsRect().width());
+    }
+}
+
+// In the smallest window the schedule still shows its six columns whole, and scrolls down; a
+// schedule of amounts too wide for it scrolls sideways too, as far as its last column.
+TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
+    m_window->resize(640, 451);
+    struct Case {
+        const char* principal;
+        bool sixColumnsShow;
+    };
+    for (const Case c : {Case{"100000", true}, Case{"999999999", false}}) {
+        SCOPED_TRACE(c.principal);
+        open(1);
+        typeInto("InPrincipal", QString::fromLatin1(c.principal));
+        typeInto("InTerm", QStringLiteral("40"));
+        click("Option1");
+        calculate();
+        QApplication::processEvents();
+        QTableView* table = grid().table();
+        EXPECT_GT(table->verticalScrollBar()->maximum(), 0);
+        int columns = 0;
+        for (int col = 0; col < grid().cols(); ++col)
+            columns += grid().colWidthPixels(col);
+        EXPECT_EQ(columns <= table->viewport()->width(), c.sixColumnsShow);
+        EXPECT_EQ(table->horizontalScrollBar()->maximum() > 0, !c.sixColumnsShow);
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        const QRect last = grid().cellRect(1, grid().cols() - 1);
+        EXPECT_LE(last.right(), table->viewport()->width());
+        // Every text still shows whole in its column.
+        for (int r = 1; r < grid().rows(); r += 97)
+            for (int col = 0; col < grid().cols(); ++col)
+                ASSERT_LE(table->fontMetrics().horizontalAdvance(cell(r, col)),
+                          grid().colWidthPixels(col))
+                    << r << " " << col;
+    }
+}
+
+// The quick help's remarks sit beside the controls they explain as far as the text above
+// each leaves room: the panel starts below the results, so the first remarks follow one
+// another directly, and the later ones come level with their controls where they can.
+TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
+    for (const int kind : {1, 2}) {
+        m_window->resize(960, 676);
+        MortgageCalc& screen = open(kind);
+        click("MHelp");
+        ASSERT_TRUE(screen.MTextBox->isVisible());
+        const QList<int> lines = TablesQuickHelpRemarkLines(kind);
+        QWidget* const controls[] = {screen.InPrincipal, screen.InRate,   screen.InTerm,
+                                     screen.Comperiod,   screen.FreqPmt,  screen.MDateNumber,
+                                     screen.MAddPrePay,  screen.MShowIRF, screen.Option1};
+        std::vector<std::pair<int, QWidget*>> remarks;
+        for (int i = 0; i < lines.size(); ++i)
+            remarks.emplace_back(lines[i], controls[i]);
+        for (const auto& [size, beside] : {std::pair{QSize(960, 676), kind == 1 ? 1 : 0},
+                                           {QSize(640, 451), 0},
+                                           {QSize(1920, 1050), 0}}) {
+            SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(size.width()));
+            m_window->resize(size);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_GE(CheckRemarkPlaces(*screen.MTextBox, remarks), beside);
+        }
+        click("MHelp");
     }
 }
 

@@ -1,7 +1,7 @@
 // What leaves the tables screen: the printout of what it shows, and the same schedule as
 // kestrane-cli prints it from the same inputs.
+#include "base/program_directory.h"
 #include "base/program_state.h"
-#include "dialogs/export_csv.h"
 #include "print/text_device.h"
 #include "support/cli_run.h"
 #include "support/csv_reader.h"
@@ -10,13 +10,19 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -65,6 +71,89 @@ TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     EXPECT_TRUE(last.back().endsWith(cell(st().ScheduleRowsShown + 2, 5)));
     EXPECT_EQ(st().PrintLinesPerPage, 53);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Receives what the program hands to the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Without a printer the user names the PDF in the save dialog, which suggests the printout's
+// name with the time in the folder where saved files are first offered; a cancel there prints
+// nothing, and the message after saving names the file and opens it on request.
+TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    open(1);
+    calculate();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString chosen = dir.filePath(QStringLiteral("Elm Street offer")); // no extension
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+
+    for (const bool cancel : {true, false}) {
+        QString suggested;
+        ModalWatcher watcher([&](ModalRecord& r) {
+            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
+                EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("ToPdf")), nullptr);
+                ModalWatcher::clickButton(r.widget, "Acept");
+            } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
+                suggested = files->selectedFiles().value(0);
+                if (cancel) {
+                    files->reject();
+                    return;
+                }
+                files->selectFile(chosen);
+                static_cast<QDialog*>(files)->accept(); // as the Save button does
+            } else {
+                ModalWatcher::clickButton(r.widget, "OpenPrintout");
+            }
+        });
+        click("MPrinter");
+        static const QRegularExpression name(
+            QStringLiteral("/Schedule \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d( \\(\\d+\\))?\\.pdf$"));
+        EXPECT_TRUE(name.match(suggested).hasMatch()) << suggested.toStdString();
+        EXPECT_EQ(QFileInfo(suggested).absolutePath(), QDir(SaveDirectory()).absolutePath());
+        EXPECT_FALSE(QFile::exists(suggested));
+        if (cancel) {
+            EXPECT_EQ(watcher.seen().size(), 2) << "no message after a cancel";
+            EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::Files));
+            continue;
+        }
+        ASSERT_EQ(watcher.seen().size(), 3);
+        EXPECT_EQ(
+            watcher.seen()[2].text,
+            QStringLiteral("No printer is set up. The printout was saved as %1.pdf").arg(chosen));
+        QFile pdf(chosen + QStringLiteral(".pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+        EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf.fileName())});
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Splits one line of the CLI's CSV into its fields (quoted fields may hold commas).
+QStringList CsvFields(const QString& line) {
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"' && quoted && i + 1 < line.size() && line[i + 1] == u'"')
+            fields.back() += line[++i];
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (c == u',' && !quoted)
+            fields << QString();
+        else
+            fields.back() += c;
+    }
+    return fields;
 }
 
 // The grid and kestrane-cli show the same schedule from the same inputs: every cell of every
@@ -204,9 +293,10 @@ TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
         return [file, offered](ModalRecord& r) {
             auto* dialog = qobject_cast<QFileDialog*>(r.widget);
             if (!dialog) {
-                // Yes to the Replace question; OK to a message.
-                if (r.objectName == u"AllYesNo")
-                    ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+                // Yes to the question before a file is replaced; OK to a message.
+                auto* box = qobject_cast<QMessageBox*>(r.widget);
+                if (box && box->button(QMessageBox::Yes))
+                    box->button(QMessageBox::Yes)->click();
                 else
                     qobject_cast<QDialog*>(r.widget)->reject();
                 return;
@@ -223,7 +313,7 @@ TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
         exportCsv->trigger();
         EXPECT_EQ(save.seen().size(), 1);
     }
-    EXPECT_EQ(offered, QDir(DocumentsFolder()).filePath(QStringLiteral("100000 at 10.125%.csv")));
+    EXPECT_EQ(offered, QDir(SaveDirectory()).filePath(QStringLiteral("100000 at 10.125%.csv")));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), cli.out.toUtf8());
@@ -234,7 +324,8 @@ TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
         ModalWatcher again(saveAs(path));
         exportCsv->trigger();
         ASSERT_EQ(again.seen().size(), 2);
-        EXPECT_EQ(again.seen()[1].objectName, QStringLiteral("AllYesNo"));
+        EXPECT_TRUE(again.seen()[1].text.contains(QStringLiteral("already exists")))
+            << again.seen()[1].text.toStdString();
     }
     {
         ModalWatcher missing(saveAs(dir.filePath(QStringLiteral("gone/schedule.csv"))));
@@ -246,3 +337,5 @@ TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
 }
 
 } // namespace
+
+#include "tables_screen_output_test.moc"
