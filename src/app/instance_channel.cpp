@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -59,8 +60,19 @@ bool InstanceChannel::listen() {
 }
 
 void InstanceChannel::readFrom(QLocalSocket* socket) {
-    while (socket->canReadLine()) {
-        const QByteArray line = socket->readLine();
-        emit received(QString::fromUtf8(line.chopped(1)));
-    }
+    // Opening a file may show a message, and its event loop can close and delete this
+    // connection; so the lines are read now and handed on once the socket's own signal
+    // has returned.
+    QStringList paths;
+    while (socket->canReadLine())
+        paths << QString::fromUtf8(socket->readLine().chopped(1));
+    if (paths.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, paths] {
+            for (const QString& path : paths)
+                emit received(path);
+        },
+        Qt::QueuedConnection);
 }

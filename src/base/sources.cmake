@@ -6,6 +6,7 @@ list(APPEND KESTRANE_CORE_SOURCES
   base/dates.cpp
   base/data_items.cpp
   base/whole_file.cpp
+  base/data_table.cpp
   base/settings.cpp
   base/messages.cpp
   base/program_directory.cpp

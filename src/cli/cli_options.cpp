@@ -16,20 +16,17 @@ struct NamedText {
 };
 
 constexpr NamedText kCompoundingNames[] = {
-    {QLatin1StringView("monthly"), CompoundingChoice[0].text},
-    {QLatin1StringView("bimonthly"), CompoundingChoice[1].text},
-    {QLatin1StringView("quarterly"), CompoundingChoice[2].text},
-    {QLatin1StringView("semiannual"), CompoundingChoice[3].text},
-    {QLatin1StringView("annual"), CompoundingChoice[4].text},
+    {CompoundingNames[0], CompoundingChoice[0].text},
+    {CompoundingNames[1], CompoundingChoice[1].text},
+    {CompoundingNames[2], CompoundingChoice[2].text},
+    {CompoundingNames[3], CompoundingChoice[3].text},
+    {CompoundingNames[4], CompoundingChoice[4].text},
 };
 
 constexpr NamedText kFrequencyNames[] = {
-    {QLatin1StringView("monthly"), FrequencyChoice[0].text},
-    {QLatin1StringView("semimonthly"), FrequencyChoice[1].text},
-    {QLatin1StringView("2-weeks"), FrequencyChoice[2].text},
-    {QLatin1StringView("1-week"), FrequencyChoice[3].text},
-    {QLatin1StringView("biweekly-acc"), FrequencyChoice[4].text},
-    {QLatin1StringView("weekly-acc"), FrequencyChoice[5].text},
+    {FrequencyNames[0], FrequencyChoice[0].text}, {FrequencyNames[1], FrequencyChoice[1].text},
+    {FrequencyNames[2], FrequencyChoice[2].text}, {FrequencyNames[3], FrequencyChoice[3].text},
+    {FrequencyNames[4], FrequencyChoice[4].text}, {FrequencyNames[5], FrequencyChoice[5].text},
 };
 
 template <std::size_t Size>

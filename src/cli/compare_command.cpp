@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
+#include "compare/comparison_data.h"
 #include "compare/comparison_engine.h"
 #include "compare/comparison_file.h"
 #include "compare/comparison_printout.h"
@@ -27,7 +28,7 @@
 namespace {
 
 const char kUsage[] =
-    R"(Usage: kestrane-cli compare --row SPEC [--row SPEC ...] [--format json|text]
+    R"(Usage: kestrane-cli compare --row SPEC [--row SPEC ...] [--format text|csv|json]
        kestrane-cli compare --open FILE.KCD [--row SPEC ...] [--remove N ...]
                             [--save FILE.KCD] [--format ...]
 
@@ -47,7 +48,7 @@ SPEC is comma-separated key=value pairs; an omitted key takes the screen's defau
   extra-month=M          month of the additional payments, 1 to 12 (1)
 Example: --row rate=6.5,frequency=biweekly-acc,extra=1:1000;2:1000
 
-  --format F             text|json (default text)
+  --format F             text|csv|json (default text)
   --open FILE            start from a saved comparison (.KCD); the rows given are appended
                          after its rows, as on the screen after an open
   --remove N             remove row N once the rows are added, as the screen's Delete
@@ -90,7 +91,7 @@ struct CompareOptions {
 CommandLine commandLineOf(const CompareOptions& o) {
     return CommandLine({QLatin1StringView("compare"),
                         kUsage,
-                        {QStringLiteral("text"), QStringLiteral("json")},
+                        {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
                         true},
                        {o.row, o.open, o.save, o.remove});
 }
@@ -402,6 +403,8 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     }
     if (line.format() == QLatin1String("json"))
         writeJson(out, *state, *comparison, inDays, periodicR, refusals);
+    else if (line.format() == QLatin1String("csv"))
+        out << CsvText(ComparisonDataTable(*comparison));
     else
         writeText(out, *state, *comparison);
     return refusals.empty() ? kExitOk : kExitRefused;

@@ -5,26 +5,11 @@
 #include "base/dates.h"
 #include "base/format_mask.h"
 #include "tables/schedule_cells.h"
+#include "tables/schedule_data.h"
 
 #include <algorithm>
 
 namespace {
-
-// A cell without its blanks, quoted when it holds a comma or a quote.
-void appendCsvField(QString& line, QStringView text) {
-    const QStringView trimmed = text.trimmed();
-    if (!trimmed.contains(u',') && !trimmed.contains(u'"')) {
-        line += trimmed;
-        return;
-    }
-    line += u'"';
-    for (QChar c : trimmed) {
-        if (c == u'"')
-            line += u'"';
-        line += c;
-    }
-    line += u'"';
-}
 
 bool isBlankRow(const QStringList& row) {
     return std::all_of(row.begin(), row.end(), [](const QString& c) { return c.isEmpty(); });
@@ -77,19 +62,7 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
 }
 
 void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
-    ForEachScheduleGridRow(in, result, QLocale(), [&out](const QStringList& row) {
-        if (isBlankRow(row))
-            return;
-        QString line;
-        line.reserve(128);
-        for (qsizetype col = 0; col < row.size(); ++col) {
-            if (col > 0)
-                line += u',';
-            appendCsvField(line, row[col]);
-        }
-        line += u'\n';
-        out << line;
-    });
+    out << CsvText(ScheduleDataTable(in, result));
 }
 
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {

@@ -1,6 +1,7 @@
 #pragma once
-// The text, CSV and JSON renderings of a computed schedule that kestrane-cli prints; the
-// text and CSV hold the grid cells exactly as the tables screen shows them.
+// The text, CSV and JSON renderings of a computed schedule that kestrane-cli prints: the text
+// holds the grid cells exactly as the tables screen shows them, the CSV the schedule's rows
+// as plain values, as the screen's export writes them.
 // QtCore and the calculation library only.
 
 #include "tables/schedule_engine.h"

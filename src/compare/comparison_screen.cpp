@@ -4,10 +4,12 @@
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "base/twips.h"
+#include "compare/comparison_data.h"
 #include "compare/comparison_file.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_printout.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/export_csv.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
 #include "dialogs/printer_header_input.h"
@@ -232,6 +234,25 @@ QLayout* MortComp::buildTables() {
     for (MsGrid* grid : {MCGrid1, MCGrid2}) {
         grid->setFont(GridFont());
         grid->table()->horizontalHeader()->setFont(GridFont());
+    }
+    // Copies give the comparison's figures as plain values; both tables export the whole
+    // comparison, a row per mortgage, named after the first.
+    MCGrid1->enableCopy([this] {
+        return MsGrid::CopySource{ComparisonDataTable(*m_comparison),
+                                  ComparisonDataColumnsOfGrid()};
+    });
+    MCGrid2->enableCopy([this] {
+        return MsGrid::CopySource{AppliedPaymentsDataTable(*m_comparison),
+                                  AppliedPaymentsDataColumnsOfGrid(*m_comparison, MCGrid2->cols())};
+    });
+    for (MsGrid* grid : {MCGrid1, MCGrid2}) {
+        AddExportCsvAction(*grid, [this]() -> std::optional<CsvExport> {
+            if (m_comparison->RowCount == 0)
+                return std::nullopt;
+            DataTable table = ComparisonDataTable(*m_comparison);
+            const QStringList& first = table.rows.front();
+            return CsvExport{std::move(table), first[1].toDouble(), first[2].toFloat()};
+        });
     }
     MCTextBox = new QPlainTextEdit(this);
     MCTextBox->setObjectName(QStringLiteral("MCTextBox"));

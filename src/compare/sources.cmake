@@ -1,5 +1,6 @@
 list(APPEND KESTRANE_CORE_SOURCES
   compare/comparison_engine.cpp
+  compare/comparison_data.cpp
   compare/comparison_file.cpp
   compare/comparison_help_text.cpp
   compare/comparison_printout.cpp

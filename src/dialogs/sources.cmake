@@ -5,4 +5,5 @@ list(APPEND KESTRANE_UI_SOURCES
   dialogs/file_info.cpp
   dialogs/data_file_commands.cpp
   dialogs/printer_header_input.cpp
+  dialogs/export_csv.cpp
 )

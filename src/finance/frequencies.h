@@ -27,6 +27,12 @@ inline constexpr std::array<CompoundingRow, 5> CompoundingChoice{{
     {u"       Annual", 1},
 }};
 
+// The choices' short names, index for index: what kestrane-cli takes and the CSV of a
+// comparison gives.
+inline constexpr std::array<QLatin1StringView, 5> CompoundingNames{
+    QLatin1StringView("monthly"), QLatin1StringView("bimonthly"), QLatin1StringView("quarterly"),
+    QLatin1StringView("semiannual"), QLatin1StringView("annual")};
+
 // Compounding periods per year of the row whose text equals `text` exactly (case and blanks
 // count); 0 when no row matches, which a calculation treats as a wrong entry.
 int16_t CompoundsPerYear(QStringView text);
@@ -67,6 +73,11 @@ inline constexpr std::array<FrequencyRow, 6> FrequencyChoice{{
     {u" Biweekly(Acc)", 26, PaymentPeriods::TwoWeeks, 1.0 / 2.0, DateStep::TwoWeeks, 26, false},
     {u"   Weekly(Acc)", 52, PaymentPeriods::OneWeek, 1.0 / 4.0, DateStep::OneWeek, 52, false},
 }};
+
+inline constexpr std::array<QLatin1StringView, 6> FrequencyNames{
+    QLatin1StringView("monthly"),      QLatin1StringView("semimonthly"),
+    QLatin1StringView("2-weeks"),      QLatin1StringView("1-week"),
+    QLatin1StringView("biweekly-acc"), QLatin1StringView("weekly-acc")};
 
 // The row whose text equals `text` exactly; nullptr when none does.
 const FrequencyRow* FindFrequency(QStringView text);

@@ -1,6 +1,7 @@
 list(APPEND KESTRANE_CORE_SOURCES
   tables/payment_loop.cpp
   tables/schedule_cells.cpp
+  tables/schedule_data.cpp
   tables/schedule_engine.cpp
   tables/loan_file_items.cpp
   tables/loan_state.cpp

@@ -5,6 +5,7 @@
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/export_csv.h"
 #include "dialogs/mort_date_input.h"
 #include "dialogs/mort_irf_table.h"
 #include "dialogs/mort_pre_pay.h"
@@ -13,6 +14,7 @@
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
 #include "tables/schedule_cells.h"
+#include "tables/schedule_data.h"
 #include "tables/schedule_engine.h"
 #include "tables/schedule_file.h"
 #include "tables/schedule_grid.h"
@@ -201,6 +203,28 @@ void MortgageCalc::buildControls() {
     // smallest window.
     MGrid->setFont(GridFont());
     MGrid->table()->horizontalHeader()->setFont(GridFont());
+    // Copies and exports give the schedule's figures as plain values; the first column of
+    // the grid holds the payment number and year, or the date.
+    MGrid->enableCopy([this] {
+        MsGrid::CopySource source;
+        if (!m_shownSchedule)
+            return source;
+        source.table = ScheduleDataTable(m_shownSchedule->inputs, m_shownSchedule->result);
+        const int lead = ScheduleDataLeadColumns(source.table);
+        source.columnsOf.resize(kScheduleGridCols);
+        for (int c = 0; c < lead; ++c)
+            source.columnsOf[0].push_back(c);
+        for (int c = 1; c < kScheduleGridCols; ++c)
+            source.columnsOf[std::size_t(c)] = {lead + c - 1};
+        return source;
+    });
+    AddExportCsvAction(*MGrid, [this]() -> std::optional<CsvExport> {
+        if (!m_shownSchedule)
+            return std::nullopt;
+        const ScheduleInputs& in = m_shownSchedule->inputs;
+        return CsvExport{ScheduleDataTable(in, m_shownSchedule->result), in.principal,
+                         in.ratePercent};
+    });
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
     RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
@@ -344,6 +368,7 @@ void MortgageCalc::ClearResults() {
     MGrid->collapseSelection(1, 0);
     m_state.ScheduleRowCount = 0;
     m_shownCells.reset();
+    m_shownSchedule.reset();
 }
 
 void MortgageCalc::MCalc_Click() {
@@ -372,7 +397,7 @@ void MortgageCalc::MCalc_Click() {
 std::vector<int16_t> MortgageCalc::computeAndShow() {
     const ScheduleInputs inputs = ScheduleInputsFromState(
         m_state, Comperiod->currentText(), FreqPmt->currentText(), QLocale(), Today());
-    const ScheduleOutcome outcome = ComputeSchedule(inputs);
+    ScheduleOutcome outcome = ComputeSchedule(inputs);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.
     InDays->setText(outcome.inDaysText);
@@ -396,6 +421,7 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     AllPayments->setText(result.labels.allPayments);
     TotSavd->setText(result.labels.totSavd);
     MGrid->collapseSelection(1, 0);
+    m_shownSchedule = ShownSchedule{inputs, std::move(*outcome.result)};
     return {};
 }
 

@@ -89,6 +89,12 @@ private:
     QuickHelpPanel* m_help = nullptr;
     bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
     std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout
+    // The schedule the grid shows, for copying and exporting its figures.
+    struct ShownSchedule {
+        ScheduleInputs inputs;
+        ScheduleResult result;
+    };
+    std::optional<ShownSchedule> m_shownSchedule;
     TextDevice* m_printDevice = nullptr;
 
 public:

@@ -6,6 +6,8 @@
 // The cells are texts in one flat array rather than an item object per cell, so a schedule of
 // thousands of rows fills in the time it takes to hand over its texts.
 
+#include "base/data_table.h"
+
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QKeyEvent;
 class GridModel;
 
@@ -113,6 +116,27 @@ public:
     // The model's data of a cell (row 0 the headings) in one role, as the view asks for it.
     QVariant cellData(int row, int col, int role) const;
 
+    // The plain values behind the grid's texts, which a copy gives instead of the texts: row i
+    // of `table` stands behind grid row i + 1, and columnsOf[c] lists the table's columns
+    // behind grid column c (none for a column without figures).
+    struct CopySource {
+        DataTable table;
+        std::vector<std::vector<int>> columnsOf;
+    };
+    // Lets the user select cells, rows or the whole grid and copy them: Copy (Ctrl+C) and
+    // Select All (Ctrl+A) join the grid's actions, which its context menu lists. `source` is
+    // asked for the values at each copy.
+    void enableCopy(std::function<CopySource()> source);
+    // The values behind the selection: the table's columns behind the selected grid columns,
+    // under their names, and a row for each selected grid row with values behind it; a cell
+    // outside the selection is empty. Empty without a copy source.
+    DataTable selectedData() const;
+    // Puts selectedData on the clipboard as tab-separated text and as an HTML table; leaves the
+    // clipboard alone when nothing with values is selected.
+    void copySelection();
+    QAction* copyAction() const { return m_copyAction; }
+    QAction* selectAllAction() const { return m_selectAllAction; }
+
     // The table view beneath, for what the adapter does not cover (focus, fonts, scrolling).
     QTableView* table() const { return m_table; }
 
@@ -141,4 +165,7 @@ private:
     bool m_shareExtraWidth = false;
     bool m_showsAllRows = false;
     KeyHandler m_keyHandler;
+    std::function<CopySource()> m_copySource;
+    QAction* m_copyAction = nullptr;
+    QAction* m_selectAllAction = nullptr;
 };

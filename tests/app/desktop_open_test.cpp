@@ -12,13 +12,16 @@
 
 #include <QDialog>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -166,6 +169,35 @@ TEST(InstanceChannel, ALaterStartHandsItsFileOver) {
     QTRY_COMPARE(received.count(), 2);
     EXPECT_EQ(received.at(0).first().toString(), path);
     EXPECT_EQ(received.at(1).first().toString(), QString());
+}
+
+// Opening a handed-over file may show a message, whose event loop runs while the later start
+// goes away and its connection is closed and deleted; the running program must live on.
+TEST(InstanceChannel, AMessageShownForAHandedOverFileOutlivesTheSender) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("test.socket");
+    InstanceChannel running(name);
+    ASSERT_TRUE(running.listen());
+    // A slow later start: the running program holds the connection before the path comes,
+    // and the later start ends while the message for its file is shown.
+    QLocalSocket slow;
+    QStringList opened;
+    QObject::connect(&running, &InstanceChannel::received, [&](const QString& path) {
+        opened << path;
+        slow.disconnectFromServer();
+        QEventLoop message; // as a modal message does
+        QTimer::singleShot(300, &message, &QEventLoop::quit);
+        message.exec();
+    });
+    slow.connectToServer(name);
+    ASSERT_TRUE(slow.waitForConnected(1000));
+    QTest::qWait(50);
+    slow.write("/a/missing.kcd\n");
+    ASSERT_TRUE(slow.waitForBytesWritten(1000));
+    QTRY_COMPARE(opened.size(), 1);
+    EXPECT_TRUE(InstanceChannel(name).sendToRunning(QStringLiteral("/a/other.kmd")));
+    QTRY_COMPARE(opened.size(), 2);
+    EXPECT_EQ(opened, QStringList({"/a/missing.kcd", "/a/other.kmd"}));
 }
 
 // Two processes: the second `kestrane FILE` ends at once, its file handed to the first.

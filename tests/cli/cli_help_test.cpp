@@ -74,8 +74,8 @@ TEST(CliCommandLine, UsageErrorsTakeOneFormInEveryCommand) {
         {runCompareCommand, "compare", {"--row", "", "surplus"}, "unexpected argument 'surplus'"},
         {runCompareCommand,
          "compare",
-         {"--row", "", "--format", "csv"},
-         "--format takes text or json"},
+         {"--row", "", "--format", "xml"},
+         "--format takes text, csv or json"},
         // An option without a value at the end is unknown before it is incomplete.
         {runAffordCommand, "afford", afford + QStringList{"--bogus"}, "Unknown option 'bogus'."},
         {runAffordCommand, "afford", afford + QStringList{"--rate"},

@@ -1,6 +1,7 @@
 // kestrane-cli compare run in-process: the JSON of a comparison, the text form, refused rows
 // with status 3 and malformed rows with status 2.
 #include "support/cli_run.h"
+#include "support/csv_reader.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -141,6 +142,44 @@ TEST(CompareCommand, RefusedRowsGiveStatus3AndTheOthersGoOn) {
     EXPECT_EQ(json["labels"].toObject()["days"].toString(), "365");
 }
 
+// The CSV holds a row per mortgage added (a refused row has none), every input and result a
+// plain number but the frequency's name; the days only where they count.
+TEST(CompareCommand, CsvHoldsARowOfNumbersPerMortgageAdded) {
+    const CliRun run = Compare(
+        {"--row", "", "--row",
+         "frequency=biweekly-acc,extra=1:1000;2:2000;3:500,extra-month=3,days=364", "--row",
+         "compounding=semiannual,frequency=weekly-acc,days=363.5,rate=0.5,principal=1234.56",
+         "--row", "term=41", "--row", "rate=400,principal=999999999,term=40,frequency=semimonthly",
+         "--format", "csv"});
+    EXPECT_EQ(run.status, kExitRefused);
+    EXPECT_EQ(run.err, "row 4: Wrong entry, 40 Years limit.\n");
+    EXPECT_EQ(run.out.toStdString(),
+              "row,principal,rate,term_years,compounds_per_year,frequency,payments_per_year,"
+              "days_in_year,payment,years_to_final_payment,total_interest,additional_payments,"
+              "additional_total\r\n"
+              "1,100000.00,10.125,25,12,monthly,12,,917.53,25.00,175258.20,0,0.00\r\n"
+              "2,100000.00,10.125,25,12,biweekly-acc,26,364,458.76,17.04,106639.90,3,3500.00\r\n"
+              "3,1234.56,0.5,25,2,weekly-acc,52,363.5,1.09,22.96,72.29,0,0.00\r\n"
+              "4,999999999.00,400,40,12,semimonthly,24,,166666666.50,0.79,2054474806.07,0,"
+              "0.00\r\n");
+    const std::optional<std::vector<QStringList>> records = ReadCsv(run.out);
+    ASSERT_TRUE(records.has_value());
+    const QStringList& header = records->front();
+    for (std::size_t r = 1; r < records->size(); ++r) {
+        for (qsizetype col = 0; col < header.size(); ++col) {
+            const QString& value = (*records)[r][col];
+            bool number = false;
+            value.toDouble(&number);
+            if (header[col] == u"frequency")
+                EXPECT_FALSE(number) << value.toStdString();
+            else if (header[col] == u"days_in_year" && value.isEmpty())
+                EXPECT_TRUE((*records)[r][6] == u"12" || (*records)[r][6] == u"24");
+            else
+                EXPECT_TRUE(number) << header[col].toStdString() << " " << value.toStdString();
+        }
+    }
+}
+
 TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
     const QStringList cases[] = {
         {"--row", "colour=red"},
@@ -155,7 +194,7 @@ TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
         {"--row", "frequency=fortnightly"},
         {"--row", "extra-month=13"},
         {"--row", "days=many"},
-        {"--row", "", "--format", "csv"},
+        {"--row", "", "--format", "xml"},
         {"--row", "", "surplus"},
         {"--row", "term=25.5"},
         {"--remove", "0"},

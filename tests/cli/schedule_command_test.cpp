@@ -1,5 +1,6 @@
 #include "support/cli_run.h"
 
+#include "support/csv_reader.h"
 #include "support/full_folder.h"
 #include "support/locale_scope.h"
 
@@ -95,17 +96,97 @@ TEST_F(CliTest, JsonDatesBeyondTheYear9999) {
     EXPECT_EQ(rows[2].toObject()["date"].toString(), "10000-02-29");
 }
 
-TEST_F(CliTest, CsvHoldsTheGridRows) {
+TEST_F(CliTest, CsvHoldsTheScheduleRowsAsPlainValues) {
     const CliRun run = Schedule({"--loan", "--principal", "1200", "--rate", "12", "--term", "3",
                                  "--view", "all", "--first-date", "2028-01-31", "--format", "csv"});
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
     EXPECT_EQ(run.out.toStdString(),
-              "Payment  Date,Interest Payment,Principal Payment,Remaining Balance,"
-              "Cumulative Interest,Cumulative Principal\n"
-              "1/31/2028,12.00,396.03,803.97,12.00,396.03\n"
-              "2/29/2028,8.04,399.99,403.99,20.04,796.01\n"
-              "3/31/2028,4.04,403.99,.00,24.08,\"1,200.00\"\n"
-              "Total:,,,$.00,$24.08,\"$1,200.00\"\n");
+              "payment,year,date,interest,principal,balance,cumulative_interest,"
+              "cumulative_principal\r\n"
+              "1,1,2028-01-31,12.00,396.03,803.97,12.00,396.03\r\n"
+              "2,1,2028-02-29,8.04,399.99,403.99,20.04,796.01\r\n"
+              "3,1,2028-03-31,4.04,403.99,0.00,24.08,1200.00\r\n");
+}
+
+// A spreadsheet opening the CSV finds a number in every cell but the dates, whatever the
+// locale: a row per payment (or year), the figures of the JSON to the cent, ISO dates.
+TEST_F(CliTest, EveryCellOfTheCsvButTheDateIsANumber) {
+    LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList amounts = {"interest", "principal", "balance", "cumulative_interest",
+                                 "cumulative_principal"};
+    const struct {
+        const char* what;
+        QStringList args;
+        QStringList leading; // the columns before the amounts
+    } cases[] = {
+        {"40-year weekly mortgage by date with additional payments",
+         {"--principal", "250000",      "--rate",       "7.25",          "--term",
+          "40",          "--frequency", "1-week",       "--days",        "365.25",
+          "--view",      "all",         "--first-date", "2027-01-04",    "--extra",
+          "1:5000",      "--extra",     "10:20000",     "--extra-month", "3"},
+         {"payment", "year", "date"}},
+        {"semimonthly personal loan, every payment",
+         {"--loan", "--principal", "20000", "--rate", "9", "--term", "48", "--frequency",
+          "semimonthly", "--view", "all"},
+         {"payment", "year"}},
+        {"mortgage by year", kWorked + QStringList{"--extra", "3:1000"}, {"year"}},
+        {"mortgage by year with dates",
+         kWorked + QStringList{"--first-date", "2027-01-15"},
+         {"year", "date"}},
+        {"amounts wider than the grid shows",
+         {"--principal", "999999999.99", "--rate", "30", "--term", "40", "--view", "all",
+          "--frequency", "biweekly-acc"},
+         {"payment", "year"}},
+    };
+    const QRegularExpression whole(QStringLiteral("^[1-9][0-9]*$"));
+    const QRegularExpression cents(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun csv = Schedule(c.args + QStringList{"--format", "csv"});
+        const CliRun json = Schedule(c.args + QStringList{"--format", "json"});
+        ASSERT_EQ(csv.status, kExitOk) << csv.err.toStdString();
+        const std::optional<std::vector<QStringList>> records = ReadCsv(csv.out);
+        ASSERT_TRUE(records.has_value());
+        const QStringList header = records->front();
+        ASSERT_EQ(header, c.leading + amounts);
+        const QJsonObject figures = JsonOf(json);
+        const QJsonArray rows = figures["rows"].toArray();
+        const int perYear = figures["payments_per_year"].toInt();
+        ASSERT_EQ(qsizetype(records->size()), rows.size() + 1);
+        for (qsizetype r = 1; r < qsizetype(records->size()); ++r) {
+            const QStringList& record = (*records)[std::size_t(r)];
+            const QJsonObject row = rows[r - 1].toObject();
+            ASSERT_EQ(record.size(), header.size()) << "row " << r;
+            for (qsizetype col = 0; col < header.size(); ++col) {
+                const QString& name = header[col];
+                const QString& value = record[col];
+                if (name == u"date") {
+                    EXPECT_EQ(value, row["date"].toString()) << "row " << r;
+                    EXPECT_TRUE(QDate::fromString(value, Qt::ISODate).isValid()) << "row " << r;
+                } else if (amounts.contains(name)) {
+                    EXPECT_TRUE(cents.match(value).hasMatch()) << name.toStdString() << " " << r;
+                    // The JSON's four decimals to the cent, halves away from zero.
+                    const qint64 units = row[name].toString().remove(u'.').toLongLong();
+                    const qint64 toCents = (units + (units < 0 ? -50 : 50)) / 100;
+                    EXPECT_EQ(QString(value).remove(u'.').toLongLong(), toCents)
+                        << name.toStdString() << " " << r;
+                } else {
+                    EXPECT_TRUE(whole.match(value).hasMatch()) << name.toStdString() << " " << r;
+                }
+            }
+            // The payments counted from 1, each in its year of payments; a year row by its
+            // number.
+            if (header[0] == u"payment") {
+                EXPECT_EQ(record[0].toInt(), r);
+                EXPECT_EQ(record[1].toInt(), (r - 1) / perYear + 1);
+                if (row.contains("year")) {
+                    EXPECT_EQ(record[1].toInt(), row["year"].toInt());
+                }
+            } else {
+                EXPECT_EQ(record[0].toInt(), r);
+            }
+        }
+    }
 }
 
 TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {

@@ -6,6 +6,7 @@
 #include "compare/comparison_screen.h"
 #include "finance/frequencies.h"
 #include "print/text_device.h"
+#include "support/cli_run.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "support/remark_places.h"
@@ -15,7 +16,10 @@
 #include "widgets/ms_grid.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +29,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -656,4 +661,59 @@ TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
     screen.MCUseInputs->trigger();
     EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
     EXPECT_EQ(st().PrePayCount, 2);
+}
+
+// Both tables copy their figures as plain values, and both export the comparison as
+// kestrane-cli prints it, named after its first mortgage.
+TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
+    open();
+    enterAdditionalPayments({"1000", "2000"});
+    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    calculate();
+    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // discards the additional payments
+    pick("FreqPmt", QStringLiteral("      Monthly"));
+    calculate();
+    ASSERT_EQ(m_screen->comparison().RowCount, 2);
+    const CliRun cli =
+        RunCli(&runCompareCommand, {"--row", "frequency=biweekly-acc,extra=1:1000;2:2000", "--row",
+                                    "", "--format", "csv"});
+    ASSERT_EQ(cli.status, kExitOk) << cli.err.toStdString();
+
+    const auto copied = [this](MsGrid& grid, const std::function<void()>& select) {
+        QApplication::setActiveWindow(m_window.get());
+        grid.setFocus();
+        select();
+        QTest::keyClick(grid.table(), Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    EXPECT_EQ(copied(upper(),
+                     [this] {
+                         upper().setCurrent(1, 4);
+                         QTest::keyClick(upper().table(), Qt::Key_Down, Qt::ShiftModifier);
+                         QTest::keyClick(upper().table(), Qt::Key_Right, Qt::ShiftModifier);
+                     }),
+              QStringLiteral("principal\trate\n100000.00\t10.125\n100000.00\t10.125\n"));
+    EXPECT_EQ(
+        copied(lower(),
+               [this] { QTest::keyClick(lower().table(), Qt::Key_A, Qt::ControlModifier); }),
+        QStringLiteral("row_1_year\trow_1_month\trow_1_amount\n1\t1\t1000.00\n2\t1\t2000.00\n"));
+
+    QTemporaryDir dir;
+    for (MsGrid* grid : {&upper(), &lower()}) {
+        const QString path = dir.filePath(grid->objectName() + QStringLiteral(".csv"));
+        QString offered;
+        ModalWatcher save([&](ModalRecord& r) {
+            auto* dialog = qobject_cast<QFileDialog*>(r.widget);
+            ASSERT_NE(dialog, nullptr) << r.objectName.toStdString();
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        });
+        grid->findChild<QAction*>(QStringLiteral("ExportCsvAction"))->trigger();
+        EXPECT_EQ(save.seen().size(), 1);
+        EXPECT_EQ(offered, QStringLiteral("100000 at 10.125%.csv"));
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(written.readAll(), cli.out.toUtf8());
+    }
 }

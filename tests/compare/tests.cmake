@@ -13,3 +13,4 @@ kestrane_test(compare_file_tests SOURCES
 kestrane_test(compare_printout_tests SOURCES
   compare/comparison_printout_test.cpp
 )
+target_link_libraries(compare_ui_tests PRIVATE kestrane_cli_commands)

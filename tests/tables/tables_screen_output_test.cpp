@@ -4,13 +4,19 @@
 #include "base/program_state.h"
 #include "print/text_device.h"
 #include "support/cli_run.h"
+#include "support/csv_reader.h"
 #include "support/modal_helper.h"
 #include "tables/tables_screen_fixture.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -205,25 +211,128 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
 
         const CliRun csv = RunCli(&runScheduleCommand, c.cliArgs + QStringList{"--format", "csv"});
         ASSERT_EQ(csv.status, kExitOk) << c.name << csv.err.toStdString();
-        QList<QStringList> shown;
-        for (int r = 0; r < grid().rows(); ++r) {
-            QStringList row;
-            for (int col = 0; col < grid().cols(); ++col)
-                row << cell(r, col).trimmed();
-            if (!row.join(QString()).isEmpty())
-                shown << row;
+        const std::optional<std::vector<QStringList>> records = ReadCsv(csv.out);
+        ASSERT_TRUE(records.has_value()) << c.name;
+        ASSERT_EQ(int(records->size()) - 1, st().ScheduleRowsShown) << c.name;
+        const int lead = int(records->front().size()) - 5;
+        for (int r = 1; r <= st().ScheduleRowsShown; ++r) {
+            const QStringList& values = (*records)[std::size_t(r)];
+            // The first column shows the date, or the payment number and year, or the year.
+            const QString first = cell(r, 0).trimmed();
+            if (st().ViewPaymentDates == 1)
+                EXPECT_EQ(QDate::fromString(first, u"M/d/yyyy").toString(Qt::ISODate),
+                          values[lead - 1])
+                    << c.name << ", row " << r;
+            else
+                EXPECT_EQ(first.split(u' ', Qt::SkipEmptyParts), values.first(lead))
+                    << c.name << ", row " << r;
+            for (int col = 1; col <= 5; ++col)
+                EXPECT_EQ(QLocale::c().toDouble(cell(r, col).remove(u',')),
+                          QLocale::c().toDouble(values[lead + col - 1]))
+                    << c.name << ", row " << r << ", column " << col;
         }
-        QList<QStringList> printed;
-        for (const QString& line : csv.out.split(u'\n', Qt::SkipEmptyParts))
-            printed << CsvFields(line);
-        ASSERT_EQ(shown.size(), printed.size()) << c.name;
-        for (qsizetype i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(shown[i], printed[i]) << c.name << ", grid line " << i;
 
         const CliRun text = RunCli(&runScheduleCommand, c.cliArgs);
         for (const char* name : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI",
                                  "AllPayments", "TotSavd"})
             EXPECT_TRUE(text.out.contains(label(name) + u'\n')) << c.name << ", " << name;
+    }
+}
+
+// What the screen shows leaves it as kestrane-cli prints it: a copied selection as
+// tab-separated values under their names, the whole schedule as the CSV file the export
+// writes where the save dialog says.
+TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
+    open(1);
+    pick("FreqPmt", QStringLiteral("      1 Week"));
+    typeInto("InTerm", QStringLiteral("40"));
+    click("Option1");
+    st().ViewPaymentDates = 1;
+    st().FirstPaymentDate = QStringLiteral("1/4/2027");
+    st().PrePayTable(1, PrePayCol::YearNumber) = Money::fromUnits(1);
+    st().PrePayTable(1, PrePayCol::Amount) = Money::fromUnits(5000);
+    st().PrePayCount = 1;
+    calculate();
+    ASSERT_GT(st().ScheduleRowCount, 1000);
+    const CliRun cli =
+        RunCli(&runScheduleCommand, {"--principal", "100000", "--rate", "10.125", "--term", "40",
+                                     "--frequency", "1-week", "--view", "all", "--first-date",
+                                     "2027-01-04", "--extra", "1:5000", "--format", "csv"});
+    ASSERT_EQ(cli.status, kExitOk) << cli.err.toStdString();
+    const std::vector<QStringList> records = ReadCsv(cli.out).value();
+
+    // Rows 1 and 2 from the amounts on: the date column is left out, the rows are whole.
+    grid().setCurrent(1, 1);
+    QApplication::setActiveWindow(m_window.get());
+    grid().setFocus();
+    QTest::keyClick(grid().table(), Qt::Key_Down, Qt::ShiftModifier);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(grid().table(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid().table(), Qt::Key_C, Qt::ControlModifier);
+    QString expected;
+    for (std::size_t r = 0; r <= 2; ++r)
+        expected += records[r].mid(3).join(u'\t') + u'\n';
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().contains(
+        QStringLiteral("<th>cumulative_principal</th>")));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("schedule.csv"));
+    QAction* exportCsv = grid().findChild<QAction*>(QStringLiteral("ExportCsvAction"));
+    ASSERT_NE(exportCsv, nullptr);
+    EXPECT_TRUE(grid().actions().contains(exportCsv));
+    // Cancel writes nothing; the dialog offers the loan's name in the Documents folder.
+    {
+        ModalWatcher cancel;
+        exportCsv->trigger();
+        ASSERT_EQ(cancel.seen().size(), 1);
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("SaveFileDialog"));
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    const auto saveAs = [](const QString& file, QString* offered = nullptr) {
+        return [file, offered](ModalRecord& r) {
+            auto* dialog = qobject_cast<QFileDialog*>(r.widget);
+            if (!dialog) {
+                // Yes to the question before a file is replaced; OK to a message.
+                auto* box = qobject_cast<QMessageBox*>(r.widget);
+                if (box && box->button(QMessageBox::Yes))
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    qobject_cast<QDialog*>(r.widget)->reject();
+                return;
+            }
+            if (offered)
+                *offered = dialog->selectedFiles().value(0);
+            dialog->selectFile(file);
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        };
+    };
+    QString offered;
+    {
+        ModalWatcher save(saveAs(path, &offered));
+        exportCsv->trigger();
+        EXPECT_EQ(save.seen().size(), 1);
+    }
+    EXPECT_EQ(offered, QDir(SaveDirectory()).filePath(QStringLiteral("100000 at 10.125%.csv")));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), cli.out.toUtf8());
+    written.close();
+
+    // Saving over it asks first; a folder that is not there is reported.
+    {
+        ModalWatcher again(saveAs(path));
+        exportCsv->trigger();
+        ASSERT_EQ(again.seen().size(), 2);
+        EXPECT_TRUE(again.seen()[1].text.contains(QStringLiteral("already exists")))
+            << again.seen()[1].text.toStdString();
+    }
+    {
+        ModalWatcher missing(saveAs(dir.filePath(QStringLiteral("gone/schedule.csv"))));
+        exportCsv->trigger();
+        ASSERT_EQ(missing.seen().size(), 2);
+        EXPECT_TRUE(missing.seen()[1].text.contains(QStringLiteral("gone")))
+            << missing.seen()[1].text.toStdString();
     }
 }
 

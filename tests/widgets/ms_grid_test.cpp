@@ -3,10 +3,16 @@
 #include "widgets/ms_grid.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -147,6 +153,69 @@ TEST_F(GridFixture, ArrowKeysMoveAndReportTheCellAndTheKeyHandlerCanConsumeKeys)
     QTest::keyClick(grid.table(), Qt::Key_Z);
     EXPECT_EQ(grid.row(), 1);
     EXPECT_EQ(typed.size(), 3);
+}
+
+// A copy gives the values behind the selected cells, not the texts shown: a grid column may
+// stand for several values or none, and rows without values (a total, blank rows) drop out.
+TEST_F(GridFixture, CtrlCCopiesTheValuesBehindTheSelectionUnderTheirNames) {
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setText(r, c, QStringLiteral("shown"));
+    int asked = 0;
+    grid.enableCopy([&asked] {
+        ++asked;
+        MsGrid::CopySource source;
+        source.table.columns = {"payment", "year", "interest", "note"};
+        source.table.rows = {{"1", "1", "1234.50", "a\tb"}, {"2", "1", "99.00", "<x>"}};
+        source.columnsOf = {{0, 1}, {2}, {3}};
+        return source;
+    });
+    QWidget window;
+    grid.setParent(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    grid.setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    struct Case {
+        const char* what;
+        std::function<void()> select;
+        QString text; // on the clipboard afterwards
+    } cases[] = {
+        {"one amount", [&] { grid.setCurrent(2, 1); }, "interest\n99.00\n"},
+        {"a block over the rows without values",
+         [&] {
+             grid.setCurrent(1, 0);
+             QTest::keyClick(grid.table(), Qt::Key_Down, Qt::ShiftModifier);
+             QTest::keyClick(grid.table(), Qt::Key_Down, Qt::ShiftModifier);
+             QTest::keyClick(grid.table(), Qt::Key_Right, Qt::ShiftModifier);
+         },
+         "payment\tyear\tinterest\n1\t1\t1234.50\n2\t1\t99.00\n"},
+        {"all, by Ctrl+A", [&] { QTest::keyClick(grid.table(), Qt::Key_A, Qt::ControlModifier); },
+         "payment\tyear\tinterest\tnote\n1\t1\t1234.50\ta b\n2\t1\t99.00\t<x>\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid.collapseSelection(1, 0);
+        c.select();
+        QTest::keyClick(grid.table(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        EXPECT_EQ(copied->text(), c.text);
+        EXPECT_TRUE(copied->html().startsWith(QStringLiteral("<table>")));
+    }
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->html().contains(
+        QStringLiteral("<td>&lt;x&gt;</td>")));
+    EXPECT_EQ(asked, 3);
+
+    // Cells without values leave the clipboard as it was.
+    grid.setCurrent(4, 1);
+    grid.copyAction()->trigger();
+    EXPECT_EQ(asked, 4);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("payment")));
+    // The context menu is the grid's own actions.
+    EXPECT_EQ(grid.contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(grid.actions(), (QList<QAction*>{grid.copyAction(), grid.selectAllAction()}));
+    grid.setParent(nullptr);
 }
 
 // The grid's model keeps the promises every item view relies on through all that the screens

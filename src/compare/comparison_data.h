@@ -1,0 +1,28 @@
+#pragma once
+// A comparison as tables of plain values, read from the record's texts so that a comparison
+// opened from a file gives the same as one just calculated: a row per mortgage compared, and
+// the lists of additional payments applied side by side. QtCore only.
+
+#include "base/data_table.h"
+#include "compare/comparison_engine.h"
+
+#include <vector>
+
+// Columns: row, principal, rate, term_years, compounds_per_year, frequency (its short name),
+// payments_per_year, days_in_year (empty for monthly and semimonthly payments, where the days
+// do not count), payment, years_to_final_payment, total_interest, additional_payments (how
+// many were applied), additional_total. An amount too wide for the table ("#####") is empty.
+DataTable ComparisonDataTable(const Comparison& comparison);
+
+// The columns of ComparisonDataTable behind each column of the upper table.
+std::vector<std::vector<int>> ComparisonDataColumnsOfGrid();
+
+// The lists of the lower table: for each list, the row it belongs to in the names
+// (row_R_year, row_R_month, row_R_amount) and a table row per entry; a shorter list leaves
+// its cells empty.
+DataTable AppliedPaymentsDataTable(const Comparison& comparison);
+
+// The columns of AppliedPaymentsDataTable behind each of `gridColumns` columns of the lower
+// table: the year and month under the first column of a list, the amount under the second.
+std::vector<std::vector<int>> AppliedPaymentsDataColumnsOfGrid(const Comparison& comparison,
+                                                               int gridColumns);
