@@ -156,8 +156,9 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         c.enter(*this);
         calculate();
         const Shown before = shown();
-        if (c.total)
+        if (c.total) {
             EXPECT_EQ(before.total.trimmed(), QLatin1String(c.total)) << c.what;
+        }
         const ProgramState saved = st();
         const QString name = c.kind == 1 ? QStringLiteral("a.kmd") : QStringLiteral("a.kld");
         QFile::remove(path(name)); // left by an earlier case: a new file asks nothing

@@ -138,24 +138,6 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Splits one line of the CLI's CSV into its fields (quoted fields may hold commas).
-QStringList CsvFields(const QString& line) {
-    QStringList fields{QString()};
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u'"' && quoted && i + 1 < line.size() && line[i + 1] == u'"')
-            fields.back() += line[++i];
-        else if (c == u'"')
-            quoted = !quoted;
-        else if (c == u',' && !quoted)
-            fields << QString();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
 // The grid and kestrane-cli show the same schedule from the same inputs: every cell of every
 // row that has text, and the seven result labels.
 TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
@@ -304,7 +286,11 @@ TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
             if (offered)
                 *offered = dialog->selectedFiles().value(0);
             dialog->selectFile(file);
-            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+            // As the Save button does, once this answer has returned: accepting may ask
+            // before replacing a file, and that question needs the watcher free to answer it.
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); },
+                Qt::QueuedConnection);
         };
     };
     QString offered;
