@@ -232,8 +232,9 @@ TEST_F(AffordScreenTest, TheRoundingNoteShowsOnlyWithTheOptionOn) {
         auto* note = find<QLabel>("RoundingNote");
         EXPECT_EQ(note->isVisible(), option == 1);
         EXPECT_EQ(note->text().trimmed(), QStringLiteral("Rounded to the cent"));
-        if (option == 1)
+        if (option == 1) {
             EXPECT_GT(note->y(), find<QLabel>("TotalPmts")->geometry().bottom());
+        }
         AffordValues expected{100000.0, 6.5, 25.0, 0.0};
         const AffordResult solved =
             SolveAffordability(expected, u"      Monthly", SolveFor::Payment, option == 1);
