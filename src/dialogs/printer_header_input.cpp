@@ -182,35 +182,44 @@ void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath,
     RunModal(box);
 }
 
+// Paints on the printer, or, when there is none or the user asked for a PDF, on a PDF file the
+// user names (nothing at all when they cancel), then says how it went.
+void PaintOnChosenTarget(QWidget* parent, QStringView what, PrintDestination destination,
+                         const std::function<bool(QPagedPaintDevice&)>& paint) {
+    PrintTarget target =
+        OpenPrintTarget(what, SaveDirectory(), QDateTime::currentDateTime(), destination);
+    const std::optional<QString> chosen = ChoosePdfPath(parent, target);
+    if (!chosen)
+        return;
+    target.pdfPath = *chosen;
+    QString failure;
+    bool finished = false;
+    {
+        WaitCursor hourglass;
+        finished = PaintOnTarget(target, paint, &failure);
+    }
+    ReportPrintOutcome(parent, finished, target.pdfPath, failure, destination);
+}
+
 } // namespace
 
 void RunPrintJob(QWidget* parent, QStringView what, const std::function<void(TextDevice&)>& print,
                  TextDevice* device, PrintDestination destination) {
-    QString pdfPath;
-    QString failure;
-    bool finished = true;
-    if (device) {
+    if (!device) {
+        PaintOnChosenTarget(parent, what, destination, [&print](QPagedPaintDevice& paper) {
+            PrinterTextDevice printer(paper);
+            print(printer);
+            return printer.ok();
+        });
+        return;
+    }
+    bool finished = false;
+    {
         WaitCursor hourglass;
         print(*device);
         finished = device->ok();
-    } else {
-        PrintTarget target =
-            OpenPrintTarget(what, SaveDirectory(), QDateTime::currentDateTime(), destination);
-        const std::optional<QString> chosen = ChoosePdfPath(parent, target);
-        if (!chosen)
-            return;
-        pdfPath = target.pdfPath = *chosen;
-        WaitCursor hourglass;
-        finished = PaintOnTarget(
-            target,
-            [&print](QPagedPaintDevice& paper) {
-                PrinterTextDevice printer(paper);
-                print(printer);
-                return printer.ok();
-            },
-            &failure);
     }
-    ReportPrintOutcome(parent, finished, pdfPath, failure, destination);
+    ReportPrintOutcome(parent, finished, QString(), QString(), destination);
 }
 
 void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
@@ -229,21 +238,14 @@ void RunPagePrintJob(QWidget* parent, QStringView what, bool colour,
         paint(painter, page);
         return painter.end();
     };
-    QString pdfPath;
-    QString failure;
+    if (!device) {
+        PaintOnChosenTarget(parent, what, destination, paintPage);
+        return;
+    }
     bool finished = false;
-    if (device) {
+    {
         WaitCursor hourglass;
         finished = paintPage(*device);
-    } else {
-        PrintTarget target =
-            OpenPrintTarget(what, SaveDirectory(), QDateTime::currentDateTime(), destination);
-        const std::optional<QString> chosen = ChoosePdfPath(parent, target);
-        if (!chosen)
-            return;
-        pdfPath = target.pdfPath = *chosen;
-        WaitCursor hourglass;
-        finished = PaintOnTarget(target, paintPage, &failure);
     }
-    ReportPrintOutcome(parent, finished, pdfPath, failure, destination);
+    ReportPrintOutcome(parent, finished, QString(), QString(), destination);
 }
