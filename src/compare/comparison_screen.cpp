@@ -204,8 +204,13 @@ QLayout* MortComp::buildInputs() {
         left->addWidget(caption);
         left->addWidget(box);
     }
-    left->addSpacing(3);
+    // The buttons keep the rhythm of the boxes above, a caption's height apart, where the
+    // window has the room: the quick help's remarks on the frequency and on additional
+    // payments run to several lines, and this lets the next remark sit beside its button.
+    const int captionHeight = Label6->sizeHint().height();
+    AddRoomForRemark(left, captionHeight);
     left->addWidget(MCAddPrePay);
+    AddRoomForRemark(left, captionHeight);
     left->addWidget(MCShowIRF);
     left->addStretch(1);
     return left;

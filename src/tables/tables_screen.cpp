@@ -131,8 +131,13 @@ void MortgageCalc::buildControls() {
     auto* panel = new QVBoxLayout(Label13);
     panel->setContentsMargins(8, 6, 8, 6);
     panel->setSpacing(4);
+    // The buttons stand a caption's height apart where the window has the room, so that the
+    // quick help's remarks on them, several lines each, can sit beside their buttons.
+    const int captionHeight = Label10->sizeHint().height();
     panel->addWidget(MDateNumber);
+    AddRoomForRemark(panel, captionHeight);
     panel->addWidget(MAddPrePay);
+    AddRoomForRemark(panel, captionHeight);
     panel->addWidget(MShowIRF);
 
     Label12 = NewCaption(this, "Label12", QStringLiteral(" Show payments."));
@@ -178,7 +183,14 @@ void MortgageCalc::buildControls() {
         MakeRoomFor(amount, symbol + kRoomyAmountText.toString());
     MakeRoomFor(InPrincipal, QStringLiteral("   ") + symbol + kWidestPrincipalText.toString());
 
+    // The results and the note under them form one block, which the quick help covers too
+    // while it is open: the panel then starts at the top, level with the principal box, so
+    // that its remarks can sit beside the boxes they explain. Closing the help, like every
+    // change of an input, blanks the results anyway.
+    auto* resultsBlock = new QWidget(this);
+    resultsBlock->setObjectName(QStringLiteral("ResultsBlock"));
     auto* results = new QGridLayout;
+    results->setContentsMargins(0, 0, 0, 0);
     results->setHorizontalSpacing(4);
     results->setVerticalSpacing(2);
     const std::pair<QLabel*, QLabel*> pairs[] = {
@@ -227,12 +239,16 @@ void MortgageCalc::buildControls() {
     });
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
-    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
+    RoundingNote = NewRoundingNote(resultsBlock, m_state.RoundToCents == 1);
+    auto* block = new QVBoxLayout(resultsBlock);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(6);
+    block->addLayout(results);
+    block->addWidget(RoundingNote);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
-    right->addLayout(results);
-    right->addWidget(RoundingNote);
+    right->addWidget(resultsBlock);
     right->addWidget(MGrid, 1);
     right->addWidget(MTextBox, 1);
 
@@ -255,7 +271,7 @@ void MortgageCalc::buildControls() {
                     RowSpread::SideBySide, QMargins(6, 4, 6, 4));
     m_help = new QuickHelpPanel(m_state, {.button = MHelp,
                                           .text = MTextBox,
-                                          .hides = {MGrid},
+                                          .hides = {resultsBlock, MGrid},
                                           .disables = {MPrinter, MGraphs},
                                           .keys = QuickHelpPanel::Keys::ReadOnly,
                                           .enterGoesTo = InPrincipal});

@@ -224,6 +224,10 @@ void MakeRoomFor(QWidget* widget, const QString& widest) {
                  widget->fontMetrics().horizontalAdvance(widest) + kFrameAndMargins));
 }
 
+void AddRoomForRemark(QBoxLayout* column, int height) {
+    column->addSpacerItem(new QSpacerItem(0, height, QSizePolicy::Minimum, QSizePolicy::Preferred));
+}
+
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, EnterKey enter,
                        qreal points) {
     auto* button = named(new QPushButton(caption, parent), name);

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QString>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -56,6 +57,11 @@ void NameAfterCaptionMadeBefore(QWidget* control);
 
 // Makes `widget` (a label or a box) at least wide enough to show `widest` whole in its font.
 void MakeRoomFor(QWidget* widget, const QString& widest);
+
+// Adds to `column` a gap `height` pixels high where the window has the room, narrowing to
+// nothing where it has not: the room a quick-help remark of several lines needs beside the
+// control below it.
+void AddRoomForRemark(QBoxLayout* column, int height);
 
 // How a command button takes Enter while it has the focus.
 enum class EnterKey { Presses, Ignored };

@@ -547,9 +547,10 @@ TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
         {16, screen.ComPeriod},  {19, screen.FreqPmt}, {22, screen.MCAddPrePay},
         {24, screen.MCShowIRF}};
     // How many remarks find room beside their control: in the smallest window the first
-    // remark wraps onto more lines than the principal's box lies below it.
+    // remark wraps onto more lines than the principal's box lies below it, and the remark on
+    // additional payments onto more than the window leaves between the two buttons.
     for (const auto& [size, beside] :
-         {std::pair{QSize(960, 676), 5}, {QSize(640, 451), 3}, {QSize(1920, 1050), 5}}) {
+         {std::pair{QSize(960, 676), 7}, {QSize(640, 451), 5}, {QSize(1920, 1050), 7}}) {
         SCOPED_TRACE(std::to_string(size.width()));
         m_window->resize(size);
         QApplication::processEvents();

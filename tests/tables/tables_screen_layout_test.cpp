@@ -86,8 +86,9 @@ TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
 }
 
 // The quick help's remarks sit beside the controls they explain as far as the text above
-// each leaves room: the panel starts below the results, so the first remarks follow one
-// another directly, and the later ones come level with their controls where they can.
+// each leaves room: the panel covers the results too and starts level with the principal box,
+// so only the principal's remark, below the opening lines, and in the smallest window the
+// remarks that wrap onto more lines than their buttons lie apart, come lower.
 TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
     for (const int kind : {1, 2}) {
         m_window->resize(960, 676);
@@ -101,9 +102,9 @@ TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
         std::vector<std::pair<int, QWidget*>> remarks;
         for (int i = 0; i < lines.size(); ++i)
             remarks.emplace_back(lines[i], controls[i]);
-        for (const auto& [size, beside] : {std::pair{QSize(960, 676), kind == 1 ? 1 : 0},
-                                           {QSize(640, 451), 0},
-                                           {QSize(1920, 1050), 0}}) {
+        for (const auto& [size, beside] : {std::pair{QSize(960, 676), 8},
+                                           {QSize(640, 451), kind == 1 ? 4 : 8},
+                                           {QSize(1920, 1050), 7}}) {
             SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(size.width()));
             m_window->resize(size);
             QApplication::processEvents();

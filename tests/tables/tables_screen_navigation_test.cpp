@@ -20,6 +20,8 @@ TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate)
     EXPECT_EQ(screen.MHelp->text(), QStringLiteral("Close &Help"));
     EXPECT_TRUE(screen.MTextBox->isVisible());
     EXPECT_FALSE(screen.MGrid->isVisible());
+    EXPECT_FALSE(screen.InMonthPI->isVisible()) << "the panel covers the results too";
+    EXPECT_LE(screen.MTextBox->geometry().top(), screen.InPrincipal->geometry().top());
     EXPECT_FALSE(screen.MPrinter->isEnabled());
     EXPECT_FALSE(screen.MGraphs->isEnabled());
     EXPECT_EQ(screen.MTextBox->toPlainText().split(u'\n'),
@@ -43,6 +45,8 @@ TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate)
     EXPECT_EQ(screen.MHelp->text(), QStringLiteral("Quick &Help"));
     EXPECT_FALSE(screen.MTextBox->isVisible());
     EXPECT_TRUE(screen.MGrid->isVisible());
+    EXPECT_TRUE(screen.InMonthPI->isVisible());
+    EXPECT_FALSE(screen.RoundingNote->isVisible()) << "the note stays off with the setting";
     EXPECT_TRUE(screen.MPrinter->isEnabled());
     EXPECT_EQ(cell(1, 1), QString());
     EXPECT_EQ(label("InMonthPI"), QString());
