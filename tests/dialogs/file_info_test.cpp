@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -375,6 +376,21 @@ TEST_F(Chooser, CancelLeavesALoneSeparator) {
     EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
     EXPECT_EQ(m_state.FileDialogPath, "/");
     EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Chooser, EscapeAnywhereCancelsAsTheCancelButtonDoes) {
+    for (int control = 0; control < 4; ++control) {
+        m_state.FileDialogPath = dir();
+        FileInfo& d = open(kFileModeMortgage, QStringLiteral("a.kmd"), true);
+        QWidget* where =
+            std::array<QWidget*, 4>{d.TextBox, d.FileListBox, d.DirsBox, d.DriveDropDown}[control];
+        where->setFocus();
+        QTest::keyClick(where, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << where->objectName().toStdString();
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
+        EXPECT_EQ(m_state.FileDialogPath, "/");
+    }
 }
 
 TEST(FileKinds, PlainFileNamesOnly) {
