@@ -58,6 +58,12 @@ bool IsUnder(const QString& path, const QString& root) {
     return path == root || path.startsWith(root + kSeparator);
 }
 
+// `path` with every symbolic link resolved; as given when it cannot be resolved.
+QString RealPath(const QString& path) {
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
 QLabel* Caption(const char* name, QStringView text, QWidget* parent) {
     auto* label = new QLabel(text.toString(), parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -241,13 +247,22 @@ bool FileInfo::setDirectory(const QString& path) {
     m_directory = clean;
     fillDirectories();
     fillFiles();
-    // The drive list follows: the longest root that holds the directory.
+    // The drive list follows: the longest root that holds the directory, either as the lists
+    // show it or by real paths. A home or volume reached through a symbolic link (the working
+    // directory always is resolved) would otherwise show as the file system root, and a
+    // folder that a link in the home directory leads to as outside the home directory.
+    const QString real = RealPath(m_directory);
     int best = -1;
+    qsizetype bestSize = -1;
     for (int i = 0; i < DriveDropDown->count(); ++i) {
         const QString root = DriveDropDown->itemText(i);
-        if (IsUnder(m_directory, root) &&
-            (best < 0 || root.size() > DriveDropDown->itemText(best).size()))
+        const QString realRoot = RealPath(root);
+        const qsizetype size = std::max(IsUnder(m_directory, root) ? root.size() : -1,
+                                        IsUnder(real, realRoot) ? realRoot.size() : -1);
+        if (size > bestSize) {
             best = i;
+            bestSize = size;
+        }
     }
     m_filling = true;
     DriveDropDown->setCurrentIndex(best);

@@ -393,6 +393,34 @@ TEST_F(Chooser, EscapeAnywhereCancelsAsTheCancelButtonDoes) {
     }
 }
 
+// The drive list names the home directory for a folder inside it, also when the home or the
+// folder is reached through a symbolic link, or the folder lies elsewhere but is shown inside.
+TEST_F(Chooser, TheDriveListFollowsThroughSymbolicLinks) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("real/home/docs"));
+    ASSERT_TRUE(QFile::link(m_dir.filePath("real/home"), m_dir.filePath("linked")));
+    ASSERT_TRUE(QFile::link(m_dir.filePath("sub"), m_dir.filePath("real/home/out")));
+    const QByteArray savedHome = qgetenv("HOME");
+    struct Case {
+        const char* home;  // below the temporary directory
+        const char* start; // below the temporary directory
+        bool inHome;
+    } const cases[] = {
+        {"linked", "real/home/docs", true},
+        {"real/home", "linked/docs", true},
+        {"real/home", "linked", true},
+        {"real/home", "real/home/out", true}, // a link in the home directory to a folder outside
+        {"real/home", "sub", false},
+    };
+    for (const Case& c : cases) {
+        const QString home = m_dir.filePath(QString::fromUtf8(c.home));
+        qputenv("HOME", home.toUtf8());
+        m_state.FileDialogPath = dir(QString::fromUtf8(c.start));
+        FileInfo& d = open(kFileModeMortgage, QString(), true);
+        EXPECT_EQ(d.DriveDropDown->currentText() == home, c.inHome) << c.home << " " << c.start;
+    }
+    qputenv("HOME", savedHome);
+}
+
 TEST(FileKinds, PlainFileNamesOnly) {
     for (const char* name : {"a.kmd", "my file.kmd", "x:y.kmd"})
         EXPECT_TRUE(IsPlainFileName(QString::fromUtf8(name))) << name;
