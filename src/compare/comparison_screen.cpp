@@ -285,6 +285,7 @@ void MortComp::buildRowCommands() {
     MCGrid1->addAction(MCUseInputs);
     connect(MCRemoveRow, &QAction::triggered, this, [this] { removeRow(MCGrid1->row()); });
     connect(MCUseInputs, &QAction::triggered, this, [this] { useRowInputs(MCGrid1->row()); });
+    connect(MCGrid1, &MsGrid::currentCellMoved, this, &MortComp::updateRowCommands);
     connect(MCGrid1->table(), &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { useRowInputs(index.row() + 1); });
     MCGrid1->setKeyPressHandler([this](QKeyEvent& key) {
@@ -297,6 +298,13 @@ void MortComp::buildRowCommands() {
         default: return false;
         }
     });
+}
+
+void MortComp::updateRowCommands() {
+    const int row = MCGrid1->row();
+    const bool onARow = row >= 1 && row <= m_comparison->RowCount;
+    MCRemoveRow->setEnabled(onARow);
+    MCUseInputs->setEnabled(onARow);
 }
 
 void MortComp::wireEntries() {
@@ -318,6 +326,7 @@ void MortComp::loadDefaults() {
     layOutLowerGrid();
     m_inputs->showOpeningLoan(kRateWidth);
     m_state.InputChanged = 0;
+    updateRowCommands();
 }
 
 void MortComp::layOutUpperGrid() {
@@ -413,6 +422,7 @@ void MortComp::showRow(const AddRowResult& result) {
     }
     for (int c = 0; c < kRowTextColumns; ++c)
         MCGrid1->setText(result.row, c, cmp.RowTexts[std::size_t(result.row)][std::size_t(c)]);
+    updateRowCommands();
     if (result.list < 0)
         return;
     layOutLowerGrid();
@@ -430,6 +440,7 @@ void MortComp::showUpperRows() {
     for (int row = 1; row <= std::min(cmp.RowCount, kComparisonMaxRows); ++row)
         for (int c = 0; c < kRowTextColumns; ++c)
             MCGrid1->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
+    updateRowCommands();
 }
 
 void MortComp::showLowerCells() {

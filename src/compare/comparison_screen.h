@@ -82,6 +82,8 @@ private:
     void showUpperRows();
     void showLowerCells();
     void buildRowCommands();
+    // The row commands are offered only on a row that holds a mortgage.
+    void updateRowCommands();
     // Puts an opened comparison on the screen: its inputs, both tables and its counters.
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();

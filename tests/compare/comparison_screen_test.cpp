@@ -617,6 +617,32 @@ TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
     EXPECT_EQ(lower().text(0, 5), QString());
 }
 
+// The context menu offers its row commands only on a row that holds a mortgage, as the
+// current row and the rows change.
+TEST_F(ComparisonScreen, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
+    MortComp& screen = open();
+    const auto offered = [&screen] {
+        EXPECT_EQ(screen.MCUseInputs->isEnabled(), screen.MCRemoveRow->isEnabled());
+        return screen.MCRemoveRow->isEnabled();
+    };
+    EXPECT_FALSE(offered()) << "no rows yet";
+    calculate();
+    EXPECT_TRUE(offered()) << "row 1 after Calculate";
+    upper().collapseSelection(2, 0);
+    EXPECT_FALSE(offered()) << "on the empty row 2";
+    calculate();
+    upper().collapseSelection(2, 0);
+    EXPECT_TRUE(offered()) << "on row 2 once calculated";
+    {
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+        screen.MCRemoveRow->trigger();
+    }
+    EXPECT_EQ(upper().row(), 1);
+    EXPECT_TRUE(offered()) << "back on row 1";
+    upper().collapseSelection(2, 0);
+    EXPECT_FALSE(offered()) << "row 2 empty again after its removal";
+}
+
 // A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
 // the additional payments, and a Calculate with them repeats the row.
 TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
