@@ -3,11 +3,14 @@
 whose standard output, standard error, exit status or written files differ.
 
     scripts/cli-diff.py OLD_CLI NEW_CLI [--count N] [--seed S] [--usage-status-only]
+                        [--no-cents]
 
 For a change that must not alter any output (a refactoring, speed work). Files the commands
 write (--save, --output, --chart) are compared byte for byte, except that a PDF's creation
 date is ignored. With --usage-status-only, a command line that exits 2 (a usage error) in
-both is compared by its status only, for a change that rewords usage errors.
+both is compared by its status only, for a change that rewords usage errors. Some command
+lines round to the cent (--cents); --no-cents leaves that option out, for an old build
+without it.
 """
 import argparse
 import os
@@ -40,6 +43,16 @@ def term(r, loan):
     if loan:
         return r.choice([str(r.randint(1, 480)), "7", "60", "0"])
     return r.choice([str(r.randint(1, 40)), "25", "30", "25.5", "41", "0"])
+
+
+# Set from --no-cents: no command line rounds to the cent.
+CENTS = [True]
+
+
+def cents(r, args):
+    """Adds --cents to about one command line in four."""
+    if CENTS[0] and r.random() < 0.25:
+        args.append("--cents")
 
 
 def extras(r, years, sep_pairs):
@@ -87,6 +100,7 @@ def schedule_line(r, d):
         args += ["--format", r.choice(["text", "csv", "json"])]
     if r.random() < 0.2:
         args += ["--save", os.path.join(d, "s.kld" if loan else "s.kmd")]
+    cents(r, args)
     return args
 
 
@@ -123,9 +137,10 @@ def compare_line(r, d):
     elif mode < 0.22:
         args += ["--chart", os.path.join(d, "c.png"), "--size", "320x200"]
     else:
-        args += ["--format", r.choice(["text", "json"])]
+        args += ["--format", r.choice(["text", "csv", "json"])]
     if r.random() < 0.2:
         args += ["--save", os.path.join(d, "c.kcd")]
+    cents(r, args)
     return args
 
 
@@ -143,6 +158,7 @@ def afford_line(r, d):
     if r.random() < 0.4:
         args += ["--compounding", r.choice(COMPOUNDINGS)]
     args += ["--format", r.choice(["text", "json"])]
+    cents(r, args)
     return args
 
 
@@ -168,7 +184,9 @@ def main():
     ap.add_argument("--count", type=int, default=300)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--usage-status-only", action="store_true")
+    ap.add_argument("--no-cents", action="store_true")
     a = ap.parse_args()
+    CENTS[0] = not a.no_cents
     a.old, a.new = os.path.abspath(a.old), os.path.abspath(a.new)
     r = random.Random(a.seed)
     od, nd = tempfile.mkdtemp(), tempfile.mkdtemp()
