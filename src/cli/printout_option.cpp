@@ -37,6 +37,13 @@ std::optional<PrintoutRequest> PrintoutOptions::read(const QCommandLineParser& p
         problem = QStringLiteral("--font takes standard or courier");
         return std::nullopt;
     }
+    // Without a printout these would be dropped unseen: "--format csv --output a.csv" would
+    // print to the terminal and write no file.
+    if (request.kind == PrintoutKind::None &&
+        (parser.isSet(header) || parser.isSet(font) || parser.isSet(output))) {
+        problem = QStringLiteral("--header, --font and --output go with --printout text|pdf");
+        return std::nullopt;
+    }
     request.header = parser.value(header);
     request.outputFile = parser.value(output);
     if (request.kind == PrintoutKind::Pdf && request.outputFile.isEmpty()) {

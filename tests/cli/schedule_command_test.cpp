@@ -505,7 +505,10 @@ TEST_F(CliTest, PrintoutAsTextPages) {
     }
     for (const QStringList& bad :
          {QStringList{"--printout", "pdf"}, QStringList{"--printout", "paper"},
-          QStringList{"--printout", "text", "--font", "arial"}}) {
+          QStringList{"--printout", "text", "--font", "arial"},
+          // Printout options without a printout would otherwise go unheeded.
+          QStringList{"--format", "csv", "--output", "a.csv"}, QStringList{"--header", "Elm"},
+          QStringList{"--font", "courier"}}) {
         const CliRun run = Schedule(kWorked + bad);
         EXPECT_EQ(run.status, kExitUsage) << bad.join(u' ').toStdString();
     }
