@@ -144,6 +144,9 @@ void SetReaderName(QWidget* control, const QString& name) {
     // The grid's table takes the focus and speaks for it.
     if (auto* grid = qobject_cast<MsGrid*>(control))
         grid->table()->setAccessibleName(name);
+    // A reader that walks into a drop-down's typing field names the field as the drop-down.
+    if (auto* box = qobject_cast<QComboBox*>(control); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
 }
 
 void NameAfterCaption(QWidget* control, QLabel* caption) {

@@ -74,9 +74,14 @@ TEST(Accessibility, EveryControlOfEveryScreenHasAName) {
                 ++checked;
                 continue;
             }
-            const bool box =
-                (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())) ||
-                qobject_cast<QComboBox*>(w);
+            // The typing field of a drop-down reads as the drop-down.
+            if (auto* list = qobject_cast<QComboBox*>(w->parentWidget());
+                list && qobject_cast<QLineEdit*>(w)) {
+                EXPECT_EQ(reader(w, QAccessible::Name), reader(list, QAccessible::Name));
+                ++checked;
+                continue;
+            }
+            const bool box = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
             // Headers are read as the grid's column headings.
             const bool grid = qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QHeaderView*>(w);
             if (!box && !grid && !isResultLabel(w))
