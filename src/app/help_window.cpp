@@ -26,12 +26,6 @@ constexpr int kReadableColumns = 100;
 constexpr qreal kScreenShare = 0.85;
 constexpr qreal kMinimumPoints = 10.5;
 
-// Kept for the run only: the settings file keeps the calculators' settings alone.
-QSize& lastSize() {
-    static QSize size;
-    return size;
-}
-
 // While a modal dialog runs, every other window is closed to input. The help window then
 // becomes a window of the dialog, and goes back to the window below once the dialog closes.
 void goWithModalDialog(HelpWindow* help, QWidget* mainWindow) {
@@ -58,9 +52,9 @@ void goWithModalDialog(HelpWindow* help, QWidget* mainWindow) {
 
 HelpWindow::HelpWindow(QWidget* mainWindow) : QWidget(mainWindow) {
     setObjectName(QStringLiteral("HelpWindow"));
-    // A window of its own that closes with the main window.
+    // A window of its own that closes with the main window. Closing it only hides it, so
+    // that it opens again as it was left, at the same size, for the rest of the run.
     setWindowFlags(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("How to Use Kestrane"));
 
     m_view = new QTextBrowser(this);
@@ -152,16 +146,6 @@ void HelpWindow::showSection(const QString& section) {
         m_view->scrollToAnchor(section);
 }
 
-QSize HelpWindow::rememberedSize() {
-    return lastSize();
-}
-
-void HelpWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        lastSize() = size();
-}
-
 QString HelpWindow::toPlainText() const {
     return m_view->toPlainText();
 }
@@ -215,7 +199,7 @@ HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* exist
         return existing;
     }
     if (!existing)
-        help->resize(lastSize().isValid() ? lastSize() : help->readableSize());
+        help->resize(help->readableSize());
     goWithModalDialog(help, mainWindow);
     help->show();
     help->raise();

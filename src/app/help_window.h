@@ -33,11 +33,6 @@ public:
     // A size at which the guide reads well: about 100 characters wide and most of the
     // screen's height, never beyond the screen.
     QSize readableSize() const;
-    // The size the window was last left at in this run; invalid before it was first shown.
-    static QSize rememberedSize();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QTextBrowser* m_view;
@@ -48,10 +43,11 @@ private:
     QLabel* m_notFound;
 };
 
-// Opens (or raises) the help window on `path` at the size it was last left at, or a readable
-// one, scrolled to `section` when one is named. When the file is missing, a plain message box
-// says that the help file is not available and nullptr is returned. `existing` is a help
-// window opened before, reused when still there. Opened while a modal dialog runs, the window
-// goes with that dialog until it closes, so that it can be read and scrolled meanwhile.
+// Opens (or raises) the help window on `path`, scrolled to `section` when one is named.
+// `existing`, a window opened before (and perhaps closed since), is shown again as it was left;
+// without one a new window opens at a readable size. When the file is missing, a plain message
+// box says that the help file is not available, and `existing` is returned as it was. Opened
+// while a modal dialog runs, the window goes with that dialog until it closes, so that it can
+// be read and scrolled meanwhile.
 HelpWindow* OpenHelp(QWidget* mainWindow, const QString& path, HelpWindow* existing,
                      const QString& section = QString());

@@ -127,10 +127,7 @@ TEST(HelpKey, EscapeAndCtrlWCloseTheGuideWhichKeepsItsSize) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(help));
         return help;
     };
-    const auto closed = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return menu->helpWindow() == nullptr;
-    };
+    const auto closed = [&] { return menu->helpWindow() && !menu->helpWindow()->isVisible(); };
 
     HelpWindow* help = open();
     const QSize left = help->readableSize() - QSize(40, 30);
@@ -149,5 +146,5 @@ TEST(HelpKey, EscapeAndCtrlWCloseTheGuideWhichKeepsItsSize) {
     EXPECT_FALSE(closed());
     QTest::keyClick(help->browser(), Qt::Key_Escape);
     EXPECT_TRUE(closed());
-    EXPECT_EQ(HelpWindow::rememberedSize(), left);
+    EXPECT_EQ(open()->size(), left);
 }
