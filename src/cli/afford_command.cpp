@@ -156,13 +156,12 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
         SolveAffordability(values, *compoundingText, a.target, line.cents());
     if (!result.ok()) {
         // At 0 % the years have no closed form; "payment is too small" would be untrue for a
-        // payment that repays the principal well within 40 years.
-        if (a.target == SolveFor::Years && *a.rate == 0.0)
-            err << "kestrane-cli afford: cannot solve for the years with --rate 0\n";
-        else if (result.failure == AffordFailure::MissingEntry)
-            err << missingEntryText(a) << "\n";
-        else
-            err << AffordFailureText(result.failure) << "\n";
+        // payment that repays the principal well within 40 years, so the zero is named.
+        const bool yearsAtZeroRate = a.target == SolveFor::Years && a.rate && *a.rate == 0.0;
+        err << (result.failure == AffordFailure::MissingEntry || yearsAtZeroRate
+                    ? missingEntryText(a)
+                    : AffordFailureText(result.failure))
+            << "\n";
         err.flush();
         return kExitRefused;
     }
