@@ -6,6 +6,7 @@
 
 #include "base/format_mask.h"
 #include "finance/frequencies.h"
+#include "tables/lender_loop.h"
 #include "tables/schedule_engine.h"
 
 #include <benchmark/benchmark.h>
@@ -154,6 +155,82 @@ void BM_Reference_Weekly40Years363DaysAllPaymentsCents(benchmark::State& state) 
     RunReference(state, ToTheCent(Weekly363()));
 }
 
+// A 40-year weekly plan on the lender's loop with an extra every payment and ten events in all
+// (lump sums and rate changes, one keeping the payment), against the reference loop over as
+// many rows at the plan's first rate and payment.
+PlanInputs WeeklyPlan() {
+    PlanInputs in;
+    in.principalCents = 25'000'000;
+    in.rateMilli = 7'250;
+    in.frequency = PaymentFrequency::OneWeek;
+    in.daysInYear = 363.0;
+    in.termMonths = 40 * 12;
+    in.events = {{PlanEventKind::Extra, 1, 0, 2'500}};
+    for (int n = 1; n <= 5; ++n)
+        in.events.push_back({PlanEventKind::LumpSum, 150 * n, 0, 100'000});
+    for (int n = 1; n <= 3; ++n)
+        in.events.push_back({PlanEventKind::RateChange, 260 * n, 0, 0, 7'250 - 250 * n});
+    in.events.push_back({PlanEventKind::RateChangeKeepPayment, 1'100, 0, 0, 8'000});
+    return in;
+}
+
+void BM_Weekly40YearsPlanTenEvents(benchmark::State& state) {
+    const PlanInputs in = WeeklyPlan();
+    int rows = 0;
+    for (auto _ : state) {
+        PlanOutcome outcome = ComputePlan(in);
+        if (!outcome.ok()) {
+            state.SkipWithError("the plan failed");
+            return;
+        }
+        // Each computation runs the plan and the plan without extras for the savings; the
+        // rows of both count.
+        rows =
+            outcome.result->payments() + outcome.result->payments() + outcome.result->paymentsSaved;
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.counters["rows"] = rows;
+    state.counters["per_row"] = benchmark::Counter(
+        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Reference_Weekly40YearsPlanTenEvents(benchmark::State& state) {
+    const PlanInputs in = WeeklyPlan();
+    const PlanOutcome outcome = ComputePlan(in);
+    if (!outcome.ok()) {
+        state.SkipWithError("the plan failed");
+        return;
+    }
+    const PlanResult& r = *outcome.result;
+    const int rows = r.payments() + r.payments() + r.paymentsSaved;
+    const double i = lender_detail::PeriodRate(in.rateMilli, in.compoundsPerYear,
+                                               WeekPeriodsOfDays(in.daysInYear).oneWeek);
+    const double P = double(r.payment) / 100.0;
+    std::vector<std::array<int64_t, 8>> table(std::size_t(rows) + 1);
+    for (auto _ : state) {
+        double B = double(in.principalCents) / 100.0, sumI = 0.0, sumR = 0.0;
+        for (int k = 1; k <= rows; ++k) {
+            const double I = i * B;
+            const double R = P - I;
+            B -= R;
+            sumI += I;
+            sumR += R;
+            auto& row = table[std::size_t(k)];
+            row[1] = k;
+            row[2] = money_detail::RoundHalfEven(I * 1e4);
+            row[3] = money_detail::RoundHalfEven(R * 1e4);
+            row[4] = money_detail::RoundHalfEven(B * 1e4);
+            row[5] = money_detail::RoundHalfEven(sumI * 1e4);
+            row[6] = money_detail::RoundHalfEven(sumR * 1e4);
+        }
+        benchmark::DoNotOptimize(table.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] = rows;
+    state.counters["per_row"] = benchmark::Counter(
+        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // kestrane-cli as a whole process, beside this benchmark: its --help, and the weekly schedule
 // above in CSV. The difference is what the schedule costs a script beyond starting the program.
 std::string CliPath() {
@@ -292,6 +369,8 @@ BENCHMARK(BM_Reference_Monthly25YearsAllPaymentsCents);
 BENCHMARK(BM_Reference_Weekly40Years363DaysAllPaymentsCents);
 BENCHMARK(BM_Monthly25YearsAllPaymentsCents);
 BENCHMARK(BM_Weekly40Years363DaysAllPaymentsCents);
+BENCHMARK(BM_Reference_Weekly40YearsPlanTenEvents);
+BENCHMARK(BM_Weekly40YearsPlanTenEvents);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

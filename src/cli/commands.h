@@ -30,6 +30,11 @@ CommandLine affordCommandLine();
 int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 CommandLine compareCommandLine();
 
+// kestrane-cli plan [options]: a loan plan with extras, lump sums, rate changes, interest only
+// and a balloon, on the lender's loop.
+int runPlanCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+CommandLine planCommandLine();
+
 struct Command {
     const char* name;
     int (*run)(const QStringList&, QTextStream&, QTextStream&);
@@ -45,5 +50,7 @@ inline constexpr Command kCommands[] = {
      "payment, principal or years a buyer can afford"},
     {"compare", runCompareCommand, compareCommandLine,
      "comparison of up to 12 mortgages, a row per --row"},
+    {"plan", runPlanCommand, planCommandLine,
+     "loan plan to the cent with extras, lump sums, rate changes and balloons"},
     // ---- Further commands go here, one entry each.
 };

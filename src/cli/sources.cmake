@@ -9,6 +9,7 @@ set(KESTRANE_CLI_SOURCES
   src/cli/chart_option.cpp
   src/cli/afford_command.cpp
   src/cli/compare_command.cpp
+  src/cli/plan_command.cpp
 )
 list(TRANSFORM KESTRANE_CLI_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 add_library(kestrane_cli_commands STATIC ${KESTRANE_CLI_SOURCES})

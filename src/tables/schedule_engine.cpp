@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "finance/frequencies.h"
 #include "finance/mortgage_payment.h"
+#include "finance/payment_dates.h"
 #include "tables/payment_loop.h"
 #include "tables/schedule_cells.h"
 
@@ -93,15 +94,7 @@ std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
 namespace {
 
 QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
-    const QDate first = *plan.firstDate;
-    switch (plan.frequency->step) {
-    case DateStep::Month: return AddMonths(first, k - 1);
-    case DateStep::HalfMonth:
-        return (k % 2 == 1) ? AddMonths(first, (k - 1) / 2) : AddDays(previous, 14);
-    case DateStep::TwoWeeks: return AddDays(first, int64_t(14) * (k - 1));
-    case DateStep::OneWeek: return AddDays(first, int64_t(7) * (k - 1));
-    }
-    return first;
+    return PaymentDate(plan.frequency->step, *plan.firstDate, k, previous);
 }
 
 // The payment loop, the payment dates and the settlement of the final payment. Fills

@@ -1,5 +1,8 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  tables/lender_loop.cpp
   tables/payment_loop.cpp
+  tables/plan_data.cpp
+  tables/plan_file.cpp
   tables/schedule_cells.cpp
   tables/schedule_data.cpp
   tables/schedule_engine.cpp

@@ -5,6 +5,7 @@ kestrane_test(cli_tests SOURCES
   cli/compare_command_test.cpp
   cli/chart_option_test.cpp
   cli/afford_command_test.cpp
+  cli/plan_command_test.cpp
 )
 target_link_libraries(cli_tests PRIVATE kestrane_cli_commands)
 add_dependencies(cli_tests kestrane-cli)

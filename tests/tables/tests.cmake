@@ -4,10 +4,12 @@ kestrane_test(tables_engine_tests SOURCES
   tables/schedule_engine_test.cpp
   tables/schedule_engine_views_test.cpp
   tables/cents_schedule_test.cpp
+  tables/lender_loop_test.cpp
   tables/loan_state_test.cpp
 )
 kestrane_test(tables_file_tests SOURCES
   tables/schedule_file_test.cpp
+  tables/plan_file_test.cpp
 )
 kestrane_test(tables_help_tests SOURCES
   tables/tables_help_text_test.cpp

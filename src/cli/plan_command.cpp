@@ -1,0 +1,364 @@
+// kestrane-cli plan: a loan plan on the lender's loop, with extras, lump sums, rate changes,
+// interest only and a balloon; its plan file (.KPL) opened and saved.
+
+#include "base/data_table.h"
+#include "base/messages.h"
+#include "base/whole_file.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "finance/frequencies.h"
+#include "tables/lender_loop.h"
+#include "tables/plan_data.h"
+#include "tables/plan_file.h"
+
+#include <QCommandLineOption>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QList>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const char kUsage[] = R"(Usage: kestrane-cli plan --principal P --rate R --term YEARS [options]
+       kestrane-cli plan --open FILE.KPL [--format F] [--save FILE.KPL]
+
+A loan plan as a lender runs it: the payment and every interest charge rounded to the cent at
+the rate exactly as typed, with extra payments, lump sums, rate changes, an interest-only start
+or a balloon. Savings are against the same plan without extras and lump sums.
+
+  --principal P          principal amount, to the cent
+  --rate R               annual interest rate in percent, at most three decimals
+  --term YEARS           the term in whole years (1 to 40)
+  --compounding C        monthly|bimonthly|quarterly|semiannual|annual (default monthly)
+  --frequency F          monthly|semimonthly|2-weeks|1-week|biweekly-acc|weekly-acc
+                         (default monthly)
+  --days D               days in year for weekly and two-weekly payments, 363 to 365.25
+                         (default 365)
+  --first-date DATE      date the payments from DATE (yyyy-mm-dd)
+  --extra AMOUNT[:N[-M]] AMOUNT more with every payment from N (default 1) to M (default
+                         the last); repeatable
+  --lump N:AMOUNT        AMOUNT more with payment N; repeatable
+  --rate-change N:RATE[:keep]
+                         the rate RATE from payment N on, the payment recast over the
+                         payments left, or kept with :keep; repeatable
+  --interest-only K      the first K payments pay their interest only
+  --amortize YEARS       the payment sized over YEARS, the balance due as a balloon with the
+                         last payment of --term
+  --format F             text|csv|json (default text)
+  --open FILE            the inputs and events of a plan file (.KPL), instead of the
+                         options above
+  --save FILE            also write the plan file (.KPL)
+  --help                 this text
+
+Exit status: 0 done, 2 usage error, 3 a file that cannot be read or written.
+)";
+
+struct PlanOptions {
+    QCommandLineOption principal{QStringLiteral("principal"), QString(), QStringLiteral("P")};
+    QCommandLineOption rate{QStringLiteral("rate"), QString(), QStringLiteral("R")};
+    QCommandLineOption term{QStringLiteral("term"), QString(), QStringLiteral("YEARS")};
+    QCommandLineOption compounding{QStringLiteral("compounding"), QString(), QStringLiteral("C"),
+                                   QStringLiteral("monthly")};
+    QCommandLineOption frequency{QStringLiteral("frequency"), QString(), QStringLiteral("F"),
+                                 QStringLiteral("monthly")};
+    QCommandLineOption days{QStringLiteral("days"), QString(), QStringLiteral("D"),
+                            QStringLiteral("365")};
+    QCommandLineOption firstDate{QStringLiteral("first-date"), QString(), QStringLiteral("DATE")};
+    QCommandLineOption extra{QStringLiteral("extra"), QString(), QStringLiteral("AMOUNT[:N[-M]]")};
+    QCommandLineOption lump{QStringLiteral("lump"), QString(), QStringLiteral("N:AMOUNT")};
+    QCommandLineOption rateChange{QStringLiteral("rate-change"), QString(),
+                                  QStringLiteral("N:RATE[:keep]")};
+    QCommandLineOption interestOnly{QStringLiteral("interest-only"), QString(),
+                                    QStringLiteral("K")};
+    QCommandLineOption amortize{QStringLiteral("amortize"), QString(), QStringLiteral("YEARS")};
+    QCommandLineOption open{QStringLiteral("open"), QString(), QStringLiteral("FILE")};
+    QCommandLineOption save{QStringLiteral("save"), QString(), QStringLiteral("FILE")};
+
+    QList<const QCommandLineOption*> inputs() const {
+        return {&principal, &rate,  &term, &compounding, &frequency,    &days,
+                &firstDate, &extra, &lump, &rateChange,  &interestOnly, &amortize};
+    }
+};
+
+CommandLine commandLineOf(const PlanOptions& o) {
+    QList<QCommandLineOption> own;
+    for (const QCommandLineOption* input : o.inputs())
+        own << *input;
+    own << o.open << o.save;
+    return CommandLine({QLatin1StringView("plan"),
+                        kUsage,
+                        {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
+                        false},
+                       own);
+}
+
+// A plain decimal with at most `decimals` decimals as a whole number of its last place:
+// "6.738" with 3 is 6738, "200.5" with 2 is 20050. No sign, no exponent, no grouping.
+std::optional<int64_t> scaledDecimal(QStringView text, int decimals) {
+    int64_t whole = 0;
+    int seenDecimals = -1;
+    bool anyDigit = false;
+    for (QChar c : text) {
+        if (c == u'.' && seenDecimals < 0) {
+            seenDecimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (seenDecimals >= 0 && ++seenDecimals > decimals)
+            return std::nullopt;
+        if (whole > 100'000'000'000'000)
+            return std::nullopt;
+        whole = whole * 10 + (c.unicode() - u'0');
+        anyDigit = true;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    for (int d = std::max(seenDecimals, 0); d < decimals; ++d)
+        whole *= 10;
+    return whole;
+}
+
+std::optional<int> wholeCount(QStringView text) {
+    const std::optional<int64_t> n = scaledDecimal(text, 0);
+    if (!n || *n > 1'000'000)
+        return std::nullopt;
+    return int(*n);
+}
+
+// The option each event came from, for its message.
+struct ReadPlan {
+    PlanInputs inputs;
+    QStringList sources;
+};
+
+QString malformed(const QString& option, const QString& value, const char* form) {
+    return QStringLiteral("%1 '%2': expected %3").arg(option, value, QLatin1String(form));
+}
+
+// The events of the options; the reason when one cannot be read.
+QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan) {
+    const auto add = [&](const PlanEvent& e, const QString& option, const QString& value) {
+        plan.inputs.events.push_back(e);
+        plan.sources << QStringLiteral("%1 %2").arg(option, value);
+    };
+    for (const QString& v : line.values(o.extra)) {
+        const QStringList parts = v.split(u':');
+        PlanEvent e{PlanEventKind::Extra};
+        const std::optional<int64_t> cents = scaledDecimal(parts[0], 2);
+        bool ok = cents.has_value() && parts.size() <= 2;
+        if (ok && parts.size() == 2) {
+            const QStringList range = parts[1].split(u'-');
+            const std::optional<int> from = wholeCount(range[0]);
+            const std::optional<int> to = range.size() == 2 ? wholeCount(range[1]) : 0;
+            ok = range.size() <= 2 && from && to && !(range.size() == 2 && *to == 0);
+            if (ok) {
+                e.payment = *from;
+                e.lastPayment = *to;
+            }
+        }
+        if (!ok)
+            return malformed(QStringLiteral("--extra"), v, "AMOUNT[:N[-M]]");
+        e.cents = *cents;
+        add(e, QStringLiteral("--extra"), v);
+    }
+    for (const QString& v : line.values(o.lump)) {
+        const QStringList parts = v.split(u':');
+        const std::optional<int> payment = wholeCount(parts[0]);
+        const std::optional<int64_t> cents =
+            parts.size() == 2 ? scaledDecimal(parts[1], 2) : std::nullopt;
+        if (!payment || !cents)
+            return malformed(QStringLiteral("--lump"), v, "N:AMOUNT");
+        add({PlanEventKind::LumpSum, *payment, 0, *cents}, QStringLiteral("--lump"), v);
+    }
+    for (const QString& v : line.values(o.rateChange)) {
+        const QStringList parts = v.split(u':');
+        const std::optional<int> payment = wholeCount(parts[0]);
+        const std::optional<int64_t> milli =
+            parts.size() >= 2 ? scaledDecimal(parts[1], 3) : std::nullopt;
+        const bool keep = parts.size() == 3 && parts[2] == QLatin1String("keep");
+        if (!payment || !milli || parts.size() > 3 || (parts.size() == 3 && !keep) ||
+            *milli > kMaxRateMilli)
+            return malformed(QStringLiteral("--rate-change"), v,
+                             "N:RATE[:keep] with a rate from 0 to 99.999");
+        PlanEvent e{keep ? PlanEventKind::RateChangeKeepPayment : PlanEventKind::RateChange,
+                    *payment};
+        e.rateMilli = int32_t(*milli);
+        add(e, QStringLiteral("--rate-change"), v);
+    }
+    if (line.isSet(o.interestOnly)) {
+        const QString v = line.value(o.interestOnly);
+        const std::optional<int> count = wholeCount(v);
+        if (!count)
+            return malformed(QStringLiteral("--interest-only"), v, "a number of payments");
+        PlanEvent e{PlanEventKind::InterestOnly};
+        e.count = *count;
+        add(e, QStringLiteral("--interest-only"), v);
+    }
+    if (line.isSet(o.amortize)) {
+        const QString v = line.value(o.amortize);
+        const std::optional<int> years = wholeCount(v);
+        if (!years || *years > 1000)
+            return malformed(QStringLiteral("--amortize"), v, "a whole number of years");
+        PlanEvent e{PlanEventKind::Balloon};
+        e.count = *years * 12;
+        add(e, QStringLiteral("--amortize"), v);
+    }
+    return {};
+}
+
+// The reason CheckPlanInputs gives, in words, naming the option at fault.
+QString checkProblem(const PlanInputCheck& check, const ReadPlan& plan) {
+    const QString source = plan.sources.value(check.event);
+    const int n = TermPayments(plan.inputs);
+    switch (check.error) {
+    case PlanInputError::None: return {};
+    case PlanInputError::Principal:
+        return QStringLiteral("--principal takes an amount above 0 and at most 999999999.99");
+    case PlanInputError::Rate:
+        return QStringLiteral("--rate takes a rate from 0 to 99.999 with at most three decimals");
+    case PlanInputError::Term: return QStringLiteral("--term takes 1 to 40 years");
+    case PlanInputError::Days:
+        return QStringLiteral("--days takes a number of days from 363 to 365.25");
+    case PlanInputError::Compounding: return QStringLiteral("--compounding is not one of the list");
+    case PlanInputError::EventPayment:
+        return QStringLiteral("%1: the payment must be from 1 to %2").arg(source).arg(n);
+    case PlanInputError::EventAmount:
+        return QStringLiteral("%1: the amount must be at most 999999999.99").arg(source);
+    case PlanInputError::EventRate:
+        return QStringLiteral("%1: the rate must be from 0 to 99.999").arg(source);
+    case PlanInputError::InterestOnlyCount:
+        return QStringLiteral("%1: interest only must end before the term's %2 payments")
+            .arg(source)
+            .arg(n);
+    case PlanInputError::BalloonTerm:
+        return QStringLiteral("%1: the amortization must be longer than --term and at most 50 "
+                              "years")
+            .arg(source);
+    case PlanInputError::TwiceGiven: return QStringLiteral("%1 is given twice").arg(source);
+    }
+    return {};
+}
+
+bool isPlanFileName(const QString& path) {
+    return QFileInfo(path).fileName().endsWith(kPlanFileExtension, Qt::CaseInsensitive);
+}
+
+// Reads the options into a plan; the reason when they cannot be one.
+QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& plan) {
+    for (const QCommandLineOption* required : {&o.principal, &o.rate, &o.term}) {
+        if (!line.isSet(*required))
+            return QStringLiteral("--%1 is required").arg(required->names()[0]);
+    }
+    PlanInputs& in = plan.inputs;
+    const std::optional<int64_t> principal = scaledDecimal(line.value(o.principal), 2);
+    if (!principal || *principal == 0 || *principal > kMaxAmountCents)
+        return checkProblem({PlanInputError::Principal}, plan);
+    const std::optional<int64_t> rate = scaledDecimal(line.value(o.rate), 3);
+    if (!rate || *rate > kMaxRateMilli)
+        return checkProblem({PlanInputError::Rate}, plan);
+    const std::optional<int> years = wholeCount(line.value(o.term));
+    if (!years || *years < 1 || *years > 40)
+        return checkProblem({PlanInputError::Term}, plan);
+    in.principalCents = *principal;
+    in.rateMilli = int32_t(*rate);
+    in.termMonths = *years * 12;
+    const auto compounding =
+        std::find(CompoundingNames.begin(), CompoundingNames.end(), line.value(o.compounding));
+    if (compounding == CompoundingNames.end())
+        return QStringLiteral("unknown --compounding '%1'").arg(line.value(o.compounding));
+    in.compoundsPerYear =
+        CompoundingChoice[std::size_t(compounding - CompoundingNames.begin())].compoundsPerYear;
+    const auto frequency =
+        std::find(FrequencyNames.begin(), FrequencyNames.end(), line.value(o.frequency));
+    if (frequency == FrequencyNames.end())
+        return QStringLiteral("unknown --frequency '%1'").arg(line.value(o.frequency));
+    in.frequency = PaymentFrequency(frequency - FrequencyNames.begin());
+    const std::optional<int64_t> days = scaledDecimal(line.value(o.days), 9);
+    if (!days)
+        return checkProblem({PlanInputError::Days}, plan);
+    in.daysInYear = line.value(o.days).toDouble();
+    if (line.isSet(o.firstDate)) {
+        const QDate date = QDate::fromString(line.value(o.firstDate), Qt::ISODate);
+        if (!date.isValid())
+            return QStringLiteral("--first-date takes a date as yyyy-mm-dd");
+        in.firstDate = date;
+    }
+    if (QString problem = readEvents(line, o, plan); !problem.isEmpty())
+        return problem;
+    return checkProblem(CheckPlanInputs(in), plan);
+}
+
+int openPlan(const QString& path, ReadPlan& plan, QTextStream& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << MessageText(Msg::FileNotFound) << "\n";
+        return kExitRefused;
+    }
+    const QByteArray bytes = file.read(kPlanFileMaxBytes + 1);
+    const PlanFileRead read = ReadPlanFile(bytes);
+    if (!read.inputs) {
+        err << "kestrane-cli plan: " << QFileInfo(path).fileName() << ": "
+            << PlanFileErrorText(read.error) << "\n";
+        return kExitRefused;
+    }
+    plan.inputs = *read.inputs;
+    return kExitOk;
+}
+
+} // namespace
+
+CommandLine planCommandLine() {
+    return commandLineOf(PlanOptions());
+}
+
+int runPlanCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const PlanOptions o;
+    CommandLine line = commandLineOf(o);
+    if (const std::optional<int> status = line.read(args, out, err))
+        return *status;
+    if (line.cents())
+        return line.usageError(err, QStringLiteral("a plan is always rounded to the cent; "
+                                                   "--cents goes with schedule and compare"));
+    const QString savePath = line.value(o.save);
+    if (line.isSet(o.save) && !isPlanFileName(savePath))
+        return line.usageError(err, QStringLiteral("--save takes a .KPL file"));
+    ReadPlan plan;
+    if (line.isSet(o.open)) {
+        for (const QCommandLineOption* input : o.inputs()) {
+            if (line.isSet(*input))
+                return line.usageError(err, QStringLiteral("--open takes every input from the "
+                                                           "file, not from --%1")
+                                                .arg(input->names()[0]));
+        }
+        if (!isPlanFileName(line.value(o.open)))
+            return line.usageError(err, QStringLiteral("--open takes a .KPL file"));
+        if (const int status = openPlan(line.value(o.open), plan, err); status != kExitOk)
+            return status;
+    } else if (const QString problem = readOptions(line, o, plan); !problem.isEmpty()) {
+        return line.usageError(err, problem);
+    }
+
+    const PlanOutcome outcome = ComputePlan(plan.inputs);
+    if (!outcome.ok()) {
+        err << MessageText(Msg::WrongEntry) << "\n";
+        return kExitRefused;
+    }
+    if (!savePath.isEmpty()) {
+        QString failure;
+        if (!WriteWholeFile(savePath, PlanFileBytes(plan.inputs), &failure))
+            return WriteFailed(err, savePath, failure);
+    }
+    const PlanResult& result = *outcome.result;
+    if (line.format() == QLatin1String("json"))
+        out << QJsonDocument(PlanJson(plan.inputs, result)).toJson(QJsonDocument::Indented);
+    else if (line.format() == QLatin1String("csv"))
+        out << CsvText(PlanDataTable(plan.inputs, result));
+    else
+        out << PlanTextLines(plan.inputs, result, u"$").join(u'\n') << "\n";
+    return kExitOk;
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The lender's loop: a loan repaid in whole cents at the annual rate exactly as typed, with the
+// events real loans have (extra payments, lump sums, rate changes, interest only, a balloon).
+// Numbers and enums in, numbers out; Qt Core for the dates only, never a text or a window.
+
+#include "finance/frequencies.h"
+
+#include <QDate>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The payment frequencies, in the order of the frequency drop-down (FrequencyChoice).
+enum class PaymentFrequency : int8_t {
+    Monthly,
+    Semimonthly,
+    TwoWeeks,
+    OneWeek,
+    BiweeklyAccelerated,
+    WeeklyAccelerated,
+};
+inline constexpr int kPaymentFrequencyCount = 6;
+
+const FrequencyRow& FrequencyRowOf(PaymentFrequency frequency);
+
+// Annual rates are kept as typed, in thousandths of a percent: 6.738 % is 6738. The largest
+// rate the boxes take is 99.999 %.
+inline constexpr int32_t kRateMilliPerPercent = 1000;
+inline constexpr int32_t kMaxRateMilli = 99'999;
+
+// The largest principal and payment a screen takes, in cents: 999,999,999.99.
+inline constexpr int64_t kMaxAmountCents = 99'999'999'999;
+
+enum class PlanEventKind : int8_t {
+    Extra,                 // `cents` more with every payment from `payment` to `lastPayment`
+    LumpSum,               // `cents` more with `payment`
+    RateChange,            // `rateMilli` from `payment` on, the payment recast
+    RateChangeKeepPayment, // `rateMilli` from `payment` on, the payment kept
+    InterestOnly,          // the first `count` payments pay their interest only
+    Balloon,               // the payment sized over `count` months; the balance due at the term
+};
+
+struct PlanEvent {
+    PlanEventKind kind = PlanEventKind::LumpSum;
+    int payment = 1;       // the payment it takes effect with (from 1)
+    int lastPayment = 0;   // Extra: the last payment with the extra; 0 for every one to the end
+    int64_t cents = 0;     // Extra, LumpSum
+    int32_t rateMilli = 0; // RateChange, RateChangeKeepPayment
+    int count = 0;         // InterestOnly: payments; Balloon: months of amortization
+
+    bool operator==(const PlanEvent&) const = default;
+};
+
+struct PlanInputs {
+    int64_t principalCents = 0;
+    int32_t rateMilli = 0;
+    int compoundsPerYear = 12; // 12, 6, 4, 2 or 1
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
+    // The days in the year of two-weekly and weekly payments, which give their periods a year:
+    // 365.25, 365, 364 or 363 by the table's constants, anything between by days / 14 and / 7.
+    double daysInYear = 365.0;
+    int termMonths = 0;
+    std::optional<QDate> firstDate;
+    std::vector<PlanEvent> events;
+
+    bool operator==(const PlanInputs&) const = default;
+};
+
+// Why a plan's inputs cannot be computed. `event` names the event at fault (from 0), or -1.
+enum class PlanInputError : int8_t {
+    None,
+    Principal,         // not above zero, or beyond kMaxAmountCents
+    Rate,              // outside 0 to 99.999 %
+    Term,              // no payments, or beyond 40 years
+    Days,              // days in the year outside 363 to 365.25
+    Compounding,       // not 12, 6, 4, 2 or 1 a year
+    EventPayment,      // at payment 0, or beyond the term's payments (an extra's range reversed)
+    EventAmount,       // an extra or lump sum below zero or beyond kMaxAmountCents
+    EventRate,         // a new rate outside 0 to 99.999 %
+    InterestOnlyCount, // not below the term's payments
+    BalloonTerm,       // an amortization not longer than the term
+    TwiceGiven,        // a second interest-only period or balloon
+};
+
+struct PlanInputCheck {
+    PlanInputError error = PlanInputError::None;
+    int event = -1;
+    bool ok() const { return error == PlanInputError::None; }
+};
+
+PlanInputCheck CheckPlanInputs(const PlanInputs& in);
+
+// The payment periods a year of two-weekly and weekly payments for `daysInYear`.
+struct WeekPeriods {
+    double twoWeeks;
+    double oneWeek;
+};
+WeekPeriods WeekPeriodsOfDays(double daysInYear);
+
+// The payments of the term: 12 a year for monthly payments, the frequency's whole payments a
+// year for the others.
+int TermPayments(const PlanInputs& in);
+
+struct PlanRow {
+    int number = 0;        // the payment, from 1
+    QDate date;            // with a first payment date
+    int32_t rateMilli = 0; // the annual rate in force
+    int64_t amount = 0;    // paid with this payment, extra included
+    int64_t interest = 0;
+    int64_t principal = 0; // extra included; below zero when interest went unpaid
+    int64_t extra = 0;     // the extra and lump sums of this payment that went to principal
+    int64_t balance = 0;   // after this payment
+
+    bool operator==(const PlanRow&) const = default;
+};
+
+enum class PlanFailure : int8_t {
+    None,
+    BadInputs,  // CheckPlanInputs names the fault
+    OutOfRange, // an amount beyond what the loop keeps exact
+};
+
+struct PlanResult {
+    // The scheduled payment of principal and interest: of payment 1, or, after an interest-only
+    // start, of the first payment that amortizes.
+    int64_t payment = 0;
+    std::vector<PlanRow> rows;
+    int64_t totalInterest = 0;
+    int64_t totalPaid = 0;
+    // The balance the last payment of a balloon plan pays beyond the scheduled payment.
+    int64_t balloon = 0;
+    // Left owing when a plan that runs until repaid reached its last allowed payment.
+    int64_t unpaidBalance = 0;
+    // Against the same plan without extras and lump sums.
+    int64_t interestSaved = 0;
+    int paymentsSaved = 0;
+    // The first payment that did not cover its interest (the rest added to the balance); 0
+    // when every one did.
+    int negativeAmortizationFrom = 0;
+    // The events (indexes into PlanInputs::events) that came after the loan was repaid.
+    std::vector<int> notApplied;
+
+    int payments() const { return int(rows.size()); }
+    QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
+};
+
+struct PlanOutcome {
+    PlanFailure failure = PlanFailure::None;
+    PlanInputCheck check;
+    std::optional<PlanResult> result;
+    bool ok() const { return failure == PlanFailure::None && result.has_value(); }
+};
+
+// Runs the plan, and the same plan without extras and lump sums for the savings.
+PlanOutcome ComputePlan(const PlanInputs& in);
+
+namespace lender_detail {
+// The interest on `balanceCents` for one period at an annual rate of `rateMilli` thousandths of
+// a percent paid twelve times a year and compounded monthly: balance x rate / 12, rounded to
+// the cent a half away from zero, in integers.
+int64_t MonthlyInterestCents(int64_t balanceCents, int32_t rateMilli);
+// The rate per payment period, (1 + r/c)^(c/p) - 1, from the rate as typed.
+double PeriodRate(int32_t rateMilli, int compoundsPerYear, double periodsPerYear);
+} // namespace lender_detail
