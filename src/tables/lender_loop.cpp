@@ -1,6 +1,7 @@
 #include "tables/lender_loop.h"
 
 #include "base/money.h"
+#include "finance/mortgage_payment.h"
 #include "finance/payment_dates.h"
 
 #include <algorithm>
@@ -23,9 +24,10 @@ constexpr double kMaxDaysInYear = 365.25;
 // Payments that run until repaid stop this many payments after the term at the latest, as
 // the schedules do.
 constexpr double kRunOnPayments = 50.0;
-// Balances and sums stay well inside what a double keeps exact in cents (2^53), so that the
-// charges at a rate per period come from an exact balance.
-constexpr int64_t kCentsKeptExact = 4'000'000'000'000'000;
+// Balances stay below 2^50 cents, where a double holds them and their charges exactly.
+constexpr int64_t kCentsKeptExact = int64_t(kCentsLimit);
+// Below this balance twice its product with any rate up to 99.999 % stays inside 64 bits.
+constexpr int64_t kExactProductLimit = int64_t(INT64_MAX / (2 * (kMaxRateMilli + 1))) - 1;
 
 int64_t divideRoundingHalfAway(int64_t num, int64_t den) {
     const int64_t q = (2 * std::abs(num) + den) / (2 * den);
@@ -72,7 +74,10 @@ struct InterestRule {
     int64_t charge(int64_t balance) const {
         if (monthlyExact)
             return lender_detail::MonthlyInterestCents(balance, rateMilli);
-        return *RoundCents(periodRate * double(balance)); // |balance| < kCentsKeptExact
+        // |balance| stays below kCentsLimit, and a rate per period below 1 keeps the charge
+        // there too: the charge is a whole number of cents held exactly in a double.
+        double plusConstant = 0.0;
+        return int64_t(RoundInterestCents(periodRate * double(balance), plusConstant));
     }
 };
 
@@ -118,24 +123,19 @@ struct EventTable {
     int interestOnly = 0;         // the first payments that pay their interest only
     int amortizationMonths = 0;   // of a balloon plan, else 0
 
-    EventTable(const PlanInputs& in, int lastPayment, bool withExtras)
+    EventTable(const PlanInputs& in, int lastPayment)
         : extraAt(std::size_t(lastPayment) + 2, 0), rateAt(std::size_t(lastPayment) + 2, -1),
           keepAt(std::size_t(lastPayment) + 2, 0) {
         const auto at = [&](int k) { return std::size_t(std::clamp(k, 0, lastPayment + 1)); };
         for (const PlanEvent& e : in.events) {
             switch (e.kind) {
             case PlanEventKind::Extra: {
-                if (!withExtras)
-                    break;
                 const int last = e.lastPayment == 0 ? lastPayment : e.lastPayment;
                 for (int k = e.payment; k <= std::min(last, lastPayment); ++k)
                     extraAt[std::size_t(k)] += e.cents;
                 break;
             }
-            case PlanEventKind::LumpSum:
-                if (withExtras)
-                    extraAt[at(e.payment)] += e.cents;
-                break;
+            case PlanEventKind::LumpSum: extraAt[at(e.payment)] += e.cents; break;
             case PlanEventKind::RateChange:
             case PlanEventKind::RateChangeKeepPayment:
                 rateAt[at(e.payment)] = e.rateMilli;
@@ -148,17 +148,122 @@ struct EventTable {
     }
 };
 
-// One run of the loop, with or without the extras and lump sums.
-PlanFailure runPlan(const PlanInputs& in, bool withExtras, PlanResult& out) {
+// From each payment, the next one at which something changes (a rate, the extra, the end of
+// an interest-only start) or the plan settles: the rows between run on the plain path.
+std::vector<int> nextChanges(const EventTable& events, int settleAt) {
+    const int last = int(events.extraAt.size()) - 2;
+    std::vector<int> next(std::size_t(last) + 2, last + 1);
+    for (int k = last; k >= 1; --k) {
+        const std::size_t slot = std::size_t(k);
+        const bool changes = events.rateAt[slot] >= 0 ||
+                             events.extraAt[slot] != events.extraAt[slot - 1] ||
+                             k <= events.interestOnly + 1 || k == settleAt;
+        next[slot] = changes ? k : next[slot + 1];
+    }
+    return next;
+}
+
+// The plain rows from payment k up to (not including) `stop`: no event, the same payment,
+// extra and rate, and a payment that covers the interest, so that the balance only falls.
+// Each row waits on its interest charge and one difference; the loop stops before a row whose
+// principal part would reach the balance, which the general path then settles.
+struct PlainRun {
+    int64_t pay;   // payment and extra
+    int64_t extra; // the extra alone, for the rows
+    int32_t rateMilli;
+    int stop;
+};
+
+// The rows go to a small buffer on the stack, a chunk at a time, and from there to the result:
+// with no call inside the loop (a vector's growth would be one) its figures stay in registers.
+constexpr int kChunkRows = 64;
+
+template <bool storeRows>
+int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI,
+                    std::vector<PlanRow>& rows) {
+    // balance x rate / 12 rounded a half up, in whole numbers (the balance is above zero).
+    const uint64_t rate = uint64_t(run.rateMilli);
+    constexpr uint64_t kHalf = uint64_t(kMonthlyRateDivisor);
+    constexpr uint64_t kWhole = 2 * uint64_t(kMonthlyRateDivisor);
+    PlanRow buffer[storeRows ? kChunkRows : 1];
+    int64_t b = B;
+    int64_t sum = 0;
+    bool ended = false;
+    while (k < run.stop && !ended) {
+        const int chunkEnd = std::min(run.stop, k + kChunkRows);
+        int n = 0;
+        for (; k < chunkEnd; ++k) {
+            const int64_t I = int64_t((2 * uint64_t(b) * rate + kHalf) / kWhole);
+            const int64_t part = run.pay - I;
+            if (part >= b) {
+                ended = true;
+                break;
+            }
+            b -= part;
+            sum += I;
+            if constexpr (storeRows)
+                buffer[n++] = {k, QDate(), run.rateMilli, run.pay, I, part, run.extra, b};
+        }
+        if constexpr (storeRows)
+            rows.insert(rows.end(), buffer, buffer + n);
+    }
+    B = b;
+    sumI += sum;
+    return k;
+}
+
+template <bool storeRows>
+int runAtPeriodRate(int k, const PlainRun& run, double periodRate, int64_t& B, int64_t& sumI,
+                    std::vector<PlanRow>& rows) {
+    // Whole cents held as doubles: the balance after a row is worked as
+    // (B - pay - kCentsRounding) + (interest + kCentsRounding), so that a row waits on one
+    // product and two sums.
+    const double pay = double(run.pay);
+    PlanRow buffer[storeRows ? kChunkRows : 1];
+    double b = double(B);
+    double sum = 0.0;
+    bool ended = false;
+    while (k < run.stop && !ended) {
+        const int chunkEnd = std::min(run.stop, k + kChunkRows);
+        int n = 0;
+        for (; k < chunkEnd; ++k) {
+            double t = 0.0;
+            const double I = RoundInterestCents(periodRate * b, t);
+            const double part = pay - I;
+            if (part >= b) {
+                ended = true;
+                break;
+            }
+            b = (b - pay - kCentsRounding) + t;
+            sum += I;
+            if constexpr (storeRows)
+                buffer[n++] = {k,          QDate(),       run.rateMilli, run.pay,
+                               int64_t(I), int64_t(part), run.extra,     int64_t(b)};
+        }
+        if constexpr (storeRows)
+            rows.insert(rows.end(), buffer, buffer + n);
+    }
+    B = int64_t(b);
+    sumI += int64_t(sum);
+    return k;
+}
+
+// The most payments the plan runs: those of the term when it has a fixed number, otherwise
+// until repaid, up to kRunOnPayments after the frequency's years of payments.
+int maxPaymentsOf(const PlanInputs& in) {
+    const FrequencyRow& freq = FrequencyRowOf(in.frequency);
+    if (freq.runsExactly || findEvent(in, PlanEventKind::Balloon))
+        return TermPayments(in);
+    return int(std::lround(double(in.termMonths) / 12.0 * freq.runPerYear + kRunOnPayments));
+}
+
+// One run of the loop, with or without the extras and lump sums. Without `storeRows` only the
+// totals are kept, as the plan the savings are measured against needs no more.
+PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExtras, bool storeRows,
+                    bool plainPath, PlanResult& out) {
     const FrequencyRow& freq = FrequencyRowOf(in.frequency);
     const int termPayments = TermPayments(in);
-    const int maxPayments = [&] {
-        const PlanEvent* balloon = findEvent(in, PlanEventKind::Balloon);
-        if (freq.runsExactly || balloon)
-            return termPayments;
-        return int(std::lround(double(in.termMonths) / 12.0 * freq.runPerYear + kRunOnPayments));
-    }();
-    const EventTable events(in, maxPayments, withExtras);
+    const int maxPayments = int(events.extraAt.size()) - 2;
     const bool isBalloon = events.amortizationMonths > 0;
     // A plan of a fixed number of payments ends with its last one settling the balance.
     const int settleAt = (freq.runsExactly || isBalloon) ? termPayments : 0;
@@ -169,13 +274,15 @@ PlanFailure runPlan(const PlanInputs& in, bool withExtras, PlanResult& out) {
     if (!firstPayment)
         return PlanFailure::OutOfRange;
 
+    const std::vector<int> next = nextChanges(events, settleAt);
     InterestRule rule = interestRule(in, in.rateMilli);
     int64_t P = *firstPayment;
     int64_t B = in.principalCents;
     out.payment = P;
     out.rows.clear();
-    out.rows.reserve(std::size_t(maxPayments));
-    QDate date;
+    if (storeRows)
+        out.rows.reserve(std::size_t(maxPayments));
+    int paymentsRun = 0;
     for (int k = 1; k <= maxPayments && B > 0; ++k) {
         const std::size_t slot = std::size_t(k);
         const bool interestOnly = k <= events.interestOnly;
@@ -195,7 +302,7 @@ PlanFailure runPlan(const PlanInputs& in, bool withExtras, PlanResult& out) {
         }
         const int64_t I = rule.charge(B);
         const int64_t scheduled = interestOnly ? I : P;
-        const int64_t extra = events.extraAt[slot];
+        const int64_t extra = withExtras ? events.extraAt[slot] : 0;
         if (scheduled < I && out.negativeAmortizationFrom == 0)
             out.negativeAmortizationFrom = k;
         PlanRow row;
@@ -219,14 +326,42 @@ PlanFailure runPlan(const PlanInputs& in, bool withExtras, PlanResult& out) {
         row.balance = B;
         if (std::abs(B) >= kCentsKeptExact)
             return PlanFailure::OutOfRange;
-        if (in.firstDate) {
-            date = PaymentDate(freq.step, *in.firstDate, k, date);
-            row.date = date;
-        }
         out.totalInterest += row.interest;
         out.totalPaid += row.amount;
-        out.rows.push_back(row);
+        paymentsRun = k;
+        if (storeRows)
+            out.rows.push_back(row);
+
+        // The plain rows after this one, up to the next change.
+        const int stop = next[std::size_t(k) + 1];
+        if (!plainPath || B <= 0 || interestOnly || scheduled < I || stop <= k + 1)
+            continue;
+        const PlainRun run{scheduled + extra, extra, rule.rateMilli, stop};
+        int64_t sumI = 0;
+        int from = k + 1;
+        if (rule.monthlyExact && B < kExactProductLimit) {
+            from = storeRows ? runExactMonthly<true>(k + 1, run, B, sumI, out.rows)
+                             : runExactMonthly<false>(k + 1, run, B, sumI, out.rows);
+        } else if (!rule.monthlyExact) {
+            from = storeRows
+                       ? runAtPeriodRate<true>(k + 1, run, rule.periodRate, B, sumI, out.rows)
+                       : runAtPeriodRate<false>(k + 1, run, rule.periodRate, B, sumI, out.rows);
+        }
+        const int ran = from - (k + 1);
+        out.totalInterest += sumI;
+        out.totalPaid += int64_t(ran) * run.pay;
+        if (ran > 0)
+            paymentsRun = from - 1;
+        k = from - 1; // the loop goes on with the row the plain path stopped before
     }
+    if (storeRows && in.firstDate) {
+        QDate date;
+        for (PlanRow& row : out.rows) {
+            date = PaymentDate(freq.step, *in.firstDate, row.number, date);
+            row.date = date;
+        }
+    }
+    out.paymentsRun = paymentsRun;
     out.unpaidBalance = B;
     return PlanFailure::None;
 }
@@ -304,7 +439,9 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
     return {};
 }
 
-PlanOutcome ComputePlan(const PlanInputs& in) {
+namespace {
+
+PlanOutcome computePlan(const PlanInputs& in, bool plainPath) {
     PlanOutcome outcome;
     outcome.check = CheckPlanInputs(in);
     if (!outcome.check.ok()) {
@@ -313,16 +450,17 @@ PlanOutcome ComputePlan(const PlanInputs& in) {
     }
     PlanResult& result = outcome.result.emplace();
     PlanResult plain;
-    PlanFailure f = runPlan(in, true, result);
+    const EventTable events(in, maxPaymentsOf(in));
+    PlanFailure f = runPlan(in, events, true, true, plainPath, result);
     if (f == PlanFailure::None)
-        f = runPlan(in, false, plain);
+        f = runPlan(in, events, false, false, plainPath, plain);
     if (f != PlanFailure::None) {
         outcome.failure = f;
         outcome.result.reset();
         return outcome;
     }
     result.interestSaved = plain.totalInterest - result.totalInterest;
-    result.paymentsSaved = plain.payments() - result.payments();
+    result.paymentsSaved = plain.paymentsRun - result.paymentsRun;
     const int last = result.payments();
     for (int e = 0; e < int(in.events.size()); ++e) {
         const PlanEvent& ev = in.events[std::size_t(e)];
@@ -332,6 +470,16 @@ PlanOutcome ComputePlan(const PlanInputs& in) {
             result.notApplied.push_back(e);
     }
     return outcome;
+}
+
+} // namespace
+
+PlanOutcome ComputePlan(const PlanInputs& in) {
+    return computePlan(in, true);
+}
+
+PlanOutcome lender_detail::ComputePlanRowByRow(const PlanInputs& in) {
+    return computePlan(in, false);
 }
 
 int64_t lender_detail::MonthlyInterestCents(int64_t balanceCents, int32_t rateMilli) {

@@ -125,6 +125,7 @@ struct PlanResult {
     // start, of the first payment that amortizes.
     int64_t payment = 0;
     std::vector<PlanRow> rows;
+    int paymentsRun = 0; // rows.size(), also where the rows were not kept
     int64_t totalInterest = 0;
     int64_t totalPaid = 0;
     // The balance the last payment of a balloon plan pays beyond the scheduled payment.
@@ -155,6 +156,9 @@ struct PlanOutcome {
 PlanOutcome ComputePlan(const PlanInputs& in);
 
 namespace lender_detail {
+// ComputePlan with every row on the general path, without the plain path it takes between
+// changes; kept so that the two can be compared.
+PlanOutcome ComputePlanRowByRow(const PlanInputs& in);
 // The interest on `balanceCents` for one period at an annual rate of `rateMilli` thousandths of
 // a percent paid twelve times a year and compounded monthly: balance x rate / 12, rounded to
 // the cent a half away from zero, in integers.

@@ -328,3 +328,58 @@ TEST(LenderLoop, RefusesInputsOutsideTheLimits) {
 }
 
 } // namespace
+
+namespace {
+
+// Random plans of every frequency and compounding, with every kind of event, give the same
+// rows and totals whether the rows between changes take the plain path or not.
+TEST(LenderLoop, ThePlainPathBetweenChangesChangesNoFigure) {
+    uint64_t seed = 20261214;
+    const auto next = [&](int n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((seed >> 33) % uint64_t(n));
+    };
+    const int compounds[] = {12, 6, 4, 2, 1};
+    const double days[] = {365.25, 365.0, 364.0, 363.0, 364.5};
+    for (int n = 0; n < 300; ++n) {
+        PlanInputs in;
+        in.principalCents = 1 + int64_t(next(1'000'000)) * (1 + next(100'000));
+        in.rateMilli = next(4) == 0 ? next(99'999) : next(20'000);
+        in.compoundsPerYear = compounds[next(5)];
+        in.frequency = PaymentFrequency(next(kPaymentFrequencyCount));
+        in.daysInYear = days[next(5)];
+        in.termMonths = 12 * (1 + next(40));
+        if (next(2))
+            in.firstDate = QDate(2027, 1 + next(12), 1 + next(28));
+        const int last = TermPayments(in);
+        for (int e = next(8); e > 0; --e) {
+            PlanEvent ev;
+            ev.kind = PlanEventKind(next(4));
+            ev.payment = 1 + next(last);
+            ev.cents = int64_t(next(500'000));
+            ev.rateMilli = next(15'000);
+            if (ev.kind == PlanEventKind::Extra && next(2))
+                ev.lastPayment = ev.payment + next(last - ev.payment + 1);
+            in.events.push_back(ev);
+        }
+        if (next(5) == 0 && last > 1)
+            in.events.push_back({PlanEventKind::InterestOnly, 1, 0, 0, 0, 1 + next(last - 1)});
+        if (next(5) == 0 && in.termMonths < 480)
+            in.events.push_back({PlanEventKind::Balloon, 1, 0, 0, 0, in.termMonths + 12});
+        SCOPED_TRACE(testing::Message() << "plan " << n);
+        const PlanOutcome fast = ComputePlan(in);
+        const PlanOutcome slow = lender_detail::ComputePlanRowByRow(in);
+        ASSERT_EQ(fast.failure, slow.failure);
+        if (!fast.ok())
+            continue;
+        EXPECT_EQ(fast.result->rows, slow.result->rows);
+        EXPECT_EQ(fast.result->totalInterest, slow.result->totalInterest);
+        EXPECT_EQ(fast.result->totalPaid, slow.result->totalPaid);
+        EXPECT_EQ(fast.result->interestSaved, slow.result->interestSaved);
+        EXPECT_EQ(fast.result->paymentsSaved, slow.result->paymentsSaved);
+        EXPECT_EQ(fast.result->unpaidBalance, slow.result->unpaidBalance);
+        EXPECT_EQ(fast.result->negativeAmortizationFrom, slow.result->negativeAmortizationFrom);
+    }
+}
+
+} // namespace
