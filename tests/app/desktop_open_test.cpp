@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 TEST(DesktopOpen, KnowsTheCalculatorOfEachFileKindInAnyCase) {
@@ -192,7 +193,10 @@ TEST(InstanceChannel, AMessageShownForAHandedOverFileOutlivesTheSender) {
     slow.connectToServer(name);
     ASSERT_TRUE(slow.waitForConnected(1000));
     QTest::qWait(50);
-    slow.write("/a/missing.kcd\n");
+    const QByteArray path("/a/missing.kcd");
+    QByteArray frame(4, '\0');
+    qToBigEndian(quint32(path.size()), frame.data());
+    slow.write(frame + path);
     ASSERT_TRUE(slow.waitForBytesWritten(1000));
     QTRY_COMPARE(opened.size(), 1);
     EXPECT_TRUE(InstanceChannel(name).sendToRunning(QStringLiteral("/a/other.kmd")));
