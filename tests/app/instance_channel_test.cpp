@@ -248,9 +248,10 @@ TEST(InstanceChannel, AnotherUserCannotHandAFileOver) {
     QSignalSpy received(&running, &InstanceChannel::received);
     const sockaddr_un address = addressOf(name);
     const QByteArray path("/tmp/planted.kmd");
+    // A frame of the path, ended by a line feed too, so that a reader of lines would take it.
     QByteArray frame(4, '\0');
     qToBigEndian(quint32(path.size()), frame.data());
-    frame += path;
+    frame += path + '\n';
     int ready = -1;
     const pid_t other = startAsOtherUser(
         [&address, &frame](int readyWrite) {
