@@ -100,7 +100,7 @@ TEST(InstanceChannel, AnyFileNameArrivesWhole) {
     };
     for (const QString& path : paths)
         EXPECT_TRUE(InstanceChannel(name).sendToRunning(path));
-    QTRY_COMPARE(received.count(), paths.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == paths.size(); }));
     for (int i = 0; i < paths.size(); ++i)
         EXPECT_EQ(received.at(i).first().toString(), paths[i]) << i;
 }
@@ -271,5 +271,5 @@ TEST(InstanceChannel, AnotherUserCannotHandAFileOver) {
     EXPECT_EQ(received.count(), 0);
     // The user's own later start is still heard.
     EXPECT_TRUE(InstanceChannel(name).sendToRunning(QStringLiteral("/home/me/a.kmd")));
-    QTRY_COMPARE(received.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }));
 }

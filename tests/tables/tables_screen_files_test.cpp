@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -270,12 +271,18 @@ TEST_F(TablesFiles, AFailedSaveKeepsTheOldFileAndTheRememberedName) {
 // A save that fails for a reason other than the name says that reason, not the name message;
 // nothing is left behind and the remembered name stays.
 TEST_F(TablesFiles, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
+    open(1);
+    calculate();
+    // A pipe under the name (another user's, in a shared folder) is refused, never written to.
+    const QString pipe = path(QStringLiteral("pipe.kmd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    EXPECT_EQ(pressAndChoose("MSaveFile", QStringLiteral("pipe.kmd")),
+              QStringList{pipe + QStringLiteral(" could not be saved: it is a pipe, not a file.")});
+
     FullFolder full;
     if (!full.mounted())
         GTEST_SKIP() << "cannot mount a small file system here";
     full.fillUp();
-    open(1);
-    calculate();
     st().LastMortgageFileName = QStringLiteral("keep.kmd");
     st().FileDialogPath = QFileInfo(full.filePath("x")).absolutePath() + "/";
     const QString target = full.filePath(QStringLiteral("new.kmd"));
