@@ -4,11 +4,14 @@
 #include "base/settings.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
+#include "widgets/message_box.h"
 #include "widgets/screen_parts.h"
 #include "widgets/window_placement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -273,7 +276,18 @@ void ChangeFnt::ExitFonts_Click() {
     InSy_LostFocus();
     InMyName_LostFocus();
     m_state.CurrencySymbol = InSy->text();
-    SaveSettings(m_state); // a failure is silent; the settings hold for this run
+    // The settings hold for this run whether or not they reach the file; a user whose
+    // changes will be gone at the next start is told so, and why.
+    QString failure;
+    if (!SaveSettings(m_state, QString::fromLatin1(kSettingsFileName), &failure))
+        ShowPlainBox(
+            this, QMessageBox::Warning, QStringLiteral("Kestrane"),
+            QStringLiteral("The settings could not be saved in %1: %2. They apply until "
+                           "Kestrane ends.")
+                .arg(QDir::toNativeSeparators(
+                         QFileInfo(QString::fromLatin1(kSettingsFileName)).absoluteFilePath()),
+                     failure),
+            QStringLiteral("SettingsNotSavedBox"));
     if (QWidget* main = MainWindowOf(this))
         main->setWindowTitle(MenuMain::Caption);
     accept();

@@ -73,7 +73,7 @@ QByteArray SettingsLine(const ProgramState& state) {
     return w.data();
 }
 
-bool SaveSettings(ProgramState& state, const QString& path) {
+bool SaveSettings(ProgramState& state, const QString& path, QString* failure) {
     state.CurrencySymbol = state.CurrencySymbol.trimmed();
-    return WriteDataFile(path, SettingsLine(state));
+    return WriteDataFile(path, SettingsLine(state), failure);
 }

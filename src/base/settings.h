@@ -23,9 +23,10 @@ void LoadSettings(ProgramState& state,
 void ReadSettingsLine(ProgramState& state, const QByteArray& bytes);
 
 // Trims the currency symbol, then replaces the file atomically with one line of the
-// items. Returns false when the file could not be written (the old file is then intact).
-bool SaveSettings(ProgramState& state,
-                  const QString& path = QString::fromLatin1(kSettingsFileName));
+// items. Returns false when the file could not be written (the old file is then intact), and
+// says why in `failure` when given.
+bool SaveSettings(ProgramState& state, const QString& path = QString::fromLatin1(kSettingsFileName),
+                  QString* failure = nullptr);
 
 // The settings line as SaveSettings writes it.
 QByteArray SettingsLine(const ProgramState& state);

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Why the file could not be written: a missing folder is named as such, since the system's
@@ -20,6 +23,37 @@ QString failureReason(const QString& path, const QFileDevice& file) {
     if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
         return file.errorString();
     return QStringLiteral("the system took only part of it");
+}
+
+// Why `path` is not a place to write a file to, or nothing when it is. Only a plain file is
+// written: a pipe or a device would take the content as it comes (a reader at the other end
+// of a pipe planted under the name receives it all), so the name is refused. A symbolic link
+// is followed only when the user made it, or root made it in a folder that not everyone may
+// write to; any other link may have been planted by another user (in a shared folder such as
+// the temporary one) to make the user overwrite or create a file of the user's own.
+QString refusalOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0)
+        return QString();
+    if (S_ISLNK(link.st_mode)) {
+        const uid_t user = ::geteuid();
+        struct stat folder {};
+        const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
+        const bool folderOpenToAll =
+            ::stat(folderName.constData(), &folder) != 0 || (folder.st_mode & S_IWOTH) != 0;
+        if (link.st_uid != user && (link.st_uid != 0 || folderOpenToAll))
+            return QStringLiteral("it is a link another user made");
+    }
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0 || S_ISREG(target.st_mode) ||
+        S_ISDIR(target.st_mode))
+        return QString(); // a dangling link of the user's own names the file to make
+    if (S_ISFIFO(target.st_mode))
+        return QStringLiteral("it is a pipe, not a file");
+    if (S_ISSOCK(target.st_mode))
+        return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is a device, not a file");
 }
 
 // Writes every byte, or stops at the write that fails. A full disk first takes part of a write
@@ -38,18 +72,14 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes) {
 } // namespace
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* failure) {
-    const QFileInfo info(path);
+    if (const QString refusal = refusalOf(path); !refusal.isEmpty()) {
+        if (failure)
+            *failure = refusal;
+        return false;
+    }
     // Unbuffered, so that each failing write is seen here: a failure while a buffer is flushed
     // at commit would not keep the file from replacing the old one.
     constexpr QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        QFile device(path);
-        if (device.open(mode) && writeAll(device, bytes))
-            return true;
-        if (failure)
-            *failure = failureReason(path, device);
-        return false;
-    }
     QSaveFile file(path);
     if (file.open(mode) && writeAll(file, bytes) && file.commit())
         return true;

@@ -11,9 +11,9 @@
 
 // Replaces the file at `path` with `bytes`. Returns whether the new content is in place; on
 // false, `failure` (when given) says why, in words for the user: the system's reason ("No space
-// left on device"), or that the folder does not exist. A device or a pipe (an existing name
-// that is neither a plain file nor a folder, such as /dev/stdout) is written directly: it
-// cannot be replaced.
+// left on device"), or that the folder does not exist. Only a plain file is written: a name
+// that is a pipe, a socket or a device is refused, and so is a symbolic link that another user
+// may have planted (one neither the user nor, in a folder not open to all, root made).
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* failure = nullptr);
 
 // The same with the content that `write` puts on a device, made in memory first; false when

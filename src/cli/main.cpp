@@ -72,12 +72,13 @@ int main(int argc, char* argv[]) {
     QStringList raw;
     for (int i = 1; i < argc; ++i)
         raw << QString::fromLocal8Bit(argv[i]);
-    // Drawing a PDF or a chart needs fonts, which come with the GUI application; it runs
-    // without a display. Every other command keeps to the light core application.
+    // Drawing a PDF or a chart needs fonts, which come with the GUI application; it draws off
+    // screen whatever window system the environment names, since a platform without its
+    // display (a cron job, a remote shell) would end the program before it drew anything.
+    // Every other command keeps to the light core application.
     std::unique_ptr<QCoreApplication> app;
     if (WantsPdfPrintout(raw) || WantsChart(raw)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

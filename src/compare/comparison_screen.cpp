@@ -575,11 +575,13 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
 
 void MortComp::CSaveFile_Click() {
     RunSaveCommand(fileCommand(), m_comparison->RowCount == 0, Msg::BadComparisonFileName,
-                   [this](const QString& path) {
+                   [this](const QString& path, QString* failure) {
                        return SaveComparisonFile(
-                           path, ComparisonFileRecordFromState(m_state, *m_comparison,
-                                                               ComPeriod->currentText(),
-                                                               FreqPmt->currentText()));
+                           path,
+                           ComparisonFileRecordFromState(m_state, *m_comparison,
+                                                         ComPeriod->currentText(),
+                                                         FreqPmt->currentText()),
+                           failure);
                    });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }

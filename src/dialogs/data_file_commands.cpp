@@ -7,6 +7,7 @@
 #include "widgets/screen_host.h"
 #include "widgets/wait_cursor.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -51,7 +52,7 @@ void RunOpenCommand(const DataFileCommand& command, const QString& path,
 }
 
 void RunSaveCommand(const DataFileCommand& command, bool nothingToSave, int16_t failedMessage,
-                    const std::function<bool(const QString& path)>& save) {
+                    const std::function<bool(const QString& path, QString* failure)>& save) {
     ProgramState& state = command.state;
     HiddenScreen hidden(command.host, command.screen);
     if (nothingToSave) {
@@ -59,15 +60,25 @@ void RunSaveCommand(const DataFileCommand& command, bool nothingToSave, int16_t 
     } else if (const std::optional<QString> path = ChooseDataFile(
                    state, command.fileMode, command.lastFileName, true, command.screen);
                path && !state.ChosenFileName.isEmpty()) {
+        // A name that is not a plain file name, or that names a folder, is the user's to
+        // correct; any other failure (a full disk, a folder without write permission) is not
+        // about the name, and the message says what it is.
+        const bool badName = !IsPlainFileName(state.ChosenFileName) || QFileInfo(*path).isDir();
         bool saved = false;
-        {
+        QString failure;
+        if (!badName) {
             WaitCursor hourglass;
-            saved = IsPlainFileName(state.ChosenFileName) && save(*path);
+            saved = save(*path, &failure);
         }
         if (saved)
             command.lastFileName = state.ChosenFileName;
-        else
+        else if (badName || failure.isEmpty())
             ShowMessage(state, failedMessage, command.screen);
+        else
+            ShowPlainBox(command.screen, QMessageBox::Warning, QStringLiteral("Kestrane"),
+                         QStringLiteral("%1 could not be saved: %2.")
+                             .arg(QDir::toNativeSeparators(*path), failure),
+                         QStringLiteral("SaveFailedBox"));
     }
     state.FileDialogMode = kFileModeIdle;
 }

@@ -34,7 +34,8 @@ void RunOpenCommand(const DataFileCommand& command, const QString& path,
                     const std::function<void()>& opened = {});
 
 // Save: with `nothingToSave`, says so; otherwise, after a choice of a plain file name,
-// `save` writes the file and returns whether it did. A name that is not plain or a file that
-// cannot be written shows `failedMessage`.
+// `save` writes the file and returns whether it did, saying why not in its `failure`. A name
+// that is not plain or names a folder shows `failedMessage`; any other failure shows its
+// reason.
 void RunSaveCommand(const DataFileCommand& command, bool nothingToSave, int16_t failedMessage,
-                    const std::function<bool(const QString& path)>& save);
+                    const std::function<bool(const QString& path, QString* failure)>& save);

@@ -540,10 +540,12 @@ void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
 
 void MortgageCalc::MSaveFile_Click() {
     RunSaveCommand(fileCommand(), m_state.ScheduleRowCount == 0, Msg::BadScheduleFileName,
-                   [this](const QString& path) {
-                       return SaveScheduleFile(
-                           path, ScheduleFileRecordFromState(m_state, Comperiod->currentText(),
-                                                             FreqPmt->currentText()));
+                   [this](const QString& path, QString* failure) {
+                       return SaveScheduleFile(path,
+                                               ScheduleFileRecordFromState(m_state,
+                                                                           Comperiod->currentText(),
+                                                                           FreqPmt->currentText()),
+                                               failure);
                    });
 }
 

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 TEST(DesktopOpen, KnowsTheCalculatorOfEachFileKindInAnyCase) {
@@ -124,7 +125,7 @@ TEST_F(DesktopOpenTest, AnOpenDialogKeepsTheScreen) {
     QDialog dialog(main.get());
     dialog.setModal(true);
     dialog.show();
-    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }));
     ModalWatcher watcher;
     OpenFromDesktop(*main, *menu, dir.filePath("Elm Street.KMD"));
     EXPECT_EQ(shown(), before);
@@ -166,7 +167,7 @@ TEST(InstanceChannel, ALaterStartHandsItsFileOver) {
     const QString path = QStringLiteral("/home/me/Loans/Elm Street ü.kmd");
     EXPECT_TRUE(InstanceChannel(name).sendToRunning(path));
     EXPECT_TRUE(InstanceChannel(name).sendToRunning(QString()));
-    QTRY_COMPARE(received.count(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }));
     EXPECT_EQ(received.at(0).first().toString(), path);
     EXPECT_EQ(received.at(1).first().toString(), QString());
 }
@@ -192,11 +193,14 @@ TEST(InstanceChannel, AMessageShownForAHandedOverFileOutlivesTheSender) {
     slow.connectToServer(name);
     ASSERT_TRUE(slow.waitForConnected(1000));
     QTest::qWait(50);
-    slow.write("/a/missing.kcd\n");
+    const QByteArray path("/a/missing.kcd");
+    QByteArray frame(4, '\0');
+    qToBigEndian(quint32(path.size()), frame.data());
+    slow.write(frame + path);
     ASSERT_TRUE(slow.waitForBytesWritten(1000));
-    QTRY_COMPARE(opened.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }));
     EXPECT_TRUE(InstanceChannel(name).sendToRunning(QStringLiteral("/a/other.kmd")));
-    QTRY_COMPARE(opened.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }));
     EXPECT_EQ(opened, QStringList({"/a/missing.kcd", "/a/other.kmd"}));
 }
 
@@ -210,7 +214,8 @@ TEST(InstanceChannel, ASecondProgramEndsAfterHandingOver) {
     first.setProcessEnvironment(env);
     first.start(QStringLiteral(KESTRANE_PATH), {});
     ASSERT_TRUE(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath("kestrane.socket")), 30000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QFile::exists(runtime.filePath("kestrane.socket")); }, 30000));
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(KESTRANE_PATH), {runtime.filePath("missing.kmd")});

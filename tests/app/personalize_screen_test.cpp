@@ -257,7 +257,9 @@ TEST_F(Personalize, ADamagedFileIsShownWithinTheLimitsAndSavedAsShown) {
     EXPECT_EQ(back.PrinterFontChoice, 0);
 }
 
-TEST_F(Personalize, AFailedWriteIsSilentAndTheSettingsHoldForTheRun) {
+// Changes that will be gone at the next start are not lost without a word: the reason is
+// shown, and the settings hold for the rest of the run.
+TEST_F(Personalize, AFailedWriteSaysWhyAndTheSettingsHoldForTheRun) {
     start();
     // A directory in the settings file's place cannot be replaced by a file.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Personal.Mtg")));
@@ -266,7 +268,11 @@ TEST_F(Personalize, AFailedWriteIsSilentAndTheSettingsHoldForTheRun) {
     keysInto("InMyName", QStringLiteral("Bo"));
     keysInto("InSy", QStringLiteral("E"));
     exitScreen();
-    EXPECT_TRUE(watcher.seen().isEmpty());
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().text,
+              QStringLiteral("The settings could not be saved in %1: it is a folder. They apply "
+                             "until Kestrane ends.")
+                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("Personal.Mtg")))));
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
     EXPECT_EQ(state().UserName, QStringLiteral("Bo"));

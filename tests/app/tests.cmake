@@ -4,6 +4,7 @@ kestrane_test(app_tests UI SOURCES
   app/help_window_test.cpp
   app/app_start_test.cpp
   app/desktop_open_test.cpp
+  app/instance_channel_test.cpp
   app/dark_palette_test.cpp
   app/help_key_test.cpp
   app/focus_frame_test.cpp

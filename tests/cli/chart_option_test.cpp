@@ -2,6 +2,8 @@
 // program itself with no window, and the options it refuses.
 #include "support/cli_run.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,8 +17,10 @@ struct Drawn {
     QImage image;
 };
 
-Drawn RunProgram(const QStringList& args, const QString& png) {
+Drawn RunProgram(const QStringList& args, const QString& png,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(KESTRANE_CLI_PATH), args);
     Drawn drawn;
     if (!process.waitForFinished(60000))
@@ -50,6 +54,33 @@ TEST(CliChart, SchedulesAndComparisonsDrawTheirChartIntoAPng) {
         const std::string name = c.args.join(u' ').toStdString();
         EXPECT_EQ(drawn.status, kExitOk) << name << drawn.err.toStdString();
         EXPECT_EQ(drawn.image.size(), c.size) << name;
+    }
+}
+
+// The command line never needs a display: an environment that names a window system that is
+// not there (as in a cron job or a remote shell left with the desktop's settings) changes
+// nothing.
+TEST(CliChart, DrawsWithoutADisplayWhateverPlatformTheEnvironmentNames) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList worked = {"schedule", "--principal", "100000", "--rate",
+                                "10.125",   "--term",      "25"};
+    for (const char* platform : {"xcb", "wayland", "xcb;wayland"}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            env.remove(QString::fromLatin1(variable));
+        const QString png = dir.filePath(QStringLiteral("chart.png"));
+        const QString pdf = dir.filePath(QStringLiteral("schedule.pdf"));
+        const Drawn chart = RunProgram(worked + QStringList{"--chart", png}, png, env);
+        EXPECT_EQ(chart.status, kExitOk) << platform << chart.err.toStdString();
+        EXPECT_EQ(chart.image.size(), QSize(960, 640)) << platform;
+        const Drawn printout =
+            RunProgram(worked + QStringList{"--printout", "pdf", "--output", pdf}, pdf, env);
+        EXPECT_EQ(printout.status, kExitOk) << platform << printout.err.toStdString();
+        EXPECT_TRUE(QFileInfo(pdf).size() > 0) << platform;
+        QFile::remove(png);
+        QFile::remove(pdf);
     }
 }
 

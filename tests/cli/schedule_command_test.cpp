@@ -4,6 +4,7 @@
 #include "support/full_folder.h"
 #include "support/locale_scope.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -374,6 +379,68 @@ TEST_F(CliTest, FilesThatCannotBeUsed) {
             EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.err))) << c.what;
         EXPECT_TRUE(run.out.isEmpty()) << c.what;
     }
+}
+
+// In a folder every user may write to, a name another user planted (a pipe with a reader at the
+// other end, a link to a file of the user's, a link to nothing) is refused with its reason and
+// status 3; nothing reaches the pipe, the linked file or the place a link points to. Links of
+// another user's need root to be made.
+TEST_F(CliTest, WritesOnlyFilesNoOtherUserPlanted) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString shared = dir.filePath("shared");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString mine = dir.filePath("mine.kmd");
+    QFile file(mine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("mine");
+    file.close();
+    const QString pipe = shared + QStringLiteral("/pipe.kmd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto planted = [](const QString& target, const QString& at) {
+        const QByteArray name = QFile::encodeName(at);
+        return ::symlink(QFile::encodeName(target).constData(), name.constData()) == 0 &&
+               ::lchown(name.constData(), 65534, 65534) == 0;
+    };
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_TRUE(planted(mine, shared + QStringLiteral("/report.kmd")));
+        ASSERT_TRUE(planted(dir.filePath("new.kmd"), shared + QStringLiteral("/dangling.kmd")));
+    }
+    const struct {
+        QStringList args;
+        QString path;
+        const char* reason;
+        bool needsRoot;
+    } cases[] = {
+        {{"--printout", "text", "--output"}, pipe, "it is a pipe, not a file", false},
+        {{"--save"}, pipe, "it is a pipe, not a file", false},
+        {{"--printout", "text", "--output"},
+         shared + "/report.kmd",
+         "it is a link another user made",
+         true},
+        {{"--save"}, shared + "/report.kmd", "it is a link another user made", true},
+        {{"--save"}, shared + "/dangling.kmd", "it is a link another user made", true},
+    };
+    for (const auto& c : cases) {
+        if (c.needsRoot && !root)
+            continue;
+        const CliRun run = Schedule(kWorked + c.args + QStringList{c.path});
+        const std::string name = (c.args + QStringList{c.path}).join(u' ').toStdString();
+        EXPECT_EQ(run.status, kExitRefused) << name;
+        EXPECT_EQ(run.err, QStringLiteral("kestrane-cli: cannot write %1: %2\n")
+                               .arg(c.path, QLatin1String(c.reason)))
+            << name;
+    }
+    char buffer[16];
+    EXPECT_LE(::read(reader, buffer, sizeof buffer), 0) << "the pipe's reader got nothing";
+    ::close(reader);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "mine");
+    EXPECT_FALSE(QFile::exists(dir.filePath("new.kmd")));
 }
 
 // Output that does not reach its place is a failure with its reason, whether standard output

@@ -8,6 +8,7 @@
 #include "print/text_device.h"
 #include "support/cli_run.h"
 #include "support/file_chooser_answer.h"
+#include "support/full_folder.h"
 #include "support/modal_helper.h"
 #include "support/remark_places.h"
 #include "support/screen_driver.h"
@@ -384,6 +385,22 @@ TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
     calculate();
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm S 1m  "));
     EXPECT_EQ(upper().text(2, 5), QStringLiteral("6.000"));
+}
+
+// A save that fails for lack of space says so, not that the name is wrong.
+TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
+    FullFolder full;
+    if (!full.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    full.fillUp();
+    st().FileDialogPath = QFileInfo(full.filePath("x")).absolutePath() + "/";
+    open();
+    calculate();
+    const QStringList shown =
+        PressAndChoose([this] { click("CSaveFile"); }, QStringLiteral("two.kcd"));
+    EXPECT_EQ(shown, QStringList{full.filePath(QStringLiteral("two.kcd")) +
+                                 QStringLiteral(" could not be saved: No space left on device.")});
+    EXPECT_EQ(full.entries(), QStringList{"filler"});
 }
 
 TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {

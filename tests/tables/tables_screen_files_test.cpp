@@ -3,6 +3,7 @@
 #include "dialogs/file_info.h"
 #include "finance/frequencies.h"
 #include "support/file_chooser_answer.h"
+#include "support/full_folder.h"
 #include "tables/tables_screen_fixture.h"
 
 #include <QDialog>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -264,6 +266,31 @@ TEST_F(TablesFiles, AFailedSaveKeepsTheOldFileAndTheRememberedName) {
     EXPECT_EQ(saveReplacing(QStringLiteral("keep.kmd")),
               QStringList{" keep.kmd already exists. Replace it?"});
     EXPECT_TRUE(fileBytes("keep.kmd").startsWith("100000,10.125,25,"));
+}
+
+// A save that fails for a reason other than the name says that reason, not the name message;
+// nothing is left behind and the remembered name stays.
+TEST_F(TablesFiles, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
+    open(1);
+    calculate();
+    // A pipe under the name (another user's, in a shared folder) is refused, never written to.
+    const QString pipe = path(QStringLiteral("pipe.kmd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    EXPECT_EQ(pressAndChoose("MSaveFile", QStringLiteral("pipe.kmd")),
+              QStringList{pipe + QStringLiteral(" could not be saved: it is a pipe, not a file.")});
+
+    FullFolder full;
+    if (!full.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    full.fillUp();
+    st().LastMortgageFileName = QStringLiteral("keep.kmd");
+    st().FileDialogPath = QFileInfo(full.filePath("x")).absolutePath() + "/";
+    const QString target = full.filePath(QStringLiteral("new.kmd"));
+    EXPECT_EQ(
+        pressAndChoose("MSaveFile", QStringLiteral("new.kmd")),
+        QStringList{target + QStringLiteral(" could not be saved: No space left on device.")});
+    EXPECT_EQ(full.entries(), QStringList{"filler"});
+    EXPECT_EQ(st().LastMortgageFileName, QStringLiteral("keep.kmd"));
 }
 
 } // namespace
