@@ -326,10 +326,10 @@ TEST(SchedulePrintout, AmountsTooWideShowTheMarkWithoutTheSymbol) {
     in.years = 40.0f;
     const auto p = Print(in);
     EXPECT_EQ(p->pages()[0][17].mid(52, 12).toStdString(), "       #####"); // total paid
-    EXPECT_EQ(
-        p->pages().back().back().toStdString(),
-        Line({{2, "Total:"}, {33, "$999,999,999.00"}, {50, "       #####"}, {65, "        $.00"}})
-            .toStdString());
+    EXPECT_EQ(p->pages().back().back().toStdString(),
+              // The last of the 480 payments settles the principal: no balance, all of it repaid.
+              Line({{2, "Total:"}, {44, "$.00"}, {50, "       #####"}, {63, "$999,999,999.00"}})
+                  .toStdString());
 }
 
 } // namespace
