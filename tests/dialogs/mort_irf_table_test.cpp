@@ -2,6 +2,7 @@
 // message 19.
 #include "dialogs/mort_irf_table.h"
 
+#include "finance/frequencies.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 
