@@ -6,7 +6,8 @@
 namespace {
 
 // The number that ends the first line: how the rows were calculated. Files of earlier
-// versions hold 0 there, and their rows were not rounded.
+// versions (and of the previous layout, which has no such item) are taken as not rounded:
+// they hold 0 there, whatever the setting was when they were saved.
 constexpr int16_t kRowsRoundedToCents = 1;
 
 template <typename T> bool take(Item<T> item, T& target) {
