@@ -2,6 +2,9 @@
 
 #include "app/help_window.h"
 #include "app/main_window.h"
+#include "base/messages.h"
+#include "widgets/message_box.h"
+#include "widgets/save_file_dialog.h"
 #include "widgets/window_placement.h"
 
 #include <QApplication>
@@ -29,7 +32,6 @@ constexpr SectionOf kSections[] = {
     {u"MortFindFactor", u"afford"},
     {u"GraphsAll", u"graphs"},
     {u"MCGraph", u"graphs"},
-    {u"AllYesNo", u"graphs"}, // its questions are those of printing a graph
     {u"ChangeFnt", u"personal"},
     {u"MortPrePay", u"additional"},
     {u"MortIRFTable", u"days"},
@@ -37,7 +39,23 @@ constexpr SectionOf kSections[] = {
     {u"FileInfo", u"files"},
     {u"PrinterHeaderInput", u"printing"},
     {u"AMsgbox", u"messages"},
+    {u"PrintoutSaved", u"printing"},
+    {u"PrintoutNotOpened", u"printing"},
+    {u"PrintoutFailed", u"printing"},
+    {u"ExportMessage", u"export"},
+    {u"ChartNotWritten", u"graphs"},
 };
+
+// The prompt's questions, each explained where what asks it is.
+QString questionSection(int16_t kind) {
+    switch (kind) {
+    case Question::RemoveRow: return QStringLiteral("compare-rows");
+    case Question::ReplaceFile: return QStringLiteral("files");
+    case Question::ContinueWithPrintout:
+    case Question::PrintInColor: return QStringLiteral("graphs");
+    default: return QStringLiteral("messages");
+    }
+}
 
 constexpr QStringView kContents = u"contents";
 
@@ -52,6 +70,10 @@ QString sectionNamed(const QString& objectName) {
 
 QString GuideSectionFor(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (QString section = w->property(kGuideSectionProperty).toString(); !section.isEmpty())
+            return section;
+        if (auto* prompt = qobject_cast<const AllYesNo*>(w))
+            return questionSection(prompt->kind());
         if (QString section = sectionNamed(w->objectName()); !section.isEmpty())
             return section;
         // The main window itself has the focus: the screen it shows.

@@ -1,5 +1,7 @@
 #include "base/data_table.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 void appendCsvValue(QString& out, const QString& value) {
@@ -72,6 +74,20 @@ QString HtmlTableText(const DataTable& table) {
     for (const QStringList& row : table.rows)
         appendHtmlRow(out, row, QLatin1StringView("td"));
     return out + QStringLiteral("</table>\n");
+}
+
+DataTable WithDecimalMark(const DataTable& table, QStringView decimalMark) {
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    DataTable out = table;
+    if (decimalMark == u".")
+        return out;
+    for (QStringList& row : out.rows) {
+        for (QString& value : row) {
+            if (figure.match(value).hasMatch())
+                value.replace(QChar(u'.'), decimalMark.toString());
+        }
+    }
+    return out;
 }
 
 QString PlainNumberOfText(QStringView text) {

@@ -24,6 +24,12 @@ QString TabSeparatedText(const DataTable& table);
 // The same as an HTML table: the names as header cells, the values escaped.
 QString HtmlTableText(const DataTable& table);
 
+// The table with the decimal point of every figure (a value like "-1234.50" or "12") written
+// as `decimalMark`, so that a spreadsheet of a locale that writes decimals with a comma reads a
+// pasted figure as a number. Names, dates and texts are left as they are; there is no grouping.
+// Files keep the point: they are data, read the same everywhere.
+DataTable WithDecimalMark(const DataTable& table, QStringView decimalMark);
+
 // A plain number as a value of a table from the text a mask made of it: everything before
 // its first digit or point (a currency symbol, a blank, a '*' mark) and its thousands commas
 // dropped, a leading point given its zero (".50" reads "0.50"). Empty when the text holds

@@ -198,7 +198,7 @@ void writeJson(QTextStream& out, const ProgramState& state, const Comparison& cm
         rows << jsonTexts(QStringList(texts.begin(), texts.end()));
     }
     out << "{\"rows\": [" << rows.join(QStringLiteral(", ")) << "]";
-    if (state.RoundToCents == 1)
+    if (ComparisonRoundsToCents(cmp, state))
         out << ", \"rounding\": \"cents\"";
     out << ", \"text_block\": " << JsonString(state.ReportText[1]);
 
@@ -250,7 +250,7 @@ void writeJson(QTextStream& out, const ProgramState& state, const Comparison& cm
 
 // The rows as the printout lines read them, then the lists side by side, five to a band.
 void writeText(QTextStream& out, const ProgramState& state, const Comparison& cmp) {
-    if (state.RoundToCents == 1)
+    if (ComparisonRoundsToCents(cmp, state))
         out << kRoundedToCentNote << "\n\n";
     QString block = state.ReportText[1];
     out << block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

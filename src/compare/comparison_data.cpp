@@ -89,6 +89,23 @@ DataTable AppliedPaymentsDataTable(const Comparison& cmp) {
     return table;
 }
 
+DataTable AppliedPaymentsListTable(const Comparison& cmp) {
+    DataTable table;
+    table.columns = {QStringLiteral("row"), QStringLiteral("year"), QStringLiteral("month"),
+                     QStringLiteral("amount")};
+    for (int k = 0; k < cmp.AppliedListCount && k < kAppliedLists; ++k) {
+        const QString R = PlainNumberOfText(cmp.AppliedAmount[std::size_t(k)][0]);
+        for (int e = 1; e <= listEntries(cmp, k); ++e) {
+            const QStringList when =
+                cmp.AppliedWhen[std::size_t(k)][std::size_t(e)].split(u' ', Qt::SkipEmptyParts);
+            table.rows.push_back(
+                {R, when.value(0), when.value(1),
+                 PlainNumberOfText(cmp.AppliedAmount[std::size_t(k)][std::size_t(e)])});
+        }
+    }
+    return table;
+}
+
 std::vector<std::vector<int>> AppliedPaymentsDataColumnsOfGrid(const Comparison& cmp,
                                                                int gridColumns) {
     std::vector<std::vector<int>> columns(std::size_t(std::max(gridColumns, 0)));

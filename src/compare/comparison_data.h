@@ -22,6 +22,10 @@ std::vector<std::vector<int>> ComparisonDataColumnsOfGrid();
 // its cells empty.
 DataTable AppliedPaymentsDataTable(const Comparison& comparison);
 
+// The same lists one below the other, as a data file holds them: columns row, year, month and
+// amount, a table row per payment applied, the lists in the order of the lower table.
+DataTable AppliedPaymentsListTable(const Comparison& comparison);
+
 // The columns of AppliedPaymentsDataTable behind each of `gridColumns` columns of the lower
 // table: the year and month under the first column of a list, the amount under the second.
 std::vector<std::vector<int>> AppliedPaymentsDataColumnsOfGrid(const Comparison& comparison,

@@ -6,6 +6,7 @@
 #include "finance/frequencies.h"
 #include "tables/loan_state.h"
 #include "tables/schedule_engine.h"
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -146,6 +147,25 @@ std::optional<double> amountOf(const QString& text) {
 
 } // namespace
 
+bool ComparisonRoundsToCents(const Comparison& comparison, const ProgramState& state) {
+    return comparison.RowCount > 0 ? comparison.RoundedToCents : state.RoundToCents == 1;
+}
+
+std::optional<QString> CurrencySymbolOfRows(const Comparison& comparison) {
+    // An amount is the symbol and a figure ending in a point and two decimals; the symbol
+    // itself may end in a point ("Fr.").
+    static const QRegularExpression amount(QStringLiteral("^(.*?)-?[0-9,]*\\.[0-9][0-9]$"));
+    for (int row = 1; row <= std::min(comparison.RowCount, kComparisonMaxRows); ++row) {
+        for (int column : {4, 6, 7}) {
+            const QRegularExpressionMatch match =
+                amount.match(comparison.RowTexts[std::size_t(row)][std::size_t(column)]);
+            if (match.hasMatch())
+                return match.captured(1);
+        }
+    }
+    return std::nullopt;
+}
+
 QString CompoundInitial(QStringView compoundingText) {
     if (CompoundsPerYear(compoundingText) == 0)
         return {};
@@ -195,6 +215,12 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     in.tableKind = kTableKindMortgage;
     in.showPayments = kShowAllPayments;
     in.viewPaymentDates = 0;
+    // Rows added to a comparison are calculated and shown as its rows are, whatever the
+    // settings say now.
+    if (cmp.RowCount > 0) {
+        in.roundToCents = cmp.RoundedToCents;
+        in.currencySymbol = cmp.CurrencySymbol;
+    }
 
     if (in.years >= kComparisonYearsRefused)
         return refusedOrFailed(RowOutcome::RefusedYears, Msg::YearsLimit40);
@@ -227,6 +253,8 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
 
     // Commit: nothing above has touched the record or the state.
     cmp.RowCount = R;
+    cmp.RoundedToCents = in.roundToCents;
+    cmp.CurrencySymbol = in.currencySymbol;
     state.PaymentsPerYear = schedule.paymentsPerYear;
     state.YearsToFinalPayment = schedule.yearsToFinalPayment;
     state.GraphData(R, 1) = graphLabel(R);
@@ -280,6 +308,11 @@ bool RemoveComparisonRow(ProgramState& state, Comparison& cmp, int row) {
     state.GraphData(last, 1) = QVariant();
     state.GraphData(last, 5) = QVariant();
     cmp.RowCount = last - 1;
+    if (cmp.RowCount == 0) {
+        // An emptied comparison is a new one, which the settings calculate.
+        cmp.RoundedToCents = false;
+        cmp.CurrencySymbol.clear();
+    }
     state.ScheduleRowCount = int16_t(cmp.RowCount);
     QString& block = state.ReportText[1];
     block.clear();

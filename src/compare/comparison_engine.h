@@ -46,6 +46,11 @@ struct Comparison {
     int GroupEntries2 = 0; // ... of lists 5-9
     int GroupEntries3 = 0; // ... of lists 10-11
     int AppliedLastList = 0;
+    // How the rows were calculated, which every row added to them follows, so that one
+    // comparison never mixes rounding modes or currency symbols: payments rounded to the cent
+    // or not, and the symbol of the amounts. The first row takes them from the settings.
+    bool RoundedToCents = false;
+    QString CurrencySymbol;
 
     // Text of a cell of the lower table: list k in columns 2k and 2k + 1, row 0 its
     // heading, rows 1 on its entries; every other cell is empty.
@@ -53,6 +58,14 @@ struct Comparison {
 
     bool operator==(const Comparison&) const = default;
 };
+
+// Whether the rows of `comparison` are rounded to the cent: as they were calculated, or, for a
+// comparison without rows, as the settings in `state` will calculate them.
+bool ComparisonRoundsToCents(const Comparison& comparison, const ProgramState& state);
+
+// The currency symbol the amounts of the rows carry: the text before the figure of the first
+// amount shown whole; empty when every amount overflows (or there is no row).
+std::optional<QString> CurrencySymbolOfRows(const Comparison& comparison);
 
 // Codes the upper table shows for the choices.
 QString CompoundInitial(QStringView compoundingText); // "M"; empty for an unknown text
@@ -90,7 +103,8 @@ inline constexpr int16_t kComparisonRowsShown = kComparisonMaxRows + 1;
 void StartComparisonState(ProgramState& state);
 
 // One Calculate of the comparison screen. Reads LoanInputs 1 to 3, the days in year,
-// PrePayTable, PrePayMonth and CurrencySymbol from `state`; a row added updates
+// PrePayTable, PrePayMonth, and for the first row RoundToCents and CurrencySymbol, from
+// `state` (later rows follow the comparison's own); a row added updates
 // `comparison`, ReportText element 1, GraphData, GraphTitle, ScheduleRowCount,
 // PaymentsPerYear, YearsToFinalPayment and columns 1..6 of Schedule. A refusal or failure
 // changes nothing.

@@ -5,6 +5,11 @@
 
 namespace {
 
+// The number that ends the first line: how the rows were calculated. Files of earlier
+// versions (and of the previous layout, which has no such item) are taken as not rounded:
+// they hold 0 there, whatever the setting was when they were saved.
+constexpr int16_t kRowsRoundedToCents = 1;
+
 template <typename T> bool take(Item<T> item, T& target) {
     return TakeItem(std::move(item), target);
 }
@@ -41,9 +46,11 @@ bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord
         out.daysInYearChoice == kDaysInYearTyped && TypedDaysFromFile(float(days)))
         out.typedDaysInYear = float(days);
     if (layout == ComparisonFileLayout::Current) {
+        int16_t rounding = 0;
         if (!take(r.readInt16(), out.prePayMonth) || out.prePayMonth < 1 || out.prePayMonth > 12 ||
-            !ReadFirstLineEnd(r))
+            !ReadFirstLineEnd(r, &rounding))
             return false;
+        c.RoundedToCents = rounding == kRowsRoundedToCents;
     }
     // Later Calculates go on from these texts; the boxes list no others.
     if (!KnownChoiceTexts(out))
@@ -56,6 +63,11 @@ bool readRecord(ItemReader& r, ComparisonFileLayout layout, ComparisonFileRecord
         for (QString& cell : c.RowTexts[std::size_t(row)])
             if (!take(r.readText(), cell))
                 return false;
+    // The symbol the rows show is the one the rows added to them take.
+    if (const std::optional<QString> symbol = CurrencySymbolOfRows(c))
+        c.CurrencySymbol = *symbol;
+    else
+        out.symbolUnknown = true;
     out.lowerCells.assign(std::size_t(c.LowerRows) * std::size_t(c.LowerColumns), QString());
     for (QString& cell : out.lowerCells)
         if (!take(r.readText(), cell))
@@ -123,7 +135,7 @@ QByteArray ComparisonFileBytes(const ComparisonFileRecord& record) {
         w.integer(counter);
     w.integer(c.RowCount); // ScheduleRowCount of the comparison
     w.integer(record.prePayMonth);
-    WriteFirstLineEnd(w);
+    WriteFirstLineEnd(w, c.RoundedToCents ? kRowsRoundedToCents : 0);
     WritePrePayLines(w, record);
     for (int row = 1; row <= c.RowCount; ++row) {
         for (const QString& cell : c.RowTexts[std::size_t(row)]) {
@@ -177,6 +189,8 @@ void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& 
     if (record.layout == ComparisonFileLayout::Current)
         state.PrePayMonth = record.prePayMonth;
     comparison = record.comparison;
+    if (record.symbolUnknown)
+        comparison.CurrencySymbol = state.CurrencySymbol;
     state.ScheduleRowCount = int16_t(comparison.RowCount);
     state.GraphData.clear();
     for (int row = 1; row <= comparison.RowCount; ++row) {

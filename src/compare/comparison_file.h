@@ -37,6 +37,9 @@ struct ComparisonFileRecord : LoanFileItems {
     std::array<QString, kComparisonMaxRows + 1> graphLabels; // rows 1..RowCount
     std::array<double, kComparisonMaxRows + 1> graphValues{};
     QString reportText;
+    // Every amount of the rows overflows, so they name no currency symbol: the rows added
+    // take the one in force.
+    bool symbolUnknown = false;
 
     const QString& lowerCell(int row, int column) const {
         return lowerCells[std::size_t(row) * std::size_t(comparison.LowerColumns) +

@@ -43,7 +43,7 @@ public:
         m_device.printAt(kPrintHeaderColumn, m_state.PrintHeaderLine);
         m_device.endLine();
         m_device.endLine();
-        m_device.printAt(32, TitleWithRounding(kTitle, m_state));
+        m_device.printAt(32, TitleWithRounding(kTitle, ComparisonRoundsToCents(m_cmp, m_state)));
         m_device.endLine();
         separator();
         for (QStringView heading : kHeadings) {

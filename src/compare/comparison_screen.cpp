@@ -240,8 +240,9 @@ QLayout* MortComp::buildTables() {
         grid->setFont(GridFont());
         grid->table()->horizontalHeader()->setFont(GridFont());
     }
-    // Copies give the comparison's figures as plain values; both tables export the whole
-    // comparison, a row per mortgage, named after the first.
+    // Copies give the comparison's figures as plain values. The upper table exports a row per
+    // mortgage, the lower one the additional payments applied; both files are named after the
+    // first mortgage.
     MCGrid1->enableCopy([this] {
         return MsGrid::CopySource{ComparisonDataTable(*m_comparison),
                                   ComparisonDataColumnsOfGrid()};
@@ -251,12 +252,16 @@ QLayout* MortComp::buildTables() {
                                   AppliedPaymentsDataColumnsOfGrid(*m_comparison, MCGrid2->cols())};
     });
     for (MsGrid* grid : {MCGrid1, MCGrid2}) {
-        AddExportCsvAction(*grid, [this]() -> std::optional<CsvExport> {
+        const bool lists = grid == MCGrid2;
+        AddExportCsvAction(*grid, [this, lists]() -> std::optional<CsvExport> {
             if (m_comparison->RowCount == 0)
                 return std::nullopt;
-            DataTable table = ComparisonDataTable(*m_comparison);
-            const QStringList& first = table.rows.front();
-            return CsvExport{std::move(table), first[1].toDouble(), first[2].toFloat()};
+            const DataTable rows = ComparisonDataTable(*m_comparison);
+            const QStringList& first = rows.rows.front();
+            if (!lists)
+                return CsvExport{rows, first[1].toDouble(), first[2].toFloat(), QString()};
+            return CsvExport{AppliedPaymentsListTable(*m_comparison), first[1].toDouble(),
+                             first[2].toFloat(), QStringLiteral(" additional payments")};
         });
     }
     MCTextBox = new QPlainTextEdit(this);
@@ -307,6 +312,10 @@ void MortComp::updateRowCommands() {
     MCUseInputs->setEnabled(onARow);
 }
 
+void MortComp::updateRoundingNote() {
+    RoundingNote->setVisible(ComparisonRoundsToCents(*m_comparison, m_state));
+}
+
 void MortComp::wireEntries() {
     // A term picked from the list discards the additional payments at once; the list pick
     // itself runs the change step.
@@ -327,6 +336,7 @@ void MortComp::loadDefaults() {
     m_inputs->showOpeningLoan(kRateWidth);
     m_state.InputChanged = 0;
     updateRowCommands();
+    updateRoundingNote();
 }
 
 void MortComp::layOutUpperGrid() {
@@ -423,6 +433,7 @@ void MortComp::showRow(const AddRowResult& result) {
     for (int c = 0; c < kRowTextColumns; ++c)
         MCGrid1->setText(result.row, c, cmp.RowTexts[std::size_t(result.row)][std::size_t(c)]);
     updateRowCommands();
+    updateRoundingNote();
     if (result.list < 0)
         return;
     layOutLowerGrid();
@@ -441,6 +452,7 @@ void MortComp::showUpperRows() {
         for (int c = 0; c < kRowTextColumns; ++c)
             MCGrid1->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
     updateRowCommands();
+    updateRoundingNote();
 }
 
 void MortComp::showLowerCells() {

@@ -84,6 +84,9 @@ private:
     void buildRowCommands();
     // The row commands are offered only on a row that holds a mortgage.
     void updateRowCommands();
+    // The rounding note says how the comparison's rows are calculated: as its rows were, or
+    // as the settings say for a comparison without rows.
+    void updateRoundingNote();
     // Puts an opened comparison on the screen: its inputs, both tables and its counters.
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();

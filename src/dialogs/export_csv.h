@@ -12,15 +12,18 @@
 class MsGrid;
 class QAction;
 
-// What a screen exports: its table, and the principal and rate that name the file.
+// What a screen exports: its table, the principal and rate that name the file, and what the
+// table holds when it is not the screen's main table (" additional payments").
 struct CsvExport {
     DataTable table;
     double principal = 0.0;
     float ratePercent = 0.0f;
+    QString contents;
 };
 
-// "<principal> at <rate>%.csv", both as plain numbers: "100000 at 10.125%.csv".
-QString ExportFileName(double principal, float ratePercent);
+// "<principal> at <rate>%<contents>.csv", both as plain numbers: "100000 at 10.125%.csv",
+// "100000 at 10.125% additional payments.csv".
+QString ExportFileName(double principal, float ratePercent, const QString& contents = QString());
 
 // Adds "Export to CSV…" to the grid's actions (its context menu). Chosen, it takes `what`
 // (nothing when the screen shows no results, which it says), asks for the file, offering

@@ -12,7 +12,8 @@
 #include "widgets/wait_cursor.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,8 +23,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,12 +144,51 @@ namespace {
 std::optional<QString> ChoosePdfPath(QWidget* parent, const PrintTarget& target) {
     if (target.printer)
         return QString();
-    const QString chosen = AskSavePath(parent, QStringLiteral("Save Printout as PDF"),
-                                       QFileInfo(target.pdfPath).fileName(),
-                                       QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"));
+    const QString chosen = AskSavePath(
+        parent, QStringLiteral("Save Printout as PDF"), QFileInfo(target.pdfPath).fileName(),
+        QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"), QStringLiteral("printing"));
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
+}
+
+// Opens the PDF in the desktop's program for it, and says so when none could: no xdg-open, or
+// xdg-open finding no program for the type (it ends at once with an error then). xdg-open is
+// run here rather than through QDesktopServices, which only tells whether it started. The
+// process has no parent, so that closing the program never ends a viewer xdg-open waits for;
+// it deletes itself when it ends. A viewer that ends with an error long after it opened the
+// file did open it, and is not reported.
+void OpenInViewer(QWidget* parent, const QString& pdfPath) {
+    const QPointer<QWidget> owner(parent);
+    auto* process = new QProcess;
+    auto* started = new QElapsedTimer;
+    started->start();
+    const auto report = [owner, pdfPath] {
+        const QFileInfo file(pdfPath);
+        ShowPlainBox(owner, QMessageBox::Warning, QStringLiteral("Kestrane"),
+                     QStringLiteral("No program could open %1. The file is in %2.")
+                         .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
+                     QStringLiteral("PrintoutNotOpened"));
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, started, report](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         delete started;
+                         process->deleteLater();
+                         report();
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, started, report](int code, QProcess::ExitStatus status) {
+                         constexpr qint64 kOpeningMs = 10000;
+                         const bool failed = (status != QProcess::NormalExit || code != 0) &&
+                                             !started->hasExpired(kOpeningMs);
+                         delete started;
+                         process->deleteLater();
+                         if (failed)
+                             report();
+                     });
+    process->start(QStringLiteral("xdg-open"), {pdfPath});
 }
 
 // Says where a printout went when it did not go to a printer, offering to open the file in
@@ -161,7 +201,8 @@ void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath,
                      pdfPath.isEmpty()
                          ? QStringLiteral("The printer stopped; the printout was abandoned.")
                          : QStringLiteral("The printout could not be written to %1: %2.")
-                               .arg(pdfPath, failure));
+                               .arg(pdfPath, failure),
+                     QStringLiteral("PrintoutFailed"));
         return;
     }
     if (pdfPath.isEmpty())
@@ -178,7 +219,7 @@ void ReportPrintOutcome(QWidget* parent, bool finished, const QString& pdfPath,
     box->setDefaultButton(box->addButton(QMessageBox::Ok));
     box->setEscapeButton(box->defaultButton());
     QObject::connect(open, &QPushButton::clicked, box,
-                     [&pdfPath] { QDesktopServices::openUrl(QUrl::fromLocalFile(pdfPath)); });
+                     [parent, &pdfPath] { OpenInViewer(parent, pdfPath); });
     RunModal(box);
 }
 

@@ -80,5 +80,6 @@ void ApplyDaysInYearChoice(ProgramState& state, int16_t choice, float typedDays)
 }
 
 bool TypedDaysInYearAccepted(double x) {
-    return x > 363.0 && x < 365.25;
+    // The limits themselves are days a year can have, as the fixed choices 363 and 365.25 show.
+    return x >= 363.0 && x <= 365.25;
 }

@@ -128,5 +128,5 @@ inline constexpr QStringView kDaysInYearTypedCaption = u"Type in year";
 // computed in double). Any other choice leaves the state unchanged.
 void ApplyDaysInYearChoice(ProgramState& state, int16_t choice, float typedDays = 0.0f);
 
-// A typed number of days is accepted when 363 < x < 365.25.
+// A typed number of days is accepted when 363 <= x <= 365.25, the limits the message names.
 bool TypedDaysInYearAccepted(double x);

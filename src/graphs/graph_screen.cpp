@@ -141,16 +141,16 @@ void GraphScreen::saveChartAsPng() {
         this, QStringLiteral("Save Chart as PNG"),
         chartName() + QDateTime::currentDateTime().toString(QStringLiteral(" yyyy-MM-dd hh.mm")) +
             QStringLiteral(".png"),
-        QStringLiteral("PNG images (*.png)"), QStringLiteral("png"));
+        QStringLiteral("PNG images (*.png)"), QStringLiteral("png"), QStringLiteral("graphs"));
     if (path.isEmpty())
         return;
     const QImage image = BarChartImage(Graph1->chart());
     QString failure;
     if (!WriteWholeFile(
             path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &failure))
-        ShowPlainBox(
-            this, QMessageBox::Warning, QStringLiteral("Kestrane"),
-            QStringLiteral("The chart could not be written to %1: %2.").arg(path, failure));
+        ShowPlainBox(this, QMessageBox::Warning, QStringLiteral("Kestrane"),
+                     QStringLiteral("The chart could not be written to %1: %2.").arg(path, failure),
+                     QStringLiteral("ChartNotWritten"));
 }
 
 void GraphScreen::ExitBut_Click() {

@@ -50,7 +50,7 @@ bool TypedDaysFromFile(float days);
 
 // The two items that end the first line of the current layouts: a marker and a number, 0
 // unless the file kind keeps a value there (a schedule file its month of the additional
-// payments).
+// payments, a comparison file whether its rows were rounded to the cent).
 void WriteFirstLineEnd(ItemWriter& w, int16_t number = 0);
 bool ReadFirstLineEnd(ItemReader& r, int16_t* number = nullptr);
 

@@ -67,7 +67,11 @@ void fillAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
 } // namespace
 
 QString TitleWithRounding(QStringView title, const ProgramState& state) {
-    if (state.RoundToCents != 1)
+    return TitleWithRounding(title, state.RoundToCents == 1);
+}
+
+QString TitleWithRounding(QStringView title, bool roundedToCents) {
+    if (!roundedToCents)
         return title.toString();
     return title.toString() + QStringLiteral("   ") + kRoundedToCentNote.toString();
 }

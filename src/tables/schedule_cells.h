@@ -19,6 +19,7 @@ inline constexpr QStringView kLoanGraphTitle = u"Personal Loan balance at start 
 inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Applied";
 // A printout's title, followed on its line by kRoundedToCentNote when the state rounds to the cent.
 QString TitleWithRounding(QStringView title, const ProgramState& state);
+QString TitleWithRounding(QStringView title, bool roundedToCents);
 
 // The texts a result carries, from its figures: the result labels (`inDaysText` and
 // `periodicRText` are the outcome's), ReportText's list of additional payments applied with

@@ -127,8 +127,12 @@ ScheduleFailure runPayments(const ScheduleInputs& in, const LoanPlan& plan, bool
 
     // Settle the final payment from the stored amounts: its principal part repays exactly
     // the balance before it, and the overpayment comes off the cumulative principal. A loan
-    // repaid by its first payment settles against the principal itself.
-    if (B < 6.0) {
+    // repaid by its first payment settles against the principal itself. The last payment of a
+    // plan of a fixed number of payments settles whatever is left: at high rates over a long
+    // term the payment falls dollars short of the annuity, and a plan run to its term must not
+    // end owing money.
+    const bool lastOfTerm = plan.frequency->runsExactly && N == plan.paymentsToRun;
+    if (B < 6.0 || lastOfTerm) {
         ScheduleRow before{};
         if (N == 1)
             before[ScheduleCol::Balance] = *ToMoney(plan.principal); // checked before the loop
@@ -196,7 +200,11 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
     for (int y = 1; y <= years; ++y) {
         ScheduleRow& row = rows[std::size_t(y)];
         if (withDates)
-            row[ScheduleCol::Date] = DayCountCell(AddMonths(*plan.firstDate, 12 * (y - 1)));
+            // The year's first payment: its date drifts from the first payment's day of the
+            // month for payments counted in weeks. (It is an odd payment for semimonthly ones,
+            // which needs no previous date.)
+            row[ScheduleCol::Date] =
+                DayCountCell(paymentDate(plan, (y - 1) * perYear + 1, QDate()));
         else
             row[ScheduleCol::Number] = Money::fromUnits(y);
         for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col)

@@ -130,8 +130,9 @@ private:
         m_device.printAt(2, l.inDays);
         m_device.printAt(
             9, RightAlign(FormatMask(captionNumber(l.periodicR, symbol), Mask::RateFactor), 10));
+        // A count of payments, whole as the screen shows it.
         m_device.printAt(
-            19, RightAlign(FormatMask(captionNumber(l.numPmtsYear, symbol), Mask::TwoDecimals), 7));
+            19, RightAlign(FormatMask(captionNumber(l.numPmtsYear, symbol), Mask::Whole), 7));
         m_device.printAt(
             31, RightAlign(FormatMask(captionNumber(l.endMortYear, symbol), Mask::TwoDecimals), 6));
         printAmount(m_device, {40, 10}, labelAmount(l.inMonthPI));

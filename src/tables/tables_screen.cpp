@@ -235,7 +235,7 @@ void MortgageCalc::buildControls() {
             return std::nullopt;
         const ScheduleInputs& in = m_shownSchedule->inputs;
         return CsvExport{ScheduleDataTable(in, m_shownSchedule->result), in.principal,
-                         in.ratePercent};
+                         in.ratePercent, QString()};
     });
     MTextBox = new QPlainTextEdit(this);
     MTextBox->setObjectName(QStringLiteral("MTextBox"));
@@ -372,9 +372,13 @@ void MortgageCalc::ClearResults() {
     for (QLabel* label :
          {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, TotSavd, AllPayments})
         label->clear();
-    if (!m_help->inputChanged())
-        return; // typing while the help panel is open leaves it on the screen
+    if (!m_help->inputChanged()) {
+        // Typing while the help panel is open leaves it on the screen.
+        m_resultsStale = true;
+        return;
+    }
 
+    m_resultsStale = false;
     MTextBox->clear();
     if (m_gridHasResults) {
         MsGrid::Batch batch(*MGrid);
@@ -455,8 +459,17 @@ void MortgageCalc::MHelp_Click() {
     QList<QuickHelpPanel::Remark> remarks;
     for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
         remarks.append({lines[i], controls[i]});
+    // Closing the help shows the results again; only an input changed while it was open makes
+    // them stale, and clears them as any change does.
     m_help->click(
-        TablesQuickHelpText(m_state.TableKind), [this] { ClearResults(); }, remarks);
+        TablesQuickHelpText(m_state.TableKind),
+        [this] {
+            if (m_resultsStale)
+                ClearResults();
+            else
+                m_help->inputChanged();
+        },
+        remarks);
 }
 
 void MortgageCalc::MPrinter_Click() {

@@ -87,7 +87,10 @@ private:
     ScreenHost& m_host;
     std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
-    bool m_gridHasResults = false;             // lets ClearResults skip blanking an empty grid
+    bool m_gridHasResults = false; // lets ClearResults skip blanking an empty grid
+    // An input changed while the quick help was open: the results it hides are stale, and go
+    // when it closes.
+    bool m_resultsStale = false;
     std::optional<ScheduleCells> m_shownCells; // what the grid shows, for the printout
     // The schedule the grid shows, for copying and exporting its figures.
     struct ShownSchedule {

@@ -53,7 +53,7 @@ void AMsgbox::AMsgExit_Click() {
 }
 
 AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
-    : QDialog(parent, ModalDialogFlags), m_state(state) {
+    : QDialog(parent, ModalDialogFlags), m_state(state), m_kind(state.PromptKind) {
     setObjectName(QStringLiteral("AllYesNo"));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));

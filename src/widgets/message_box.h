@@ -39,9 +39,12 @@ public:
 
     void AllYes_Click();
     void AllNo_Click();
+    // The question asked (a Question code), which the guide's section about it follows.
+    int16_t kind() const { return m_kind; }
 
 private:
     ProgramState& m_state;
+    int16_t m_kind;
 };
 
 // Runs `dialog` (made with new) modally and deletes it afterwards; returns its result, or

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
@@ -597,7 +598,9 @@ DataTable MsGrid::selectedData() const {
 }
 
 void MsGrid::copySelection() {
-    const DataTable data = selectedData();
+    // The figures go to the user's own spreadsheet, which reads numbers in the desktop's
+    // locale.
+    const DataTable data = WithDecimalMark(selectedData(), QLocale().decimalPoint());
     if (data.columns.isEmpty())
         return;
     auto* mime = new QMimeData;

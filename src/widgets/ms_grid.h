@@ -131,8 +131,9 @@ public:
     // under their names, and a row for each selected grid row with values behind it; a cell
     // outside the selection is empty. Empty without a copy source.
     DataTable selectedData() const;
-    // Puts selectedData on the clipboard as tab-separated text and as an HTML table; leaves the
-    // clipboard alone when nothing with values is selected.
+    // Puts selectedData on the clipboard as tab-separated text and as an HTML table, its figures
+    // with the decimal mark of the default locale; leaves the clipboard alone when nothing with
+    // values is selected.
     void copySelection();
     QAction* copyAction() const { return m_copyAction; }
     QAction* selectAllAction() const { return m_selectAllAction; }

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/menu_main.h"
 #include "app/personalize_screen.h"
+#include "base/messages.h"
 #include "compare/comparison_screen.h"
 #include "dialogs/file_info.h"
 #include "dialogs/mort_date_input.h"
@@ -114,7 +115,11 @@ inline const ScreenCase kScreens[] = {
          return o.dialog(new AMsgbox(o.st(), &o.window()));
      },
      true, "messages"},
-    {"question", [](Screens& o) -> QWidget* { return o.dialog(new AllYesNo(o.st(), &o.window())); },
+    {"question",
+     [](Screens& o) -> QWidget* {
+         o.st().PromptKind = Question::ContinueWithPrintout;
+         return o.dialog(new AllYesNo(o.st(), &o.window()));
+     },
      true, "graphs"},
     {"plain message box",
      [](Screens& o) -> QWidget* {

@@ -4,17 +4,21 @@
 #include "app/help_key.h"
 #include "app/help_window.h"
 #include "app/menu_main.h"
+#include "base/messages.h"
 #include "support/modal_helper.h"
 #include "widgets/ms_grid.h"
+#include "widgets/save_file_dialog.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +96,82 @@ TEST(HelpKey, TheNearestNamedWidgetChoosesTheSection) {
     EXPECT_EQ(GuideSectionFor(menu->MortCalc), QStringLiteral("start"));
     QWidget stray;
     EXPECT_EQ(GuideSectionFor(&stray), QStringLiteral("contents"));
+}
+
+// Every question, message box and save dialog opens the section that explains it, wherever it
+// is asked from; the save dialog by what it saves.
+TEST(HelpKey, QuestionsMessagesAndSaveDialogsOpenTheSectionAboutThem) {
+    Screens o;
+    auto* compare = o.screen(new MortComp(o.st(), o.window()));
+    const struct {
+        int16_t kind;
+        const char* section;
+    } questions[] = {
+        {Question::RemoveRow, "compare-rows"},
+        {Question::ReplaceFile, "files"},
+        {Question::ContinueWithPrintout, "graphs"},
+        {Question::PrintInColor, "graphs"},
+    };
+    for (const auto& q : questions) {
+        o.st().PromptKind = q.kind;
+        AllYesNo prompt(o.st(), compare->MCGrid1);
+        EXPECT_EQ(GuideSectionFor(prompt.AllYes), QLatin1String(q.section)) << q.kind;
+        headingOf(QString::fromLatin1(q.section));
+    }
+    const struct {
+        const char* name;
+        const char* section;
+    } boxes[] = {
+        {"PrintoutSaved", "printing"},  {"PrintoutNotOpened", "printing"},
+        {"PrintoutFailed", "printing"}, {"ExportMessage", "export"},
+        {"ChartNotWritten", "graphs"},  {"", "messages"},
+    };
+    for (const auto& b : boxes) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Kestrane"), QStringLiteral("x"),
+                        QMessageBox::Ok, compare);
+        box.setObjectName(QLatin1String(b.name));
+        EXPECT_EQ(GuideSectionFor(&box), QLatin1String(b.section)) << b.name;
+        headingOf(QString::fromLatin1(b.section));
+    }
+    for (const char* section : {"printing", "export", "graphs"}) {
+        QString shown;
+        ModalWatcher watcher([&shown](ModalRecord& r) {
+            shown = GuideSectionFor(r.widget);
+            static_cast<QDialog*>(r.widget)->reject();
+        });
+        AskSavePath(compare, QStringLiteral("Save"), QStringLiteral("x.pdf"),
+                    QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
+                    QString::fromLatin1(section));
+        EXPECT_EQ(shown, QLatin1String(section));
+    }
+}
+
+// The messages section lists every message and question of the catalogue.
+TEST(HelpKey, TheMessagesSectionListsEveryMessage) {
+    QFile f(kGuide);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument guide;
+    guide.setHtml(QString::fromUtf8(f.readAll()));
+    const QString all = guide.toPlainText();
+    const qsizetype start = all.indexOf(headingOf(QStringLiteral("messages")));
+    const qsizetype end = all.indexOf(headingOf(QStringLiteral("cli")));
+    ASSERT_GT(end, start);
+    const QString messages = all.mid(start, end - start);
+    int listed = 0;
+    for (int code = 1; code < 100; ++code) {
+        const QString text = MessageText(code);
+        if (text.isEmpty())
+            continue;
+        EXPECT_TRUE(messages.contains(text)) << text.toStdString();
+        ++listed;
+    }
+    EXPECT_GE(listed, 13);
+    for (const int16_t kind : {Question::ContinueWithPrintout, Question::PrintInColor,
+                               Question::ReplaceFile, Question::RemoveRow}) {
+        const QString subject = QLatin1String(kind == Question::RemoveRow ? "01" : "<name>");
+        const QString text = QuestionText(kind, subject).trimmed();
+        EXPECT_TRUE(messages.contains(text)) << text.toStdString();
+    }
 }
 
 // While a modal dialog runs, the guide opened from it goes with it, so it takes input; once

@@ -21,6 +21,31 @@ TEST(DataTable, EachTextKeepsEveryValueWhole) {
                                     "</table>\n");
 }
 
+TEST(DataTable, FiguresTakeTheDecimalMarkOthersStayAsTheyAre) {
+    const struct {
+        const char* value;
+        const char* withComma;
+    } cases[] = {
+        {"346.80", "346,80"},
+        {"-0.50", "-0,50"},
+        {"1234567.8901", "1234567,8901"},
+        {"12", "12"},
+        {"2027-01-15", "2027-01-15"},
+        {"monthly", "monthly"},
+        {"", ""},
+        {"1.2.3", "1.2.3"},
+        {"365.25 days", "365.25 days"},
+    };
+    DataTable table{{"a.b"}, {}};
+    for (const auto& c : cases)
+        table.rows.push_back({QString::fromUtf8(c.value)});
+    const DataTable comma = WithDecimalMark(table, u",");
+    EXPECT_EQ(comma.columns, table.columns) << "names are no figures";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(comma.rows[i].value(0), QString::fromUtf8(cases[i].withComma)) << cases[i].value;
+    EXPECT_EQ(WithDecimalMark(table, u".").rows, table.rows);
+}
+
 TEST(DataTable, PlainNumberOfAMaskedText) {
     const struct {
         const char* text;

@@ -301,6 +301,24 @@ TEST(CompareCommand, SavedComparisonOpensAndTakesFurtherRows) {
     }
 }
 
+// An opened comparison goes on as its rows were calculated: rows added without --cents to one
+// saved with it are rounded too, and the output says so, as with --cents throughout.
+TEST(CompareCommand, AnOpenedComparisonKeepsItsRounding) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cents.KCD");
+    const QStringList first{"--row", "principal=250000,rate=7.25,term=30"};
+    const QStringList more{"--row", "principal=250000,rate=7.25,term=30", "--row", "rate=6"};
+    ASSERT_EQ(Compare(first + QStringList{"--cents", "--save", path}).status, kExitOk);
+    for (const char* format : {"json", "text"}) {
+        SCOPED_TRACE(format);
+        const QStringList output{"--format", QString::fromLatin1(format)};
+        const CliRun opened = Compare(QStringList{"--open", path} + more + output);
+        ASSERT_EQ(opened.status, kExitOk) << opened.err.toStdString();
+        EXPECT_EQ(opened.out, Compare(first + more + output + QStringList{"--cents"}).out);
+        EXPECT_NE(opened.out, Compare(first + more + output).out);
+    }
+}
+
 // The printout of the comparison screen's Print button, as recorded pages.
 TEST(CompareCommand, PrintoutAsText) {
     const QStringList rows = {"--row", "", "--row", "extra=1:1000;2:1000"};

@@ -210,10 +210,9 @@ TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {
          "Wrong entry, try again.\n"},
         {kWorked + QStringList{"--days", "366"}, kExitRefused,
          "Must be between 363 and 365.25 days\n"},
-        // The days are held as a 32-bit float, and these are 363 and 365.25 in that width.
-        {kWorked + QStringList{"--days", "363.00001"}, kExitRefused,
+        {kWorked + QStringList{"--days", "362.99"}, kExitRefused,
          "Must be between 363 and 365.25 days\n"},
-        {kWorked + QStringList{"--days", "365.2499999"}, kExitRefused,
+        {kWorked + QStringList{"--days", "365.26"}, kExitRefused,
          "Must be between 363 and 365.25 days\n"},
         {{"--loan", "--principal", "5000", "--rate", "5", "--term", "481"},
          kExitRefused,

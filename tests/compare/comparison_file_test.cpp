@@ -187,6 +187,57 @@ TEST(ComparisonFile, PreviousLayoutKeepsTheMonthAndLaterRowsAppend) {
     EXPECT_EQ(reopened->LowerCell(0, 5), " Row     3");
 }
 
+// A comparison keeps the rounding and the currency symbol its rows were calculated with: an
+// opened one adds rows as its own rows are, whatever the settings are now, and the settings
+// apply again only to a comparison without rows. Files of earlier versions hold 0 in the last
+// item of the first line: rows not rounded.
+TEST(ComparisonFile, AnOpenedComparisonAddsRowsAsItsOwnRowsWereCalculated) {
+    const struct {
+        bool savedRounded;
+        const char* savedSymbol;
+        QByteArray lineEnd;
+    } cases[] = {
+        {true, "Fr.", ",\"O\",1\r\n"},
+        {false, "\xe2\x82\xac", ",\"O\",0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.savedSymbol);
+        auto state = FreshState();
+        state->RoundToCents = c.savedRounded ? 1 : 0;
+        state->CurrencySymbol = QString::fromUtf8(c.savedSymbol);
+        auto cmp = std::make_unique<Comparison>();
+        AddRows(*state, *cmp, 1, 25, 0, true);
+        const Comparison::Texts saved = cmp->RowTexts[1];
+        const QByteArray bytes = Saved(*state, *cmp);
+        EXPECT_TRUE(bytes.left(bytes.indexOf('\n') + 1).endsWith(c.lineEnd));
+
+        // The settings now say the other way, and another symbol.
+        auto opened = FreshState();
+        opened->RoundToCents = c.savedRounded ? 0 : 1;
+        opened->CurrencySymbol = QStringLiteral("$");
+        auto reopened = std::make_unique<Comparison>();
+        ApplyComparisonFileRecord(*opened, *ReadComparisonFile(bytes).record, *reopened);
+        EXPECT_EQ(ComparisonRoundsToCents(*reopened, *opened), c.savedRounded);
+        AddRows(*opened, *reopened, 1, 25, 0, true);
+        ASSERT_EQ(reopened->RowCount, 2);
+        for (int column = 4; column < kRowTextColumns; ++column)
+            EXPECT_EQ(reopened->RowTexts[2][std::size_t(column)], saved[std::size_t(column)])
+                << "column " << column;
+        EXPECT_EQ(ComparisonRoundsToCents(*reopened, *opened), c.savedRounded);
+
+        // The same mortgage the other way does differ, and a comparison emptied of its rows
+        // is a new one, which follows the settings.
+        auto other = std::make_unique<Comparison>();
+        AddRows(*opened, *other, 1, 25, 0, true);
+        EXPECT_NE(other->RowTexts[1][7], saved[7]);
+        ASSERT_TRUE(RemoveComparisonRow(*opened, *reopened, 2));
+        ASSERT_TRUE(RemoveComparisonRow(*opened, *reopened, 1));
+        EXPECT_EQ(ComparisonRoundsToCents(*reopened, *opened), !c.savedRounded);
+        AddRows(*opened, *reopened, 1, 25, 0, true);
+        EXPECT_EQ(reopened->RowTexts[1][7], other->RowTexts[1][7]);
+    }
+}
+
 TEST(ComparisonFile, RefusesFilesBeyondItsCapacities) {
     auto state = FreshState();
     auto cmp = std::make_unique<Comparison>();

@@ -403,6 +403,44 @@ TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
     EXPECT_EQ(full.entries(), QStringList{"filler"});
 }
 
+// A comparison saved with payments rounded to the cent, opened with the setting off and
+// another currency symbol, adds the same mortgage as the same row, and its note says the rows
+// are rounded; the setting returns for a new comparison.
+TEST_F(ComparisonScreen, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
+    QTemporaryDir dir;
+    st().FileDialogPath = dir.path() + "/";
+    st().RoundToCents = 1;
+    st().CurrencySymbol = QStringLiteral("kr");
+    MortComp& first = open();
+    calculate();
+    EXPECT_TRUE(first.RoundingNote->isVisible());
+    const QStringList saved = upperRow(1);
+    auto press = [this](const char* button) { return [this, button] { click(button); }; };
+    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("cents.kcd")), QStringList());
+
+    m_window->closeScreen(m_screen);
+    st().RoundToCents = 0;
+    st().CurrencySymbol = QStringLiteral("$");
+    MortComp& screen = open();
+    EXPECT_FALSE(screen.RoundingNote->isVisible());
+    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("cents.kcd")), QStringList());
+    EXPECT_TRUE(screen.RoundingNote->isVisible()) << "the rows read are rounded";
+    calculate();
+    const QStringList added = upperRow(2);
+    ASSERT_EQ(added.size(), saved.size());
+    for (int c = 1; c < int(saved.size()); ++c)
+        EXPECT_EQ(added[c], saved[c]) << "column " << c;
+    EXPECT_TRUE(added[4].startsWith(QStringLiteral("kr"))) << added[4].toStdString();
+    EXPECT_TRUE(screen.RoundingNote->isVisible());
+
+    m_window->closeScreen(m_screen);
+    MortComp& fresh = open();
+    calculate();
+    EXPECT_FALSE(fresh.RoundingNote->isVisible());
+    EXPECT_NE(upperRow(1)[7], saved[7]) << "not rounded";
+    EXPECT_TRUE(upperRow(1)[4].startsWith(u'$'));
+}
+
 TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
@@ -707,8 +745,9 @@ TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
     EXPECT_EQ(st().PrePayCount, 2);
 }
 
-// Both tables copy their figures as plain values, and both export the comparison as
-// kestrane-cli prints it, named after its first mortgage.
+// Both tables copy their figures as plain values. The upper table exports the comparison as
+// kestrane-cli prints it, the lower one the additional payments applied, a line each; both
+// files are named after the first mortgage.
 TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
     open();
     enterAdditionalPayments({"1000", "2000"});
@@ -743,7 +782,17 @@ TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
         QStringLiteral("row_1_year\trow_1_month\trow_1_amount\n1\t1\t1000.00\n2\t1\t2000.00\n"));
 
     QTemporaryDir dir;
-    for (MsGrid* grid : {&upper(), &lower()}) {
+    const struct {
+        MsGrid* grid;
+        const char* offered;
+        QByteArray csv;
+    } exports[] = {
+        {&upper(), "100000 at 10.125%.csv", cli.out.toUtf8()},
+        {&lower(), "100000 at 10.125% additional payments.csv",
+         "row,year,month,amount\r\n1,1,1,1000.00\r\n1,2,1,2000.00\r\n"},
+    };
+    for (const auto& e : exports) {
+        MsGrid* grid = e.grid;
         const QString path = dir.filePath(grid->objectName() + QStringLiteral(".csv"));
         QString offered;
         ModalWatcher save([&](ModalRecord& r) {
@@ -755,9 +804,9 @@ TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
         });
         grid->findChild<QAction*>(QStringLiteral("ExportCsvAction"))->trigger();
         EXPECT_EQ(save.seen().size(), 1);
-        EXPECT_EQ(offered, QStringLiteral("100000 at 10.125%.csv"));
+        EXPECT_EQ(offered, QLatin1String(e.offered));
         QFile written(path);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
-        EXPECT_EQ(written.readAll(), cli.out.toUtf8());
+        EXPECT_EQ(written.readAll(), e.csv);
     }
 }

@@ -2,6 +2,7 @@
 // message 19.
 #include "dialogs/mort_irf_table.h"
 
+#include "finance/frequencies.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 
@@ -126,8 +127,28 @@ TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
     EXPECT_EQ(box()->text(), "364.50");
 }
 
-TEST_F(DaysDialogFixture, NumbersOutsideTheOpenRangeKeepTheDialogOpen) {
-    for (const char* typed : {"363", "365.25", "", "500", "12"}) {
+// The limits the message names are accepted, typed either way.
+TEST_F(DaysDialogFixture, TheLimitsThemselvesAreAccepted) {
+    const struct {
+        const char* typed;
+        float days;
+    } cases[] = {{"363", 363.0f}, {"363.00", 363.0f}, {"365.25", 365.25f}, {"365.2", 365.2f}};
+    for (const auto& c : cases) {
+        SetUp();
+        ModalWatcher watcher;
+        MortIRFTable dialog(state, nullptr);
+        open(dialog);
+        typeDays(QString::fromLatin1(c.typed));
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
+        EXPECT_TRUE(watcher.seen().isEmpty()) << c.typed;
+        EXPECT_FALSE(dialog.isVisible()) << c.typed;
+        EXPECT_EQ(state.DaysInYearChoice, kDaysInYearTyped) << c.typed;
+        EXPECT_EQ(state.DaysInYear, c.days) << c.typed;
+    }
+}
+
+TEST_F(DaysDialogFixture, NumbersOutsideTheRangeKeepTheDialogOpen) {
+    for (const char* typed : {"362.99", "365.26", "", "500", "12"}) {
         SetUp();
         ModalWatcher watcher;
         MortIRFTable dialog(state, nullptr);

@@ -86,10 +86,18 @@ TEST(DaysInYear, FixedChoicesUseTheStoredConstantsTypedOnesTheQuotients) {
     EXPECT_EQ(state.DaysInYear, 364.5f);
 }
 
-TEST(DaysInYear, TypedDaysMustLieStrictlyBetween363And365Point25) {
-    EXPECT_FALSE(TypedDaysInYearAccepted(363.0));
-    EXPECT_TRUE(TypedDaysInYearAccepted(363.01));
-    EXPECT_TRUE(TypedDaysInYearAccepted(365.24));
-    EXPECT_FALSE(TypedDaysInYearAccepted(365.25));
-    EXPECT_FALSE(TypedDaysInYearAccepted(400.0));
+// "Must be between 363 and 365.25 days": the limits are days too.
+TEST(DaysInYear, TypedDaysLieFrom363To365Point25BothIncluded) {
+    const struct {
+        double days;
+        bool accepted;
+    } cases[] = {
+        {362.99, false}, {363.0, true},   {363.01, true}, {365.24, true},
+        {365.25, true},  {365.26, false}, {400.0, false}, {0.0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedDaysInYearAccepted(c.days), c.accepted) << c.days;
+    // Held as a float, as the dialog holds them.
+    EXPECT_TRUE(TypedDaysInYearAccepted(double(365.25f)));
+    EXPECT_TRUE(TypedDaysInYearAccepted(double(363.0f)));
 }

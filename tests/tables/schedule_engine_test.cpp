@@ -358,6 +358,32 @@ TEST(ComputeSchedule, PlainMonthlyMortgagesArePaidOffAndPayTheAnnuity) {
     }
 }
 
+// At high rates the payment, worked out with a 32-bit growth factor, falls a few dollars
+// short of the annuity over a long term; the last of the fixed number of monthly payments still
+// repays what is left, so a schedule run to its term never ends owing money.
+TEST(ComputeSchedule, TheLastMonthlyPaymentOfTheTermSettlesWhatIsLeft) {
+    struct Case {
+        float ratePercent;
+        float years;
+    };
+    for (const Case c : {Case{30.0f, 40.0f}, Case{34.0f, 40.0f}, Case{48.0f, 40.0f},
+                         Case{50.0f, 40.0f}, Case{41.5f, 30.0f}, Case{45.0f, 30.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.ratePercent << " % over " << c.years << " years");
+        for (const int16_t view : {kShowAllPayments, kShowAnnual}) {
+            ScheduleInputs in = WorkedMortgage(kMonthly, view);
+            in.ratePercent = c.ratePercent;
+            in.years = c.years;
+            const ScheduleResult r = Computed(in);
+            ASSERT_EQ(r.paymentRows, int(c.years) * 12);
+            EXPECT_FLOAT_EQ(r.yearsToFinalPayment, c.years);
+            const ScheduleRow& last = r.shownRow(r.scheduleRowsShown);
+            EXPECT_TRUE(last[4].isZero()) << Amounts(last);
+            EXPECT_EQ(last[6], Money::fromUnits(100000)) << Amounts(last);
+            EXPECT_EQ(r.totalPaid, last[5] + Money::fromUnits(100000));
+        }
+    }
+}
+
 // The principal keeps every cent typed: its first interest is computed from 654,321.37, not
 // from the nearest 32-bit value 654,321.375.
 TEST(ComputeSchedule, PrincipalKeepsItsCents) {

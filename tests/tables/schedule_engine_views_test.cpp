@@ -101,16 +101,36 @@ TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
     }
 }
 
-TEST(PaymentDates, AnnualViewDatesEachYearFromTheFirstPayment) {
-    ScheduleInputs in = WorkedMortgage(kBiweeklyAcc, kShowAnnual);
+// A year row carries the date of the year's first payment, which for the two-weekly and weekly
+// payments drifts a day or two a year from the first payment's day of the month.
+TEST(PaymentDates, AnnualViewDatesEachYearByItsFirstPayment) {
+    for (const QStringView frequency :
+         {kMonthly, kSemimonthly, kTwoWeeks, kOneWeek, kBiweeklyAcc, kWeeklyAcc}) {
+        SCOPED_TRACE(frequency.toString().toStdString());
+        ScheduleInputs in = WorkedMortgage(frequency);
+        in.viewPaymentDates = 1;
+        in.firstPaymentDate = QStringLiteral("2028-02-29");
+        const ScheduleResult payments = Computed(in);
+        in.showPayments = kShowAnnual;
+        const ScheduleResult annual = Computed(in);
+        ASSERT_GT(annual.scheduleRowsShown, 15);
+        for (int y = 1; y <= annual.scheduleRowsShown; ++y) {
+            const std::size_t first = std::size_t((y - 1) * payments.paymentsPerYear + 1);
+            EXPECT_EQ(DateOf(annual.shownRow(y)), DateOf(payments.schedule[first])) << "year " << y;
+        }
+    }
+    // 250,000 at 7.25 % over 40 years, weekly from 2027-01-15: year 2 begins with payment 53,
+    // year 36 with payment 1821.
+    ScheduleInputs in = WorkedMortgage(kOneWeek, kShowAnnual);
+    in.principal = 250000.0f;
+    in.ratePercent = 7.25f;
+    in.years = 40.0f;
     in.viewPaymentDates = 1;
-    in.firstPaymentDate = QStringLiteral("2028-02-29");
+    in.firstPaymentDate = QStringLiteral("2027-01-15");
     const ScheduleResult r = Computed(in);
-    ASSERT_EQ(r.scheduleRowsShown, 19);
-    EXPECT_EQ(DateOf(r.shownRow(1)), QDate(2028, 2, 29));
-    EXPECT_EQ(DateOf(r.shownRow(2)), QDate(2029, 2, 28));
-    EXPECT_EQ(DateOf(r.shownRow(5)), QDate(2032, 2, 29));
-    EXPECT_EQ(DateOf(r.shownRow(19)), QDate(2046, 2, 28));
+    EXPECT_EQ(DateOf(r.shownRow(1)), QDate(2027, 1, 15));
+    EXPECT_EQ(DateOf(r.shownRow(2)), QDate(2028, 1, 14));
+    EXPECT_EQ(DateOf(r.shownRow(36)), QDate(2061, 12, 2));
 }
 
 TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {

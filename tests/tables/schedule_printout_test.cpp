@@ -95,7 +95,7 @@ TEST(SchedulePrintout, FirstPageOfAMortgageLineByLine) {
         "",
         Line({{2, "Normal"},
               {9, " 0.0084375"},
-              {19, "  12.00"},
+              {19, "     12"},
               {31, " 25.00"},
               {40, "   $917.53"},
               {53, " $275,258.20"},
@@ -297,7 +297,7 @@ TEST(SchedulePrintout, FiguresPrintWholeAndApart) {
         {"results, $999,999,999", wide, 17,
          Line({{2, "Normal"},
                {9, " 0.0084375"},
-               {19, "  12.00"},
+               {19, "     12"},
                {31, " 25.00"},
                {38, "$9,175,273.22"},
                {52, "$2,752,581,965.86"},
@@ -326,10 +326,10 @@ TEST(SchedulePrintout, AmountsTooWideShowTheMarkWithoutTheSymbol) {
     in.years = 40.0f;
     const auto p = Print(in);
     EXPECT_EQ(p->pages()[0][17].mid(52, 12).toStdString(), "       #####"); // total paid
-    EXPECT_EQ(
-        p->pages().back().back().toStdString(),
-        Line({{2, "Total:"}, {33, "$999,999,999.00"}, {50, "       #####"}, {65, "        $.00"}})
-            .toStdString());
+    EXPECT_EQ(p->pages().back().back().toStdString(),
+              // The last of the 480 payments settles the principal: no balance, all of it repaid.
+              Line({{2, "Total:"}, {44, "$.00"}, {50, "       #####"}, {63, "$999,999,999.00"}})
+                  .toStdString());
 }
 
 } // namespace

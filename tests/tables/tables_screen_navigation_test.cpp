@@ -67,6 +67,27 @@ TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate)
         QStringLiteral("                          How to use for Car")));
 }
 
+// Quick Help and Close Help without a change in between show the schedule again: the grid, the
+// labels and the schedule the printout and the graph read (ScheduleRowCount).
+TEST_F(TablesScreen, ClosingTheQuickHelpShowsTheResultsAgain) {
+    for (const int kind : {1, 2}) {
+        MortgageCalc& screen = open(kind);
+        click("Option1");
+        calculate();
+        const int16_t rows = st().ScheduleRowCount;
+        ASSERT_GT(rows, 1);
+        const QString payment = label("InMonthPI");
+        const QString firstCell = cell(1, 1);
+        click("MHelp");
+        click("MHelp");
+        EXPECT_TRUE(screen.MGrid->isVisible());
+        EXPECT_EQ(st().ScheduleRowCount, rows);
+        EXPECT_EQ(cell(1, 1), firstCell);
+        EXPECT_EQ(label("InMonthPI"), payment);
+        EXPECT_TRUE(screen.MGraphs->isEnabled());
+    }
+}
+
 TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
     MenuMain* menu = &ShowTestMenu(*m_window);
     QTest::mouseClick(menu->MortCalc, Qt::LeftButton);

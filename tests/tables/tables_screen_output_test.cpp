@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -22,9 +21,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -61,7 +60,7 @@ TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
         << first[10].toStdString();
     EXPECT_TRUE(first[10].endsWith(QStringLiteral("   Biweekly(Acc)")));
     EXPECT_TRUE(first[17].contains(label("InMonthPI").trimmed())) << first[17].toStdString();
-    EXPECT_TRUE(first[17].contains(QStringLiteral(" 26.00 ")));
+    EXPECT_EQ(first[17].mid(18, 7), QStringLiteral("     26")) << "whole, as the screen shows it";
     // Row 1 carries the grid's texts at the printout's columns.
     EXPECT_EQ(first[24].mid(1, 7), QStringLiteral("   1  1"));
     EXPECT_EQ(first[24].mid(12, 9).trimmed(), cell(1, 1));
@@ -73,13 +72,35 @@ TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-// Receives what the program hands to the desktop to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
+// Puts a stand-in for xdg-open first on PATH for the life of a scope: it notes the file it was
+// given in "opened" beside itself and ends with `exitCode`; with no exit code, PATH holds no
+// xdg-open at all.
+class StandInViewer {
 public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
+    explicit StandInViewer(std::optional<int> exitCode) : m_path(qgetenv("PATH")) {
+        if (exitCode) {
+            QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > \"%1\"\nexit %2\n")
+                             .arg(openedFile())
+                             .arg(*exitCode)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", m_dir.path().toLocal8Bit());
+    }
+    ~StandInViewer() { qputenv("PATH", m_path); }
+    QString openedFile() const { return m_dir.filePath(QStringLiteral("opened")); }
+    // The file the stand-in was given, once it has ended.
+    QString opened() const {
+        QFile file(openedFile());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_path;
 };
 
 // Without a printer the user names the PDF in the save dialog, which suggests the printout's
@@ -93,8 +114,7 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString chosen = dir.filePath(QStringLiteral("Elm Street offer")); // no extension
-    OpenedUrls opened;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+    StandInViewer viewer(0);
 
     for (const bool cancel : {true, false}) {
         QString suggested;
@@ -132,10 +152,55 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
         QFile pdf(chosen + QStringLiteral(".pdf"));
         ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
         EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
-        EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf.fileName())});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.opened() == pdf.fileName(); }, 10000))
+            << viewer.opened().toStdString();
+        QTest::qWait(200);
+        EXPECT_EQ(watcher.seen().size(), 3) << "nothing more when the viewer opened the file";
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Open on the message after a PDF, when no program opens the file (xdg-open fails, or there is
+// none), says so and where the file is.
+TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    open(1);
+    calculate();
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("Elm Street.pdf"));
+    for (const std::optional<int> exitCode : {std::optional<int>(3), std::optional<int>()}) {
+        SCOPED_TRACE(exitCode ? "xdg-open fails" : "no xdg-open");
+        StandInViewer viewer(exitCode);
+        ModalWatcher watcher([&](ModalRecord& r) {
+            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
+                ModalWatcher::clickButton(r.widget, "Acept");
+            } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
+                files->selectFile(chosen);
+                QMetaObject::invokeMethod(
+                    files, [files] { static_cast<QDialog*>(files)->accept(); },
+                    Qt::QueuedConnection);
+            } else if (r.objectName == QStringLiteral("PrintoutSaved")) {
+                ModalWatcher::clickButton(r.widget, "OpenPrintout");
+            } else if (auto* box = qobject_cast<QMessageBox*>(r.widget)) {
+                if (box->button(QMessageBox::Yes)) // replacing the PDF of the first round
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    box->accept();
+            }
+        });
+        click("MPrinter");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !watcher.seen().isEmpty() &&
+                       watcher.seen().back().objectName == QStringLiteral("PrintoutNotOpened");
+            },
+            10000));
+        EXPECT_EQ(watcher.seen().back().text,
+                  QStringLiteral("No program could open Elm Street.pdf. The file is in %1.")
+                      .arg(QDir::toNativeSeparators(dir.path())));
+        EXPECT_TRUE(QFile::exists(chosen));
+    }
 }
 
 // The grid and kestrane-cli show the same schedule from the same inputs: every cell of every
@@ -323,5 +388,3 @@ TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
 }
 
 } // namespace
-
-#include "tables_screen_output_test.moc"

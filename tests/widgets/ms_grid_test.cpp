@@ -2,6 +2,8 @@
 // include it.
 #include "widgets/ms_grid.h"
 
+#include "support/locale_scope.h"
+
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
@@ -216,6 +218,37 @@ TEST_F(GridFixture, CtrlCCopiesTheValuesBehindTheSelectionUnderTheirNames) {
     EXPECT_EQ(grid.contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_EQ(grid.actions(), (QList<QAction*>{grid.copyAction(), grid.selectAllAction()}));
     grid.setParent(nullptr);
+}
+
+// A spreadsheet of a locale that writes decimals with a comma reads "1234.50" as a text: the
+// clipboard has the figures with the desktop's decimal mark, whole numbers as they are.
+TEST_F(GridFixture, CopiedFiguresTakeTheDesktopsDecimalMark) {
+    grid.setText(1, 0, QStringLiteral("shown"));
+    grid.enableCopy([] {
+        MsGrid::CopySource source;
+        source.table.columns = {"payment", "date", "interest"};
+        source.table.rows = {{"1", "2027-01-15", "1234.50"}};
+        source.columnsOf = {{0, 1, 2}};
+        return source;
+    });
+    const struct {
+        QLocale locale;
+        const char* text;
+        const char* cell;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1\t2027-01-15\t1234,50\n",
+         "<td>1234,50</td>"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1\t2027-01-15\t1234.50\n",
+         "<td>1234.50</td>"},
+    };
+    for (const auto& c : cases) {
+        LocaleScope scope(c.locale);
+        grid.setCurrent(1, 0);
+        grid.copyAction()->trigger();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        EXPECT_EQ(copied->text(), QStringLiteral("payment\tdate\tinterest\n") + c.text);
+        EXPECT_TRUE(copied->html().contains(QLatin1String(c.cell))) << copied->html().toStdString();
+    }
 }
 
 // The grid's model keeps the promises every item view relies on through all that the screens
