@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     static ProgramState state;                       // large; built once
     ApplyDaysInYearChoice(state, kDaysInYearNormal); // as the tables screen opens
+    state.TableKind = kTableKindMortgage;
     ApplyScheduleFileRecord(state, *record);
 
     // Saved as the screen saves: from the state, which holds the days a file of the previous

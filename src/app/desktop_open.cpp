@@ -42,8 +42,12 @@ void OpenFromDesktop(MDIContainer& mainWindow, MenuMain& menu, const QString& pa
             QStringLiteral("%1 is not a Kestrane file (.KMD, .KLD or .KCD).").arg(name));
         return;
     }
-    if (auto* shown = dynamic_cast<CalculatorScreen*>(mainWindow.currentScreen()))
+    if (auto* shown = dynamic_cast<CalculatorScreen*>(mainWindow.currentScreen())) {
+        // Leaving drops what the screen holds, whatever the file turns out to be.
+        if (!shown->mayReplaceWork(name))
+            return;
         shown->leaveScreen();
+    }
     if (auto* screen = dynamic_cast<CalculatorScreen*>(menu.openCalculator(*which)))
         screen->openDataFile(path);
 }

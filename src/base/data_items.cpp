@@ -28,6 +28,55 @@ QString FromWindows1252(const QByteArray& bytes) {
     return text;
 }
 
+// The plain form of `value` with the fewest significant digits from `fewest` up to `most`
+// that the reader takes back as the same value. Starting at `fewest` keeps every value that
+// form already carried exactly written as it always was; a term of 37 months (3.0833333 years
+// as a 32-bit value) needs eight digits, or it reopens as another term.
+template <typename Same> QString readingBack(double value, int fewest, int most, const Same& same) {
+    QString text;
+    for (int digits = fewest; digits <= most; ++digits) {
+        text = PlainNumber(value, digits);
+        if (same(LeadingNumber(text)))
+            break;
+    }
+    return text;
+}
+
+// A number item as writers of these files write it: an optional sign, digits with at most
+// one point, an optional exponent. An empty item, a text or a number with anything after it
+// is no number: reading it as 0 or as its leading digits would guess at a damaged file.
+bool isNumberText(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digit = [&](qsizetype at) { return at < n && text[at] >= u'0' && text[at] <= u'9'; };
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool anyDigit = false;
+    while (digit(i)) {
+        ++i;
+        anyDigit = true;
+    }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (digit(i)) {
+            ++i;
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        if (!digit(i))
+            return false;
+        while (digit(i))
+            ++i;
+    }
+    return i == n;
+}
+
 } // namespace
 
 QString DecodeDataText(const QByteArray& bytes) {
@@ -81,12 +130,14 @@ void ItemWriter::integer(int64_t value) {
 
 void ItemWriter::single(float value) {
     separate();
-    m_data += PlainNumber(double(value), 7).toLatin1();
+    m_data += readingBack(double(value), 7, 9, [value](double read) {
+                  return float(read) == value;
+              }).toLatin1();
 }
 
 void ItemWriter::number(double value) {
     separate();
-    m_data += PlainNumber(value, 15).toLatin1();
+    m_data += readingBack(value, 15, 17, [value](double read) { return read == value; }).toLatin1();
 }
 
 void ItemWriter::money(Money value) {
@@ -179,7 +230,7 @@ Item<double> ItemReader::readNumber() {
     Raw raw = next();
     if (!raw.found)
         return {ItemStatus::NoMoreItems, 0.0};
-    if (raw.quoted)
+    if (raw.quoted || !isNumberText(raw.text))
         return {ItemStatus::WrongKind, 0.0};
     const double value = LeadingNumber(raw.text);
     if (!std::isfinite(value))

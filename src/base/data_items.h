@@ -45,10 +45,12 @@ class ItemWriter {
 public:
     void text(QStringView value); // without any double quote it holds
     void integer(int64_t value);
-    void single(float value);  // at most seven significant digits
-    void number(double value); // at most fifteen significant digits
-    void money(Money value);   // exact, up to four decimals
-    void empty();              // an item written as nothing: two commas follow each other
+    // Numbers take seven (32-bit) or fifteen (64-bit) significant digits, more only where
+    // those would read back as another value.
+    void single(float value);
+    void number(double value);
+    void money(Money value); // exact, up to four decimals
+    void empty();            // an item written as nothing: two commas follow each other
     void endLine();
 
     const QByteArray& data() const { return m_data; }
@@ -85,8 +87,9 @@ public:
     // block spans lines); an unquoted one its characters up to the next comma or line end,
     // without surrounding blanks.
     Item<QString> readText();
-    // A number is the leading number of an unquoted item (an empty item is 0); a quoted
-    // item, or a value beyond the type's range, is of the wrong kind.
+    // A number is an unquoted item that holds a plain decimal number and nothing else
+    // (blanks around it aside, an exponent allowed); an empty or quoted item, any other text,
+    // or a value beyond the type's range, is of the wrong kind.
     Item<double> readNumber();
     Item<int16_t> readInt16(); // rounded to the nearest integer
     Item<float> readSingle();  // at most kFileSingleLimit in size

@@ -129,6 +129,65 @@ std::optional<QDate> ParseDate(QStringView text, const QLocale& locale, QDate to
     return date;
 }
 
+QString FileDateText(QDate date) {
+    if (!date.isValid())
+        return {};
+    return date.toString(QStringLiteral("M/d/yyyy"));
+}
+
+std::optional<QDate> ParseFileDate(QStringView text) {
+    struct Field {
+        int value = 0;
+        qsizetype digits = 0;
+    };
+    QList<Field> fields;
+    QChar separator;
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            Field f;
+            for (; i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9'; ++i) {
+                if (++f.digits > 4)
+                    return std::nullopt;
+                f.value = f.value * 10 + (text[i].unicode() - '0');
+            }
+            fields.append(f);
+            continue;
+        }
+        if (c.isLetter())
+            return std::nullopt;
+        if (separator.isNull() && !fields.isEmpty() && !c.isSpace())
+            separator = c;
+        ++i;
+    }
+    if (fields.size() != 3)
+        return std::nullopt;
+    int day = 0, month = 0, year = 0;
+    if (fields[0].digits == 4) {
+        year = fields[0].value;
+        month = fields[1].value;
+        day = fields[2].value;
+    } else {
+        const Field a = fields[0];
+        const Field b = fields[1];
+        const auto padded = [](Field f) { return f.digits == 2 && f.value < 10; };
+        bool dayFirst;
+        if (a.value > 12 || b.value > 12)
+            dayFirst = a.value > 12;
+        else if (separator != u'/')
+            dayFirst = true; // "15.01.2027", "15-1-2027": no desktop puts the month first there
+        else
+            dayFirst = padded(a) || padded(b); // the month-first form never pads
+        day = dayFirst ? a.value : b.value;
+        month = dayFirst ? b.value : a.value;
+        year = expandYear(fields[2].value, fields[2].digits);
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid() || year < 100)
+        return std::nullopt;
+    return date;
+}
+
 QDate AddMonths(QDate date, int months) {
     return date.addMonths(months);
 }

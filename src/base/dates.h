@@ -20,6 +20,16 @@ QString FormatShortDate(QDate date, const QLocale& locale);
 // `today`). Empty when the text is no date.
 std::optional<QDate> ParseDate(QStringView text, const QLocale& locale, QDate today);
 
+// The date as data files hold it whatever the locale: month, day and four-digit year
+// without leading zeros ("3/4/2027"), the short date form files of the earlier program hold.
+QString FileDateText(QDate date);
+// A date as a data file may hold it: that form (also with a two-digit year, counted from
+// 1930 to 2029), the ISO form yyyy-MM-dd, or the short date of a desktop whose day comes
+// before the month: "15.01.2027", "15-1-2027", "05/04/2026" (such forms write the day and
+// month with two digits). A day or month above 12 settles the order whatever the form; a
+// slash form without a leading zero is month first. Empty when the text is no date.
+std::optional<QDate> ParseFileDate(QStringView text);
+
 // Adding months to a day the target month lacks gives that month's last day.
 QDate AddMonths(QDate date, int months);
 QDate AddDays(QDate date, int64_t days);

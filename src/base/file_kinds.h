@@ -35,11 +35,11 @@ constexpr const FileKind* FileKindOfMode(int16_t mode) {
 }
 
 // Whether the file name in `name` (the part after its last "/", so a typed path qualifies
-// by its file alone) ends in the extension of `kind`, in any letter case. The extension runs
-// from the first point of the file name: "my.file.kmd" has ".file.kmd" and is refused.
+// by its file alone) ends in the extension of `kind`, in any letter case. The extension is
+// the last suffix, as the desktop takes it: "rate 6.5.kmd" is a mortgage file.
 inline bool HasExtensionOf(const FileKind& kind, QStringView name) {
     const QStringView file = name.mid(name.lastIndexOf(u'/') + 1);
-    const qsizetype dot = file.indexOf(u'.');
+    const qsizetype dot = file.lastIndexOf(u'.');
     return dot >= 0 && file.mid(dot).compare(kind.extension, Qt::CaseInsensitive) == 0;
 }
 

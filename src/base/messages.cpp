@@ -30,6 +30,12 @@ QString QuestionText(int kind, const QString& subject) {
     case Question::ReplaceFile:
         return QStringLiteral(" %1 already exists. Replace it?").arg(subject);
     case Question::RemoveRow: return QStringLiteral(" Remove row %1?").arg(subject);
+    case Question::ReplaceUnsavedRows:
+        return QStringLiteral(" The comparison has rows not saved. Open %1 in their place?")
+            .arg(subject);
+    case Question::ReplaceUnsavedPayments:
+        return QStringLiteral(" The additional payments are not saved. Open %1 in their place?")
+            .arg(subject);
     default: return {};
     }
 }

@@ -26,6 +26,9 @@ inline constexpr int16_t ContinueWithPrintout = 1;
 inline constexpr int16_t PrintInColor = 2;
 inline constexpr int16_t ReplaceFile = 3; // asked about the file named by the subject
 inline constexpr int16_t RemoveRow = 4;   // asked about the row number given as the subject
+// Asked before a file named by the subject replaces work not saved since its last change.
+inline constexpr int16_t ReplaceUnsavedRows = 5;
+inline constexpr int16_t ReplaceUnsavedPayments = 8;
 inline constexpr int16_t AnswerYes = 6;
 inline constexpr int16_t AnswerNo = 0;
 } // namespace Question

@@ -117,6 +117,10 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
             return line.usageError(err,
                                    QStringLiteral("--%1 takes a number of 0 or more, not \"%2\"")
                                        .arg(option->names()[0], line.value(*option)));
+        // The screen's principal and payment boxes stop below a billion.
+        if ((option == &o.principal || option == &o.payment) && !EnteredAmount(line.value(*option)))
+            return line.usageError(
+                err, AmountProblem(QStringLiteral("--") + option->names()[0], line.value(*option)));
     }
     const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
     if (!compoundingText)

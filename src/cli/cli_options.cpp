@@ -4,7 +4,6 @@
 #include "base/prepay_editor_model.h"
 #include "finance/frequencies.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -56,16 +55,26 @@ std::optional<double> NonNegativeNumber(const QString& text) {
     return value;
 }
 
+std::optional<double> EnteredAmount(const QString& text) {
+    const std::optional<double> value = NonNegativeNumber(text);
+    // The boxes hold the amount as they show it, to the cent.
+    if (!value || !(std::round(*value * 100.0) / 100.0 < kAmountEntryLimit))
+        return std::nullopt;
+    return value;
+}
+
+QString AmountProblem(QStringView name, const QString& text) {
+    return QStringLiteral("%1 takes an amount of 0 or more below %2, not '%3'")
+        .arg(name, QString::number(kAmountEntryLimit, 'f', 0), text);
+}
+
 bool IsWholeNumber(double value) {
     return value == std::floor(value);
 }
 
 const FileKind* FileKindNamed(const QString& path, std::initializer_list<int16_t> modes) {
-    const QString name = QFileInfo(path).fileName();
-    const qsizetype dot = name.indexOf(u'.');
-    const QString extension = dot < 0 ? QString() : name.mid(dot).toUpper();
     for (int16_t mode : modes)
-        if (FileKindOfMode(mode)->extension == extension)
+        if (HasExtensionOf(*FileKindOfMode(mode), path))
             return FileKindOfMode(mode);
     return nullptr;
 }

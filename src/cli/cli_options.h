@@ -22,11 +22,17 @@ std::optional<QString> FrequencyTextNamed(QStringView name);
 // A plain non-negative decimal number, as the screens' boxes admit; anything else is empty.
 std::optional<double> NonNegativeNumber(const QString& text);
 
+// An amount as the screens' amount boxes admit it: a plain non-negative number that shows,
+// to the cent, below kAmountEntryLimit (999,999,999.99 at most); anything else is empty.
+std::optional<double> EnteredAmount(const QString& text);
+// The usage message for an amount EnteredAmount refuses, naming the option or key.
+QString AmountProblem(QStringView name, const QString& text);
+
 // Whether a number is whole, as every term is: the screens' term boxes admit digits only.
 bool IsWholeNumber(double value);
 
-// The kind among `modes` that a file name asks for by its extension, taken from the first
-// point of the file name as the file chooser takes it; nullptr for any other name.
+// The kind among `modes` that a file name asks for by its extension, its last suffix as the
+// file chooser and the desktop take it; nullptr for any other name.
 const FileKind* FileKindNamed(const QString& path, std::initializer_list<int16_t> modes);
 
 enum class DaysOption { Set, Malformed, OutOfRange };

@@ -118,6 +118,10 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
                               .arg(key, value);
                 return std::nullopt;
             }
+            if (key == u"principal" && !EnteredAmount(value)) {
+                problem = AmountProblem(key, value);
+                return std::nullopt;
+            }
             if (key == u"term" && !IsWholeNumber(*number)) {
                 problem = QStringLiteral("term takes a whole number of years, not '%1'").arg(value);
                 return std::nullopt;

@@ -213,6 +213,8 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     }
 
     const bool isLoan = line.isSet(o.loan);
+    if (NonNegativeNumber(line.value(o.principal)) && !EnteredAmount(line.value(o.principal)))
+        return line.usageError(err, AmountProblem(u"--principal", line.value(o.principal)));
     const std::optional<double> principalValue = NonNegativeNumber(line.value(o.principal));
     const std::optional<double> rateValue = NonNegativeNumber(line.value(o.rate));
     const std::optional<double> termValue = NonNegativeNumber(line.value(o.term));

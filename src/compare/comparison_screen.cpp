@@ -415,8 +415,10 @@ void MortComp::MCCalc_Click() {
         InDays->setText(*result.inDaysText);
         PeriodicR->setText(*result.periodicRText);
     }
-    if (result.added())
+    if (result.added()) {
         showRow(result);
+        m_rowsUnsaved = true;
+    }
     MCGrid1->collapseSelection(1, 0);
     hourglass.restore();
     if (result.messageCode != 0)
@@ -471,6 +473,7 @@ void MortComp::removeRow(int row) {
         return;
     if (!RemoveComparisonRow(m_state, *m_comparison, row))
         return;
+    m_rowsUnsaved = true;
     showUpperRows();
     showLowerCells();
     // The row that took its place stays current, so that rows go one after another.
@@ -494,6 +497,7 @@ void MortComp::MCExit_Click() {
     // Release the tables of this visit and the comparison.
     ReleaseLoanState(m_state);
     *m_comparison = Comparison{};
+    m_rowsUnsaved = false;
     MCTextBox->clear();
     m_host.closeScreen(this);
     m_host.showMenu(); // with the caption " Kestrane Menu"
@@ -534,7 +538,18 @@ void MortComp::MCGraphs_Click() {
 }
 
 DataFileCommand MortComp::fileCommand() {
-    return {m_state, m_host, this, kFileModeComparison, m_state.LastComparisonFileName};
+    return {m_state,
+            m_host,
+            this,
+            kFileModeComparison,
+            m_state.LastComparisonFileName,
+            [this](const QString& fileName) { return mayReplaceWork(fileName); }};
+}
+
+bool MortComp::mayReplaceWork(const QString& fileName) {
+    if (!m_rowsUnsaved || m_comparison->RowCount == 0)
+        return true;
+    return AskYesNo(m_state, Question::ReplaceUnsavedRows, this, fileName);
 }
 
 void MortComp::CLoadFile_Click() {
@@ -557,8 +572,10 @@ bool MortComp::readAndShow(const QString& path) {
     }
     if (read.saysPreviousFormat())
         showMessage(Msg::PreviousFormat);
-    if (read.record)
+    if (read.record) {
         showOpened(*read.record);
+        m_rowsUnsaved = false;
+    }
     return read.record.has_value();
 }
 
@@ -588,12 +605,14 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
 void MortComp::CSaveFile_Click() {
     RunSaveCommand(fileCommand(), m_comparison->RowCount == 0, Msg::BadComparisonFileName,
                    [this](const QString& path, QString* failure) {
-                       return SaveComparisonFile(
-                           path,
-                           ComparisonFileRecordFromState(m_state, *m_comparison,
-                                                         ComPeriod->currentText(),
-                                                         FreqPmt->currentText()),
-                           failure);
+                       const bool saved =
+                           SaveComparisonFile(path,
+                                              ComparisonFileRecordFromState(
+                                                  m_state, *m_comparison, ComPeriod->currentText(),
+                                                  FreqPmt->currentText()),
+                                              failure);
+                       m_rowsUnsaved = m_rowsUnsaved && !saved;
+                       return saved;
                    });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }

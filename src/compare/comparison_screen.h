@@ -47,6 +47,7 @@ public:
     // as Open does once the chooser has given it.
     void leaveScreen() override { MCExit_Click(); }
     void openDataFile(const QString& path) override;
+    bool mayReplaceWork(const QString& fileName) override;
     void MCHelp_Click();
     void MCPrinter_Click();
     void MCGraphs_Click();
@@ -100,6 +101,8 @@ private:
     std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
     TextDevice* m_printDevice = nullptr;
+    // Rows were added or removed since the comparison was last saved or opened.
+    bool m_rowsUnsaved = false;
 
 public:
     // The controls, named as the rest of the program and the tests know them.

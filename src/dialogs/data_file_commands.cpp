@@ -15,6 +15,8 @@ namespace {
 void openChosen(const DataFileCommand& command, const QString& path,
                 const std::function<bool(const QString& path)>& open,
                 const std::function<void()>& opened) {
+    if (command.mayReplace && !command.mayReplace(QFileInfo(path).fileName()))
+        return;
     if (!open(path)) {
         command.lastFileName.clear();
         ShowMessage(command.state, Msg::FileNotFound, command.screen);

@@ -18,9 +18,12 @@ struct DataFileCommand {
     QWidget* screen;
     int16_t fileMode;      // kFileModeMortgage, kFileModeLoan or kFileModeComparison
     QString& lastFileName; // the name the chooser offers, remembered per kind
+    // Asked with the file's name before an open reads it; false leaves everything as it was.
+    std::function<bool(const QString& fileName)> mayReplace = {};
 };
 
-// Open: after a choice, `open` reads the file whole and, when it reads, puts it on the screen
+// Open: after a choice that `mayReplace` lets go on, `open` reads the file whole and, when it
+// reads, puts it on the screen
 // and returns true; the name is then remembered and `opened` runs. A file that does not read
 // leaves the screen as it was, is forgotten and shows "file not found".
 void RunOpenCommand(const DataFileCommand& command,

@@ -38,7 +38,9 @@ bool ReadLoanInputs(ItemReader& r, LoanFileItems& items) {
     if (!principal || !(std::fabs(principal.value) < kFileAmountLimit))
         return false;
     items.principal = principal.value;
+    // The boxes take no sign: a negative input is a damaged file.
     return take(r.readSingle(), items.ratePercent) && take(r.readSingle(), items.years) &&
+           items.principal >= 0.0 && items.ratePercent >= 0.0f && items.years >= 0.0f &&
            take(r.readText(), items.compoundingText) && take(r.readText(), items.frequencyText);
 }
 

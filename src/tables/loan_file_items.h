@@ -36,7 +36,8 @@ struct LoanFileItems {
 LoanFileItems LoanFileItemsFromState(const ProgramState& state, const QString& compoundingText,
                                      const QString& frequencyText);
 
-// The principal (below kFileAmountLimit in size), rate, years and the two choice texts.
+// The principal (below kFileAmountLimit in size), rate, years (none of them negative) and
+// the two choice texts.
 bool ReadLoanInputs(ItemReader& r, LoanFileItems& items);
 void WriteLoanInputs(ItemWriter& w, const LoanFileItems& items);
 // The days-in-year choice, the view and the two counts of additional payments.

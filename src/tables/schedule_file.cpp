@@ -1,7 +1,10 @@
 #include "tables/schedule_file.h"
 
 #include "base/data_items.h"
+#include "base/dates.h"
 #include "finance/frequencies.h"
+
+#include <cmath>
 
 namespace {
 
@@ -9,13 +12,39 @@ template <typename T> bool take(Item<T> item, T& target) {
     return TakeItem(std::move(item), target);
 }
 
+// The payment date item: empty, or a date in a form that tells its day from its month.
+bool takeDate(Item<QString> item, QDate& target) {
+    if (!item)
+        return false;
+    const QString text = item.value.trimmed();
+    if (text.isEmpty()) {
+        target = QDate();
+        return true;
+    }
+    const std::optional<QDate> date = ParseFileDate(text);
+    if (!date)
+        return false;
+    target = *date;
+    return true;
+}
+
 bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& out) {
     out.layout = layout;
-    if (!ReadLoanInputs(r, out) || !take(r.readText(), out.firstPaymentDate) ||
+    if (!ReadLoanInputs(r, out) || !takeDate(r.readText(), out.firstPaymentDate) ||
         !take(r.readInt16(), out.viewPaymentDates) || !ReadLoanOptions(r, out) ||
         !take(r.readInt16(), out.tableKind))
         return false;
     if (!KnownChoiceTexts(out))
+        return false;
+    // Each of these holds one of the values the screen keeps; anything else is a damaged
+    // file, not a value to guess at.
+    const bool inRange =
+        (out.viewPaymentDates == 0 || out.viewPaymentDates == 1) && out.daysInYearChoice >= 0 &&
+        out.daysInYearChoice <= kDaysInYearTyped &&
+        (out.showPayments == kShowAnnual || out.showPayments == kShowAllPayments) &&
+        (out.tableKind == kTableKindMortgage || out.tableKind == kTableKindLoan) &&
+        out.prePayCount >= 0 && out.prePayCount <= out.prePayYears;
+    if (!inRange)
         return false;
     if (layout == ScheduleFileLayout::Current) {
         if (!take(r.readSingle(), out.daysInYear) || !ReadFirstLineEnd(r, &out.prePayMonth))
@@ -23,22 +52,21 @@ bool readRecord(ItemReader& r, ScheduleFileLayout layout, ScheduleFileRecord& ou
         if (out.daysInYearChoice == kDaysInYearTyped && !TypedDaysFromFile(out.daysInYear))
             return false;
     }
-    if (!ReadPrePayLines(r, out))
-        return false;
-    // A file of the previous layout ends there; items left over belong to a current file
-    // that failed its own reading.
-    return layout == ScheduleFileLayout::Current || r.atEnd();
+    // The file ends with the lines its count announces: lines beyond it mean a count that
+    // lost the payments (or a current file that failed its own reading).
+    return ReadPrePayLines(r, out) && r.atEnd();
 }
 
 } // namespace
 
 ScheduleFileRecord ScheduleFileRecordFromState(const ProgramState& state,
                                                const QString& compoundingText,
-                                               const QString& frequencyText) {
+                                               const QString& frequencyText,
+                                               const QLocale& locale) {
     ScheduleFileRecord record;
     static_cast<LoanFileItems&>(record) =
         LoanFileItemsFromState(state, compoundingText, frequencyText);
-    record.firstPaymentDate = state.FirstPaymentDate;
+    record.firstPaymentDate = ParseDate(state.FirstPaymentDate, locale, Today()).value_or(QDate());
     record.viewPaymentDates = state.ViewPaymentDates;
     record.tableKind = state.TableKind;
     record.daysInYear = state.DaysInYear;
@@ -50,7 +78,7 @@ ScheduleFileRecord ScheduleFileRecordFromState(const ProgramState& state,
 QByteArray ScheduleFileBytes(const ScheduleFileRecord& record) {
     ItemWriter w;
     WriteLoanInputs(w, record);
-    w.text(record.firstPaymentDate);
+    w.text(FileDateText(record.firstPaymentDate));
     w.integer(record.viewPaymentDates);
     WriteLoanOptions(w, record);
     w.integer(record.tableKind);
@@ -72,11 +100,17 @@ std::optional<ScheduleFileRecord> ReadScheduleFile(const QByteArray& bytes) {
     return std::nullopt;
 }
 
-void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record) {
+void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& record,
+                             const QLocale& locale) {
     ApplyLoanFileItems(state, record,
                        record.layout == ScheduleFileLayout::Current ? record.daysInYear
                                                                     : state.DaysInYear);
-    state.FirstPaymentDate = record.firstPaymentDate;
+    // A loan is typed in whole months and held in years; a file written with fewer digits
+    // than the years need (seven, as earlier files hold them) still gives its months.
+    if (state.TableKind == kTableKindLoan)
+        state.LoanInputs[3] = float(std::round(double(record.years) * 12.0) / 12.0);
+    if (record.firstPaymentDate.isValid())
+        state.FirstPaymentDate = FormatShortDate(record.firstPaymentDate, locale);
     state.ViewPaymentDates = record.viewPaymentDates == 1 ? 1 : 0;
     // The screen shows one of its two views.
     state.ShowPayments = record.showPayments == kShowAnnual ? kShowAnnual : kShowAllPayments;

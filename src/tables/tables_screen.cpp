@@ -46,6 +46,15 @@
 
 namespace {
 
+// Whether two tables of additional payments hold the same years and amounts.
+template <typename Payments> bool samePayments(const Payments& a, const Payments& b) {
+    for (int row = 0; row < Payments::rows; ++row)
+        for (int column = 0; column < Payments::columns; ++column)
+            if (a(row, column) != b(row, column))
+                return false;
+    return true;
+}
+
 constexpr QStringView kViewDateCaption = u"&View payment date";
 constexpr QStringView kViewNumberCaption = u"&View payment No.";
 
@@ -447,6 +456,7 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
 
 void MortgageCalc::MExit_Click() {
     ReleaseLoanState(m_state);
+    m_paymentsUnsaved = false;
     MTextBox->clear();
     m_host.closeScreen(this);
     m_host.showMenu(); // with the caption " Kestrane Menu"
@@ -508,8 +518,19 @@ void MortgageCalc::MGraphs_Click() {
 }
 
 DataFileCommand MortgageCalc::fileCommand() {
-    return {m_state, m_host, this, isMortgage() ? kFileModeMortgage : kFileModeLoan,
-            isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName};
+    return {m_state,
+            m_host,
+            this,
+            isMortgage() ? kFileModeMortgage : kFileModeLoan,
+            isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName,
+            [this](const QString& fileName) { return mayReplaceWork(fileName); }};
+}
+
+bool MortgageCalc::mayReplaceWork(const QString& fileName) {
+    // The other inputs are typed again in a moment; a year-by-year table of payments is not.
+    if (!m_paymentsUnsaved || m_state.PrePayCount == 0)
+        return true;
+    return AskYesNo(m_state, Question::ReplaceUnsavedPayments, this, fileName);
 }
 
 void MortgageCalc::MLoadFile_Click() {
@@ -533,8 +554,10 @@ bool MortgageCalc::readAndShow(const QString& path) {
         WaitCursor hourglass;
         record = OpenScheduleFile(path);
     }
-    if (record)
+    if (record) {
         showRecord(*record);
+        m_paymentsUnsaved = false;
+    }
     return record.has_value();
 }
 
@@ -554,11 +577,13 @@ void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
 void MortgageCalc::MSaveFile_Click() {
     RunSaveCommand(fileCommand(), m_state.ScheduleRowCount == 0, Msg::BadScheduleFileName,
                    [this](const QString& path, QString* failure) {
-                       return SaveScheduleFile(path,
-                                               ScheduleFileRecordFromState(m_state,
-                                                                           Comperiod->currentText(),
-                                                                           FreqPmt->currentText()),
-                                               failure);
+                       const bool saved = SaveScheduleFile(
+                           path,
+                           ScheduleFileRecordFromState(m_state, Comperiod->currentText(),
+                                                       FreqPmt->currentText()),
+                           failure);
+                       m_paymentsUnsaved = m_paymentsUnsaved && !saved;
+                       return saved;
                    });
 }
 
@@ -578,7 +603,11 @@ void MortgageCalc::MDateNumber_Click() {
 void MortgageCalc::MAddPrePay_Click() {
     ClearResults();
     m_state.InputChanged = 0;
+    const auto before = m_state.PrePayTable;
+    const int16_t month = m_state.PrePayMonth;
     RunModal(new MortPrePay(m_state, this));
+    if (!samePayments(before, m_state.PrePayTable) || month != m_state.PrePayMonth)
+        m_paymentsUnsaved = true;
 }
 
 void MortgageCalc::MShowIRF_Click() {

@@ -50,6 +50,7 @@ public:
     // as Open does once the chooser has given it.
     void leaveScreen() override { MExit_Click(); }
     void openDataFile(const QString& path) override;
+    bool mayReplaceWork(const QString& fileName) override;
     void MHelp_Click();
     void MPrinter_Click();
     void MGraphs_Click();
@@ -99,6 +100,8 @@ private:
     };
     std::optional<ShownSchedule> m_shownSchedule;
     TextDevice* m_printDevice = nullptr;
+    // The additional payments were changed since the schedule was last saved or opened.
+    bool m_paymentsUnsaved = false;
 
 public:
     // The controls, named as the rest of the program and the tests know them.

@@ -15,6 +15,13 @@ public:
     // Opens the data file at `path` through the screen's own reader, with its messages; the
     // chooser's next start offers the file's folder and name. Screens without files ignore it.
     virtual void openDataFile(const QString& path) { (void)path; }
+    // Before what the screen holds is replaced by the file `fileName` (opened, or handed over
+    // while the screen is shown): when it holds work changed since it was last saved or
+    // opened, asks whether to go on. True when there is none or the user says Yes.
+    virtual bool mayReplaceWork(const QString& fileName) {
+        (void)fileName;
+        return true;
+    }
 
 protected:
     CalculatorScreen() = default;

@@ -6,9 +6,11 @@
 #include "cli/commands.h"
 #include "compare/comparison_screen.h"
 #include "support/cli_run.h"
+#include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "support/test_window.h"
 #include "tables/tables_screen.h"
+#include "widgets/ms_grid.h"
 
 #include <QDialog>
 #include <QDropEvent>
@@ -19,6 +21,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +37,9 @@ TEST(DesktopOpen, KnowsTheCalculatorOfEachFileKindInAnyCase) {
         {"/home/me/Elm Street.kmd", MenuScreen::MortgageTables},
         {"CAR.KLD", MenuScreen::LoanTables},
         {"Compare1.Kcd", MenuScreen::Comparisons},
+        {"/home/me/rate 6.5.kmd", MenuScreen::MortgageTables},
+        {"car.2027.kld", MenuScreen::LoanTables},
+        {"Two.kcd.txt", std::nullopt},
         {"notes.txt", std::nullopt},
         {"kmd", std::nullopt},
         {"/a.kmd/b", std::nullopt},
@@ -116,6 +122,84 @@ TEST_F(DesktopOpenTest, DamagedMissingAndForeignFilesSayWhy) {
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_TRUE(watcher.seen().first().text.contains(QStringLiteral("notes.txt")));
     EXPECT_EQ(shown(), static_cast<QWidget*>(menu));
+}
+
+// Work changed since it was last saved or opened (comparison rows, additional payments) gives
+// way to a handed-over or opened file only after a Yes; saved or opened work gives way at once.
+TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
+    auto* comparison = qobject_cast<MortComp*>(menu->openCalculator(MenuScreen::Comparisons));
+    ASSERT_NE(comparison, nullptr);
+    comparison->MCCalc_Click();
+    comparison->MCCalc_Click();
+    ASSERT_EQ(comparison->comparison().RowCount, 2);
+    const auto rowsQuestion = [](const char* name) {
+        return QStringList{QuestionText(Question::ReplaceUnsavedRows, QString::fromUtf8(name))};
+    };
+    // Answered No: the comparison stays, whatever the file (one of another kind, a missing one).
+    for (const char* name : {"Two.kcd", "missing.kcd", "Elm Street.KMD"}) {
+        ModalWatcher no;
+        OpenFromDesktop(*main, *menu, dir.filePath(QString::fromUtf8(name)));
+        EXPECT_EQ(no.texts(), rowsQuestion(name)) << name;
+        EXPECT_EQ(shown(), static_cast<QWidget*>(comparison)) << name;
+        EXPECT_EQ(comparison->comparison().RowCount, 2) << name;
+    }
+    // The same for the screen's own Open, once the file is chosen.
+    EXPECT_EQ(PressAndChoose([&] { comparison->CLoadFile->click(); }, dir.filePath("Two.kcd")),
+              rowsQuestion("Two.kcd"));
+    EXPECT_EQ(comparison->comparison().RowCount, 2);
+    EXPECT_TRUE(main->state().LastComparisonFileName.isEmpty());
+
+    const auto yes = [](ModalRecord& r) {
+        if (r.objectName == QLatin1String("AllYesNo"))
+            ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+        else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
+            dialog->reject();
+    };
+    {
+        ModalWatcher watcher(yes);
+        OpenFromDesktop(*main, *menu, dir.filePath("Two.kcd"));
+        EXPECT_EQ(watcher.texts(), rowsQuestion("Two.kcd"));
+    }
+    EXPECT_EQ(main->state().LastComparisonFileName, QStringLiteral("Two.kcd"));
+    {
+        ModalWatcher watcher; // the opened comparison is unchanged: nothing to ask
+        OpenFromDesktop(*main, *menu, dir.filePath("Elm Street.KMD"));
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('|').toStdString();
+    }
+
+    // Additional payments entered on a schedule screen.
+    auto* tables = qobject_cast<MortgageCalc*>(shown());
+    ASSERT_NE(tables, nullptr);
+    {
+        ModalWatcher editor([](ModalRecord& r) {
+            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+            QTableView* table = grid->table();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
+            QTest::keyClicks(table, QStringLiteral("1000"));
+            ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+        });
+        tables->MAddPrePay_Click();
+    }
+    ASSERT_EQ(main->state().PrePayCount, 1);
+    const QStringList paymentsQuestion{
+        QuestionText(Question::ReplaceUnsavedPayments, QStringLiteral("car.kld"))};
+    {
+        ModalWatcher no;
+        OpenFromDesktop(*main, *menu, dir.filePath("car.kld"));
+        EXPECT_EQ(no.texts(), paymentsQuestion);
+        EXPECT_EQ(shown(), static_cast<QWidget*>(tables));
+        EXPECT_EQ(main->state().PrePayCount, 1);
+    }
+    // Saved, the payments give way without a question.
+    tables->MCalc_Click();
+    EXPECT_EQ(PressAndChoose([&] { tables->MSaveFile->click(); }, dir.filePath("paid.kmd")),
+              QStringList());
+    {
+        ModalWatcher watcher;
+        OpenFromDesktop(*main, *menu, dir.filePath("car.kld"));
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('|').toStdString();
+        EXPECT_EQ(main->state().TableKind, kTableKindLoan);
+    }
 }
 
 // While a dialog waits for an answer nothing is left or opened; the message says why.

@@ -47,6 +47,52 @@ TEST(ItemReader, ReadsWhatTheWriterWrites) {
     EXPECT_EQ(r.readText().status, ItemStatus::NoMoreItems);
 }
 
+// A value is written in seven (32-bit) or fifteen (64-bit) significant digits when those
+// read back as the same value, so such files stay as they were; otherwise with the fewest
+// digits that do.
+TEST(ItemWriter, NumbersReadBackAsTheSameValue) {
+    const struct {
+        float single;
+        const char* text;
+    } singles[] = {
+        {6.1f, "6.1"},
+        {365.25f, "365.25"},
+        {7.0f / 12.0f, "0.5833333"},
+        {37.0f / 12.0f, "3.0833333"},      // a loan of 37 months, in years
+        {float(364.3333333), "364.33334"}, // typed days
+        {float(7.1234567), "7.1234565"},   // a rate typed with more digits than shown
+        {float(123456.78), "123456.78"},
+    };
+    for (const auto& c : singles) {
+        ItemWriter w;
+        w.single(c.single);
+        EXPECT_EQ(w.data(), QByteArray(c.text)) << c.text;
+        EXPECT_EQ(ItemReader(w.data()).readSingle().value, c.single) << c.text;
+    }
+    const struct {
+        double number;
+        const char* text;
+    } numbers[] = {
+        {26.07142857, "26.07142857"},
+        {123456789.12, "123456789.12"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3.0, "0.3333333333333333"},
+    };
+    for (const auto& c : numbers) {
+        ItemWriter w;
+        w.number(c.number);
+        EXPECT_EQ(w.data(), QByteArray(c.text)) << c.text;
+        EXPECT_EQ(ItemReader(w.data()).readNumber().value, c.number) << c.text;
+    }
+    // Every loan term of whole months, held in years as a 32-bit value.
+    for (int months = 1; months <= 480; ++months) {
+        const float years = float(months / 12.0);
+        ItemWriter w;
+        w.single(years);
+        EXPECT_EQ(ItemReader(w.data()).readSingle().value, years) << months << " months";
+    }
+}
+
 TEST(ItemReader, FollowsTheReadingRules) {
     // blanks before items, unquoted texts trimmed, LF-only and CR line ends, text after a
     // closing quote ignored, exponent and leading-point numbers, halves to even in integers,
@@ -73,12 +119,20 @@ TEST(ItemReader, ReportsWrongKinds) {
     EXPECT_EQ(r.readInt16().status, ItemStatus::WrongKind);
     EXPECT_EQ(r.readSingle().status, ItemStatus::WrongKind);
     EXPECT_EQ(r.readMoney().status, ItemStatus::WrongKind);
-    // empty items between and after commas are zero
-    auto empty = r.readNumber();
-    EXPECT_TRUE(empty);
-    EXPECT_EQ(empty.value, 0);
-    EXPECT_TRUE(r.readNumber());
+    // No writer leaves a number empty: an empty item where a number is due is no number.
+    EXPECT_EQ(r.readNumber().status, ItemStatus::WrongKind);
+    EXPECT_EQ(r.readNumber().status, ItemStatus::WrongKind);
     EXPECT_EQ(r.readNumber().status, ItemStatus::NoMoreItems);
+
+    // Neither is a text, nor a number with anything after it; the writers' forms are.
+    for (const char* text : {"abc", "12abc", "1 2", "1.2.3", "1e", "e5", ".", "-", "$5"}) {
+        ItemReader bad(text);
+        EXPECT_EQ(bad.readNumber().status, ItemStatus::WrongKind) << text;
+    }
+    for (const char* text : {"12", "-3", "+4", " 0.5 ", ".5", "5.", "5E+07", "1.5e-3"}) {
+        ItemReader good(text);
+        EXPECT_EQ(good.readNumber().status, ItemStatus::Ok) << text;
+    }
 }
 
 TEST(DataText, IsUtf8ElseWindows1252) {

@@ -128,6 +128,14 @@ TEST(AffordCommand, FailuresExitWith3AndUsageErrorsWith2) {
         {{"--solve", "payment", "--principal"},
          kExitUsage,
          "kestrane-cli afford: Missing value after '--principal'"},
+        // Amounts the screen's boxes refuse: a billion, or what shows as one to the cent.
+        {{"--solve", "payment", "--principal", "1000000000", "--rate", "6.5", "--years", "25"},
+         kExitUsage,
+         "kestrane-cli afford: --principal takes an amount of 0 or more below 1000000000, "
+         "not '1000000000'"},
+        {{"--solve", "principal", "--payment", "999999999.995", "--rate", "6.5", "--years", "25"},
+         kExitUsage,
+         "kestrane-cli afford: --payment takes an amount"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

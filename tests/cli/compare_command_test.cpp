@@ -185,6 +185,8 @@ TEST(CompareCommand, MalformedRowsAreUsageErrorsOfOneProblem) {
         {"--row", "colour=red"},
         {"--row", "rate=ten"},
         {"--row", "principal=-5"},
+        {"--row", "principal=1000000000"}, // no box admits it
+        {"--row", "principal=100000000000"},
         {"--row", "rate"},
         {"--row", "rate=5,rate=6"},
         {"--row", "term=10,extra=11:100"},

@@ -205,9 +205,6 @@ TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {
         {{"--principal", "100000", "--rate", "5", "--term", "41"},
          kExitRefused,
          "Wrong entry, 40 Years limit.\nWrong entry, try again.\n"},
-        {{"--principal", "1e16", "--rate", "5", "--term", "10"},
-         kExitRefused,
-         "Wrong entry, try again.\n"},
         {kWorked + QStringList{"--days", "366"}, kExitRefused,
          "Must be between 363 and 365.25 days\n"},
         {kWorked + QStringList{"--days", "362.99"}, kExitRefused,
@@ -224,6 +221,10 @@ TEST_F(CliTest, RefusalsExitWithStatus3AndUsageErrorsWith2) {
         {kWorked + QStringList{"--extra", "26:100"}, kExitUsage, {}},
         {kWorked + QStringList{"--extra-month", "13"}, kExitUsage, {}},
         {kWorked + QStringList{"--principal", "-5"}, kExitUsage, {}},
+        // Principals no box admits, which no file could hold either.
+        {{"--principal", "1e16", "--rate", "5", "--term", "10"}, kExitUsage, {}},
+        {{"--principal", "100000000000", "--rate", "5", "--term", "10"}, kExitUsage, {}},
+        {{"--principal", "999999999.995", "--rate", "5", "--term", "10"}, kExitUsage, {}},
         {kWorked + QStringList{"--bogus"}, kExitUsage, {}},
         // The term boxes admit digits only: a term is a whole number of years or months.
         {{"--principal", "100000", "--rate", "5", "--term", "25.5"}, kExitUsage, {}},
@@ -281,7 +282,7 @@ TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
          "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,25,1,1,365,\"O\",0\r\n",
          ""},
         {"loan of 36 months kept as 3 years", loan, "b.kld",
-         "20000,7.5,3,\"      Monthly\",\"      1 Week\",\"2027-03-01\",1,4,2,3,1,2,364.5,\"O\","
+         "20000,7.5,3,\"      Monthly\",\"      1 Week\",\"3/1/2027\",1,4,2,3,1,2,364.5,\"O\","
          "0\r\n",
          ""},
         {"additional payment in month 3",
@@ -290,6 +291,21 @@ TEST_F(CliTest, SaveThenOpenPrintsTheSameSchedule) {
          "c.kmd",
          "300000,6.5,30,\"      Monthly\",\"      Monthly\",\"\",0,1,1,30,1,1,365,\"O\",3\r\n",
          "$643,078.16"},
+        // Values whose seven-digit forms would read back as others: the loan's term in
+        // years, typed days.
+        {"loan of 37 months",
+         {"--loan", "--principal", "25000", "--rate", "9.9", "--term", "37"},
+         "e.kld",
+         "25000,9.9,3.0833333,\"      Monthly\",\"      Monthly\",\"\",0,1,1,3,0,2,365,\"O\",0\r\n",
+         "$4,111.64"}, // the interest; $4,111.63 from a term cut to seven digits
+        {"typed days of the weekly payments",
+         kWorked + QStringList{"--frequency", "1-week", "--days", "364.3333333"}, "f.kmd",
+         "100000,10.125,25,\"      Monthly\",\"      1 Week\",\"\",0,4,1,25,0,1,364.33334,\"O\","
+         "0\r\n",
+         ""},
+        {"a name with a further point", kWorked, "rate 10.125.kmd",
+         "100000,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,25,0,1,365,\"O\",0\r\n",
+         ""},
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));

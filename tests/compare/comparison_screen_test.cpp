@@ -478,6 +478,9 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     EXPECT_TRUE(headings.contains(QStringLiteral(" Row     3")))
         << headings.join(u'|').toStdString();
 
+    // Saved, the rows give way to another file without a question.
+    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("Three.kcd")), QStringList());
+
     // A file that opens in neither layout: message 13 alone, and the comparison stays.
     QFile empty(dir.filePath("empty.kcd"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));

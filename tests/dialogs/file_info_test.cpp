@@ -150,10 +150,17 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
              t.enter(d.TextBox);
          },
          {false, "*.kmd", "", nullptr}},
-        {"a further point before the extension",
+        {"a further point before the extension, as the list shows it",
          false,
          [](Chooser& t, FileInfo& d) {
              t.type("my.file.kmd");
+             t.enter(d.TextBox);
+         },
+         {true, "my.file.kmd", "", nullptr}},
+        {"the extension followed by another",
+         true,
+         [](Chooser& t, FileInfo& d) {
+             t.type("a.kmd.txt");
              t.enter(d.TextBox);
          },
          {false, "*.kmd", "", "Must use .KMD"}},
@@ -431,8 +438,10 @@ TEST(FileKinds, PlainFileNamesOnly) {
 TEST(FileKinds, TheExtensionOfTheFileNameInAnyCase) {
     const FileKind& mortgage = *FileKindOfMode(kFileModeMortgage);
     for (const char* name :
-         {"a.kmd", "A.KMD", "x.Kmd", "/home/me/Loans/Elm Street.kmd", "dotted.dir/y.kmd", ".kmd"})
+         {"a.kmd", "A.KMD", "x.Kmd", "/home/me/Loans/Elm Street.kmd", "dotted.dir/y.kmd", ".kmd",
+          "my.file.kmd", "rate 6.5.KMD", "a.kcd.kmd"})
         EXPECT_TRUE(HasExtensionOf(mortgage, QString::fromUtf8(name))) << name;
-    for (const char* name : {"", "akmd", "a.kmdx", "a.kcd", "my.file.kmd", "dir.kmd/x", "a.kmd/"})
+    for (const char* name :
+         {"", "akmd", "a.kmdx", "a.kcd", "dir.kmd/x", "a.kmd/", "a.kmd.txt", "a.kmd.", "rate 6.5"})
         EXPECT_FALSE(HasExtensionOf(mortgage, QString::fromUtf8(name))) << name;
 }

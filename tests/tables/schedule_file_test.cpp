@@ -1,3 +1,4 @@
+#include "base/dates.h"
 #include "finance/frequencies.h"
 #include "support/locale_scope.h"
 #include "tables/schedule_engine.h"
@@ -18,7 +19,7 @@ ScheduleFileRecord ThreeYearMortgage() {
     r.years = 3;
     r.compoundingText = CompoundingChoice[0].text.toString();
     r.frequencyText = FrequencyChoice[1].text.toString();
-    r.firstPaymentDate = QStringLiteral("1/15/2027");
+    r.firstPaymentDate = QDate(2027, 1, 15);
     r.daysInYearChoice = 1;
     r.showPayments = 1;
     r.prePayYears = 3;
@@ -80,7 +81,7 @@ TEST(ScheduleFile, RoundTripsInEveryLocale) {
     loan.viewPaymentDates = 1;
     loan.showPayments = 2;
     loan.prePayMonth = 12;
-    loan.firstPaymentDate = QStringLiteral("15.01.2027 \u00a3\u20ac"); // kept as held
+    loan.firstPaymentDate = QDate(2027, 3, 4); // 4 March, not 3 April
     ScheduleFileRecord noPayments = ThreeYearMortgage();
     noPayments.prePayYears = 0;
     noPayments.prePayCount = 0;
@@ -134,7 +135,7 @@ TEST(ScheduleFile, ReadsThePreviousLayoutAndHandWrittenFiles) {
          "1, 0\n 2,1.5E3\n",
          ScheduleFileLayout::Current, 5e7, 3, 2, Money::fromUnits(1500)},
         {"all items on one line, date and marker unquoted",
-         "1,2,3,\"      Monthly\",\"      Monthly\",c,0,1,1,1,0,1,365,O,0,1,0",
+         "1,2,3,\"      Monthly\",\"      Monthly\",1/15/2027,0,1,1,1,0,1,365,O,0,1,0",
          ScheduleFileLayout::Current, 1, 3, 1, Money()},
     };
     for (const auto& c : cases) {
@@ -169,8 +170,36 @@ TEST(ScheduleFile, RefusesWhatIsNotASoundFile) {
         {"amount of a hundred billion", head + "1,0,1,365,\"O\",0\r\n1,1e11\r\n"},
         {"principal of a hundred billion", "1e11,2,3," + texts + ",0,1,1,0,0,1"},
         {"typed days out of range", "1,2,3," + texts + ",0,4,1,0,0,1,0,\"O\",0"},
+        // Items no screen writes, which read as a guess would change the schedule.
+        {"principal as a text", "Smith,2,3," + texts + ",0,1,1,0,0,1,365,\"O\",0"},
+        {"principal empty", ",2,3," + texts + ",0,1,1,0,0,1,365,\"O\",0"},
+        {"negative principal", "-1,2,3," + texts + ",0,1,1,0,0,1,365,\"O\",0"},
+        {"negative rate", "1,-2,3," + texts + ",0,1,1,0,0,1,365,\"O\",0"},
+        {"number with a text after it", "1,2,3years," + texts + ",0,1,1,0,0,1,365,\"O\",0"},
+        {"payment date that is no date", "1,2,3,\"      Monthly\",\"      1 Week\",\"soon\","
+                                         "0,1,1,0,0,1,365,\"O\",0"},
+        {"payment date not in the calendar", "1,2,3,\"      Monthly\",\"      1 Week\","
+                                             "\"2/30/2027\",0,1,1,0,0,1,365,\"O\",0"},
+        {"view of dates 2", "1,2,3," + texts + ",2,1,1,0,0,1,365,\"O\",0"},
+        {"days choice empty", "1,2,3," + texts + ",0,,1,0,0,1,365,\"O\",0"},
+        {"days choice 7", "1,2,3," + texts + ",0,7,1,0,0,1,365,\"O\",0"},
+        {"view of payments 0", head.left(head.size() - 2) + "0,0,0,1,365,\"O\",0"},
+        {"view of payments 3", head.left(head.size() - 2) + "3,0,0,1,365,\"O\",0"},
+        {"table kind 3", head + "0,0,3,365,\"O\",0"},
+        {"more counted than lines", head + "1,2,1,365,\"O\",0\r\n1,100\r\n"},
+        {"days in year empty", head + "0,0,1,,\"O\",0"},
+        {"a count of 0 with its lines", head + "0,0,1,365,\"O\",0\r\n1,0\r\n2,500\r\n"},
+        {"a count empty with its lines", head + ",1,1,365,\"O\",0\r\n1,0\r\n2,500\r\n"},
+        {"a count as a text with its lines", head + "two,1,1,365,\"O\",0\r\n1,0\r\n2,500\r\n"},
+        {"a payment as a text", head + "2,1,1,365,\"O\",0\r\n1,0\r\n2,five\r\n"},
     };
     ASSERT_TRUE(ReadScheduleFile(head + "0,0,1,365,\"O\",0")) << "the sound file they spoil";
+    ASSERT_TRUE(ReadScheduleFile(head + "2,1,1,365,\"O\",0\r\n1,0\r\n2,500\r\n"))
+        << "the sound file with payments";
+    // What the last items hold beyond the screen's values keeps its documented reading: days
+    // in year that only a typed choice uses, a month outside the year.
+    EXPECT_TRUE(ReadScheduleFile(head + "0,0,1,0,\"O\",0")) << "days of a fixed choice";
+    EXPECT_TRUE(ReadScheduleFile(head + "0,0,1,365,\"O\",13")) << "month 13";
     for (const auto& c : cases)
         EXPECT_FALSE(ReadScheduleFile(c.bytes)) << c.what;
 
@@ -207,6 +236,102 @@ TEST(ScheduleFile, OpeningPutsTheRecordIntoTheState) {
     EXPECT_EQ(state.DaysInYear, 363.5f);
     EXPECT_EQ(state.PeriodsPerYear2Weeks, 363.5 / 14);
     EXPECT_EQ(state.LoanInputs[3], 3.0f);
+}
+
+// The payment date is written in one form whatever the desktop's locale, and opens as the
+// same day in any other.
+TEST(ScheduleFile, TheDateIsTheSameDayInEveryLocale) {
+    const QDate march4(2027, 3, 4);
+    const QString compounding = CompoundingChoice[0].text.toString();
+    const QString frequency = FrequencyChoice[0].text.toString();
+    const char* const locales[] = {"en_US", "en_GB", "de_DE", "fr_FR", "C"};
+    LocaleScope scope;
+    for (const char* writer : locales) {
+        scope.set(QLocale(QString::fromLatin1(writer)));
+        ProgramState state; // as the mortgage tables hold it
+        state.TableKind = kTableKindMortgage;
+        state.ShowPayments = kShowAnnual;
+        state.FirstPaymentDate = FormatShortDate(march4, QLocale());
+        const QByteArray bytes =
+            ScheduleFileBytes(ScheduleFileRecordFromState(state, compounding, frequency));
+        EXPECT_TRUE(bytes.contains(",\"3/4/2027\",")) << writer << ": " << bytes.data();
+        for (const char* reader : locales) {
+            scope.set(QLocale(QString::fromLatin1(reader)));
+            const std::optional<ScheduleFileRecord> record = ReadScheduleFile(bytes);
+            ASSERT_TRUE(record) << writer;
+            ProgramState opened;
+            ApplyScheduleFileRecord(opened, *record);
+            EXPECT_EQ(opened.FirstPaymentDate, FormatShortDate(march4, QLocale()))
+                << "written in " << writer << ", read in " << reader;
+        }
+    }
+}
+
+// Earlier files hold the short date of the desktop that wrote them: each form is read as the
+// day it was, whatever the locale reading it; a file without a date keeps the date in force.
+TEST(ScheduleFile, ReadsTheDatesEarlierFilesHold) {
+    const struct {
+        const char* text;
+        QDate date;
+    } cases[] = {
+        {"3/4/2027", {2027, 3, 4}},     // US English, and the form files are written in
+        {"12/11/2026", {2026, 12, 11}}, // the same
+        {"3/4/97", {1997, 3, 4}},       // with a two-digit year
+        {"4/13/2027", {2027, 4, 13}},
+        {"05/04/2026", {2026, 4, 5}},  // British English: two digits, day first
+        {"13/4/2027", {2027, 4, 13}},  // day first, as the 13 shows
+        {"15.01.2027", {2027, 1, 15}}, // German
+        {"01.02.2027", {2027, 2, 1}},
+        {"1-2-2027", {2027, 2, 1}},   // Dutch
+        {"2027-03-04", {2027, 3, 4}}, // ISO, as kestrane-cli wrote it
+        {"2027/3/4", {2027, 3, 4}},
+        {"", {}},
+    };
+    const QDate before(2030, 6, 30);
+    LocaleScope scope;
+    for (const char* reader : {"en_US", "en_GB", "de_DE"}) {
+        scope.set(QLocale(QString::fromLatin1(reader)));
+        for (const auto& c : cases) {
+            const QByteArray bytes = QByteArray("1,2,3,\"      Monthly\",\"      Monthly\",\"") +
+                                     c.text + "\",1,1,1,0,0,1,365,\"O\",0\r\n";
+            const std::optional<ScheduleFileRecord> record = ReadScheduleFile(bytes);
+            ASSERT_TRUE(record) << c.text;
+            EXPECT_EQ(record->firstPaymentDate, c.date) << c.text;
+            ProgramState state;
+            state.FirstPaymentDate = FormatShortDate(before, QLocale());
+            ApplyScheduleFileRecord(state, *record);
+            EXPECT_EQ(ParseDate(state.FirstPaymentDate, QLocale(), Today()),
+                      c.date.isValid() ? c.date : before)
+                << c.text << " read in " << reader;
+        }
+    }
+}
+
+// A personal loan's term comes back as the whole months it was typed in, also from a file
+// that holds its years in seven digits; a mortgage's years are taken as they stand.
+TEST(ScheduleFile, ALoanTermReadsBackInWholeMonths) {
+    const struct {
+        const char* years;
+        int16_t tableKind;
+        float expected;
+    } cases[] = {
+        {"3.083333", kTableKindLoan, float(37 / 12.0)},
+        {"3.0833333", kTableKindLoan, float(37 / 12.0)},
+        {"0.5833333", kTableKindLoan, float(7 / 12.0)},
+        {"40", kTableKindLoan, 40.0f},
+        {"3.083333", kTableKindMortgage, 3.083333f},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes =
+            QByteArray("25000,9.9,") + c.years +
+            ",\"      Monthly\",\"      Monthly\",\"\",0,1,1,0,0,2,365,\"O\",0\r\n";
+        const std::optional<ScheduleFileRecord> record = ReadScheduleFile(bytes);
+        ASSERT_TRUE(record) << c.years;
+        ProgramState state;
+        state.TableKind = c.tableKind;
+        ApplyScheduleFileRecord(state, *record);
+        EXPECT_EQ(float(state.LoanInputs[3]), c.expected) << c.years << " kind " << c.tableKind;
+    }
 }
 
 // The month of the additional payments stands in the last item of the first line, where

@@ -4,6 +4,7 @@
 #include "finance/frequencies.h"
 #include "support/file_chooser_answer.h"
 #include "support/full_folder.h"
+#include "support/locale_scope.h"
 #include "tables/tables_screen_fixture.h"
 
 #include <QDialog>
@@ -204,6 +205,12 @@ TEST_F(TablesFiles, AFailedOpenChangesNothingOnTheScreen) {
         {"quoted text for a number", sound + "\"0\",0,1", false},
         {"more additional payment lines than a term has years", sound + "46,0,1,365,\"O\",0",
          false},
+        // Items no screen writes: read as a guess they would change the schedule.
+        {"a count of 0 before its payment lines", sound + "0,0,1,365,\"O\",0\r\n1,0\r\n2,500\r\n",
+         false},
+        {"a principal that is a text",
+         "Smith,10.125,25,\"      Monthly\",\"      Monthly\",\"\",0,1,1,0,0,1,365,\"O\",0\r\n",
+         false},
         {"missing file", "", true},
     };
     for (const auto& c : cases) {
@@ -226,6 +233,25 @@ TEST_F(TablesFiles, AFailedOpenChangesNothingOnTheScreen) {
         EXPECT_EQ(st().ScheduleRowCount, held.ScheduleRowCount) << c.what;
         EXPECT_TRUE(st().LastMortgageFileName.isEmpty()) << c.what;
     }
+}
+
+// A schedule saved on a US desktop opens on a British one with the same payment dates.
+TEST_F(TablesFiles, PaymentDatesSurviveAChangeOfLocale) {
+    LocaleScope scope(QLocale(QLocale::English, QLocale::UnitedStates));
+    open(1);
+    st().ViewPaymentDates = 1;
+    st().FirstPaymentDate = QStringLiteral("3/4/2027");
+    m_screen->MDateNumber->setText(QStringLiteral("&View payment No."));
+    calculate();
+    ASSERT_EQ(m_screen->MGrid->text(1, 0).trimmed(), QStringLiteral("3/4/2027"));
+    EXPECT_EQ(pressAndChoose("MSaveFile", QStringLiteral("dates.kmd")), QStringList());
+    leave();
+
+    scope.set(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    open(1);
+    EXPECT_EQ(pressAndChoose("MLoadFile", QStringLiteral("dates.kmd")), QStringList());
+    EXPECT_EQ(st().FirstPaymentDate, QStringLiteral("04/03/2027"));
+    EXPECT_EQ(m_screen->MGrid->text(1, 0).trimmed(), QStringLiteral("04/03/2027"));
 }
 
 TEST_F(TablesFiles, OpensThePreviousLayoutAndCancelsQuietly) {
