@@ -26,8 +26,8 @@ struct LargestSchedule {
         in.principal = 100000.0f;
         in.ratePercent = 10.125f;
         in.years = 40.0f;
-        in.compoundingText = CompoundingChoice[0].text.toString();
-        in.frequencyText = FrequencyChoice[3].text.toString();
+        in.compounding = Compounding::Monthly;
+        in.frequency = PaymentFrequency::OneWeek;
         in.showPayments = kShowAllPayments;
         const DaysInYearRow& days363 = DaysInYearChoices[3];
         in.daysInYear = days363.daysInYear;
@@ -41,7 +41,8 @@ struct LargestSchedule {
         state->CurrencySymbol = in.currencySymbol;
         state->PrintHeaderLine = QStringLiteral("Largest schedule");
         ApplyScheduleResult(*state, result);
-        screen = {QStringLiteral("40"), in.compoundingText, in.frequencyText, result.labels};
+        screen = {QStringLiteral("40"), CompoundingChoice[0].text.toString(),
+                  FrequencyChoice[3].text.toString(), result.labels};
         cells = BuildScheduleCells(in, result, QLocale::c());
     }
 };

@@ -31,8 +31,8 @@ ScheduleInputs MortgageInputs(QStringView frequency, float years, int16_t view) 
     in.principal = 100000.0;
     in.ratePercent = 10.125f;
     in.years = years;
-    in.compoundingText = CompoundingChoice[0].text.toString();
-    in.frequencyText = frequency.toString();
+    in.compounding = Compounding::Monthly;
+    in.frequency = *FrequencyOfText(frequency);
     in.showPayments = view;
     return in;
 }

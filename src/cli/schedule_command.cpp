@@ -118,8 +118,10 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
                         const PrintoutRequest& printRequest, const ChartRequest& chartRequest,
                         const QString& savePath, QTextStream& out, QTextStream& err) {
     // The first payment date is given in ISO form, which reads alike in every locale.
+    // The names and files give only texts of the lists, which always have their choice.
     const ScheduleInputs inputs =
-        ScheduleInputsFromState(state, compoundingText, frequencyText, QLocale(), Today());
+        ScheduleInputsFromState(state, *CompoundingOfText(compoundingText),
+                                *FrequencyOfText(frequencyText), QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     if (!outcome.ok()) {
         for (int16_t code : FailureMessages(outcome.failure))

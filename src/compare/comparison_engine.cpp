@@ -71,8 +71,8 @@ Comparison::Texts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleR
     const int n = schedule.paymentsPerYear;
     const QString& symbol = in.currencySymbol;
     const QString choices = DaysCode(n, in.daysInYear) + u' ' +
-                            CompoundInitial(in.compoundingText) + u' ' +
-                            FrequencyCode(in.frequencyText);
+                            CompoundInitial(CompoundingRowOf(in.compounding).text) + u' ' +
+                            FrequencyCode(FrequencyRowOf(in.frequency).text);
     const QString star = applied ? QStringLiteral("*") : QString();
 
     Comparison::Texts c;
@@ -210,8 +210,11 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
                               const QString& frequencyText) {
     // The comparison always computes every payment of a mortgage, without dates, so no
     // locale or today's date reads a first payment date.
-    ScheduleInputs in =
-        ScheduleInputsFromState(state, compoundingText, frequencyText, QLocale::c(), QDate());
+    const std::optional<Compounding> compounding = CompoundingOfText(compoundingText);
+    const std::optional<PaymentFrequency> frequency = FrequencyOfText(frequencyText);
+    ScheduleInputs in = ScheduleInputsFromState(state, compounding.value_or(Compounding::Monthly),
+                                                frequency.value_or(PaymentFrequency::Monthly),
+                                                QLocale::c(), QDate());
     in.tableKind = kTableKindMortgage;
     in.showPayments = kShowAllPayments;
     in.viewPaymentDates = 0;
@@ -231,6 +234,9 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
         return refusedOrFailed(RowOutcome::RefusedPrincipal, Msg::WrongEntry);
 
     AddRowResult result = refusedOrFailed(RowOutcome::Failed, Msg::WrongEntry);
+    // A choice outside the lists is a wrong entry, found where the calculation would start.
+    if (!compounding || !frequency)
+        return result;
     const ScheduleOutcome outcome = ComputeSchedule(in);
     // The rate factor text is formed together with the rates; from then on both labels are
     // shown, also when the payment loop fails.

@@ -83,3 +83,24 @@ bool TypedDaysInYearAccepted(double x) {
     // The limits themselves are days a year can have, as the fixed choices 363 and 365.25 show.
     return x >= 363.0 && x <= 365.25;
 }
+
+std::optional<Compounding> CompoundingOfText(QStringView text) {
+    for (std::size_t i = 0; i < CompoundingChoice.size(); ++i)
+        if (CompoundingChoice[i].text == text)
+            return Compounding(i);
+    return std::nullopt;
+}
+
+std::optional<PaymentFrequency> FrequencyOfText(QStringView text) {
+    for (std::size_t i = 0; i < FrequencyChoice.size(); ++i)
+        if (FrequencyChoice[i].text == text)
+            return PaymentFrequency(i);
+    return std::nullopt;
+}
+
+std::optional<Compounding> CompoundingOfPeriods(int compoundsPerYear) {
+    for (std::size_t i = 0; i < CompoundingChoice.size(); ++i)
+        if (CompoundingChoice[i].compoundsPerYear == compoundsPerYear)
+            return Compounding(i);
+    return std::nullopt;
+}

@@ -87,6 +87,35 @@ double PaymentPeriodsPerYear(const FrequencyRow& row, double periodsPerYear2Week
                              double periodsPerYear1Week);
 
 // ---------------------------------------------------------------------------------------
+// The choices as the engines take them: each the place of its row in the lists above, which
+// is the order of the drop-downs. Texts, file items and command-line words are turned into
+// these where they come in (CompoundingOfText, FrequencyOfText).
+enum class Compounding : int8_t { Monthly, Bimonthly, Quarterly, Semiannual, Annual };
+inline constexpr int kCompoundingCount = int(CompoundingChoice.size());
+
+enum class PaymentFrequency : int8_t {
+    Monthly,
+    Semimonthly,
+    TwoWeeks,
+    OneWeek,
+    BiweeklyAccelerated,
+    WeeklyAccelerated,
+};
+inline constexpr int kPaymentFrequencyCount = int(FrequencyChoice.size());
+
+inline const CompoundingRow& CompoundingRowOf(Compounding compounding) {
+    return CompoundingChoice[std::size_t(compounding)];
+}
+inline const FrequencyRow& FrequencyRowOf(PaymentFrequency frequency) {
+    return FrequencyChoice[std::size_t(frequency)];
+}
+// The choice whose text equals `text` exactly (case and blanks count); empty when none does.
+std::optional<Compounding> CompoundingOfText(QStringView text);
+std::optional<PaymentFrequency> FrequencyOfText(QStringView text);
+// The compounding of `compoundsPerYear` periods a year; empty for any other count.
+std::optional<Compounding> CompoundingOfPeriods(int compoundsPerYear);
+
+// ---------------------------------------------------------------------------------------
 // Rate factors for an annual rate in percent (6.5 means 6.5 %), entered as a 32-bit value.
 // The rate over 100 is rounded to a float first, as the entered rates are held.
 //   g = 1 + r / c;  monthly = g^(c/12) - 1;  periodic = g^(c/p) - 1

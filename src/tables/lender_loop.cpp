@@ -368,10 +368,6 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
 
 } // namespace
 
-const FrequencyRow& FrequencyRowOf(PaymentFrequency frequency) {
-    return FrequencyChoice[std::size_t(frequency)];
-}
-
 WeekPeriods WeekPeriodsOfDays(double daysInYear) {
     // The fixed choices keep their stored constants, as the schedules do.
     for (const DaysInYearRow& row : DaysInYearChoices)

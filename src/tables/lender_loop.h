@@ -10,19 +10,6 @@
 #include <optional>
 #include <vector>
 
-// The payment frequencies, in the order of the frequency drop-down (FrequencyChoice).
-enum class PaymentFrequency : int8_t {
-    Monthly,
-    Semimonthly,
-    TwoWeeks,
-    OneWeek,
-    BiweeklyAccelerated,
-    WeeklyAccelerated,
-};
-inline constexpr int kPaymentFrequencyCount = 6;
-
-const FrequencyRow& FrequencyRowOf(PaymentFrequency frequency);
-
 // Annual rates are kept as typed, in thousandths of a percent: 6.738 % is 6738. The largest
 // rate the boxes take is 99.999 %.
 inline constexpr int32_t kRateMilliPerPercent = 1000;

@@ -57,16 +57,16 @@ QDate CellDate(Money cell) {
     return DayCountToDate(cell.raw() / Money::Scale);
 }
 
-ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
-                                       const QString& frequencyText, const QLocale& locale,
+ScheduleInputs ScheduleInputsFromState(const ProgramState& state, Compounding compounding,
+                                       PaymentFrequency frequency, const QLocale& locale,
                                        QDate today) {
     ScheduleInputs in;
     in.tableKind = state.TableKind;
     in.principal = state.LoanInputs[1];
     in.ratePercent = float(state.LoanInputs[2]);
     in.years = float(state.LoanInputs[3]);
-    in.compoundingText = compoundingText;
-    in.frequencyText = frequencyText;
+    in.compounding = compounding;
+    in.frequency = frequency;
     in.periodsPerYear2Weeks = state.PeriodsPerYear2Weeks;
     in.periodsPerYear1Week = state.PeriodsPerYear1Week;
     in.daysInYear = state.DaysInYear;
@@ -295,14 +295,10 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     }
 
     LoanPlan plan;
-    plan.frequency = FindFrequency(in.frequencyText);
-    const int c = CompoundsPerYear(in.compoundingText);
-    plan.paymentsPerYear = plan.frequency ? plan.frequency->paymentsPerYear : 0;
+    plan.frequency = &FrequencyRowOf(in.frequency);
+    const int c = CompoundingRowOf(in.compounding).compoundsPerYear;
+    plan.paymentsPerYear = plan.frequency->paymentsPerYear;
     outcome.inDaysText = InDaysText(plan.paymentsPerYear, in.daysInYear);
-    if (!plan.frequency || c == 0) {
-        outcome.failure = ScheduleFailure::UnknownChoice;
-        return outcome;
-    }
     const FrequencyRow& freq = *plan.frequency;
 
     // Rates. Monthly payments take the monthly factor the payment formula worked out (the

@@ -5,6 +5,7 @@
 
 #include "base/money.h"
 #include "base/program_state.h"
+#include "finance/frequencies.h"
 
 #include <QDate>
 #include <QLocale>
@@ -64,8 +65,8 @@ struct ScheduleInputs {
     double principal = 0.0;   // L, as typed (cents kept)
     float ratePercent = 0.0f; // 10.125 means 10.125 %
     float years = 0.0f;       // for personal loans the months / 12
-    QString compoundingText;  // a CompoundingChoice text
-    QString frequencyText;    // a FrequencyChoice text
+    Compounding compounding = Compounding::Monthly;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
     double periodsPerYear2Weeks = 26.07142857;
     double periodsPerYear1Week = 52.14285714;
     float daysInYear = 365.0f; // only for the days label
@@ -83,9 +84,10 @@ struct ScheduleInputs {
     bool roundToCents = false;
 };
 
-// The inputs of the state; `locale` and `today` read its first payment date.
-ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString& compoundingText,
-                                       const QString& frequencyText, const QLocale& locale,
+// The inputs of the state with the chosen compounding and frequency; `locale` and `today` read
+// its first payment date.
+ScheduleInputs ScheduleInputsFromState(const ProgramState& state, Compounding compounding,
+                                       PaymentFrequency frequency, const QLocale& locale,
                                        QDate today);
 
 // Why a calculation gave no result. Every failure shows message 4 ("Wrong entry, try
@@ -93,7 +95,6 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, const QString&
 enum class ScheduleFailure : int8_t {
     None,
     YearsLimit,         // mortgage of 41 years or more; nothing was computed
-    UnknownChoice,      // a compounding or frequency text outside the tables
     NoPayment,          // a zero rate or term: the payment formula divides by zero
     OutOfRange,         // an amount beyond the Money range or a count beyond 16 bits
     TooManyRows,        // more than 2100 payment rows

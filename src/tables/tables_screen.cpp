@@ -424,8 +424,13 @@ void MortgageCalc::MCalc_Click() {
 }
 
 std::vector<int16_t> MortgageCalc::computeAndShow() {
-    const ScheduleInputs inputs = ScheduleInputsFromState(
-        m_state, Comperiod->currentText(), FreqPmt->currentText(), QLocale(), Today());
+    // The drop-downs list the choices in their order; a text outside them is a wrong entry.
+    const std::optional<Compounding> compounding = CompoundingOfText(Comperiod->currentText());
+    const std::optional<PaymentFrequency> frequency = FrequencyOfText(FreqPmt->currentText());
+    if (!compounding || !frequency)
+        return {Msg::WrongEntry};
+    const ScheduleInputs inputs =
+        ScheduleInputsFromState(m_state, *compounding, *frequency, QLocale(), Today());
     ScheduleOutcome outcome = ComputeSchedule(inputs);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.

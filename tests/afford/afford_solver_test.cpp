@@ -209,8 +209,8 @@ TEST(SolveAffordability, PaymentAgreesWithTheTablesEngine) {
         in.principal = c.principal;
         in.ratePercent = c.rate;
         in.years = c.years;
-        in.compoundingText = c.compounding;
-        in.frequencyText = kMonthly;
+        in.compounding = *CompoundingOfText(c.compounding);
+        in.frequency = PaymentFrequency::Monthly;
         const ScheduleOutcome outcome = ComputeSchedule(in);
         ASSERT_TRUE(outcome.ok());
         EXPECT_NEAR(outcome.result->payment / values.MonthlyPayment, 1.0, 1e-12)

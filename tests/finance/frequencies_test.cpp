@@ -101,3 +101,17 @@ TEST(DaysInYear, TypedDaysLieFrom363To365Point25BothIncluded) {
     EXPECT_TRUE(TypedDaysInYearAccepted(double(365.25f)));
     EXPECT_TRUE(TypedDaysInYearAccepted(double(363.0f)));
 }
+
+// The drop-downs' texts, exactly as listed, are the only texts that name a choice.
+TEST(Choices, TextsNameTheirChoiceAndNothingElseDoes) {
+    for (int i = 0; i < kCompoundingCount; ++i)
+        EXPECT_EQ(CompoundingOfText(CompoundingChoice[std::size_t(i)].text), Compounding(i));
+    for (int i = 0; i < kPaymentFrequencyCount; ++i)
+        EXPECT_EQ(FrequencyOfText(FrequencyChoice[std::size_t(i)].text), PaymentFrequency(i));
+    for (const char* text : {"Monthly", "Daily", "", "      monthly", "1 Week"}) {
+        EXPECT_FALSE(CompoundingOfText(QString::fromLatin1(text))) << text;
+        EXPECT_FALSE(FrequencyOfText(QString::fromLatin1(text))) << text;
+    }
+    EXPECT_EQ(CompoundingOfPeriods(4), Compounding::Quarterly);
+    EXPECT_FALSE(CompoundingOfPeriods(3));
+}

@@ -77,8 +77,8 @@ ScheduleInputs InputsOf(const CentsCase& c) {
     in.principal = c.principal;
     in.ratePercent = c.ratePercent;
     in.years = c.years;
-    in.compoundingText = c.compounding.toString();
-    in.frequencyText = c.frequency.toString();
+    in.compounding = *CompoundingOfText(c.compounding);
+    in.frequency = *FrequencyOfText(c.frequency);
     in.showPayments = kShowAllPayments;
     for (const auto& [year, amount] : c.extras)
         SetPrePayment(in, year, amount);

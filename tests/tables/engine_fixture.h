@@ -24,8 +24,8 @@ inline ScheduleInputs WorkedMortgage(QStringView frequency = kMonthly,
     in.principal = 100000.0f;
     in.ratePercent = 10.125f;
     in.years = 25.0f;
-    in.compoundingText = kMonthly.toString();
-    in.frequencyText = frequency.toString();
+    in.compounding = Compounding::Monthly;
+    in.frequency = *FrequencyOfText(frequency);
     in.showPayments = view;
     return in;
 }

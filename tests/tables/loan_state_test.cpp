@@ -29,8 +29,9 @@ void UseForAnotherLoan(ProgramState& state) {
 }
 
 std::string Computed(const ProgramState& state, QStringView frequency) {
-    const ScheduleOutcome outcome = ComputeSchedule(ScheduleInputsFromState(
-        state, kMonthly.toString(), frequency.toString(), QLocale::c(), QDate(2027, 1, 15)));
+    const ScheduleOutcome outcome = ComputeSchedule(
+        ScheduleInputsFromState(state, Compounding::Monthly, *FrequencyOfText(frequency),
+                                QLocale::c(), QDate(2027, 1, 15)));
     if (!outcome.ok())
         return "failure " + std::to_string(int(outcome.failure));
     const ScheduleLabels& l = outcome.result->labels;

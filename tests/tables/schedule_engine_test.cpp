@@ -221,10 +221,6 @@ TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
          ScheduleFailure::OutOfRange},
         {"largest float principal", [](ScheduleInputs& in) { in.principal = 3.4e38f; },
          ScheduleFailure::OutOfRange},
-        {"unknown frequency", [](ScheduleInputs& in) { in.frequencyText = "Monthly"; },
-         ScheduleFailure::UnknownChoice},
-        {"unknown compounding", [](ScheduleInputs& in) { in.compoundingText = "Daily"; },
-         ScheduleFailure::UnknownChoice},
         {"month code 0", [](ScheduleInputs& in) { in.prePayMonth = 0; },
          ScheduleFailure::BadPrePayMonth},
         {"no first date",
@@ -238,7 +234,7 @@ TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
          [](ScheduleInputs& in) {
              in.tableKind = kTableKindLoan;
              in.years = 45.0f;
-             in.frequencyText = kOneWeek.toString();
+             in.frequency = PaymentFrequency::OneWeek;
          },
          ScheduleFailure::TooManyRows},
         {"year rows beyond 45",
@@ -295,8 +291,8 @@ TEST(ComputeSchedule, LoanRepaidByItsFirstPaymentSettlesAgainstThePrincipal) {
     in.principal = 1000.0f;
     in.ratePercent = 12.0f;
     in.years = float(1.0 / 12.0);
-    in.compoundingText = kMonthly.toString();
-    in.frequencyText = kMonthly.toString();
+    in.compounding = Compounding::Monthly;
+    in.frequency = PaymentFrequency::Monthly;
     in.showPayments = kShowAllPayments;
     const ScheduleResult r = Computed(in);
     ASSERT_EQ(r.paymentRows, 1);
@@ -343,13 +339,14 @@ TEST(ComputeSchedule, PlainMonthlyMortgagesArePaidOffAndPayTheAnnuity) {
         in.principal = m.principal;
         in.ratePercent = m.ratePercent;
         in.years = m.years;
-        in.compoundingText = m.compounding.toString();
+        in.compounding = *CompoundingOfText(m.compounding);
         SCOPED_TRACE(testing::Message()
                      << m.principal << " at " << m.ratePercent << " % over " << m.years << " years,"
                      << m.compounding.toString().toStdString());
         const ScheduleResult r = Computed(in);
         const int n = int(m.years) * 12;
-        const double i = MonthlyRateFactor(m.ratePercent, CompoundsPerYear(in.compoundingText));
+        const double i =
+            MonthlyRateFactor(m.ratePercent, CompoundingRowOf(in.compounding).compoundsPerYear);
         const double annuity = m.principal * i / (1.0 - std::pow(1.0 + i, -n));
         EXPECT_NEAR(r.payment / annuity, 1.0, 1e-9);
         EXPECT_EQ(r.paymentRows, n);
@@ -409,9 +406,7 @@ TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowRounding) {
         ScheduleInputs in = WorkedMortgage(
             FrequencyChoice[std::size_t(pick(random) % int(FrequencyChoice.size()))].text,
             n % 3 == 0 ? kShowAnnual : kShowAllPayments);
-        in.compoundingText =
-            CompoundingChoice[std::size_t(pick(random) % int(CompoundingChoice.size()))]
-                .text.toString();
+        in.compounding = Compounding(pick(random) % kCompoundingCount);
         in.principal = std::round(cents(random)) / 100.0 * (n % 50 == 0 ? 1e7 : 1.0);
         in.ratePercent = float(pick(random) % 25000) / 1000.0f + 0.125f;
         if (n % 40 == 0)

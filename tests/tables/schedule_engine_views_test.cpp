@@ -187,8 +187,8 @@ TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
     state.PrePayCount = 1;
     state.PrePayTable(2, 2) = Money::fromUnits(50);
     state.CurrencySymbol = QStringLiteral("EUR");
-    const ScheduleInputs in =
-        ScheduleInputsFromState(state, kMonthly.toString(), kOneWeek.toString(), QLocale::c(), {});
+    const ScheduleInputs in = ScheduleInputsFromState(state, Compounding::Monthly,
+                                                      PaymentFrequency::OneWeek, QLocale::c(), {});
     EXPECT_EQ(in.tableKind, kTableKindLoan);
     EXPECT_EQ(in.principal, 20000.0f);
     EXPECT_EQ(in.years, 4.0f);

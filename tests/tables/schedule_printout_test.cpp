@@ -47,8 +47,8 @@ std::unique_ptr<Printout> Print(const ScheduleInputs& in, int16_t fontChoice = 0
     ScheduleScreenTexts screen;
     const bool loan = in.tableKind == kTableKindLoan;
     screen.term = RightAlign(FormatMask(loan ? in.years * 12.0f : in.years, Mask::Whole), 16);
-    screen.compounding = in.compoundingText;
-    screen.frequency = in.frequencyText;
+    screen.compounding = CompoundingRowOf(in.compounding).text.toString();
+    screen.frequency = FrequencyRowOf(in.frequency).text.toString();
     screen.labels = result.labels;
     PrintSchedule(p->device, st, screen, BuildScheduleCells(in, result, QLocale::c()));
     return p;
