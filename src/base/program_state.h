@@ -39,11 +39,15 @@ private:
     std::vector<Cell> m_cells;
 };
 
-inline constexpr int kScheduleRows = 2101;       // rows 0..2100
-inline constexpr int kYearRows = 46;             // rows 0..45
-inline constexpr int kPrePayMonthFirst = 12;     // PrePayMonth code of the first month
-inline constexpr int16_t kShowAnnual = 1;        // ShowPayments: year totals
-inline constexpr int16_t kShowAllPayments = 2;   // ShowPayments: every payment
+inline constexpr int kScheduleRows = 2101;     // rows 0..2100
+inline constexpr int kYearRows = 46;           // rows 0..45
+inline constexpr int kPrePayMonthFirst = 12;   // PrePayMonth code of the first month
+inline constexpr int16_t kShowAnnual = 1;      // ShowPayments: year totals
+inline constexpr int16_t kShowAllPayments = 2; // ShowPayments: every payment
+// Added to YearsToFinalPayment before it is rounded to whole years, so that a year in which a
+// payment or more was made counts as begun (the years are a float quotient, a hair below a whole
+// year when they fill it).
+inline constexpr double kYearsBegunRounding = 0.49;
 inline constexpr int16_t kTableKindMortgage = 1; // TableKind: the mortgage tables
 inline constexpr int16_t kTableKindLoan = 2;     // TableKind: the personal loan tables
 

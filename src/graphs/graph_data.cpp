@@ -32,7 +32,8 @@ int colourSetting(bool printInColor) {
 } // namespace
 
 int16_t BuildBalanceGraphData(ProgramState& state) {
-    const std::optional<int16_t> years = RoundToInt16(double(state.YearsToFinalPayment) + 0.49);
+    const std::optional<int16_t> years =
+        RoundToInt16(double(state.YearsToFinalPayment) + kYearsBegunRounding);
     // GraphData holds the principal and a row after the last year drawn.
     const int n = years ? std::clamp(int(*years), 0, kYearRows - 2) : 0;
     state.GraphData.clear();

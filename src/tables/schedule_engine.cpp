@@ -93,6 +93,12 @@ std::vector<int16_t> FailureMessages(ScheduleFailure failure) {
 
 namespace {
 
+// A balance this small left by the loop (a few units, as the payment's rounding leaves) is
+// settled by the last payment rather than shown as owing.
+constexpr double kSettledRemainder = 6.0;
+// Savings below this are the rounding of the payment at work, not money saved, and show as none.
+constexpr double kSavingsShownFrom = 10.0;
+
 QDate paymentDate(const LoanPlan& plan, int k, QDate previous) {
     return PaymentDate(plan.frequency->step, *plan.firstDate, k, previous);
 }
@@ -132,7 +138,7 @@ ScheduleFailure runPayments(const ScheduleInputs& in, const LoanPlan& plan, bool
     // term the payment falls dollars short of the annuity, and a plan run to its term must not
     // end owing money.
     const bool lastOfTerm = plan.frequency->runsExactly && N == plan.paymentsToRun;
-    if (B < 6.0 || lastOfTerm) {
+    if (B < kSettledRemainder || lastOfTerm) {
         ScheduleRow before{};
         if (N == 1)
             before[ScheduleCol::Balance] = *ToMoney(plan.principal); // checked before the loop
@@ -241,7 +247,7 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
     const int N = result.paymentRows;
     result.yearsToFinalPayment = float(double(N) / double(plan.paymentsPerYear));
     // Years begun by the payments: N / PaymentsPerYear rounded up.
-    result.yearRows = *RoundToInt16(double(result.yearsToFinalPayment) + 0.49);
+    result.yearRows = *RoundToInt16(double(result.yearsToFinalPayment) + kYearsBegunRounding);
 
     const bool annual = in.showPayments != kShowAllPayments;
     if (annual) {
@@ -281,7 +287,7 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
                                                       totalPaid->raw() / (Money::Scale / 100)) /
                                                    100.0
                                              : plan.plainPlanTotal - totalPaid->toDouble();
-    if (result.interestSavings < 10.0)
+    if (result.interestSavings < kSavingsShownFrom)
         result.interestSavings = 0.0;
     return ScheduleFailure::None;
 }
