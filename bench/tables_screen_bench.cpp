@@ -16,8 +16,8 @@
 namespace {
 
 struct Screen {
-    MDIContainer window;
-    MortgageCalc* screen = nullptr;
+    MainWindow window;
+    TablesScreen* screen = nullptr;
 
     explicit Screen(int frequencyIndex) {
         ProgramState& state = window.state();
@@ -26,7 +26,7 @@ struct Screen {
         state.PrePayMonth = kPrePayMonthFirst;
         window.resize(960, 676);
         window.show();
-        screen = new MortgageCalc(state, window);
+        screen = new TablesScreen(state, window);
         window.showScreen(screen);
         screen->FreqPmt->setCurrentIndex(frequencyIndex);
         screen->InTerm->setEditText(QStringLiteral("40"));

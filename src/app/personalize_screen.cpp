@@ -1,6 +1,6 @@
 #include "app/personalize_screen.h"
 
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 #include "base/settings.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
@@ -123,8 +123,9 @@ private:
 
 } // namespace
 
-ChangeFnt::ChangeFnt(ProgramState& state, QWidget* parent) : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("ChangeFnt"));
+PersonalizeScreen::PersonalizeScreen(ProgramState& state, QWidget* parent)
+    : FixedDialog(parent), m_state(state) {
+    setObjectName(QStringLiteral("PersonalizeScreen"));
     setWindowTitle(QStringLiteral("Personalize"));
     buildControls();
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
@@ -145,7 +146,7 @@ ChangeFnt::ChangeFnt(ProgramState& state, QWidget* parent) : FixedDialog(parent)
             option->setFocus();
 }
 
-void ChangeFnt::buildControls() {
+void PersonalizeScreen::buildControls() {
     Frame1 = new QGroupBox(QStringLiteral("Change interest compound period"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* periods = new QButtonGroup(this);
@@ -235,29 +236,29 @@ void ChangeFnt::buildControls() {
     });
     connect(RoundCents, &QCheckBox::toggled, this,
             [this](bool on) { m_state.RoundToCents = on ? 1 : 0; });
-    connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);
+    connect(ExitFonts, &QPushButton::clicked, this, &PersonalizeScreen::ExitFonts_Click);
 }
 
-void ChangeFnt::CPeriod_Click(int index) {
+void PersonalizeScreen::CPeriod_Click(int index) {
     m_state.DefaultCompounding = int16_t(index);
 }
 
-void ChangeFnt::PtrFt_Click(int index) {
+void PersonalizeScreen::PtrFt_Click(int index) {
     m_state.PrinterFontChoice = int16_t(index);
 }
 
-void ChangeFnt::InSy_Click() {
+void PersonalizeScreen::InSy_Click() {
     InSy->clear();
     m_state.InputChanged = 1;
 }
 
-void ChangeFnt::InSy_FirstKey() {
+void PersonalizeScreen::InSy_FirstKey() {
     // The first key replaces the symbol shown.
     InSy->clear();
     m_state.InputChanged = 1;
 }
 
-void ChangeFnt::InSy_LostFocus() {
+void PersonalizeScreen::InSy_LostFocus() {
     if (m_state.InputChanged != 1)
         return;
     // Blanks are kept while the screen is open; leaving the screen trims them.
@@ -265,12 +266,12 @@ void ChangeFnt::InSy_LostFocus() {
     m_state.InputChanged = 0;
 }
 
-void ChangeFnt::InMyName_LostFocus() {
+void PersonalizeScreen::InMyName_LostFocus() {
     m_state.UserName = InMyName->text();
     m_state.InputChanged = 0;
 }
 
-void ChangeFnt::ExitFonts_Click() {
+void PersonalizeScreen::ExitFonts_Click() {
     // An access key may press the button without leaving a box, so the boxes are read here
     // too: what the screen shows is what is saved.
     InSy_LostFocus();
@@ -289,6 +290,6 @@ void ChangeFnt::ExitFonts_Click() {
                      failure),
             QStringLiteral("SettingsNotSavedBox"));
     if (QWidget* main = MainWindowOf(this))
-        main->setWindowTitle(MenuMain::Caption);
+        main->setWindowTitle(MainMenu::Caption);
     accept();
 }

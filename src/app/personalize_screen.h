@@ -1,5 +1,5 @@
 #pragma once
-// ChangeFnt, the Personalize screen: the compounding that the calculators preselect, the
+// PersonalizeScreen, the Personalize screen: the compounding that the calculators preselect, the
 // printer font, whether payments are rounded to the cent, the currency symbol and the user's
 // name. Options take effect when clicked,
 // the two boxes when they are left; leaving the screen writes Personal.Mtg. Widgets and
@@ -19,12 +19,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class ChangeFnt : public FixedDialog {
+class PersonalizeScreen : public FixedDialog {
     Q_OBJECT
 public:
     static inline const QString MainCaption = QStringLiteral(" Personalize");
 
-    ChangeFnt(ProgramState& state, QWidget* parent = nullptr);
+    PersonalizeScreen(ProgramState& state, QWidget* parent = nullptr);
 
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 5> CPeriod{};

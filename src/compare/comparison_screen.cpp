@@ -8,11 +8,11 @@
 #include "compare/comparison_file.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_printout.h"
+#include "dialogs/additional_payments_editor.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
@@ -95,17 +95,17 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-MortComp::MortComp(ProgramState& state, ScreenHost& host, QWidget* parent)
+ComparisonScreen::ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_host(host), m_comparison(std::make_unique<Comparison>()) {
-    setObjectName(QStringLiteral("MortComp"));
+    setObjectName(QStringLiteral("ComparisonScreen"));
     buildControls();
     wireEntries();
     loadDefaults();
 }
 
-MortComp::~MortComp() = default;
+ComparisonScreen::~ComparisonScreen() = default;
 
-void MortComp::buildControls() {
+void ComparisonScreen::buildControls() {
     setFont(StandardBoldFont());
 
     auto* body = new QHBoxLayout;
@@ -144,20 +144,20 @@ void MortComp::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 
     buildRowCommands();
-    connect(MCCalc, &QPushButton::clicked, this, &MortComp::MCCalc_Click);
-    connect(MCExit, &QPushButton::clicked, this, &MortComp::MCExit_Click);
-    connect(MCHelp, &QPushButton::clicked, this, &MortComp::MCHelp_Click);
-    connect(MCPrinter, &QPushButton::clicked, this, &MortComp::MCPrinter_Click);
-    connect(MCGraphs, &QPushButton::clicked, this, &MortComp::MCGraphs_Click);
-    connect(CLoadFile, &QPushButton::clicked, this, &MortComp::CLoadFile_Click);
-    connect(CSaveFile, &QPushButton::clicked, this, &MortComp::CSaveFile_Click);
-    connect(MCAddPrePay, &QPushButton::clicked, this, &MortComp::MCAddPrePay_Click);
-    connect(MCShowIRF, &QPushButton::clicked, this, &MortComp::MCShowIRF_Click);
+    connect(MCCalc, &QPushButton::clicked, this, &ComparisonScreen::MCCalc_Click);
+    connect(MCExit, &QPushButton::clicked, this, &ComparisonScreen::MCExit_Click);
+    connect(MCHelp, &QPushButton::clicked, this, &ComparisonScreen::MCHelp_Click);
+    connect(MCPrinter, &QPushButton::clicked, this, &ComparisonScreen::MCPrinter_Click);
+    connect(MCGraphs, &QPushButton::clicked, this, &ComparisonScreen::MCGraphs_Click);
+    connect(CLoadFile, &QPushButton::clicked, this, &ComparisonScreen::CLoadFile_Click);
+    connect(CSaveFile, &QPushButton::clicked, this, &ComparisonScreen::CSaveFile_Click);
+    connect(MCAddPrePay, &QPushButton::clicked, this, &ComparisonScreen::MCAddPrePay_Click);
+    connect(MCShowIRF, &QPushButton::clicked, this, &ComparisonScreen::MCShowIRF_Click);
 }
 
 // Left: the two result labels of the last calculation, then the yellow boxes, each under its
 // caption, in the order the quick help describes them, and the two dialog buttons.
-QLayout* MortComp::buildInputs() {
+QLayout* ComparisonScreen::buildInputs() {
     Label10 = NewCaption(this, "Label10", QStringLiteral(" Days     in year."));
     InDays = NewResultLabel(this, "InDays");
     InDays->setAlignment(Qt::AlignCenter);
@@ -218,7 +218,7 @@ QLayout* MortComp::buildInputs() {
 
 // The inputs keep a narrow column of their own that grows a little with the window, so that
 // the tables get the most.
-QWidget* MortComp::inputColumn() {
+QWidget* ComparisonScreen::inputColumn() {
     auto* column = new QWidget(this);
     QLayout* inputs = buildInputs();
     inputs->setContentsMargins(0, 0, 0, 0);
@@ -228,7 +228,7 @@ QWidget* MortComp::inputColumn() {
 }
 
 // Right: the upper table, its caption and the lower table, or the help panel in their place.
-QLayout* MortComp::buildTables() {
+QLayout* ComparisonScreen::buildTables() {
     MCGrid1 = new MsGrid(this);
     MCGrid1->setObjectName(QStringLiteral("MCGrid1"));
     SetReaderName(MCGrid1, QStringLiteral("Mortgages compared"));
@@ -280,7 +280,7 @@ QLayout* MortComp::buildTables() {
 
 // The upper grid's commands on a row: its context menu is made of the grid's own actions,
 // so that other commands on the grid join the same menu.
-void MortComp::buildRowCommands() {
+void ComparisonScreen::buildRowCommands() {
     MCRemoveRow = new QAction(QStringLiteral("&Remove Row"), MCGrid1);
     MCRemoveRow->setObjectName(QStringLiteral("MCRemoveRow"));
     MCUseInputs = new QAction(QStringLiteral("&Use These Inputs"), MCGrid1);
@@ -290,7 +290,7 @@ void MortComp::buildRowCommands() {
     MCGrid1->addAction(MCUseInputs);
     connect(MCRemoveRow, &QAction::triggered, this, [this] { removeRow(MCGrid1->row()); });
     connect(MCUseInputs, &QAction::triggered, this, [this] { useRowInputs(MCGrid1->row()); });
-    connect(MCGrid1, &MsGrid::currentCellMoved, this, &MortComp::updateRowCommands);
+    connect(MCGrid1, &MsGrid::currentCellMoved, this, &ComparisonScreen::updateRowCommands);
     connect(MCGrid1->table(), &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { useRowInputs(index.row() + 1); });
     MCGrid1->setKeyPressHandler([this](QKeyEvent& key) {
@@ -305,25 +305,25 @@ void MortComp::buildRowCommands() {
     });
 }
 
-void MortComp::updateRowCommands() {
+void ComparisonScreen::updateRowCommands() {
     const int row = MCGrid1->row();
     const bool onARow = row >= 1 && row <= m_comparison->RowCount;
     MCRemoveRow->setEnabled(onARow);
     MCUseInputs->setEnabled(onARow);
 }
 
-void MortComp::updateRoundingNote() {
+void ComparisonScreen::updateRoundingNote() {
     RoundingNote->setVisible(ComparisonRoundsToCents(*m_comparison, m_state));
 }
 
-void MortComp::wireEntries() {
+void ComparisonScreen::wireEntries() {
     // A term picked from the list discards the additional payments at once; the list pick
     // itself runs the change step.
     m_inputs->wire(MCCalc, {[this] { ChangeStep(); }, kRateWidth, [this] { acceptTerm(); },
                             [this] { leaveTerm(); }, [this] { ClearAdditionalPayments(m_state); }});
 }
 
-void MortComp::loadDefaults() {
+void ComparisonScreen::loadDefaults() {
     m_host.setCaption(QStringLiteral(" Mortgage Comparison Tables"));
     setWindowTitle(QStringLiteral("Mortgage Comparisons"));
 
@@ -339,7 +339,7 @@ void MortComp::loadDefaults() {
     updateRoundingNote();
 }
 
-void MortComp::layOutUpperGrid() {
+void ComparisonScreen::layOutUpperGrid() {
     MsGrid& grid = *MCGrid1;
     grid.setRows(kUpperRows);
     grid.setCols(kRowTextColumns);
@@ -359,7 +359,7 @@ void MortComp::layOutUpperGrid() {
 }
 
 // The lower table at the record's size; cells already filled keep their texts.
-void MortComp::layOutLowerGrid() {
+void ComparisonScreen::layOutLowerGrid() {
     MsGrid& grid = *MCGrid2;
     grid.setRows(m_comparison->LowerRows);
     grid.setCols(m_comparison->LowerColumns);
@@ -376,17 +376,17 @@ void MortComp::layOutLowerGrid() {
 
 // Every leaving of the term box: the 40-year limit, and the additional payments go, since
 // they were entered for a term.
-void MortComp::leaveTerm() {
+void ComparisonScreen::leaveTerm() {
     if (m_inputs->capTerm(kYearsLimit, Msg::YearsLimit40) && m_state.InputChanged == 1)
         m_inputs->termEntry().markEdited();
     ClearAdditionalPayments(m_state);
 }
 
-void MortComp::acceptTerm() {
+void ComparisonScreen::acceptTerm() {
     m_inputs->acceptTerm();
 }
 
-void MortComp::ChangeStep() {
+void ComparisonScreen::ChangeStep() {
     // Sets InputChanged; while the help is shown, input changes leave it on the screen.
     if (!m_help->inputChanged())
         return;
@@ -395,7 +395,7 @@ void MortComp::ChangeStep() {
         MCGrid1->clearRange(1, 0, MCGrid1->rows() - 1, MCGrid1->cols() - 1);
 }
 
-void MortComp::MCCalc_Click() {
+void ComparisonScreen::MCCalc_Click() {
     m_state.QuickHelpShown = 0;
     ChangeStep();
     m_state.InputChanged = 0;
@@ -425,7 +425,7 @@ void MortComp::MCCalc_Click() {
         showMessage(result.messageCode);
 }
 
-void MortComp::showRow(const AddRowResult& result) {
+void ComparisonScreen::showRow(const AddRowResult& result) {
     const Comparison& cmp = *m_comparison;
     if (result.row == 1) {
         MCGrid1->setRows(kUpperRows);
@@ -445,7 +445,7 @@ void MortComp::showRow(const AddRowResult& result) {
     }
 }
 
-void MortComp::showUpperRows() {
+void ComparisonScreen::showUpperRows() {
     const Comparison& cmp = *m_comparison;
     MCGrid1->setRows(kUpperRows);
     m_state.ScheduleRowsShown = int16_t(kUpperRows);
@@ -457,7 +457,7 @@ void MortComp::showUpperRows() {
     updateRoundingNote();
 }
 
-void MortComp::showLowerCells() {
+void ComparisonScreen::showLowerCells() {
     const Comparison& cmp = *m_comparison;
     layOutLowerGrid();
     MCGrid2->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
@@ -466,7 +466,7 @@ void MortComp::showLowerCells() {
             MCGrid2->setText(row, c, cmp.LowerCell(row, c));
 }
 
-void MortComp::removeRow(int row) {
+void ComparisonScreen::removeRow(int row) {
     if (row < 1 || row > m_comparison->RowCount)
         return;
     if (!AskYesNo(m_state, Question::RemoveRow, this, FormatMask(row, Mask::TwoDigits)))
@@ -481,7 +481,7 @@ void MortComp::removeRow(int row) {
     MCGrid1->table()->setFocus(Qt::OtherFocusReason);
 }
 
-void MortComp::useRowInputs(int row) {
+void ComparisonScreen::useRowInputs(int row) {
     const std::optional<ComparisonRowInputs> inputs = ComparisonRowInputsOf(*m_comparison, row);
     if (!inputs)
         return;
@@ -493,7 +493,7 @@ void MortComp::useRowInputs(int row) {
     InPrincipal->setFocus(Qt::OtherFocusReason);
 }
 
-void MortComp::MCExit_Click() {
+void ComparisonScreen::MCExit_Click() {
     // Release the tables of this visit and the comparison.
     ReleaseLoanState(m_state);
     *m_comparison = Comparison{};
@@ -503,7 +503,7 @@ void MortComp::MCExit_Click() {
     m_host.showMenu(); // with the caption " Kestrane Menu"
 }
 
-void MortComp::MCHelp_Click() {
+void ComparisonScreen::MCHelp_Click() {
     const QList<int> lines = ComparisonQuickHelpRemarkLines();
     QWidget* const controls[] = {InPrincipal, InRate,      InTerm,   ComPeriod,
                                  FreqPmt,     MCAddPrePay, MCShowIRF};
@@ -514,7 +514,7 @@ void MortComp::MCHelp_Click() {
         ComparisonQuickHelpText(), [this] { ChangeStep(); }, remarks);
 }
 
-void MortComp::MCPrinter_Click() {
+void ComparisonScreen::MCPrinter_Click() {
     if (m_state.ScheduleRowCount == 0 || m_comparison->RowCount == 0) {
         showMessage(Msg::NoDataToPrint);
         return;
@@ -528,7 +528,7 @@ void MortComp::MCPrinter_Click() {
         m_printDevice, *destination);
 }
 
-void MortComp::MCGraphs_Click() {
+void ComparisonScreen::MCGraphs_Click() {
     if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoDataForGraph);
         return;
@@ -537,7 +537,7 @@ void MortComp::MCGraphs_Click() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-DataFileCommand MortComp::fileCommand() {
+DataFileCommand ComparisonScreen::fileCommand() {
     return {m_state,
             m_host,
             this,
@@ -546,23 +546,23 @@ DataFileCommand MortComp::fileCommand() {
             [this](const QString& fileName) { return mayReplaceWork(fileName); }};
 }
 
-bool MortComp::mayReplaceWork(const QString& fileName) {
+bool ComparisonScreen::mayReplaceWork(const QString& fileName) {
     if (!m_rowsUnsaved || m_comparison->RowCount == 0)
         return true;
     return AskYesNo(m_state, Question::ReplaceUnsavedRows, this, fileName);
 }
 
-void MortComp::CLoadFile_Click() {
+void ComparisonScreen::CLoadFile_Click() {
     RunOpenCommand(fileCommand(), [this](const QString& path) { return readAndShow(path); });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-void MortComp::openDataFile(const QString& path) {
+void ComparisonScreen::openDataFile(const QString& path) {
     RunOpenCommand(fileCommand(), path, [this](const QString& file) { return readAndShow(file); });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-bool MortComp::readAndShow(const QString& path) {
+bool ComparisonScreen::readAndShow(const QString& path) {
     // The file is read whole before anything changes: a file that fails leaves the
     // comparison on the screen as it was.
     ComparisonFileRead read;
@@ -579,7 +579,7 @@ bool MortComp::readAndShow(const QString& path) {
     return read.record.has_value();
 }
 
-void MortComp::showOpened(const ComparisonFileRecord& record) {
+void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
     ApplyComparisonFileRecord(m_state, record, *m_comparison);
     Comparison& cmp = *m_comparison;
     m_inputs->showLoan(FormatMask(float(m_state.LoanInputs[2]), Mask::Rate), record.compoundingText,
@@ -602,7 +602,7 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
     PeriodicR->clear();
 }
 
-void MortComp::CSaveFile_Click() {
+void ComparisonScreen::CSaveFile_Click() {
     RunSaveCommand(fileCommand(), m_comparison->RowCount == 0, Msg::BadComparisonFileName,
                    [this](const QString& path, QString* failure) {
                        const bool saved =
@@ -617,16 +617,16 @@ void MortComp::CSaveFile_Click() {
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-void MortComp::MCAddPrePay_Click() {
+void ComparisonScreen::MCAddPrePay_Click() {
     ChangeStep();
     m_state.InputChanged = 0;
-    RunModal(new MortPrePay(m_state, this));
+    RunModal(new AdditionalPaymentsEditor(m_state, this));
 }
 
-void MortComp::MCShowIRF_Click() {
-    RunModal(new MortIRFTable(m_state, this));
+void ComparisonScreen::MCShowIRF_Click() {
+    RunModal(new DaysInYearDialog(m_state, this));
 }
 
-void MortComp::showMessage(int16_t code) {
+void ComparisonScreen::showMessage(int16_t code) {
     ShowMessage(m_state, code, this);
 }

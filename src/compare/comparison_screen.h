@@ -1,5 +1,5 @@
 #pragma once
-// The comparison screen MortComp: gathers one mortgage's inputs into ProgramState, and on
+// ComparisonScreen: gathers one mortgage's inputs into ProgramState, and on
 // each Calculate appends the row the comparison engine adds to its Comparison record to the
 // upper grid, with the applied additional payments in the lower grid. No computation and no
 // file I/O here; the screen holds the record until it closes.
@@ -27,11 +27,11 @@ class TextDevice;
 struct ComparisonFileRecord;
 struct DataFileCommand;
 
-class MortComp : public QWidget, public CalculatorScreen {
+class ComparisonScreen : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
-    MortComp(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
-    ~MortComp() override;
+    ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
+    ~ComparisonScreen() override;
 
     const Comparison& comparison() const { return *m_comparison; }
 

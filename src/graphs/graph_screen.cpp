@@ -2,7 +2,7 @@
 
 #include "base/messages.h"
 #include "base/whole_file.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/bar_chart.h"
 #include "graphs/bar_chart_paint.h"
 #include "graphs/graph_data.h"
@@ -159,20 +159,20 @@ void GraphScreen::ExitBut_Click() {
         m_host.showScreen(m_opener);
 }
 
-GraphsAll::GraphsAll(ProgramState& state, ScreenHost& host, QWidget* opener)
-    : GraphScreen(state, host, opener, "GraphsAll", u"&To Printer", kGraphKindBalance,
+BalanceGraphScreen::BalanceGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener)
+    : GraphScreen(state, host, opener, "BalanceGraphScreen", u"&To Printer", kGraphKindBalance,
                   BuildBalanceGraphData(state)) {}
 
-MCGraph::MCGraph(ProgramState& state, ScreenHost& host, QWidget* opener)
-    : GraphScreen(state, host, opener, "MCGraph", u"&Printer", kGraphKindInterest,
+InterestGraphScreen::InterestGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener)
+    : GraphScreen(state, host, opener, "InterestGraphScreen", u"&Printer", kGraphKindInterest,
                   state.ScheduleRowCount) {}
 
 GraphScreen* OpenGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener) {
     GraphScreen* graph = nullptr;
     if (state.GraphKind == kGraphKindInterest)
-        graph = new MCGraph(state, host, opener);
+        graph = new InterestGraphScreen(state, host, opener);
     else
-        graph = new GraphsAll(state, host, opener);
+        graph = new BalanceGraphScreen(state, host, opener);
     host.showScreen(graph);
     graph->ThreeDee->setFocus();
     return graph;

@@ -1,6 +1,6 @@
 #pragma once
-// The two graph screens: GraphsAll, the balance at the start of each year, opened by the
-// tables screen; MCGraph, the total interest of each compared mortgage, opened by the
+// The two graph screens: BalanceGraphScreen, the balance at the start of each year, opened by the
+// tables screen; InterestGraphScreen, the total interest of each compared mortgage, opened by the
 // comparison screen. Each fills the main window in place of the screen that opened it,
 // switches between flat and three-dimensional bars, prints the chart on one page, copies it
 // (Ctrl+C) or saves it as a PNG or a PDF from the chart's context menu, and goes back to that
@@ -73,17 +73,17 @@ private:
 };
 
 // The balance at the start of each year of the schedule on the tables screen.
-class GraphsAll : public GraphScreen {
+class BalanceGraphScreen : public GraphScreen {
     Q_OBJECT
 public:
-    GraphsAll(ProgramState& state, ScreenHost& host, QWidget* opener);
+    BalanceGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener);
 };
 
 // The total interest of each mortgage of the comparison.
-class MCGraph : public GraphScreen {
+class InterestGraphScreen : public GraphScreen {
     Q_OBJECT
 public:
-    MCGraph(ProgramState& state, ScreenHost& host, QWidget* opener);
+    InterestGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener);
 };
 
 // Shows the graph screen of GraphKind (the balance chart for the tables screen, the interest

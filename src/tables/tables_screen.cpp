@@ -4,12 +4,12 @@
 #include "base/file_kinds.h"
 #include "base/format_mask.h"
 #include "base/messages.h"
+#include "dialogs/additional_payments_editor.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
-#include "dialogs/mort_date_input.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/first_payment_date_dialog.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
@@ -76,18 +76,18 @@ QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
 
 } // namespace
 
-MortgageCalc::MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent)
+TablesScreen::TablesScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_host(host) {
-    setObjectName(QStringLiteral("MortgageCalc"));
+    setObjectName(QStringLiteral("TablesScreen"));
     buildControls();
     applyColours();
     wireEntries();
     loadDefaults();
 }
 
-MortgageCalc::~MortgageCalc() = default;
+TablesScreen::~TablesScreen() = default;
 
-void MortgageCalc::buildControls() {
+void TablesScreen::buildControls() {
     const bool mortgage = isMortgage();
     setFont(StandardBoldFont());
 
@@ -310,35 +310,35 @@ void MortgageCalc::buildControls() {
     setTabOrder(MLoadFile, MSaveFile);
     setTabOrder(MSaveFile, MCalc);
 
-    connect(MCalc, &QPushButton::clicked, this, &MortgageCalc::MCalc_Click);
-    connect(MExit, &QPushButton::clicked, this, &MortgageCalc::MExit_Click);
-    connect(MHelp, &QPushButton::clicked, this, &MortgageCalc::MHelp_Click);
-    connect(MPrinter, &QPushButton::clicked, this, &MortgageCalc::MPrinter_Click);
-    connect(MGraphs, &QPushButton::clicked, this, &MortgageCalc::MGraphs_Click);
-    connect(MLoadFile, &QPushButton::clicked, this, &MortgageCalc::MLoadFile_Click);
-    connect(MSaveFile, &QPushButton::clicked, this, &MortgageCalc::MSaveFile_Click);
-    connect(MDateNumber, &QPushButton::clicked, this, &MortgageCalc::MDateNumber_Click);
-    connect(MAddPrePay, &QPushButton::clicked, this, &MortgageCalc::MAddPrePay_Click);
-    connect(MShowIRF, &QPushButton::clicked, this, &MortgageCalc::MShowIRF_Click);
-    connect(Option1, &QRadioButton::clicked, this, &MortgageCalc::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &MortgageCalc::Option2_Click);
+    connect(MCalc, &QPushButton::clicked, this, &TablesScreen::MCalc_Click);
+    connect(MExit, &QPushButton::clicked, this, &TablesScreen::MExit_Click);
+    connect(MHelp, &QPushButton::clicked, this, &TablesScreen::MHelp_Click);
+    connect(MPrinter, &QPushButton::clicked, this, &TablesScreen::MPrinter_Click);
+    connect(MGraphs, &QPushButton::clicked, this, &TablesScreen::MGraphs_Click);
+    connect(MLoadFile, &QPushButton::clicked, this, &TablesScreen::MLoadFile_Click);
+    connect(MSaveFile, &QPushButton::clicked, this, &TablesScreen::MSaveFile_Click);
+    connect(MDateNumber, &QPushButton::clicked, this, &TablesScreen::MDateNumber_Click);
+    connect(MAddPrePay, &QPushButton::clicked, this, &TablesScreen::MAddPrePay_Click);
+    connect(MShowIRF, &QPushButton::clicked, this, &TablesScreen::MShowIRF_Click);
+    connect(Option1, &QRadioButton::clicked, this, &TablesScreen::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &TablesScreen::Option2_Click);
 }
 
-void MortgageCalc::applyColours() {
+void TablesScreen::applyColours() {
     // Yellow takes input, cyan explains, white shows results: the screen parts carry those;
     // here only what is particular to this screen.
     SetTextColour(InDays, Look::Red);
     SetBackground(Label13, Look::Grey);
 }
 
-void MortgageCalc::wireEntries() {
+void TablesScreen::wireEntries() {
     // A term picked from the list discards the additional payments at once.
     m_inputs->wire(MCalc,
                    {[this] { ClearResults(); }, kRateWidth, [this] { acceptTerm(); },
                     [this] { checkTermLimit(); }, [this] { ClearAdditionalPayments(m_state); }});
 }
 
-void MortgageCalc::checkTermLimit() {
+void TablesScreen::checkTermLimit() {
     const bool mortgage = isMortgage();
     if (!m_inputs->capTerm(mortgage ? kMortgageYearsLimit : kLoanMonthsLimit,
                            mortgage ? Msg::YearsLimit40 : Msg::MonthsLimit480))
@@ -347,13 +347,13 @@ void MortgageCalc::checkTermLimit() {
     m_state.InputChanged = 1;
 }
 
-void MortgageCalc::acceptTerm() {
+void TablesScreen::acceptTerm() {
     m_inputs->acceptTerm();
     // A new term discards the additional payments entered for the old one.
     ClearAdditionalPayments(m_state);
 }
 
-void MortgageCalc::loadDefaults() {
+void TablesScreen::loadDefaults() {
     const bool mortgage = isMortgage();
     m_host.setCaption(mortgage ? QStringLiteral(" Mortgage Tables")
                                : QStringLiteral(" Loan Tables"));
@@ -369,15 +369,15 @@ void MortgageCalc::loadDefaults() {
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::InitResultGrid() {
+void TablesScreen::InitResultGrid() {
     InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown, m_state.CurrencySymbol);
 }
 
-void MortgageCalc::SizeResultGrid(int rows) {
+void TablesScreen::SizeResultGrid(int rows) {
     SizeScheduleGrid(*MGrid, rows);
 }
 
-void MortgageCalc::ClearResults() {
+void TablesScreen::ClearResults() {
     for (QLabel* label :
          {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, TotSavd, AllPayments})
         label->clear();
@@ -400,7 +400,7 @@ void MortgageCalc::ClearResults() {
     m_shownSchedule.reset();
 }
 
-void MortgageCalc::MCalc_Click() {
+void TablesScreen::MCalc_Click() {
     m_state.QuickHelpShown = 0;
     ClearResults();
     m_state.InputChanged = 0;
@@ -423,7 +423,7 @@ void MortgageCalc::MCalc_Click() {
         showMessage(code);
 }
 
-std::vector<int16_t> MortgageCalc::computeAndShow() {
+std::vector<int16_t> TablesScreen::computeAndShow() {
     const ScheduleInputs inputs = ScheduleInputsFromState(
         m_state, Comperiod->currentText(), FreqPmt->currentText(), QLocale(), Today());
     ScheduleOutcome outcome = ComputeSchedule(inputs);
@@ -454,7 +454,7 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     return {};
 }
 
-void MortgageCalc::MExit_Click() {
+void TablesScreen::MExit_Click() {
     ReleaseLoanState(m_state);
     m_paymentsUnsaved = false;
     MTextBox->clear();
@@ -462,7 +462,7 @@ void MortgageCalc::MExit_Click() {
     m_host.showMenu(); // with the caption " Kestrane Menu"
 }
 
-void MortgageCalc::MHelp_Click() {
+void TablesScreen::MHelp_Click() {
     const QList<int> lines = TablesQuickHelpRemarkLines(m_state.TableKind);
     QWidget* const controls[] = {InPrincipal, InRate,     InTerm,   Comperiod, FreqPmt,
                                  MDateNumber, MAddPrePay, MShowIRF, Option1};
@@ -482,7 +482,7 @@ void MortgageCalc::MHelp_Click() {
         remarks);
 }
 
-void MortgageCalc::MPrinter_Click() {
+void TablesScreen::MPrinter_Click() {
     if (m_state.ScheduleRowCount == 0 || !m_shownCells) {
         showMessage(Msg::NoDataToPrint);
         return;
@@ -508,7 +508,7 @@ void MortgageCalc::MPrinter_Click() {
         m_printDevice, *destination);
 }
 
-void MortgageCalc::MGraphs_Click() {
+void TablesScreen::MGraphs_Click() {
     if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoDataForGraph);
         return;
@@ -517,7 +517,7 @@ void MortgageCalc::MGraphs_Click() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-DataFileCommand MortgageCalc::fileCommand() {
+DataFileCommand TablesScreen::fileCommand() {
     return {m_state,
             m_host,
             this,
@@ -526,27 +526,27 @@ DataFileCommand MortgageCalc::fileCommand() {
             [this](const QString& fileName) { return mayReplaceWork(fileName); }};
 }
 
-bool MortgageCalc::mayReplaceWork(const QString& fileName) {
+bool TablesScreen::mayReplaceWork(const QString& fileName) {
     // The other inputs are typed again in a moment; a year-by-year table of payments is not.
     if (!m_paymentsUnsaved || m_state.PrePayCount == 0)
         return true;
     return AskYesNo(m_state, Question::ReplaceUnsavedPayments, this, fileName);
 }
 
-void MortgageCalc::MLoadFile_Click() {
+void TablesScreen::MLoadFile_Click() {
     // An opened file is calculated at once.
     RunOpenCommand(
         fileCommand(), [this](const QString& path) { return readAndShow(path); },
         [this] { MCalc_Click(); });
 }
 
-void MortgageCalc::openDataFile(const QString& path) {
+void TablesScreen::openDataFile(const QString& path) {
     RunOpenCommand(
         fileCommand(), path, [this](const QString& file) { return readAndShow(file); },
         [this] { MCalc_Click(); });
 }
 
-bool MortgageCalc::readAndShow(const QString& path) {
+bool TablesScreen::readAndShow(const QString& path) {
     // The file is read whole before anything changes: a file that fails leaves the screen as
     // it was.
     std::optional<ScheduleFileRecord> record;
@@ -561,7 +561,7 @@ bool MortgageCalc::readAndShow(const QString& path) {
     return record.has_value();
 }
 
-void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
+void TablesScreen::showRecord(const ScheduleFileRecord& record) {
     ApplyScheduleFileRecord(m_state, record);
     // The rate as the printout shows it, from the stored value.
     m_inputs->showLoan(FormatMask(m_state.LoanInputs[2], Mask::Rate), record.compoundingText,
@@ -574,7 +574,7 @@ void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
         Option1_Click();
 }
 
-void MortgageCalc::MSaveFile_Click() {
+void TablesScreen::MSaveFile_Click() {
     RunSaveCommand(fileCommand(), m_state.ScheduleRowCount == 0, Msg::BadScheduleFileName,
                    [this](const QString& path, QString* failure) {
                        const bool saved = SaveScheduleFile(
@@ -587,12 +587,12 @@ void MortgageCalc::MSaveFile_Click() {
                    });
 }
 
-void MortgageCalc::MDateNumber_Click() {
+void TablesScreen::MDateNumber_Click() {
     ClearResults();
     if (MDateNumber->text() == kViewDateCaption) {
         MDateNumber->setText(kViewNumberCaption.toString());
         m_state.ViewPaymentDates = 1;
-        RunModal(new MortDateInput(m_state, this));
+        RunModal(new FirstPaymentDateDialog(m_state, this));
     } else {
         MDateNumber->setText(kViewDateCaption.toString());
         m_state.ViewPaymentDates = 0;
@@ -600,35 +600,35 @@ void MortgageCalc::MDateNumber_Click() {
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::MAddPrePay_Click() {
+void TablesScreen::MAddPrePay_Click() {
     ClearResults();
     m_state.InputChanged = 0;
     const auto before = m_state.PrePayTable;
     const int16_t month = m_state.PrePayMonth;
-    RunModal(new MortPrePay(m_state, this));
+    RunModal(new AdditionalPaymentsEditor(m_state, this));
     if (!samePayments(before, m_state.PrePayTable) || month != m_state.PrePayMonth)
         m_paymentsUnsaved = true;
 }
 
-void MortgageCalc::MShowIRF_Click() {
-    RunModal(new MortIRFTable(m_state, this));
+void TablesScreen::MShowIRF_Click() {
+    RunModal(new DaysInYearDialog(m_state, this));
     ClearResults();
 }
 
-void MortgageCalc::Option1_Click() {
+void TablesScreen::Option1_Click() {
     Option1->setChecked(true);
     m_state.ShowPayments = kShowAllPayments;
     ClearResults();
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::Option2_Click() {
+void TablesScreen::Option2_Click() {
     Option2->setChecked(true);
     m_state.ShowPayments = kShowAnnual;
     ClearResults();
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::showMessage(int16_t code) {
+void TablesScreen::showMessage(int16_t code) {
     ShowMessage(m_state, code, this);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The tables screen MortgageCalc, in its mortgage and personal loan modes: gathers the inputs
+// TablesScreen, in its mortgage and personal loan modes: gathers the inputs
 // into ProgramState, runs the schedule engine on Calculate and shows the results in its white
 // labels and its grid; saves and opens schedule files through the chooser. The computation,
 // the grid filling and the file layout live elsewhere.
@@ -29,11 +29,11 @@ class QuickHelpPanel;
 struct DataFileCommand;
 struct ScheduleFileRecord;
 
-class MortgageCalc : public QWidget, public CalculatorScreen {
+class TablesScreen : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
-    MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
-    ~MortgageCalc() override;
+    TablesScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
+    ~TablesScreen() override;
 
     // Blanks the results and, unless the quick help panel is open, the grid; closes the
     // panel when its button reads "Close &Help". Runs on every change of an input.

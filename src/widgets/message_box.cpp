@@ -23,8 +23,9 @@ constexpr int YesNoWidth = 2700, YesNoHeight = 1335;
 constexpr int YesNoDown = 2000, YesNoRight = 3450;
 } // namespace
 
-AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, ModalDialogFlags) {
-    setObjectName(QStringLiteral("AMsgbox"));
+MessageBox::MessageBox(const ProgramState& state, QWidget* parent)
+    : QDialog(parent, ModalDialogFlags) {
+    setObjectName(QStringLiteral("MessageBox"));
     setWindowTitle(QStringLiteral("Help"));
     setFont(StandardBoldFont());
     setFixedSize(TwipsToPixels(MsgboxWidth), TwipsToPixels(MsgboxHeight));
@@ -39,7 +40,7 @@ AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, M
     AMsgExit = new QPushButton(QStringLiteral("E&xit"), this);
     AMsgExit->setObjectName(QStringLiteral("AMsgExit"));
     AMsgExit->setDefault(true);
-    connect(AMsgExit, &QPushButton::clicked, this, &AMsgbox::AMsgExit_Click);
+    connect(AMsgExit, &QPushButton::clicked, this, &MessageBox::AMsgExit_Click);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -48,13 +49,13 @@ AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, M
     AMsgExit->setFocus();
 }
 
-void AMsgbox::AMsgExit_Click() {
+void MessageBox::AMsgExit_Click() {
     accept();
 }
 
-AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
+YesNoPrompt::YesNoPrompt(ProgramState& state, QWidget* parent, const QString& subject)
     : QDialog(parent, ModalDialogFlags), m_state(state), m_kind(state.PromptKind) {
-    setObjectName(QStringLiteral("AllYesNo"));
+    setObjectName(QStringLiteral("YesNoPrompt"));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));
     const QFont bold = StandardBoldFont();
@@ -74,8 +75,8 @@ AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
     AllNo = new QPushButton(QStringLiteral("&No"), this);
     AllNo->setObjectName(QStringLiteral("AllNo"));
     AllNo->setFont(bold);
-    connect(AllYes, &QPushButton::clicked, this, &AllYesNo::AllYes_Click);
-    connect(AllNo, &QPushButton::clicked, this, &AllYesNo::AllNo_Click);
+    connect(AllYes, &QPushButton::clicked, this, &YesNoPrompt::AllYes_Click);
+    connect(AllNo, &QPushButton::clicked, this, &YesNoPrompt::AllNo_Click);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AllYes);
@@ -101,12 +102,12 @@ AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
     setFixedSize(w, h);
 }
 
-void AllYesNo::AllYes_Click() {
+void YesNoPrompt::AllYes_Click() {
     m_state.PromptKind = Question::AnswerYes;
     accept();
 }
 
-void AllYesNo::AllNo_Click() {
+void YesNoPrompt::AllNo_Click() {
     m_state.PromptKind = Question::AnswerNo;
     reject();
 }
@@ -128,7 +129,7 @@ void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 
 void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainWindow) {
     state.MessageCode = code;
-    auto* box = new AMsgbox(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    auto* box = new MessageBox(state, DialogParentFor(anyWidgetOfTheMainWindow));
     PlaceBelowMainWindowCorner(box, anyWidgetOfTheMainWindow, MsgboxDown, MsgboxRight);
     RunModal(box);
 }
@@ -136,7 +137,7 @@ void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainW
 bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow,
               const QString& subject) {
     state.PromptKind = kind;
-    auto* prompt = new AllYesNo(state, DialogParentFor(anyWidgetOfTheMainWindow), subject);
+    auto* prompt = new YesNoPrompt(state, DialogParentFor(anyWidgetOfTheMainWindow), subject);
     PlaceBelowMainWindowCorner(prompt, anyWidgetOfTheMainWindow, YesNoDown, YesNoRight);
     // Escape (the only way out besides the buttons) counts as No.
     if (RunModal(prompt) != QDialog::Accepted)

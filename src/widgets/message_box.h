@@ -1,6 +1,6 @@
 #pragma once
-// The message box AMsgbox, whose text is chosen by ProgramState::MessageCode, and the
-// Yes/No prompt AllYesNo, whose question is chosen by ProgramState::PromptKind and whose
+// MessageBox, whose text is chosen by ProgramState::MessageCode, and the
+// YesNoPrompt, whose question is chosen by ProgramState::PromptKind and whose
 // answer comes back in the same field. Both are modal and float at a fixed offset from the
 // main window's top-left corner.
 
@@ -15,10 +15,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // Built anew for every message; reads MessageCode when it is built.
-class AMsgbox : public QDialog {
+class MessageBox : public QDialog {
     Q_OBJECT
 public:
-    AMsgbox(const ProgramState& state, QWidget* parent);
+    MessageBox(const ProgramState& state, QWidget* parent);
 
     QPlainTextEdit* TextMsg = nullptr;
     QPushButton* AMsgExit = nullptr;
@@ -28,10 +28,10 @@ public:
 
 // Built anew for every question; reads PromptKind when it is built and writes the answer
 // (6 Yes, 0 No) into it. `subject` is what a question names (a file), if it names one.
-class AllYesNo : public QDialog {
+class YesNoPrompt : public QDialog {
     Q_OBJECT
 public:
-    AllYesNo(ProgramState& state, QWidget* parent, const QString& subject = {});
+    YesNoPrompt(ProgramState& state, QWidget* parent, const QString& subject = {});
 
     QLabel* Label1 = nullptr;
     QPushButton* AllYes = nullptr;

@@ -141,14 +141,14 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
     // The lower grid of the comparison is named after the caption above it, the upper one
     // (without a caption) by the program.
     Screens o;
-    auto* compare = o.screen(new MortComp(o.st(), o.window()));
+    auto* compare = o.screen(new ComparisonScreen(o.st(), o.window()));
     EXPECT_EQ(reader(compare->MCGrid1->table(), QAccessible::Name),
               QStringLiteral("Mortgages compared"));
     EXPECT_EQ(reader(compare->MCGrid2->table(), QAccessible::Name),
               QStringLiteral("* Additional Payments Applied"));
 
     // A result and a drop-down: the caption, then the figure or the choice.
-    MortgageCalc* tables = o.calculatedTables();
+    TablesScreen* tables = o.calculatedTables();
     EXPECT_EQ(reader(tables->InMonthPI, QAccessible::Value), QStringLiteral("$917.53"));
     EXPECT_EQ(reader(tables->Comperiod, QAccessible::Value).trimmed(), QStringLiteral("Monthly"));
     EXPECT_EQ(reader(tables->MCalc, QAccessible::Name), QStringLiteral("Calculate"));

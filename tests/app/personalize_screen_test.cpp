@@ -1,8 +1,8 @@
 // The Personalize screen driven as a user would, from the menu of a program started in a
 // temporary program directory: the settings it shows, the two boxes, Exit writing
 // Personal.Mtg, and what the calculators and a restart make of the saved settings.
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "app/personalize_screen.h"
 #include "base/settings.h"
 #include "support/modal_helper.h"
@@ -51,17 +51,17 @@ protected:
     }
     ProgramState& state() { return main->state(); }
     // The screen shown without waiting in exec(), so the test can drive it.
-    ChangeFnt& open() {
-        screen = std::make_unique<ChangeFnt>(state(), main.get());
+    PersonalizeScreen& open() {
+        screen = std::make_unique<PersonalizeScreen>(state(), main.get());
         showWindow(screen.get());
         return *screen;
     }
     void exitScreen() { click("ExitFonts"); }
 
     QTemporaryDir dir;
-    std::unique_ptr<MDIContainer> main;
-    MenuMain* menu = nullptr;
-    std::unique_ptr<ChangeFnt> screen;
+    std::unique_ptr<MainWindow> main;
+    MainMenu* menu = nullptr;
+    std::unique_ptr<PersonalizeScreen> screen;
 
 private:
     QString m_oldDir;
@@ -69,7 +69,7 @@ private:
 
 TEST_F(Personalize, OpensWithTheSettingsOfAFreshInstallation) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Personalize"));
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Personalize"));
     EXPECT_TRUE(s.CPeriod[0]->isChecked());
@@ -88,7 +88,7 @@ TEST_F(Personalize, OpensWithTheSettingsOfAFreshInstallation) {
 
 TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRunOnly) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     QTest::mouseClick(s.InSy, Qt::LeftButton);
     EXPECT_EQ(s.InSy->text(), QString());
     QTest::keyClick(s.InSy, Qt::Key_Tab);
@@ -118,7 +118,7 @@ TEST_F(Personalize, ASymbolKeepsItsBlankWhileOpenAndLosesItOnExit) {
 
 TEST_F(Personalize, KeysInTheTwoBoxes) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     // A double quote does nothing: the accepted symbol is not even emptied by it.
     keysInto("InSy", QStringLiteral("\""));
     EXPECT_EQ(s.InSy->text(), QStringLiteral("$"));
@@ -156,7 +156,7 @@ TEST_F(Personalize, TheMenuShowsATypedNameAndHidesAnEmptiedOne) {
         bool menuHidden = false;
         QString caption;
         ModalWatcher watcher([&](ModalRecord& r) {
-            auto* s = qobject_cast<ChangeFnt*>(r.widget);
+            auto* s = qobject_cast<PersonalizeScreen*>(r.widget);
             ASSERT_NE(s, nullptr);
             menuHidden = !menu->isVisibleTo(main.get()) || !menu->parentWidget()->isVisible();
             caption = main->windowTitle();
@@ -187,7 +187,7 @@ TEST_F(Personalize, TheMenuShowsATypedNameAndHidesAnEmptiedOne) {
 
 TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     QTest::mouseClick(s.CPeriod[4], Qt::LeftButton, {}, QPoint(6, s.CPeriod[4]->height() / 2));
     EXPECT_EQ(state().DefaultCompounding, 4);
     exitScreen();
@@ -211,7 +211,7 @@ TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
 
 TEST_F(Personalize, SettingsSurviveARestart) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     QTest::mouseClick(s.CPeriod[3], Qt::LeftButton, {}, QPoint(6, s.CPeriod[3]->height() / 2));
     QTest::mouseClick(s.PtrFt[1], Qt::LeftButton, {}, QPoint(6, s.PtrFt[1]->height() / 2));
     keysInto("InSy", QStringLiteral("kr"));
@@ -228,7 +228,7 @@ TEST_F(Personalize, SettingsSurviveARestart) {
 
     // The screen opened again shows what was saved.
     start();
-    ChangeFnt& again = open();
+    PersonalizeScreen& again = open();
     EXPECT_TRUE(again.CPeriod[3]->isChecked());
     EXPECT_TRUE(again.PtrFt[1]->isChecked());
     EXPECT_EQ(again.InSy->text(), QStringLiteral("kr"));
@@ -240,7 +240,7 @@ TEST_F(Personalize, ADamagedFileIsShownWithinTheLimitsAndSavedAsShown) {
     // An unquoted name runs to the next comma, double quote included.
     writeSettings("7," + longName + ",\" EURO\",9\r\n");
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     EXPECT_TRUE(s.CPeriod[0]->isChecked());
     EXPECT_TRUE(s.PtrFt[0]->isChecked());
     EXPECT_EQ(s.InSy->text(), QStringLiteral("EU"));
@@ -264,7 +264,7 @@ TEST_F(Personalize, AFailedWriteSaysWhyAndTheSettingsHoldForTheRun) {
     // A directory in the settings file's place cannot be replaced by a file.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Personal.Mtg")));
     ModalWatcher watcher;
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     keysInto("InMyName", QStringLiteral("Bo"));
     keysInto("InSy", QStringLiteral("E"));
     exitScreen();
@@ -283,7 +283,7 @@ TEST_F(Personalize, AFailedWriteSaysWhyAndTheSettingsHoldForTheRun) {
 
 TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     EXPECT_FALSE(s.RoundCents->isChecked());
     // Below the font frame, above the symbol.
     EXPECT_GT(s.RoundCents->y(), s.Frame2->geometry().bottom());
@@ -308,7 +308,7 @@ TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
 
     // A restart keeps it; unchecked again, the file is the four items it was before.
     start();
-    ChangeFnt& again = open();
+    PersonalizeScreen& again = open();
     EXPECT_TRUE(again.RoundCents->isChecked());
     QTest::mouseClick(again.RoundCents, Qt::LeftButton, {},
                       QPoint(6, again.RoundCents->height() / 2));

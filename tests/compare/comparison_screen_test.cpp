@@ -1,7 +1,7 @@
 // The comparison screen driven as a user drives it: keys, Enter, focus changes and clicks,
 // with the labels and grid cells read back by object name.
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
 #include "finance/frequencies.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-class ComparisonScreen : public ::testing::Test, public ScreenDriver {
+class ComparisonScreenTest : public ::testing::Test, public ScreenDriver {
 protected:
     void SetUp() override {
         m_window = NewTestWindow();
@@ -47,8 +47,8 @@ protected:
         m_window.reset();
     }
 
-    MortComp& open() {
-        m_screen = new MortComp(st(), *m_window);
+    ComparisonScreen& open() {
+        m_screen = new ComparisonScreen(st(), *m_window);
         m_window->showScreen(m_screen);
         attach(m_window.get(), m_screen);
         QApplication::processEvents();
@@ -92,24 +92,24 @@ protected:
         });
         click("MCAddPrePay");
         ASSERT_EQ(watcher.seen().size(), 1);
-        EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortPrePay"));
+        EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("AdditionalPaymentsEditor"));
     }
 
-    std::unique_ptr<MDIContainer> m_window;
-    MortComp* m_screen = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    ComparisonScreen* m_screen = nullptr;
     int m_beeps = 0;
 };
 
 } // namespace
 
-TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
-    MenuMain* menu = &ShowTestMenu(*m_window);
+TEST_F(ComparisonScreenTest, MenuOpensItWithItsDefaultsAndExitReturns) {
+    MainMenu* menu = &ShowTestMenu(*m_window);
     st().DefaultCompounding = 2;
     st().PrePayTable(3, 2) = Money::fromUnits(500); // entered on another screen
     ASSERT_TRUE(menu->CompMort->isEnabled());
     QTest::mouseClick(menu->CompMort, Qt::LeftButton);
     QApplication::processEvents();
-    auto* screen = m_window->findChild<MortComp*>();
+    auto* screen = m_window->findChild<ComparisonScreen*>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Comparison Tables"));
@@ -141,8 +141,8 @@ TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
     EXPECT_EQ(st().ShowPayments, 0);
 }
 
-TEST_F(ComparisonScreen, EachCalculateAppendsARow) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, EachCalculateAppendsARow) {
+    ComparisonScreen& screen = open();
     calculate();
     EXPECT_EQ(upperRow(1), (QStringList{"01 Norm M 1m  ", "25", "25.00", "12 ", "$100,000.00",
                                         "10.125", "$917.53", "$175,258.20"}));
@@ -172,7 +172,7 @@ TEST_F(ComparisonScreen, EachCalculateAppendsARow) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ComparisonScreen, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPicked) {
+TEST_F(ComparisonScreenTest, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPicked) {
     open();
     enterAdditionalPayments({"1000", "2000", "500"}, 3); // month 4
     EXPECT_EQ(st().PrePayCount, 3);
@@ -208,7 +208,7 @@ TEST_F(ComparisonScreen, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPick
     EXPECT_EQ(lower().cols(), 8);
 }
 
-TEST_F(ComparisonScreen, ListsBeyondFourWidenTheLowerGrid) {
+TEST_F(ComparisonScreenTest, ListsBeyondFourWidenTheLowerGrid) {
     open();
     enterAdditionalPayments({"100"});
     for (int row = 1; row <= 5; ++row)
@@ -220,8 +220,8 @@ TEST_F(ComparisonScreen, ListsBeyondFourWidenTheLowerGrid) {
     EXPECT_EQ(lower().text(1, 0), QStringLiteral(" 1    1"));
 }
 
-TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, MessagesLeaveTheScreenAsItWas) {
+    ComparisonScreen& screen = open();
     {
         ModalWatcher watcher;
         click("MCGraphs");
@@ -272,7 +272,7 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
 
 // A principal of nothing (the box emptied, then maybe letters, or 0 typed) is a missing
 // entry: Calculate says so and adds no row, which could never be removed again.
-TEST_F(ComparisonScreen, AZeroPrincipalAddsNoRow) {
+TEST_F(ComparisonScreenTest, AZeroPrincipalAddsNoRow) {
     open();
     calculate();
     ASSERT_EQ(st().ScheduleRowCount, 1);
@@ -294,8 +294,8 @@ TEST_F(ComparisonScreen, AZeroPrincipalAddsNoRow) {
 }
 
 // Print asks for the header, then prints the rows and the lists the tables show.
-TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, PrintAsksForTheHeaderAndPrintsTheComparison) {
+    ComparisonScreen& screen = open();
     calculate();
     enterAdditionalPayments({QStringLiteral("1000")});
     calculate();
@@ -305,7 +305,7 @@ TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
         ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
         click("MCPrinter");
         ASSERT_EQ(cancel.seen().size(), 1);
-        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrinterHeaderInput"));
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
     }
     EXPECT_TRUE(paper.pages().empty());
 
@@ -326,8 +326,8 @@ TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ComparisonScreen, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {
+    ComparisonScreen& screen = open();
     calculate();
     click("MCHelp");
     EXPECT_EQ(screen.MCHelp->text(), QStringLiteral("Close &Help"));
@@ -369,8 +369,8 @@ TEST_F(ComparisonScreen, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {
 
 // Before the first row, every change clears the upper table (of a help panel's leftovers,
 // say); once a row exists, changes leave it alone.
-TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
+    ComparisonScreen& screen = open();
     screen.MCGrid1->setText(1, 0, QStringLiteral("left over"));
     typeInto("InRate", QStringLiteral("9"));
     EXPECT_EQ(upper().text(1, 0), QString());
@@ -388,7 +388,7 @@ TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
 }
 
 // A save that fails for lack of space says so, not that the name is wrong.
-TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
+TEST_F(ComparisonScreenTest, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
     FullFolder full;
     if (!full.mounted())
         GTEST_SKIP() << "cannot mount a small file system here";
@@ -406,12 +406,12 @@ TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
 // A comparison saved with payments rounded to the cent, opened with the setting off and
 // another currency symbol, adds the same mortgage as the same row, and its note says the rows
 // are rounded; the setting returns for a new comparison.
-TEST_F(ComparisonScreen, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
+TEST_F(ComparisonScreenTest, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
     st().RoundToCents = 1;
     st().CurrencySymbol = QStringLiteral("kr");
-    MortComp& first = open();
+    ComparisonScreen& first = open();
     calculate();
     EXPECT_TRUE(first.RoundingNote->isVisible());
     const QStringList saved = upperRow(1);
@@ -421,7 +421,7 @@ TEST_F(ComparisonScreen, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
     m_window->closeScreen(m_screen);
     st().RoundToCents = 0;
     st().CurrencySymbol = QStringLiteral("$");
-    MortComp& screen = open();
+    ComparisonScreen& screen = open();
     EXPECT_FALSE(screen.RoundingNote->isVisible());
     EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("cents.kcd")), QStringList());
     EXPECT_TRUE(screen.RoundingNote->isVisible()) << "the rows read are rounded";
@@ -434,14 +434,14 @@ TEST_F(ComparisonScreen, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
     EXPECT_TRUE(screen.RoundingNote->isVisible());
 
     m_window->closeScreen(m_screen);
-    MortComp& fresh = open();
+    ComparisonScreen& fresh = open();
     calculate();
     EXPECT_FALSE(fresh.RoundingNote->isVisible());
     EXPECT_NE(upperRow(1)[7], saved[7]) << "not rounded";
     EXPECT_TRUE(upperRow(1)[4].startsWith(u'$'));
 }
 
-TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {
+TEST_F(ComparisonScreenTest, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
     open();
@@ -457,7 +457,7 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("Two.KCD"));
 
     m_window->closeScreen(m_screen); // a fresh visit with the defaults
-    MortComp& screen = open();
+    ComparisonScreen& screen = open();
     EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("Two.KCD")), QStringList());
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
@@ -515,7 +515,7 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
 
 // Days in the year typed under Other come back with the file: a Calculate after the open
 // with the inputs unchanged gives the row that was saved.
-TEST_F(ComparisonScreen, TypedDaysInTheYearComeBackWithTheFile) {
+TEST_F(ComparisonScreenTest, TypedDaysInTheYearComeBackWithTheFile) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
     open();
@@ -546,9 +546,9 @@ TEST_F(ComparisonScreen, TypedDaysInTheYearComeBackWithTheFile) {
 
 // The upper table shows every column whole at the window's first size, its columns and the
 // inputs share a larger window, and a principal edited in place reads as it shows.
-TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
+TEST_F(ComparisonScreenTest, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
     m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
-    MortComp* screen = &open();
+    ComparisonScreen* screen = &open();
     QTableView* upper = screen->MCGrid1->table();
     EXPECT_EQ(upper->horizontalScrollBar()->maximum(), 0);
 
@@ -573,8 +573,8 @@ TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShow
 
 // A full comparison stays readable at every window size: row 12 shows above the horizontal
 // scroll bar that a narrow window needs, and the columns it hides can be scrolled to.
-TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, RowTwelveShowsAboveTheScrollBarAtEverySize) {
+    ComparisonScreen& screen = open();
     typeInto("InRate", QStringLiteral("7"));
     for (int row = 1; row <= 12; ++row)
         calculate();
@@ -596,8 +596,8 @@ TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
 
 // The quick help's remarks sit beside the boxes and buttons they explain at every window size,
 // as far as the text above each leaves room.
-TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, QuickHelpRemarksSitBesideTheirControls) {
+    ComparisonScreen& screen = open();
     click("MCHelp");
     ASSERT_TRUE(screen.MCTextBox->isVisible());
     const std::vector<std::pair<int, QWidget*>> remarks = {
@@ -621,7 +621,7 @@ TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
 
 // Delete on a row asks first; Yes takes the row out of both tables and the rows and lists
 // after it move up under their new numbers, as if it had never been calculated.
-TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
+TEST_F(ComparisonScreenTest, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
     open();
     calculate();
     enterAdditionalPayments({"1000"});
@@ -677,8 +677,8 @@ TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
 
 // The context menu offers its row commands only on a row that holds a mortgage, as the
 // current row and the rows change.
-TEST_F(ComparisonScreen, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
+    ComparisonScreen& screen = open();
     const auto offered = [&screen] {
         EXPECT_EQ(screen.MCUseInputs->isEnabled(), screen.MCRemoveRow->isEnabled());
         return screen.MCRemoveRow->isEnabled();
@@ -703,8 +703,8 @@ TEST_F(ComparisonScreen, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
 
 // A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
 // the additional payments, and a Calculate with them repeats the row.
-TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, ARowsInputsComeBackToBeChanged) {
+    ComparisonScreen& screen = open();
     typeInto("InPrincipal", QStringLiteral("150000"));
     typeInto("InRate", QStringLiteral("7.5"));
     pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
@@ -751,7 +751,7 @@ TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
 // Both tables copy their figures as plain values. The upper table exports the comparison as
 // kestrane-cli prints it, the lower one the additional payments applied, a line each; both
 // files are named after the first mortgage.
-TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
+TEST_F(ComparisonScreenTest, CopyAndExportGiveTheCommandLinesCsv) {
     open();
     enterAdditionalPayments({"1000", "2000"});
     pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));

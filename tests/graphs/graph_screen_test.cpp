@@ -59,14 +59,14 @@ protected:
         QApplication::processEvents();
     }
 
-    std::unique_ptr<MDIContainer> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace
 
 TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
     st().TableKind = 1;
-    MortgageCalc* tables = show(new MortgageCalc(st(), *m_window));
+    TablesScreen* tables = show(new TablesScreen(st(), *m_window));
     {
         ModalWatcher watcher;
         click("MGraphs");
@@ -80,7 +80,7 @@ TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
 
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->objectName(), QStringLiteral("GraphsAll"));
+    EXPECT_EQ(screen->objectName(), QStringLiteral("BalanceGraphScreen"));
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(tables->isVisible());
     EXPECT_EQ(st().GraphKind, 4);
@@ -102,14 +102,14 @@ TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
 }
 
 TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional) {
-    MortComp* comparison = show(new MortComp(st(), *m_window));
+    ComparisonScreen* comparison = show(new ComparisonScreen(st(), *m_window));
     click("MCCalc");
     const QString row = comparison->MCGrid1->text(1, 7);
     click("MCGraphs");
 
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->objectName(), QStringLiteral("MCGraph"));
+    EXPECT_EQ(screen->objectName(), QStringLiteral("InterestGraphScreen"));
     EXPECT_FALSE(comparison->isVisible());
     EXPECT_EQ(screen->GraphPointCount(), 1);
     const BarChartModel& chart = screen->Graph1->chart();
@@ -144,7 +144,7 @@ TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional
 // the screen too, and stays until the next printout.
 TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     st().TableKind = 1;
-    show(new MortgageCalc(st(), *m_window));
+    show(new TablesScreen(st(), *m_window));
     click("MCalc");
     click("MGraphs");
     GraphScreen* screen = graph();
@@ -191,7 +191,7 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
 // in the save dialog, and nothing when it is cancelled.
 TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
     st().TableKind = 1;
-    show(new MortgageCalc(st(), *m_window));
+    show(new TablesScreen(st(), *m_window));
     click("MCalc");
     click("MGraphs");
     GraphScreen* screen = graph();

@@ -1,6 +1,6 @@
 // Schedule files on the tables screen: saved and opened through the chooser, answered by
 // typing a name.
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 #include "finance/frequencies.h"
 #include "support/file_chooser_answer.h"
 #include "support/full_folder.h"
@@ -22,10 +22,10 @@
 
 namespace {
 
-class TablesFiles : public TablesScreen {
+class TablesFiles : public TablesScreenTest {
 public:
     void SetUp() override {
-        TablesScreen::SetUp();
+        TablesScreenTest::SetUp();
         st().FileDialogPath = m_dir.path() + "/";
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -43,10 +43,10 @@ public:
     // watcher's own poll, so that the watcher sees the question the chooser then asks.
     QStringList saveReplacing(const QString& name) {
         ModalWatcher watcher([name](ModalRecord& r) {
-            if (auto* chooser = qobject_cast<FileInfo*>(r.widget)) {
+            if (auto* chooser = qobject_cast<FileChooser*>(r.widget)) {
                 chooser->TextBox->setText(name);
                 QTimer::singleShot(0, chooser->DlgButton0, &QPushButton::click);
-            } else if (r.objectName == QLatin1String("AllYesNo")) {
+            } else if (r.objectName == QLatin1String("YesNoPrompt")) {
                 ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
             } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
                 dialog->reject();
@@ -56,7 +56,7 @@ public:
         EXPECT_EQ(st().FileDialogMode, 0);
         QStringList texts;
         for (const ModalRecord& r : watcher.seen())
-            if (r.objectName != QLatin1String("FileInfo"))
+            if (r.objectName != QLatin1String("FileChooser"))
                 texts << r.text;
         return texts;
     }

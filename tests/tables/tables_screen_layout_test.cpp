@@ -17,10 +17,10 @@ namespace {
 
 // The window opens where every column shows whole, lets the grid's columns and the inputs
 // share a larger window, and cannot be made smaller than its designed size.
-TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
+TEST_F(TablesScreenTest, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
     m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
     ASSERT_EQ(m_window->size(), QSize(960, 676));
-    MortgageCalc& screen = open(1);
+    TablesScreen& screen = open(1);
     click("Option1");
     calculate();
     QApplication::processEvents();
@@ -52,7 +52,7 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
 
 // In the smallest window the schedule still shows its six columns whole, and scrolls down; a
 // schedule of amounts too wide for it scrolls sideways too, as far as its last column.
-TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
+TEST_F(TablesScreenTest, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
     m_window->resize(640, 451);
     struct Case {
         const char* principal;
@@ -89,10 +89,10 @@ TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
 // each leaves room: the panel covers the results too and starts level with the principal box,
 // so only the principal's remark, below the opening lines, and in the smallest window the
 // remarks that wrap onto more lines than their buttons lie apart, come lower.
-TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
+TEST_F(TablesScreenTest, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
     for (const int kind : {1, 2}) {
         m_window->resize(960, 676);
-        MortgageCalc& screen = open(kind);
+        TablesScreen& screen = open(kind);
         click("MHelp");
         ASSERT_TRUE(screen.MTextBox->isVisible());
         const QList<int> lines = TablesQuickHelpRemarkLines(kind);
@@ -117,9 +117,9 @@ TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
 
 // Amount boxes take amounts below one billion; every amount such a principal gives shows whole
 // in its label or grid cell, and one wider still shows as "#####" rather than cut.
-TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
+TEST_F(TablesScreenTest, AmountsAreLimitedAndShowWhole) {
     m_window->resize(960, 676);
-    MortgageCalc& screen = open(1);
+    TablesScreen& screen = open(1);
     QWidget* principal = focusOn("InPrincipal");
     QTest::keyClicks(principal, QStringLiteral("9999999999"));
     EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999"));

@@ -1,6 +1,6 @@
 // The tables screen's quick help panel, the commands that need a schedule, and the way in from
 // the menu and back out to it.
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 #include "support/modal_helper.h"
 #include "tables/tables_help_text.h"
 #include "tables/tables_screen_fixture.h"
@@ -12,8 +12,8 @@
 
 namespace {
 
-TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate) {
-    MortgageCalc& screen = open(1);
+TEST_F(TablesScreenTest, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate) {
+    TablesScreen& screen = open(1);
     calculate();
     click("MHelp");
     EXPECT_EQ(st().QuickHelpShown, 1);
@@ -61,7 +61,7 @@ TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate)
     EXPECT_EQ(label("InMonthPI"), QStringLiteral("     $458.76"));
 
     // The personal loan text in the loan mode.
-    MortgageCalc& loan = open(2);
+    TablesScreen& loan = open(2);
     click("MHelp");
     EXPECT_TRUE(loan.MTextBox->toPlainText().startsWith(
         QStringLiteral("                          How to use for Car")));
@@ -69,9 +69,9 @@ TEST_F(TablesScreen, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalculate)
 
 // Quick Help and Close Help without a change in between show the schedule again: the grid, the
 // labels and the schedule the printout and the graph read (ScheduleRowCount).
-TEST_F(TablesScreen, ClosingTheQuickHelpShowsTheResultsAgain) {
+TEST_F(TablesScreenTest, ClosingTheQuickHelpShowsTheResultsAgain) {
     for (const int kind : {1, 2}) {
-        MortgageCalc& screen = open(kind);
+        TablesScreen& screen = open(kind);
         click("Option1");
         calculate();
         const int16_t rows = st().ScheduleRowCount;
@@ -88,10 +88,10 @@ TEST_F(TablesScreen, ClosingTheQuickHelpShowsTheResultsAgain) {
     }
 }
 
-TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
-    MenuMain* menu = &ShowTestMenu(*m_window);
+TEST_F(TablesScreenTest, ExitReleasesTheTablesAndReturnsToTheMenu) {
+    MainMenu* menu = &ShowTestMenu(*m_window);
     QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
-    m_screen = m_window->findChild<MortgageCalc*>();
+    m_screen = m_window->findChild<TablesScreen*>();
     ASSERT_NE(m_screen, nullptr);
     attach(m_window.get(), m_screen);
     EXPECT_EQ(st().TableKind, 1);
@@ -101,7 +101,7 @@ TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
     click("Option1");
     calculate();
     ASSERT_EQ(st().ScheduleRowCount, 301);
-    QPointer<MortgageCalc> screen = m_screen;
+    QPointer<TablesScreen> screen = m_screen;
     click("MExit");
     m_screen = nullptr;
     QApplication::processEvents();
@@ -122,7 +122,7 @@ TEST_F(TablesScreen, ExitReleasesTheTablesAndReturnsToTheMenu) {
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
 }
 
-TEST_F(TablesScreen, CommandsThatNeedAScheduleSayNothingIsCalculated) {
+TEST_F(TablesScreenTest, CommandsThatNeedAScheduleSayNothingIsCalculated) {
     open(1);
     ModalWatcher watcher;
     for (const char* name : {"MPrinter", "MSaveFile", "MGraphs"})
@@ -137,19 +137,19 @@ TEST_F(TablesScreen, CommandsThatNeedAScheduleSayNothingIsCalculated) {
 
 // Back on the menu, the focus is on the button that opened the screen, so Space opens that
 // screen again rather than the next one. Every screen takes its exit key at once.
-TEST_F(TablesScreen, BackOnTheMenuTheFocusIsOnTheButtonThatOpenedTheScreen) {
-    MenuMain* menu = &ShowTestMenu(*m_window);
+TEST_F(TablesScreenTest, BackOnTheMenuTheFocusIsOnTheButtonThatOpenedTheScreen) {
+    MainMenu* menu = &ShowTestMenu(*m_window);
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     menu->MortCalc->setFocus();
     struct Case {
-        QPushButton* MenuMain::*button;
+        QPushButton* MainMenu::*button;
         Qt::Key key;
     };
-    const Case cases[] = {{&MenuMain::MortCalc, Qt::Key_T},
-                          {&MenuMain::CompMort, Qt::Key_C},
-                          {&MenuMain::PersonalLoan, Qt::Key_L},
-                          {&MenuMain::MFindFactor, Qt::Key_M}};
+    const Case cases[] = {{&MainMenu::MortCalc, Qt::Key_T},
+                          {&MainMenu::CompMort, Qt::Key_C},
+                          {&MainMenu::PersonalLoan, Qt::Key_L},
+                          {&MainMenu::MFindFactor, Qt::Key_M}};
     for (const Case& c : cases) {
         QPushButton* button = menu->*c.button;
         SCOPED_TRACE(button->text().toStdString());

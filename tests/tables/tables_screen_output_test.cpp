@@ -28,7 +28,7 @@
 namespace {
 
 // The printout takes the screen's own texts: its boxes, its labels and its grid.
-TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
+TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     open(1);
     typeInto("InPrincipal", QStringLiteral("123456.78"));
     pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
@@ -42,7 +42,7 @@ TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
         ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
         click("MPrinter");
         ASSERT_EQ(cancel.seen().size(), 1);
-        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrinterHeaderInput"));
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
     }
     EXPECT_TRUE(paper.pages().empty());
 
@@ -106,7 +106,7 @@ private:
 // Without a printer the user names the PDF in the save dialog, which suggests the printout's
 // name with the time in the folder where saved files are first offered; a cancel there prints
 // nothing, and the message after saving names the file and opens it on request.
-TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
+TEST_F(TablesScreenTest, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     open(1);
@@ -119,7 +119,7 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
     for (const bool cancel : {true, false}) {
         QString suggested;
         ModalWatcher watcher([&](ModalRecord& r) {
-            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
+            if (r.objectName == QStringLiteral("PrintHeaderDialog")) {
                 EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("ToPdf")), nullptr);
                 ModalWatcher::clickButton(r.widget, "Acept");
             } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
@@ -162,7 +162,7 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
 
 // Open on the message after a PDF, when no program opens the file (xdg-open fails, or there is
 // none), says so and where the file is.
-TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
+TEST_F(TablesScreenTest, OpenSaysWhenNoProgramCouldOpenThePdf) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     open(1);
@@ -173,7 +173,7 @@ TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
         SCOPED_TRACE(exitCode ? "xdg-open fails" : "no xdg-open");
         StandInViewer viewer(exitCode);
         ModalWatcher watcher([&](ModalRecord& r) {
-            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
+            if (r.objectName == QStringLiteral("PrintHeaderDialog")) {
                 ModalWatcher::clickButton(r.widget, "Acept");
             } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
                 files->selectFile(chosen);
@@ -205,7 +205,7 @@ TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
 
 // The grid and kestrane-cli show the same schedule from the same inputs: every cell of every
 // row that has text, and the seven result labels.
-TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
+TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
     struct Case {
         const char* name;
         int tableKind;
@@ -289,7 +289,7 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
 // What the screen shows leaves it as kestrane-cli prints it: a copied selection as
 // tab-separated values under their names, the whole schedule as the CSV file the export
 // writes where the save dialog says.
-TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
+TEST_F(TablesScreenTest, CopyAndExportGiveTheCommandLinesCsv) {
     open(1);
     pick("FreqPmt", QStringLiteral("      1 Week"));
     typeInto("InTerm", QStringLiteral("40"));

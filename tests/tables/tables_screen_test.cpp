@@ -19,8 +19,8 @@
 
 namespace {
 
-TEST_F(TablesScreen, OpensWithTheDefaultsOfEachMode) {
-    MortgageCalc& mortgage = open(1);
+TEST_F(TablesScreenTest, OpensWithTheDefaultsOfEachMode) {
+    TablesScreen& mortgage = open(1);
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Tables"));
     EXPECT_EQ(mortgage.InPrincipal->text(), QStringLiteral("   $100,000.00"));
     EXPECT_EQ(mortgage.InRate->currentText(), QStringLiteral("        10.125%"));
@@ -37,7 +37,7 @@ TEST_F(TablesScreen, OpensWithTheDefaultsOfEachMode) {
     EXPECT_EQ(grid().rows(), 26);
 
     st().DefaultCompounding = 3;
-    MortgageCalc& loan = open(2);
+    TablesScreen& loan = open(2);
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
     EXPECT_EQ(loan.Label3->text(), QStringLiteral(" Payback period of     the loan in months."));
     EXPECT_EQ(loan.InPrincipal->text(), QStringLiteral("   $20,000.00"));
@@ -48,7 +48,7 @@ TEST_F(TablesScreen, OpensWithTheDefaultsOfEachMode) {
     EXPECT_EQ(cell(0, 0), QStringLiteral(" Year Number"));
 }
 
-TEST_F(TablesScreen, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
+TEST_F(TablesScreenTest, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
     open(1);
     click("Option1");
     calculate();
@@ -71,7 +71,7 @@ TEST_F(TablesScreen, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
     EXPECT_EQ(cell(302, 5), QStringLiteral("$100,000.00"));
 }
 
-TEST_F(TablesScreen, BiweeklyAcceleratedInBothViews) {
+TEST_F(TablesScreenTest, BiweeklyAcceleratedInBothViews) {
     open(1);
     pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
     click("Option1");
@@ -104,7 +104,7 @@ TEST_F(TablesScreen, BiweeklyAcceleratedInBothViews) {
     EXPECT_EQ(cell(22, 0), QString());
 }
 
-TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
+TEST_F(TablesScreenTest, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     open(1);
     // The user picks month 6 and types 1000 for years 1 and 2 in the editor.
     ModalWatcher watcher([](ModalRecord& r) {
@@ -120,7 +120,7 @@ TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     });
     click("MAddPrePay");
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortPrePay"));
+    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("AdditionalPaymentsEditor"));
     EXPECT_EQ(st().PrePayCount, 2);
     EXPECT_EQ(st().PrePayMonth, 5);
 
@@ -154,7 +154,7 @@ TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     EXPECT_TRUE(st().PrePayTable(1, 2).isZero());
 }
 
-TEST_F(TablesScreen, PaymentDatesInBothViews) {
+TEST_F(TablesScreenTest, PaymentDatesInBothViews) {
     open(1);
     // The first payment date dialog opens with the toggle; the date stays 1/15/2027.
     ModalWatcher watcher([](ModalRecord& r) {
@@ -165,7 +165,7 @@ TEST_F(TablesScreen, PaymentDatesInBothViews) {
     });
     click("MDateNumber");
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortDateInput"));
+    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("FirstPaymentDateDialog"));
     EXPECT_EQ(find<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment No."));
     EXPECT_EQ(st().ViewPaymentDates, 1);
 
@@ -190,7 +190,7 @@ TEST_F(TablesScreen, PaymentDatesInBothViews) {
     EXPECT_EQ(cell(1, 0), QStringLiteral("   1"));
 }
 
-TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
+TEST_F(TablesScreenTest, TermsAboveTheLimitBecomeTheLimit) {
     struct Case {
         int tableKind;
         const char* typed;
@@ -203,7 +203,7 @@ TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
         {2, "500", "Wrong entry, 480 Month limit.", "             480", "      480.00"},
     };
     for (const Case& c : cases) {
-        MortgageCalc& screen = open(c.tableKind);
+        TablesScreen& screen = open(c.tableKind);
         ModalWatcher watcher;
         typeInto("InTerm", QString::fromLatin1(c.typed));
         ASSERT_EQ(watcher.texts(), QStringList{QString::fromLatin1(c.message)}) << c.typed;
@@ -217,7 +217,7 @@ TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
     }
 }
 
-TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
+TEST_F(TablesScreenTest, FailedCalculationsShowTheirMessagesAndCountNothing) {
     struct Case {
         const char* name;
         std::function<void()> enter;
@@ -262,8 +262,8 @@ TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
 
 // Every cent typed is kept, shown and computed with: a 32-bit principal would show
 // $654,321.40 and charge interest on 654,321.375.
-TEST_F(TablesScreen, APrincipalKeepsItsCents) {
-    MortgageCalc& screen = open(1);
+TEST_F(TablesScreenTest, APrincipalKeepsItsCents) {
+    TablesScreen& screen = open(1);
     typeInto("InPrincipal", QStringLiteral("654321.37"));
     EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $654,321.37"));
     EXPECT_EQ(st().LoanInputs[1], 654321.37);
@@ -274,8 +274,8 @@ TEST_F(TablesScreen, APrincipalKeepsItsCents) {
     EXPECT_EQ(st().Schedule(25, 6).toFixed4(), QStringLiteral("654321.3700"));
 }
 
-TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
-    MortgageCalc& screen = open(1);
+TEST_F(TablesScreenTest, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
+    TablesScreen& screen = open(1);
     typeInto("InPrincipal", QStringLiteral("150000"));
     EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
     EXPECT_EQ(st().LoanInputs[1], 150000.0f);
@@ -320,7 +320,7 @@ TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
 }
 
 // What a box shows is what is computed: a pasted term keeps the digits typing would keep.
-TEST_F(TablesScreen, APastedTermShowsWhatIsComputed) {
+TEST_F(TablesScreenTest, APastedTermShowsWhatIsComputed) {
     open(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("12.5"));
     QWidget* term = focusOn("InTerm");
@@ -335,7 +335,7 @@ TEST_F(TablesScreen, APastedTermShowsWhatIsComputed) {
 }
 
 // A box changed in place still holds its formatting; it reads as the number it shows.
-TEST_F(TablesScreen, ABoxEditedInPlaceReadsWithoutItsFormatting) {
+TEST_F(TablesScreenTest, ABoxEditedInPlaceReadsWithoutItsFormatting) {
     struct Case {
         const char* box;
         std::vector<Qt::Key> keys;

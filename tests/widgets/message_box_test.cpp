@@ -39,7 +39,7 @@ TEST_F(MessageBoxTest, TwoMessagesFromOneHandlerShowInTurnWithTheirTexts) {
     ASSERT_EQ(watcher.seen().size(), 2);
     EXPECT_EQ(watcher.texts(), (QStringList{QStringLiteral("Wrong entry, 40 Years limit."),
                                             QStringLiteral("Wrong entry, try again.")}));
-    EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("AMsgbox"));
+    EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("MessageBox"));
     EXPECT_EQ(watcher.seen()[0].title, QStringLiteral("Help"));
     EXPECT_EQ(state.MessageCode, Msg::WrongEntry);
     EXPECT_EQ(offset, QPoint(233, 129)); // 3500 and 1935 twips
@@ -87,7 +87,7 @@ TEST_F(MessageBoxTest, PromptAnswersYesOnlyThroughItsYesButton) {
         EXPECT_EQ(AskYesNo(state, c.kind, &main, c.subject), c.yes) << c.name;
         EXPECT_EQ(state.PromptKind, c.yes ? 6 : 0) << c.name;
         ASSERT_EQ(watcher.seen().size(), 1) << c.name;
-        EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("AllYesNo"));
+        EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("YesNoPrompt"));
         EXPECT_EQ(watcher.seen()[0].text, c.question) << c.name;
         EXPECT_EQ(offset, QPoint(230, 133)) << c.name; // 3450 and 2000 twips
     }
@@ -109,7 +109,7 @@ TEST_F(MessageBoxTest, APromptNamingALongFileGrowsUntilTheNameShowsWhole) {
     };
     for (const Case& c : cases) {
         state.PromptKind = c.kind;
-        AllYesNo prompt(state, &main, c.subject);
+        YesNoPrompt prompt(state, &main, c.subject);
         prompt.layout()->activate();
         const QString text = prompt.Label1->text();
         EXPECT_EQ(prompt.size() == QSize(180, 89), c.designSize) << text.toStdString();

@@ -1,4 +1,4 @@
-#include "dialogs/mort_pre_pay.h"
+#include "dialogs/additional_payments_editor.h"
 
 #include "widgets/ms_grid.h"
 #include "widgets/screen_parts.h"
@@ -27,9 +27,9 @@ constexpr int kAmountWidening = 460;
 
 } // namespace
 
-MortPrePay::MortPrePay(ProgramState& state, QWidget* parent)
+AdditionalPaymentsEditor::AdditionalPaymentsEditor(ProgramState& state, QWidget* parent)
     : FixedDialog(parent), m_state(state), m_editor(state) {
-    setObjectName(QStringLiteral("MortPrePay"));
+    setObjectName(QStringLiteral("AdditionalPaymentsEditor"));
     setWindowTitle(QStringLiteral("Additional Payments"));
     buildControls();
 
@@ -41,7 +41,7 @@ MortPrePay::MortPrePay(ProgramState& state, QWidget* parent)
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
 }
 
-void MortPrePay::buildControls() {
+void AdditionalPaymentsEditor::buildControls() {
     PGrid = new MsGrid(this);
     PGrid->setObjectName(QStringLiteral("PGrid"));
     SetReaderName(PGrid, windowTitle());
@@ -90,11 +90,11 @@ void MortPrePay::buildControls() {
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(0, 1);
 
-    connect(UsePrePay, &QPushButton::clicked, this, &MortPrePay::UsePrePay_Click);
-    connect(DoNotUse, &QPushButton::clicked, this, &MortPrePay::DoNotUse_Click);
-    connect(m_months, &QButtonGroup::idClicked, this, &MortPrePay::InMth_Click);
-    connect(PGrid, &MsGrid::currentCellMoved, this, &MortPrePay::PGrid_RowColChange);
-    connect(PGrid, &MsGrid::gotFocus, this, &MortPrePay::PGrid_GotFocus);
+    connect(UsePrePay, &QPushButton::clicked, this, &AdditionalPaymentsEditor::UsePrePay_Click);
+    connect(DoNotUse, &QPushButton::clicked, this, &AdditionalPaymentsEditor::DoNotUse_Click);
+    connect(m_months, &QButtonGroup::idClicked, this, &AdditionalPaymentsEditor::InMth_Click);
+    connect(PGrid, &MsGrid::currentCellMoved, this, &AdditionalPaymentsEditor::PGrid_RowColChange);
+    connect(PGrid, &MsGrid::gotFocus, this, &AdditionalPaymentsEditor::PGrid_GotFocus);
     connect(PGrid, &MsGrid::lostFocus, this,
             [this](Qt::FocusReason reason) { m_gridFocus.focusOut(reason); });
     PGrid->setKeyPressHandler([this](QKeyEvent& e) { return PGrid_KeyPress(e); });
@@ -102,7 +102,7 @@ void MortPrePay::buildControls() {
     setTabOrder(UsePrePay, DoNotUse);
 }
 
-void MortPrePay::setUpGrid() {
+void AdditionalPaymentsEditor::setUpGrid() {
     const int rows = m_editor.gridRows();
     PGrid->setCols(2);
     PGrid->setRows(rows);
@@ -128,15 +128,15 @@ void MortPrePay::setUpGrid() {
     PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
 }
 
-void MortPrePay::InMth_Click(int index) {
+void AdditionalPaymentsEditor::InMth_Click(int index) {
     m_editor.chooseMonth(index);
 }
 
-void MortPrePay::PGrid_RowColChange(int row, int col) {
+void AdditionalPaymentsEditor::PGrid_RowColChange(int row, int col) {
     m_editor.moveTo(row, col);
 }
 
-void MortPrePay::PGrid_GotFocus(Qt::FocusReason reason) {
+void AdditionalPaymentsEditor::PGrid_GotFocus(Qt::FocusReason reason) {
     PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
     // The first key after the focus enters the grid starts a new amount in the current cell,
     // as in every box, instead of adding to the one typed before the grid was left.
@@ -144,11 +144,11 @@ void MortPrePay::PGrid_GotFocus(Qt::FocusReason reason) {
         m_editor.moveTo(m_editor.editRow(), m_editor.editColumn());
 }
 
-void MortPrePay::showAmount(int row) {
+void AdditionalPaymentsEditor::showAmount(int row) {
     PGrid->setText(row, kPrePayAmountColumn, m_editor.amountText(row));
 }
 
-bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
+bool AdditionalPaymentsEditor::PGrid_KeyPress(QKeyEvent& event) {
     using Outcome = PrePayEditor::KeyOutcome;
     if (event.matches(QKeySequence::Paste)) {
         const PrePayEditor::TextOutcome pasted =
@@ -200,12 +200,12 @@ bool MortPrePay::PGrid_KeyPress(QKeyEvent& event) {
     return true;
 }
 
-void MortPrePay::UsePrePay_Click() {
+void AdditionalPaymentsEditor::UsePrePay_Click() {
     m_editor.accept();
     accept();
 }
 
-void MortPrePay::DoNotUse_Click() {
+void AdditionalPaymentsEditor::DoNotUse_Click() {
     m_editor.eraseAll();
     accept();
 }

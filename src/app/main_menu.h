@@ -1,5 +1,5 @@
 #pragma once
-// The main menu screen MenuMain: start-up (working directory, settings, first payment date),
+// MainMenu, the main menu screen: start-up (working directory, settings, first payment date),
 // the buttons that open the calculators, the help window, the About box and the end of the
 // program, and the user's name at the bottom. The menu knows its buttons, not the screens
 // behind them: start-up tells it which screen each calculator button opens.
@@ -14,7 +14,7 @@
 #include <array>
 #include <functional>
 
-class MDIContainer;
+class MainWindow;
 class ScreenHost;
 class QFrame;
 class QLabel;
@@ -30,12 +30,12 @@ enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability }
 // Makes a new screen over the program's state, shown and later closed through the host.
 using ScreenFactory = std::function<QWidget*(ProgramState& state, ScreenHost& host)>;
 
-class MenuMain : public QWidget {
+class MainMenu : public QWidget {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral(" Kestrane Menu");
 
-    explicit MenuMain(MDIContainer& mainWindow);
+    explicit MainMenu(MainWindow& mainWindow);
 
     // Start-up: caption, working directory (a failure is ignored), settings, additional
     // payments in the first month, today as first payment date.
@@ -90,7 +90,7 @@ public:
 private:
     void open(MenuScreen which, QPushButton* opener);
 
-    MDIContainer& m_main;
+    MainWindow& m_main;
     ProgramState& m_state;
     QString m_helpFile;
     QPointer<HelpWindow> m_help;

@@ -2,8 +2,8 @@
 // the buttons that are not yet in use, the About box, the help window and the end of the
 // program, and screens filling the main window.
 #include "app/help_window.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "base/dates.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -38,8 +38,8 @@ protected:
         attach(main.get(), menu);
     }
     QTemporaryDir dir;
-    std::unique_ptr<MDIContainer> main;
-    MenuMain* menu = nullptr;
+    std::unique_ptr<MainWindow> main;
+    MainMenu* menu = nullptr;
 
 private:
     QString m_oldDir;

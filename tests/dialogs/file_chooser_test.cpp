@@ -1,7 +1,7 @@
 // The file chooser driven as a user drives it: clicks, double-clicks, typed names and Enter,
 // with the outcome read from the program state fields it answers in.
 #include "base/file_kinds.h"
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
@@ -42,11 +42,11 @@ public:
         m_state.FileDialogPath = m_dir.path() + "/";
     }
 
-    FileInfo& open(int16_t mode, const QString& remembered, bool saving) {
+    FileChooser& open(int16_t mode, const QString& remembered, bool saving) {
         m_state.FileDialogMode = mode;
         m_state.ChosenFileName = remembered;
         m_dialog.reset();
-        m_dialog = std::make_unique<FileInfo>(m_state, nullptr);
+        m_dialog = std::make_unique<FileChooser>(m_state, nullptr);
         if (saving)
             m_dialog->prepareForSaving();
         m_dialog->show();
@@ -83,7 +83,7 @@ public:
 
     QTemporaryDir m_dir;
     ProgramState m_state;
-    std::unique_ptr<FileInfo> m_dialog;
+    std::unique_ptr<FileChooser> m_dialog;
 };
 
 struct Outcome {
@@ -96,14 +96,14 @@ struct Outcome {
 struct ChooserCase {
     const char* what;
     bool saving;
-    std::function<void(Chooser&, FileInfo&)> act;
+    std::function<void(Chooser&, FileChooser&)> act;
     Outcome expected;
 };
 
 } // namespace
 
 TEST_F(Chooser, ListsTheKindCaseInsensitivelyAndPreselectsTheRememberedName) {
-    FileInfo& d = open(kFileModeMortgage, QStringLiteral("loan.kmd"), false);
+    FileChooser& d = open(kFileModeMortgage, QStringLiteral("loan.kmd"), false);
     EXPECT_EQ(Texts(d.FileListBox), (QStringList{"a.kmd", "LOAN.KMD", "loan.kmd", "my.file.kmd"}));
     EXPECT_EQ(d.TextBox->text(), "loan.kmd");
     EXPECT_EQ(d.TextBox->selectedText(), "loan.kmd");
@@ -111,12 +111,12 @@ TEST_F(Chooser, ListsTheKindCaseInsensitivelyAndPreselectsTheRememberedName) {
     EXPECT_EQ(d.currentDirectory() + "/", dir());
     EXPECT_TRUE(Texts(d.DirsBox).contains("sub"));
 
-    FileInfo& loans = open(kFileModeLoan, QStringLiteral("Loan.kmd"), false);
+    FileChooser& loans = open(kFileModeLoan, QStringLiteral("Loan.kmd"), false);
     EXPECT_EQ(Texts(loans.FileListBox), QStringList{"b.kld"});
     EXPECT_EQ(loans.TextBox->text(), "*.kld") << "a remembered name not listed is not shown";
 
     m_state.FileDialogPath = "/"; // left by a cancel: start in the working directory
-    FileInfo& fresh = open(kFileModeComparison, QString(), true);
+    FileChooser& fresh = open(kFileModeComparison, QString(), true);
     EXPECT_EQ(fresh.currentDirectory(), QDir::currentPath());
     EXPECT_EQ(fresh.windowTitle(), "Save As");
     EXPECT_EQ(fresh.Label3->text(), "Save in:");
@@ -127,137 +127,137 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
     const ChooserCase cases[] = {
         {"double-click a file",
          false,
-         [](Chooser& t, FileInfo& d) { t.doubleClick(d.FileListBox, "a.kmd"); },
+         [](Chooser& t, FileChooser& d) { t.doubleClick(d.FileListBox, "a.kmd"); },
          {true, "a.kmd", "", nullptr}},
         {"click a file and press Enter",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.click(d.FileListBox, "a.kmd");
              t.enter(d.FileListBox);
          },
          {true, "a.kmd", "", nullptr}},
         {"type the exact name",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("LOAN.KMD");
              t.enter(d.TextBox);
          },
          {true, "LOAN.KMD", "", nullptr}},
         {"a name differing in case is not found",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("A.KMD");
              t.enter(d.TextBox);
          },
          {false, "*.kmd", "", nullptr}},
         {"a further point before the extension, as the list shows it",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("my.file.kmd");
              t.enter(d.TextBox);
          },
          {true, "my.file.kmd", "", nullptr}},
         {"the extension followed by another",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("a.kmd.txt");
              t.enter(d.TextBox);
          },
          {false, "*.kmd", "", "Must use .KMD"}},
         {"the pattern of all files",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("*.*");
              t.enter(d.TextBox);
          },
          {false, "*.kmd", "", "Must use .KMD"}},
         {"a typed directory with a pattern",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("sub/*.kmd");
              t.enter(d.TextBox);
          },
          {false, "sub/*.kmd", "sub", nullptr}},
         {"a directory that does not exist",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("none/*.kmd");
              t.enter(d.TextBox);
          },
          {false, "none/*.kmd", "", "No such file or directory"}},
         {"a highlighted directory and Enter enters it",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.click(d.DirsBox, "sub");
              t.enter(d.DirsBox);
          },
          {false, "*.kmd", "sub", nullptr}},
         {"saving a new name keeps its letter case",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("New.KMD");
              t.enter(d.TextBox);
          },
          {true, "New.KMD", "", nullptr}},
         {"saving a name differing in case from a listed one makes another file",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("A.KMD");
              t.enter(d.TextBox);
          },
          {true, "A.KMD", "", nullptr}},
         {"the extension in any letter case",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("x.Kmd");
              t.enter(d.TextBox);
          },
          {true, "x.Kmd", "", nullptr}},
         {"saving with a typed directory saves there",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("sub/X.kmd");
              t.enter(d.TextBox);
          },
          {true, "X.kmd", "sub", nullptr}},
         {"saving with a typed full path",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type(t.dir("sub") + "Elm Street.kmd");
              t.enter(d.TextBox);
          },
          {true, "Elm Street.kmd", "sub", nullptr}},
         {"a point in a typed directory is not the extension",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("dotted.dir/y.kmd");
              t.enter(d.TextBox);
          },
          {true, "y.kmd", "dotted.dir", nullptr}},
         {"saving into a directory that does not exist",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("none/y.kmd");
              t.enter(d.TextBox);
          },
          {false, "none/y.kmd", "", "No such file or directory"}},
         {"a typed pattern filters while saving too",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("l*.kmd");
              t.enter(d.TextBox);
          },
          {false, "l*.kmd", "", nullptr}},
         {"opening a typed path",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("sub/inner.kmd");
              t.enter(d.TextBox);
          },
          {true, "inner.kmd", "sub", nullptr}},
         {"saving with a highlighted directory and Enter enters it",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("z.kmd");
              t.click(d.DirsBox, "sub");
              t.enter(d.DirsBox);
@@ -267,7 +267,7 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
     for (const ChooserCase& c : cases) {
         ModalWatcher watcher;
         m_state.FileDialogPath = dir();
-        FileInfo& d = open(kFileModeMortgage, QString(), c.saving);
+        FileChooser& d = open(kFileModeMortgage, QString(), c.saving);
         c.act(*this, d);
         QApplication::processEvents();
         const Outcome& e = c.expected;
@@ -292,12 +292,12 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
 TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
     struct Case {
         const char* what;
-        std::function<void(Chooser&, FileInfo&)> act;
+        std::function<void(Chooser&, FileChooser&)> act;
         bool yes; // the answer to a replace question
         Outcome expected;
     };
     const auto typeAndEnter = [](const char* text) {
-        return [text](Chooser& t, FileInfo& d) {
+        return [text](Chooser& t, FileChooser& d) {
             t.type(QString::fromUtf8(text));
             t.enter(d.TextBox);
         };
@@ -316,11 +316,11 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
          true,
          {true, "inner.kmd", "sub", " inner.kmd already exists. Replace it?"}},
         {"a double-clicked file, No",
-         [](Chooser& t, FileInfo& d) { t.doubleClick(d.FileListBox, "LOAN.KMD"); },
+         [](Chooser& t, FileChooser& d) { t.doubleClick(d.FileListBox, "LOAN.KMD"); },
          false,
          {false, "LOAN.KMD", "", " LOAN.KMD already exists. Replace it?"}},
         {"a file picked and Enter in the list, Yes",
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.click(d.FileListBox, "loan.kmd");
              t.enter(d.FileListBox);
          },
@@ -329,7 +329,7 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
         // Tab into the file list puts its first name into the name box; Enter in the folder
         // list then only enters the highlighted folder (here the one shown).
         {"Tab, Tab, Enter in the folder list",
-         [](Chooser&, FileInfo& d) {
+         [](Chooser&, FileChooser& d) {
              d.TextBox->setFocus();
              QTest::keyClick(d.TextBox, Qt::Key_Tab);
              ASSERT_EQ(QApplication::focusWidget(), d.FileListBox);
@@ -342,13 +342,13 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
     };
     for (const Case& c : cases) {
         ModalWatcher watcher([&c](ModalRecord& r) {
-            if (r.objectName == QLatin1String("AllYesNo"))
+            if (r.objectName == QLatin1String("YesNoPrompt"))
                 ModalWatcher::clickButton(r.widget, c.yes ? "AllYes" : "AllNo");
             else
                 qobject_cast<QDialog*>(r.widget)->reject();
         });
         m_state.FileDialogPath = dir();
-        FileInfo& d = open(kFileModeMortgage, QString(), true);
+        FileChooser& d = open(kFileModeMortgage, QString(), true);
         c.act(*this, d);
         QApplication::processEvents();
         const Outcome& e = c.expected;
@@ -363,14 +363,14 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
         }
         ASSERT_EQ(watcher.seen().size(), e.message ? 1 : 0) << c.what;
         if (e.message) {
-            EXPECT_EQ(watcher.seen()[0].objectName, "AllYesNo") << c.what;
+            EXPECT_EQ(watcher.seen()[0].objectName, "YesNoPrompt") << c.what;
             EXPECT_EQ(watcher.seen()[0].text, QString::fromUtf8(e.message)) << c.what;
         }
     }
 }
 
 TEST_F(Chooser, APatternFiltersTheList) {
-    FileInfo& d = open(kFileModeMortgage, QString(), false);
+    FileChooser& d = open(kFileModeMortgage, QString(), false);
     type("l*.KMD");
     enter(d.TextBox);
     EXPECT_EQ(Texts(d.FileListBox), (QStringList{"LOAN.KMD", "loan.kmd"}));
@@ -378,7 +378,7 @@ TEST_F(Chooser, APatternFiltersTheList) {
 }
 
 TEST_F(Chooser, CancelLeavesALoneSeparator) {
-    FileInfo& d = open(kFileModeLoan, QString(), false);
+    FileChooser& d = open(kFileModeLoan, QString(), false);
     QTest::mouseClick(d.DlgButton1, Qt::LeftButton);
     EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
     EXPECT_EQ(m_state.FileDialogPath, "/");
@@ -388,7 +388,7 @@ TEST_F(Chooser, CancelLeavesALoneSeparator) {
 TEST_F(Chooser, EscapeAnywhereCancelsAsTheCancelButtonDoes) {
     for (int control = 0; control < 4; ++control) {
         m_state.FileDialogPath = dir();
-        FileInfo& d = open(kFileModeMortgage, QStringLiteral("a.kmd"), true);
+        FileChooser& d = open(kFileModeMortgage, QStringLiteral("a.kmd"), true);
         QWidget* where =
             std::array<QWidget*, 4>{d.TextBox, d.FileListBox, d.DirsBox, d.DriveDropDown}[control];
         where->setFocus();
@@ -422,7 +422,7 @@ TEST_F(Chooser, TheDriveListFollowsThroughSymbolicLinks) {
         const QString home = m_dir.filePath(QString::fromUtf8(c.home));
         qputenv("HOME", home.toUtf8());
         m_state.FileDialogPath = dir(QString::fromUtf8(c.start));
-        FileInfo& d = open(kFileModeMortgage, QString(), true);
+        FileChooser& d = open(kFileModeMortgage, QString(), true);
         EXPECT_EQ(d.DriveDropDown->currentText() == home, c.inHome) << c.home << " " << c.start;
     }
     qputenv("HOME", savedHome);

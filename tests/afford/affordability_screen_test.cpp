@@ -1,8 +1,8 @@
 // The affordability screen driven as a user would: typing, Enter, option clicks, the list,
 // the quick help and the exit, read back from the boxes by their names.
-#include "afford/afford_screen.h"
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
+#include "afford/affordability_screen.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
@@ -48,7 +48,7 @@ protected:
     }
 
     void open() {
-        screen = new MortFindFactor(main->state(), *main);
+        screen = new AffordabilityScreen(main->state(), *main);
         main->showScreen(screen);
         attach(main.get(), screen);
         main->activateWindow();
@@ -63,8 +63,8 @@ protected:
     QPlainTextEdit* msgText() { return find<QPlainTextEdit>("MsgText"); }
     static QColor background(QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
-    std::unique_ptr<MDIContainer> main;
-    QPointer<MortFindFactor> screen;
+    std::unique_ptr<MainWindow> main;
+    QPointer<AffordabilityScreen> screen;
     int beeps = 0;
 };
 
@@ -306,12 +306,12 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
 }
 
 TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
-    MenuMain* menu = &ShowTestMenu(*main);
+    MainMenu* menu = &ShowTestMenu(*main);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     ASSERT_TRUE(menu->MFindFactor->isEnabled());
     QTest::mouseClick(menu->MFindFactor, Qt::LeftButton);
-    screen = main->findChild<MortFindFactor*>();
+    screen = main->findChild<AffordabilityScreen*>();
     ASSERT_NE(screen, nullptr);
     attach(main.get(), screen);
     EXPECT_TRUE(screen->isVisible());

@@ -1,6 +1,6 @@
 // The additional payments editor driven as a user would: keys into the grid, month
 // options, OK and Erase all.
-#include "dialogs/mort_pre_pay.h"
+#include "dialogs/additional_payments_editor.h"
 
 #include "support/find_child.h"
 #include "support/modal_helper.h"
@@ -37,7 +37,7 @@ struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
 TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
     int beeps = 0;
     SetBeepHook([&] { ++beeps; });
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
@@ -68,7 +68,7 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
 }
 
 TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Additional Payments");
     MsGrid* grid = gridOf(dialog);
@@ -92,7 +92,7 @@ TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
 }
 
 TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
@@ -132,7 +132,7 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
     EXPECT_EQ(state.PrePayMonth, 5);
 
     // Opening again shows the amounts typed before.
-    MortPrePay again(state, nullptr);
+    AdditionalPaymentsEditor again(state, nullptr);
     EXPECT_EQ(gridOf(again)->text(3, 1), "1,200.57");
     EXPECT_EQ(gridOf(again)->text(5, 1), "300.00");
 }
@@ -173,7 +173,7 @@ TEST_F(PrePayDialogFixture, ReenteringTheGridStartsANewAmount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MortPrePay dialog(state, nullptr);
+        AdditionalPaymentsEditor dialog(state, nullptr);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         MsGrid* grid = gridOf(dialog);
@@ -190,7 +190,7 @@ TEST_F(PrePayDialogFixture, ReenteringTheGridStartsANewAmount) {
 }
 
 TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
@@ -212,7 +212,7 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
     state.LoanInputs[3] = 10;
     state.PrePayTable(4, 2) = Money::fromUnits(1000);
     state.PrePayCount = 1;
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     EXPECT_EQ(grid->rows(), 20);
@@ -235,10 +235,10 @@ TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
         QTest::keyClicks(grid->table(), "99999999999999999999"); // far beyond Money
         ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
     });
-    MortPrePay dialog(state, window.get());
+    AdditionalPaymentsEditor dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(watcher.seen().first().objectName, "MortPrePay");
+    EXPECT_EQ(watcher.seen().first().objectName, "AdditionalPaymentsEditor");
     // The amount stops at the last digit below one billion.
     EXPECT_EQ(state.PrePayTable(2, 2), Money::fromRaw(9999999990000));
     EXPECT_EQ(state.PrePayCount, 1);

@@ -1,4 +1,4 @@
-#include "afford/afford_screen.h"
+#include "afford/affordability_screen.h"
 
 #include "afford/afford_texts.h"
 #include "base/format_mask.h"
@@ -89,9 +89,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-MortFindFactor::MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* parent)
+AffordabilityScreen::AffordabilityScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_host(host) {
-    setObjectName(QStringLiteral("MortFindFactor"));
+    setObjectName(QStringLiteral("AffordabilityScreen"));
     SetBackground(this, Look::Grey);
     setFont(StandardBoldFont());
 
@@ -100,7 +100,7 @@ MortFindFactor::MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* p
     openWithDefaults();
 }
 
-void MortFindFactor::buildControls() {
+void AffordabilityScreen::buildControls() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
@@ -246,15 +246,16 @@ void MortFindFactor::buildControls() {
     setTabOrder(MFInTerm, MFInMthPayment);
     setTabOrder(MFInMthPayment, MFCalc);
 
-    connect(MFCalc, &QPushButton::clicked, this, &MortFindFactor::MFCalc_Click);
-    connect(MFExit, &QPushButton::clicked, this, &MortFindFactor::MFExit_Click);
-    connect(MFHelp, &QPushButton::clicked, this, &MortFindFactor::MFHelp_Click);
-    connect(MFPrincipalOpt, &QRadioButton::clicked, this, &MortFindFactor::MFPrincipalOpt_Click);
-    connect(MFTermOpt, &QRadioButton::clicked, this, &MortFindFactor::MFTermOpt_Click);
-    connect(MFPaymentOpt, &QRadioButton::clicked, this, &MortFindFactor::MFPaymentOpt_Click);
+    connect(MFCalc, &QPushButton::clicked, this, &AffordabilityScreen::MFCalc_Click);
+    connect(MFExit, &QPushButton::clicked, this, &AffordabilityScreen::MFExit_Click);
+    connect(MFHelp, &QPushButton::clicked, this, &AffordabilityScreen::MFHelp_Click);
+    connect(MFPrincipalOpt, &QRadioButton::clicked, this,
+            &AffordabilityScreen::MFPrincipalOpt_Click);
+    connect(MFTermOpt, &QRadioButton::clicked, this, &AffordabilityScreen::MFTermOpt_Click);
+    connect(MFPaymentOpt, &QRadioButton::clicked, this, &AffordabilityScreen::MFPaymentOpt_Click);
 }
 
-void MortFindFactor::openWithDefaults() {
+void AffordabilityScreen::openWithDefaults() {
     m_host.setCaption(QStringLiteral(" Mortgage Affordability"));
     m_state.QuickHelpShown = 0;
     m_state.InputChanged = 0;
@@ -275,12 +276,12 @@ void MortFindFactor::openWithDefaults() {
     MFInPrincipal->setFocus(Qt::OtherFocusReason);
 }
 
-void MortFindFactor::resizeEvent(QResizeEvent* event) {
+void AffordabilityScreen::resizeEvent(QResizeEvent* event) {
     m_grid->setColumnMinimumWidth(0, width() / 4);
     QWidget::resizeEvent(event);
 }
 
-SolveFor MortFindFactor::target() const {
+SolveFor AffordabilityScreen::target() const {
     if (MFPrincipalOpt->isChecked())
         return SolveFor::Principal;
     if (MFTermOpt->isChecked())
@@ -288,7 +289,7 @@ SolveFor MortFindFactor::target() const {
     return SolveFor::Payment;
 }
 
-QLineEdit* MortFindFactor::boxOf(SolveFor t) const {
+QLineEdit* AffordabilityScreen::boxOf(SolveFor t) const {
     switch (t) {
     case SolveFor::Principal: return MFInPrincipal;
     case SolveFor::Years: return MFInTerm;
@@ -297,22 +298,22 @@ QLineEdit* MortFindFactor::boxOf(SolveFor t) const {
     return MFInMthPayment;
 }
 
-void MortFindFactor::setResultBox(QLineEdit* box, bool result) {
+void AffordabilityScreen::setResultBox(QLineEdit* box, bool result) {
     SetBackground(box, result ? Look::White : Look::Yellow);
 }
 
 // The box of the selected target turns white, the other two of principal, years and payment
 // yellow; the rate box is never a result.
-void MortFindFactor::selectTarget(SolveFor t) {
+void AffordabilityScreen::selectTarget(SolveFor t) {
     for (SolveFor each : {SolveFor::Principal, SolveFor::Years, SolveFor::Payment})
         setResultBox(boxOf(each), each == t);
 }
 
-void MortFindFactor::helpCheck() {
+void AffordabilityScreen::helpCheck() {
     m_help->inputChanged();
 }
 
-void MortFindFactor::recalculate() {
+void AffordabilityScreen::recalculate() {
     m_state.QuickHelpShown = 0;
     helpCheck();
     m_state.InputChanged = 0;
@@ -343,44 +344,44 @@ void MortFindFactor::recalculate() {
         MFInMthPayment->setFocus(Qt::OtherFocusReason);
 }
 
-void MortFindFactor::MFCalc_Click() {
+void AffordabilityScreen::MFCalc_Click() {
     recalculate();
 }
 
-void MortFindFactor::MFExit_Click() {
+void AffordabilityScreen::MFExit_Click() {
     // The screen's values go with it; the menu sets its own caption.
     m_host.closeScreen(this);
     m_host.showMenu();
 }
 
-void MortFindFactor::MFHelp_Click() {
+void AffordabilityScreen::MFHelp_Click() {
     m_help->click(AffordQuickHelpText(), [this] { helpCheck(); });
 }
 
-void MortFindFactor::MFPrincipalOpt_Click() {
+void AffordabilityScreen::MFPrincipalOpt_Click() {
     selectTarget(SolveFor::Principal);
     helpCheck();
     m_state.InputChanged = 0;
 }
 
-void MortFindFactor::MFTermOpt_Click() {
+void AffordabilityScreen::MFTermOpt_Click() {
     selectTarget(SolveFor::Years);
     helpCheck();
     m_state.InputChanged = 0;
 }
 
-void MortFindFactor::MFPaymentOpt_Click() {
+void AffordabilityScreen::MFPaymentOpt_Click() {
     selectTarget(SolveFor::Payment);
     helpCheck();
     m_state.InputChanged = 0;
 }
 
 // Leaving the list after a pick (the pick itself only marks the entries changed).
-void MortFindFactor::MFCompPeriod_LostFocus() {
+void AffordabilityScreen::MFCompPeriod_LostFocus() {
     recalculate();
 }
 
-void MortFindFactor::attachEntryBehaviour() {
+void AffordabilityScreen::attachEntryBehaviour() {
     struct Box {
         QLineEdit* box;
         KeyFilter filter;
@@ -415,7 +416,7 @@ void MortFindFactor::attachEntryBehaviour() {
 }
 
 // How an accepted entry is written back into its box; a typed period is whole.
-QString MortFindFactor::renderTyped(QLineEdit* box) const {
+QString AffordabilityScreen::renderTyped(QLineEdit* box) const {
     const QString& symbol = m_state.CurrencySymbol;
     if (box == MFInPrincipal)
         return AffordAmountText(m_values.Principal, symbol);
@@ -427,6 +428,6 @@ QString MortFindFactor::renderTyped(QLineEdit* box) const {
 }
 
 // Checked at every leaving of the years box, typed into or not.
-void MortFindFactor::limitYears() {
+void AffordabilityScreen::limitYears() {
     CapTypedNumber(m_state, this, MFInTerm, kAffordMaxYears, Msg::YearsLimit40);
 }

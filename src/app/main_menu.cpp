@@ -1,4 +1,4 @@
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 
 #include "app/help_key.h"
 #include "app/help_window.h"
@@ -70,8 +70,8 @@ QString AboutText() {
     return text;
 }
 
-MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainWindow.state()) {
-    setObjectName(QStringLiteral("MenuMain"));
+MainMenu::MainMenu(MainWindow& mainWindow) : m_main(mainWindow), m_state(mainWindow.state()) {
+    setObjectName(QStringLiteral("MainMenu"));
     SetBackground(this, Look::Blue);
 
     Label2 = new QLabel(QStringLiteral("Kestrane"), this);
@@ -100,7 +100,7 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
 
     const QFont buttonFont = BoldFont(ButtonPoints);
     auto makeButton = [&](QPushButton*& button, const char* name, const QString& caption,
-                          void (MenuMain::*slot)()) {
+                          void (MainMenu::*slot)()) {
         button = new QPushButton(caption, Label4);
         button->setObjectName(QString::fromLatin1(name));
         button->setFont(buttonFont);
@@ -108,18 +108,18 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, slot);
     };
-    makeButton(MortCalc, "MortCalc", QStringLiteral("Mortgage &Tables"), &MenuMain::MortCalc_Click);
+    makeButton(MortCalc, "MortCalc", QStringLiteral("Mortgage &Tables"), &MainMenu::MortCalc_Click);
     makeButton(CompMort, "CompMort", QStringLiteral("Mortgage &Comparisons"),
-               &MenuMain::CompMort_Click);
+               &MainMenu::CompMort_Click);
     makeButton(PersonalLoan, "PersonalLoan", QStringLiteral("Personal &Loan Tables"),
-               &MenuMain::PersonalLoan_Click);
+               &MainMenu::PersonalLoan_Click);
     makeButton(MFindFactor, "MFindFactor", QStringLiteral("&Mortgage Affordability"),
-               &MenuMain::MFindFactor_Click);
+               &MainMenu::MFindFactor_Click);
     makeButton(HowUse, "HowUse", QStringLiteral("&How to Use the Program"),
-               &MenuMain::HowUse_Click);
-    makeButton(PtrFnt, "PtrFnt", QStringLiteral("&Personalize Settings"), &MenuMain::PtrFnt_Click);
-    makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
-    makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
+               &MainMenu::HowUse_Click);
+    makeButton(PtrFnt, "PtrFnt", QStringLiteral("&Personalize Settings"), &MainMenu::PtrFnt_Click);
+    makeButton(About1, "About1", QStringLiteral("&About..."), &MainMenu::About1_Click);
+    makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MainMenu::EndMort_Click);
 
     MyName = new QLabel(this);
     MyName->setObjectName(QStringLiteral("MyName"));
@@ -143,7 +143,7 @@ MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainW
         &m_main, [this](const QString& section) { showHelp(section); }, this);
 }
 
-void MenuMain::Form_Load(const QString& programDirectory) {
+void MainMenu::Form_Load(const QString& programDirectory) {
     m_main.setCaption(Caption);
     SetWorkingDirectory(programDirectory); // failure: settings then simply are not found
     LoadSettings(m_state);
@@ -154,16 +154,16 @@ void MenuMain::Form_Load(const QString& programDirectory) {
         m_helpFile = findHelpFile(programDirectory);
 }
 
-void MenuMain::ShowUserName() {
+void MainMenu::ShowUserName() {
     MyName->setText(m_state.UserName);
     MyName->setVisible(!m_state.UserName.isEmpty());
 }
 
-void MenuMain::setScreen(MenuScreen which, ScreenFactory factory) {
+void MainMenu::setScreen(MenuScreen which, ScreenFactory factory) {
     m_screens[std::size_t(which)] = std::move(factory);
 }
 
-void MenuMain::open(MenuScreen which, QPushButton* opener) {
+void MainMenu::open(MenuScreen which, QPushButton* opener) {
     // A screen sets its own caption as it opens; showing it hides the menu.
     if (const ScreenFactory& make = m_screens[std::size_t(which)]) {
         m_opener = opener;
@@ -171,7 +171,7 @@ void MenuMain::open(MenuScreen which, QPushButton* opener) {
     }
 }
 
-QWidget* MenuMain::openCalculator(MenuScreen which) {
+QWidget* MainMenu::openCalculator(MenuScreen which) {
     switch (which) {
     case MenuScreen::MortgageTables: MortCalc_Click(); break;
     case MenuScreen::Comparisons: CompMort_Click(); break;
@@ -182,62 +182,62 @@ QWidget* MenuMain::openCalculator(MenuScreen which) {
     return screen == this ? nullptr : screen;
 }
 
-void MenuMain::restoreFocus() {
+void MainMenu::restoreFocus() {
     if (m_opener && m_opener->isVisible())
         m_opener->setFocus(Qt::OtherFocusReason);
 }
 
-void MenuMain::MortCalc_Click() {
+void MainMenu::MortCalc_Click() {
     m_state.TableKind = kTableKindMortgage;
     open(MenuScreen::MortgageTables, MortCalc);
 }
 
-void MenuMain::CompMort_Click() {
+void MainMenu::CompMort_Click() {
     open(MenuScreen::Comparisons, CompMort);
 }
 
-void MenuMain::PersonalLoan_Click() {
+void MainMenu::PersonalLoan_Click() {
     m_state.TableKind = kTableKindLoan;
     open(MenuScreen::LoanTables, PersonalLoan);
 }
 
-void MenuMain::MFindFactor_Click() {
+void MainMenu::MFindFactor_Click() {
     open(MenuScreen::Affordability, MFindFactor);
 }
 
-void MenuMain::HowUse_Click() {
+void MainMenu::HowUse_Click() {
     showHelp(QString());
 }
 
-void MenuMain::showHelp(const QString& section) {
+void MainMenu::showHelp(const QString& section) {
     if (m_helpFile.isEmpty())
         m_helpFile = findHelpFile(QString());
     m_help = OpenHelp(&m_main, m_helpFile, m_help, section);
 }
 
-void MenuMain::PtrFnt_Click() {
+void MainMenu::PtrFnt_Click() {
     // The menu's frame inside the main window hides with it, leaving the blue background
     // behind the modal screen.
     QWidget* frame = parentWidget() ? parentWidget() : this;
     frame->hide();
     m_opener = PtrFnt;
-    RunModal(new ChangeFnt(m_state, &m_main));
+    RunModal(new PersonalizeScreen(m_state, &m_main));
     // The name follows the setting even when the file could not be written: the new settings
     // hold for the rest of the run.
     ShowUserName();
     m_main.showMenu();
 }
 
-void MenuMain::About1_Click() {
+void MainMenu::About1_Click() {
     ShowAbout();
 }
 
-void MenuMain::ShowAbout() {
+void MainMenu::ShowAbout() {
     ShowPlainBox(this, QMessageBox::Information, QStringLiteral(" Kestrane"), AboutText(),
                  QStringLiteral("AboutBox"));
 }
 
-void MenuMain::EndMort_Click() {
+void MainMenu::EndMort_Click() {
     // Nothing is saved or asked: the settings file is written only by Personalize.
     m_main.close();
     QCoreApplication::quit();

@@ -1,4 +1,4 @@
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 
 #include "base/messages.h"
 #include "widgets/colours_and_fonts.h"
@@ -76,9 +76,9 @@ QString WithTrailingSeparator(const QString& path) {
     return path.endsWith(kSeparator) ? path : path + kSeparator;
 }
 
-FileInfo::FileInfo(ProgramState& state, QWidget* parent)
+FileChooser::FileChooser(ProgramState& state, QWidget* parent)
     : QDialog(parent ? DialogParentFor(parent) : nullptr, ModalDialogFlags), m_state(state) {
-    setObjectName(QStringLiteral("FileInfo"));
+    setObjectName(QStringLiteral("FileChooser"));
     setWindowTitle(kOpenCaption.toString());
     setFont(StandardBoldFont());
     buildControls();
@@ -115,7 +115,7 @@ FileInfo::FileInfo(ProgramState& state, QWidget* parent)
     }
 }
 
-void FileInfo::buildControls() {
+void FileChooser::buildControls() {
     Label1 = Caption("Label1", u"File Name:", this);
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("TextBox"));
@@ -183,7 +183,7 @@ void FileInfo::buildControls() {
     setTabOrder(DlgButton0, DlgButton1);
 
     connect(TextBox, &QLineEdit::textChanged, this, [this] { LastActionSource = 1; });
-    connect(FileListBox, &QListWidget::itemClicked, this, &FileInfo::fileClicked);
+    connect(FileListBox, &QListWidget::itemClicked, this, &FileChooser::fileClicked);
     connect(FileListBox, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (!m_filling && item)
             fileClicked(item); // moving through the list with the keys
@@ -201,12 +201,12 @@ void FileInfo::buildControls() {
     DirsBox->installEventFilter(this);
     connect(DirsBox, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { setDirectory(item->data(kPathRole).toString()); });
-    connect(DriveDropDown, &QComboBox::activated, this, &FileInfo::driveChanged);
-    connect(DlgButton0, &QPushButton::clicked, this, &FileInfo::DlgButton0_Click);
-    connect(DlgButton1, &QPushButton::clicked, this, &FileInfo::DlgButton1_Click);
+    connect(DriveDropDown, &QComboBox::activated, this, &FileChooser::driveChanged);
+    connect(DlgButton0, &QPushButton::clicked, this, &FileChooser::DlgButton0_Click);
+    connect(DlgButton1, &QPushButton::clicked, this, &FileChooser::DlgButton1_Click);
 }
 
-void FileInfo::prepareForSaving() {
+void FileChooser::prepareForSaving() {
     setWindowTitle(kSaveAsCaption.toString());
     Label3->setText(QStringLiteral("Save in:"));
     Label4->setText(QStringLiteral("Save as type:"));
@@ -214,7 +214,7 @@ void FileInfo::prepareForSaving() {
     nameControls();
 }
 
-void FileInfo::nameControls() {
+void FileChooser::nameControls() {
     NameAfterCaption(TextBox, Label1);
     NameAfterCaption(DirsBox, Label2);
     NameAfterCaption(FileTypes, Label4);
@@ -222,7 +222,7 @@ void FileInfo::nameControls() {
     NameAfterCaption(DriveDropDown, Label3);
 }
 
-void FileInfo::fillDrives() {
+void FileChooser::fillDrives() {
     QStringList roots{QDir::rootPath(), QDir::homePath()};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Single files mounted into a container are no place to keep files.
@@ -237,7 +237,7 @@ void FileInfo::fillDrives() {
     m_filling = false;
 }
 
-bool FileInfo::setDirectory(const QString& path) {
+bool FileChooser::setDirectory(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     const QString error = DirectoryError(clean);
     if (!error.isEmpty()) {
@@ -270,7 +270,7 @@ bool FileInfo::setDirectory(const QString& path) {
     return true;
 }
 
-void FileInfo::fillDirectories() {
+void FileChooser::fillDirectories() {
     m_filling = true;
     DirsBox->clear();
     const QStringList chain = Ancestry(m_directory);
@@ -296,7 +296,7 @@ void FileInfo::fillDirectories() {
     m_filling = false;
 }
 
-void FileInfo::fillFiles() {
+void FileChooser::fillFiles() {
     m_filling = true;
     FileListBox->clear();
     // Name filters match without regard to case, as file names did where these files began.
@@ -307,26 +307,26 @@ void FileInfo::fillFiles() {
     m_filling = false;
 }
 
-void FileInfo::driveChanged(int index) {
+void FileChooser::driveChanged(int index) {
     if (m_filling || index < 0)
         return;
     if (!setDirectory(DriveDropDown->itemText(index)))
         setDirectory(m_directory); // back to the drive of the directory shown
 }
 
-void FileInfo::fileClicked(QListWidgetItem* item) {
+void FileChooser::fileClicked(QListWidgetItem* item) {
     TextBox->setText(item->text());
     LastActionSource = 1;
 }
 
-QListWidgetItem* FileInfo::listedFile(const QString& name) const {
+QListWidgetItem* FileChooser::listedFile(const QString& name) const {
     for (int i = 0; i < FileListBox->count(); ++i)
         if (FileListBox->item(i)->text() == name)
             return FileListBox->item(i);
     return nullptr;
 }
 
-bool FileInfo::eventFilter(QObject* watched, QEvent* event) {
+bool FileChooser::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the directory list means "enter that directory", never "accept": with a file's
     // name left in the name box, accepting here would write over that file while saving.
     if (watched == DirsBox && event->type() == QEvent::KeyPress) {
@@ -340,7 +340,7 @@ bool FileInfo::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool FileInfo::acceptAsDoubleClick() {
+bool FileChooser::acceptAsDoubleClick() {
     const QString name = TextBox->text();
     if (saving() && QFileInfo(QDir(m_directory).filePath(name)).isFile() &&
         !AskYesNo(m_state, Question::ReplaceFile, this, name))
@@ -351,17 +351,17 @@ bool FileInfo::acceptAsDoubleClick() {
     return true;
 }
 
-void FileInfo::DlgButton1_Click() {
+void FileChooser::DlgButton1_Click() {
     reject();
 }
 
-void FileInfo::reject() {
+void FileChooser::reject() {
     m_state.FileDialogMode = kFileModeCancelled;
     m_state.FileDialogPath = QString(kSeparator);
     QDialog::reject();
 }
 
-void FileInfo::DlgButton0_Click() {
+void FileChooser::DlgButton0_Click() {
     const QString text = TextBox->text();
     if (!HasExtensionOf(*m_kind, text)) {
         showPlainMessage(m_kind->mustUse.toString());
@@ -406,11 +406,11 @@ void FileInfo::DlgButton0_Click() {
         TextBox->setFocus();
 }
 
-void FileInfo::showPlainMessage(const QString& text) {
+void FileChooser::showPlainMessage(const QString& text) {
     ShowPlainBox(this, QMessageBox::Warning, windowTitle(), text);
 }
 
-void FileInfo::selectNameText() {
+void FileChooser::selectNameText() {
     TextBox->selectAll();
 }
 
@@ -418,7 +418,7 @@ std::optional<QString> ChooseDataFile(ProgramState& state, int16_t mode,
                                       const QString& rememberedName, bool saving, QWidget* parent) {
     state.FileDialogMode = mode;
     state.ChosenFileName = rememberedName;
-    auto* dialog = new FileInfo(state, parent);
+    auto* dialog = new FileChooser(state, parent);
     if (saving)
         dialog->prepareForSaving();
     RunModal(dialog);

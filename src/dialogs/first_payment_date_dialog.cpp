@@ -1,4 +1,4 @@
-#include "dialogs/mort_date_input.h"
+#include "dialogs/first_payment_date_dialog.h"
 
 #include "base/dates.h"
 #include "base/format_mask.h"
@@ -31,9 +31,9 @@ QString ShortDateOf(const QString& dateText) {
     return date ? FormatMask(*date, Mask::ShortDate, locale) : dateText;
 }
 
-MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
+FirstPaymentDateDialog::FirstPaymentDateDialog(ProgramState& state, QWidget* parent)
     : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("MortDateInput"));
+    setObjectName(QStringLiteral("FirstPaymentDateDialog"));
     setWindowTitle(QStringLiteral("Date Input"));
 
     Label1 = new QLabel(QStringLiteral(" Type in the date of   the first payment"), this);
@@ -61,7 +61,7 @@ MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
     entry->setNextControl(OkExit);
     // The date is checked at every leaving of the box, typed into or not.
     entry->setLimitCheck([this] { InDate_LostFocus(); });
-    connect(OkExit, &QPushButton::clicked, this, &MortDateInput::OkExit_Click);
+    connect(OkExit, &QPushButton::clicked, this, &FirstPaymentDateDialog::OkExit_Click);
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
     m_state.InputChanged = 0;
@@ -69,7 +69,7 @@ MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
     InDate->setFocus();
 }
 
-bool MortDateInput::InDate_LostFocus() {
+bool FirstPaymentDateDialog::InDate_LostFocus() {
     const QLocale locale;
     const std::optional<QDate> date = ParseDate(InDate->text(), locale, Today());
     const bool valid = date && date->isValid();
@@ -93,7 +93,7 @@ bool MortDateInput::InDate_LostFocus() {
     return valid;
 }
 
-bool MortDateInput::eventFilter(QObject* watched, QEvent* event) {
+bool FirstPaymentDateDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == OkExit && m_swallowPress &&
         (event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick)) {
@@ -103,7 +103,7 @@ bool MortDateInput::eventFilter(QObject* watched, QEvent* event) {
     return FixedDialog::eventFilter(watched, event);
 }
 
-void MortDateInput::OkExit_Click() {
+void FirstPaymentDateDialog::OkExit_Click() {
     // A date typed but not yet checked (the box still has the focus) is checked first; a
     // text that is no date keeps the dialog open on the previous date.
     if (focusWidget() == InDate && !InDate_LostFocus())

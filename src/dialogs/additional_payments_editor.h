@@ -1,5 +1,5 @@
 #pragma once
-// MortPrePay: the additional payments editor. The user types one amount per year of the
+// AdditionalPaymentsEditor: the user types one amount per year of the
 // term and picks the month they are paid in; every key goes straight into PrePayTable.
 // Opened modally by the tables and comparison screens, which read the program state after.
 
@@ -18,10 +18,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class MortPrePay : public FixedDialog {
+class AdditionalPaymentsEditor : public FixedDialog {
     Q_OBJECT
 public:
-    MortPrePay(ProgramState& state, QWidget* parent = nullptr);
+    AdditionalPaymentsEditor(ProgramState& state, QWidget* parent = nullptr);
 
 private:
     void UsePrePay_Click();

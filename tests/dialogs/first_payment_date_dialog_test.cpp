@@ -1,6 +1,6 @@
 // The first payment date dialog: typed dates in the forms the locale takes, message 10 for
 // a text that is no date, and the previous date kept.
-#include "dialogs/mort_date_input.h"
+#include "dialogs/first_payment_date_dialog.h"
 
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -27,7 +27,7 @@ struct DateDialogFixture : ::testing::Test, ScreenDriver {
 };
 
 TEST_F(DateDialogFixture, OpensOnTheStoredDateInTheShortForm) {
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Date Input");
     EXPECT_EQ(find<QLabel>("Label1")->text(), " Type in the date of   the first payment");
@@ -50,7 +50,7 @@ TEST_F(DateDialogFixture, TypedDatesAreRewrittenInTheShortFormAndKept) {
     for (const auto& c : cases) {
         SetUp();
         ModalWatcher watcher;
-        MortDateInput dialog(state, nullptr);
+        FirstPaymentDateDialog dialog(state, nullptr);
         open(dialog);
         QTest::keyClicks(box(), QString::fromLatin1(c.typed)); // the first key replaces
         EXPECT_EQ(state.InputChanged, 1);
@@ -69,7 +69,7 @@ TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
     for (const char* typed : {"hello", "2/30/2027", "13/1/2027", ""}) {
         SetUp();
         ModalWatcher watcher;
-        MortDateInput dialog(state, nullptr);
+        FirstPaymentDateDialog dialog(state, nullptr);
         open(dialog);
         QTest::keyClick(box(), Qt::Key_Backspace);
         QTest::keyClicks(box(), QString::fromLatin1(typed));
@@ -85,7 +85,7 @@ TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
 
 TEST_F(DateDialogFixture, LeavingWithoutTypingOnlyRewritesTheDate) {
     ModalWatcher watcher;
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClick(box(), Qt::Key_Tab);
     EXPECT_TRUE(watcher.seen().isEmpty());
@@ -96,7 +96,7 @@ TEST_F(DateDialogFixture, LeavingWithoutTypingOnlyRewritesTheDate) {
 
 TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
     ModalWatcher watcher;
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClicks(box(), "soon");
     ok()->click(); // pressed without the focus leaving the box first
@@ -109,7 +109,7 @@ TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
 
 TEST_F(DateDialogFixture, AMousePressOnOkWithNoDateInTheBoxWarnsOnceAndStaysOpen) {
     ModalWatcher watcher;
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClicks(box(), "soon");
     QTest::mousePress(ok(), Qt::LeftButton);
@@ -128,13 +128,13 @@ TEST_F(DateDialogFixture, AMousePressOnOkWithNoDateInTheBoxWarnsOnceAndStaysOpen
 TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
     const auto window = NewTestWindow();
     ModalWatcher watcher([](ModalRecord& r) {
-        if (r.objectName != QStringLiteral("MortDateInput"))
+        if (r.objectName != QStringLiteral("FirstPaymentDateDialog"))
             return;
         auto* edit = r.widget->findChild<QLineEdit*>(QStringLiteral("InDate"));
         QTest::keyClicks(edit, "2030-06-15");
         ModalWatcher::clickButton(r.widget, QStringLiteral("OkExit"));
     });
-    MortDateInput dialog(state, window.get());
+    FirstPaymentDateDialog dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(state.FirstPaymentDate, "6/15/2030");
 }

@@ -1,5 +1,5 @@
 #pragma once
-// FileInfo, the one file chooser: a drive list (file system roots, mounted volumes, the
+// FileChooser, the one file chooser: a drive list (file system roots, mounted volumes, the
 // home directory), a directory list, the list of files of one kind and a name box. The
 // caller hands it FileDialogMode, ChosenFileName and FileDialogPath through ProgramState
 // and reads the outcome from the same fields; the dialog never opens a file itself.
@@ -22,12 +22,12 @@ class QPushButton;
 inline constexpr QStringView kOpenCaption = u"Open";
 inline constexpr QStringView kSaveAsCaption = u"Save As";
 
-class FileInfo : public QDialog {
+class FileChooser : public QDialog {
     Q_OBJECT
 public:
     // Runs the opening steps: the kind of FileDialogMode, the directory of FileDialogPath
     // (else the working directory), the remembered name when that file is listed.
-    FileInfo(ProgramState& state, QWidget* parent);
+    FileChooser(ProgramState& state, QWidget* parent);
 
     // Captions and first button for saving: "Save As", "Save in:", "Save as type:", "&Save".
     void prepareForSaving();

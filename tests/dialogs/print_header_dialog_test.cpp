@@ -1,5 +1,5 @@
 // The header dialog of the printouts: what it leaves in PrintHeaderLine for each way it closes.
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 
 #include "print/page_frame.h"
 #include "print/printer_device.h"
@@ -70,7 +70,7 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
 TEST(PrinterHeaderInputDialog, PrintToPdfIsOfferedWithAPrinter) {
     for (const bool offer : {false, true}) {
         ProgramState state;
-        PrinterHeaderInput dialog(state, nullptr, offer);
+        PrintHeaderDialog dialog(state, nullptr, offer);
         EXPECT_EQ(dialog.ToPdf != nullptr, offer);
         if (!offer)
             continue;
@@ -94,7 +94,7 @@ TEST(PrinterHeaderInputDialog, HeaderTakesWhatOnePrintedLineHolds) {
     for (const auto& [choice, limit] : {std::pair{int16_t(0), standard}, {int16_t(1), courier}}) {
         ProgramState state;
         state.PrinterFontChoice = choice;
-        PrinterHeaderInput dialog(state, nullptr);
+        PrintHeaderDialog dialog(state, nullptr);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QTest::keyClicks(dialog.InFName, QString(limit + 20, u'x'));

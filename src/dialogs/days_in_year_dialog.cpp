@@ -1,4 +1,4 @@
-#include "dialogs/mort_irf_table.h"
+#include "dialogs/days_in_year_dialog.h"
 
 #include "base/format_mask.h"
 #include "base/messages.h"
@@ -32,9 +32,9 @@ const QString kAdvice = QStringLiteral(" Most Financial Institutions use 365. Ot
 
 } // namespace
 
-MortIRFTable::MortIRFTable(ProgramState& state, QWidget* parent)
+DaysInYearDialog::DaysInYearDialog(ProgramState& state, QWidget* parent)
     : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("MortIRFTable"));
+    setObjectName(QStringLiteral("DaysInYearDialog"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
     buildControls();
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
@@ -53,7 +53,7 @@ MortIRFTable::MortIRFTable(ProgramState& state, QWidget* parent)
     Label1->setText(kAdvice);
 }
 
-void MortIRFTable::buildControls() {
+void DaysInYearDialog::buildControls() {
     Frame1 = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     m_options = new QButtonGroup(this);
@@ -115,10 +115,10 @@ void MortIRFTable::buildControls() {
         if (checked)
             IRFactor_Click(id);
     });
-    connect(ExitMort, &QPushButton::clicked, this, &MortIRFTable::ExitMort_Click);
+    connect(ExitMort, &QPushButton::clicked, this, &DaysInYearDialog::ExitMort_Click);
 }
 
-void MortIRFTable::IRFactor_Click(int index) {
+void DaysInYearDialog::IRFactor_Click(int index) {
     // The fixed options' values are set on the click rather than when the option loses the
     // focus; either way they are in place before the dialog closes.
     if (index == kDaysInYearTyped)
@@ -130,12 +130,12 @@ void MortIRFTable::IRFactor_Click(int index) {
     InIRFDays->setEnabled(index == kDaysInYearTyped);
 }
 
-void MortIRFTable::InIRFDays_Accept() {
+void DaysInYearDialog::InIRFDays_Accept() {
     m_state.DaysInYear = float(EnteredNumber(InIRFDays->text(), m_state.CurrencySymbol));
     InIRFDays->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
 }
 
-void MortIRFTable::ExitMort_Click() {
+void DaysInYearDialog::ExitMort_Click() {
     if (m_state.DaysInYearChoice != kDaysInYearTyped) {
         accept();
         return;

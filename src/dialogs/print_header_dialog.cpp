@@ -1,4 +1,4 @@
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 
 #include "base/program_directory.h"
 #include "print/page_frame.h"
@@ -36,9 +36,9 @@ constexpr int kHeightTwips = 2100;
 
 } // namespace
 
-PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent, bool offerPdf)
+PrintHeaderDialog::PrintHeaderDialog(ProgramState& state, QWidget* parent, bool offerPdf)
     : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("PrinterHeaderInput"));
+    setObjectName(QStringLiteral("PrintHeaderDialog"));
     setWindowTitle(QStringLiteral("Input"));
 
     FName = new QLabel(QStringLiteral(" Type in one line header information."), this);
@@ -90,16 +90,16 @@ PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent, boo
         InFName->setText(QString(text).remove(u'"'));
         InFName->setCursorPosition(cursor - before);
     });
-    connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::Acept_Click);
-    connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::NAcept_Click);
+    connect(Acept, &QPushButton::clicked, this, &PrintHeaderDialog::Acept_Click);
+    connect(NAcept, &QPushButton::clicked, this, &PrintHeaderDialog::NAcept_Click);
     if (ToPdf)
-        connect(ToPdf, &QPushButton::clicked, this, &PrinterHeaderInput::ToPdf_Click);
+        connect(ToPdf, &QPushButton::clicked, this, &PrintHeaderDialog::ToPdf_Click);
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
     InFName->setFocus();
 }
 
-bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
+bool PrintHeaderDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == InFName && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -110,24 +110,24 @@ bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
     return FixedDialog::eventFilter(watched, event);
 }
 
-void PrinterHeaderInput::Acept_Click() {
+void PrintHeaderDialog::Acept_Click() {
     m_state.PrintHeaderLine = InFName->text();
     accept();
 }
 
-void PrinterHeaderInput::ToPdf_Click() {
+void PrintHeaderDialog::ToPdf_Click() {
     m_destination = PrintDestination::PdfFile;
     Acept_Click();
 }
 
-void PrinterHeaderInput::NAcept_Click() {
+void PrintHeaderDialog::NAcept_Click() {
     m_state.PrintHeaderLine = kPrintCancelled.toString();
     reject();
 }
 
 std::optional<PrintDestination> AskPrintHeader(ProgramState& state, QWidget* parent) {
     state.PrintHeaderLine = kPrintCancelled.toString(); // closed any other way: a cancel
-    auto* dialog = new PrinterHeaderInput(state, parent, HasDefaultPrinter());
+    auto* dialog = new PrintHeaderDialog(state, parent, HasDefaultPrinter());
     PrintDestination destination = PrintDestination::Printer;
     QObject::connect(dialog, &QDialog::accepted, dialog,
                      [&destination, dialog] { destination = dialog->destination(); });

@@ -1,5 +1,5 @@
 #pragma once
-// MortDateInput: the first payment date dialog. Shows FirstPaymentDate, lets the user type
+// FirstPaymentDateDialog: shows FirstPaymentDate, lets the user type
 // another date and writes it back in the short date form; a text that is no date is
 // answered by message 10 and the previous date comes back.
 
@@ -10,10 +10,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class MortDateInput : public FixedDialog {
+class FirstPaymentDateDialog : public FixedDialog {
     Q_OBJECT
 public:
-    MortDateInput(ProgramState& state, QWidget* parent = nullptr);
+    FirstPaymentDateDialog(ProgramState& state, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

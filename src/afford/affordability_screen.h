@@ -1,5 +1,5 @@
 #pragma once
-// MortFindFactor, the mortgage affordability screen: four entry boxes, the compounding list
+// AffordabilityScreen, the mortgage affordability screen: four entry boxes, the compounding list
 // and three options that pick what to solve for; every accepted entry recalculates through
 // SolveAffordability. Reads and writes only its own values and the shared ProgramState.
 
@@ -21,10 +21,10 @@ class QuickHelpPanel;
 class ScreenHost;
 struct ProgramState;
 
-class MortFindFactor : public QWidget, public CalculatorScreen {
+class AffordabilityScreen : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
-    MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
+    AffordabilityScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
 
     const AffordValues& values() const { return m_values; }
 
