@@ -146,7 +146,7 @@ void AffordabilityScreen::buildControls() {
     keepMsg.setRetainSizeWhenHidden(true);
     MsgText->setSizePolicy(keepMsg);
     MsgText->hide();
-    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
+    roundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
 
     // Right column: the tall instruction label behind the option buttons, which stand level
     // with their boxes. It is created first so the buttons lie on top of it.
@@ -183,7 +183,7 @@ void AffordabilityScreen::buildControls() {
     const int paymentRow = addPair(Label4, MFInMthPayment);
     grid->addWidget(Label8, row++, kMiddle);
     grid->addWidget(TotalPmts, row++, kMiddle);
-    grid->addWidget(RoundingNote, row++, kMiddle);
+    grid->addWidget(roundingNote, row++, kMiddle);
     grid->addWidget(MsgText, row++, kMiddle);
     const int lastRow = row - 1;
     grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 2, 1);
@@ -206,7 +206,7 @@ void AffordabilityScreen::buildControls() {
                        static_cast<QWidget*>(Label2), static_cast<QWidget*>(MFInTerm),
                        static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
                        static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
-                       static_cast<QWidget*>(RoundingNote), static_cast<QWidget*>(MsgText)}) {
+                       static_cast<QWidget*>(roundingNote), static_cast<QWidget*>(MsgText)}) {
         w->setFixedWidth(middle);
     }
     int right = intendedWrapWidth({Label7});

@@ -77,7 +77,7 @@ private:
     QLineEdit* MFInMthPayment = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* TotalPmts = nullptr;
-    QLabel* RoundingNote = nullptr; // shown while payments are rounded to the cent
+    QLabel* roundingNote = nullptr; // shown while payments are rounded to the cent
     QPlainTextEdit* MsgText = nullptr;
     QLabel* Label7 = nullptr;
     QRadioButton* MFPrincipalOpt = nullptr;

@@ -23,8 +23,8 @@ struct SectionOf {
 
 // Nearest first: a grid with a section of its own is met before the screen that holds it.
 constexpr SectionOf kSections[] = {
-    {u"MCGrid1", u"compare-rows"},
-    {u"MCGrid2", u"compare-lists"},
+    {u"comparisonGrid", u"compare-rows"},
+    {u"paymentsGrid", u"compare-lists"},
     {u"MainMenu", u"start"},
     {u"AboutBox", u"start"},
     {u"TablesScreen", u"tables"},

@@ -229,7 +229,7 @@ TEST_F(AffordScreenTest, TheRoundingNoteShowsOnlyWithTheOptionOn) {
         SCOPED_TRACE(option);
         main->state().RoundToCents = option;
         open();
-        auto* note = find<QLabel>("RoundingNote");
+        auto* note = find<QLabel>("roundingNote");
         EXPECT_EQ(note->isVisible(), option == 1);
         EXPECT_EQ(note->text().trimmed(), QStringLiteral("Rounded to the cent"));
         if (option == 1) {

@@ -106,14 +106,14 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
         QString name;
     };
     const Case cases[] = {
-        {"tables after Calculate", "InPrincipal", QStringLiteral("Principal amount of mortgage.")},
-        {"tables after Calculate", "InRate", QStringLiteral("Annual interest rate %")},
-        {"tables after Calculate", "FreqPmt",
+        {"tables after Calculate", "principalBox", QStringLiteral("Principal amount of mortgage.")},
+        {"tables after Calculate", "rateBox", QStringLiteral("Annual interest rate %")},
+        {"tables after Calculate", "frequencyBox",
          QStringLiteral("Frequency and type of each payment.")},
-        {"tables after Calculate", "InMonthPI", QStringLiteral("Principal+Interest payment.")},
+        {"tables after Calculate", "paymentLabel", QStringLiteral("Principal+Interest payment.")},
         {"tables after Calculate", "GridTable", QStringLiteral("Payment schedule")},
-        {"comparisons", "InTerm", QStringLiteral("Amortization period in years.")},
-        {"comparisons", "PeriodicR", QStringLiteral("Interest rate factor.")},
+        {"comparisons", "termBox", QStringLiteral("Amortization period in years.")},
+        {"comparisons", "rateFactorLabel", QStringLiteral("Interest rate factor.")},
         {"affordability", "MFInMthPayment",
          QStringLiteral("Monthly payment. Principal and Interest.")},
         {"affordability", "TotalPmts", QStringLiteral("Total Interest Paid")},
@@ -142,14 +142,15 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
     // (without a caption) by the program.
     Screens o;
     auto* compare = o.screen(new ComparisonScreen(o.st(), o.window()));
-    EXPECT_EQ(reader(compare->MCGrid1->table(), QAccessible::Name),
+    EXPECT_EQ(reader(compare->comparisonGrid->table(), QAccessible::Name),
               QStringLiteral("Mortgages compared"));
-    EXPECT_EQ(reader(compare->MCGrid2->table(), QAccessible::Name),
+    EXPECT_EQ(reader(compare->paymentsGrid->table(), QAccessible::Name),
               QStringLiteral("* Additional Payments Applied"));
 
     // A result and a drop-down: the caption, then the figure or the choice.
     TablesScreen* tables = o.calculatedTables();
-    EXPECT_EQ(reader(tables->InMonthPI, QAccessible::Value), QStringLiteral("$917.53"));
-    EXPECT_EQ(reader(tables->Comperiod, QAccessible::Value).trimmed(), QStringLiteral("Monthly"));
-    EXPECT_EQ(reader(tables->MCalc, QAccessible::Name), QStringLiteral("Calculate"));
+    EXPECT_EQ(reader(tables->paymentLabel, QAccessible::Value), QStringLiteral("$917.53"));
+    EXPECT_EQ(reader(tables->compoundingBox, QAccessible::Value).trimmed(),
+              QStringLiteral("Monthly"));
+    EXPECT_EQ(reader(tables->calculateButton, QAccessible::Name), QStringLiteral("Calculate"));
 }

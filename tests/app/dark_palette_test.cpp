@@ -270,9 +270,9 @@ TEST(DarkPalette, TheProgramsColoursStayOnAnyDesktop) {
             QColor text;
         };
         const Expected expected[] = {
-            {tables, "InDays", Look::White, Look::Red},
-            {tables, "InPrincipal", Look::Yellow, Look::Black},
-            {tables, "InMonthPI", Look::White, Look::Black},
+            {tables, "daysLabel", Look::White, Look::Red},
+            {tables, "principalBox", Look::Yellow, Look::Black},
+            {tables, "paymentLabel", Look::White, Look::Black},
             {menu, "Label2", Look::Black, Look::Red},
             {menu, "Label4", Look::Cyan, Look::Black},
             {menu, "MainMenu", Look::Blue, Look::White},

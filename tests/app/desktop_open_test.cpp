@@ -67,7 +67,7 @@ protected:
 
     QWidget* shown() const { return main->currentScreen(); }
     QString principalShown() const {
-        auto* box = shown()->findChild<QLineEdit*>(QStringLiteral("InPrincipal"));
+        auto* box = shown()->findChild<QLineEdit*>(QStringLiteral("principalBox"));
         return box ? box->text().trimmed() : QString();
     }
 
@@ -130,8 +130,8 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
     auto* comparison =
         qobject_cast<ComparisonScreen*>(menu->openCalculator(MenuScreen::Comparisons));
     ASSERT_NE(comparison, nullptr);
-    comparison->MCCalc_Click();
-    comparison->MCCalc_Click();
+    comparison->onCalculate();
+    comparison->onCalculate();
     ASSERT_EQ(comparison->comparison().RowCount, 2);
     const auto rowsQuestion = [](const char* name) {
         return QStringList{QuestionText(Question::ReplaceUnsavedRows, QString::fromUtf8(name))};
@@ -145,7 +145,7 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
         EXPECT_EQ(comparison->comparison().RowCount, 2) << name;
     }
     // The same for the screen's own Open, once the file is chosen.
-    EXPECT_EQ(PressAndChoose([&] { comparison->CLoadFile->click(); }, dir.filePath("Two.kcd")),
+    EXPECT_EQ(PressAndChoose([&] { comparison->openButton->click(); }, dir.filePath("Two.kcd")),
               rowsQuestion("Two.kcd"));
     EXPECT_EQ(comparison->comparison().RowCount, 2);
     EXPECT_TRUE(main->state().LastComparisonFileName.isEmpty());
@@ -179,7 +179,7 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
             QTest::keyClicks(table, QStringLiteral("1000"));
             ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
         });
-        tables->MAddPrePay_Click();
+        tables->onAdditionalPayments();
     }
     ASSERT_EQ(main->state().PrePayCount, 1);
     const QStringList paymentsQuestion{
@@ -192,8 +192,8 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
         EXPECT_EQ(main->state().PrePayCount, 1);
     }
     // Saved, the payments give way without a question.
-    tables->MCalc_Click();
-    EXPECT_EQ(PressAndChoose([&] { tables->MSaveFile->click(); }, dir.filePath("paid.kmd")),
+    tables->onCalculate();
+    EXPECT_EQ(PressAndChoose([&] { tables->saveButton->click(); }, dir.filePath("paid.kmd")),
               QStringList());
     {
         ModalWatcher watcher;

@@ -46,7 +46,7 @@ public:
     TablesScreen* calculatedTables() {
         st().TableKind = 1;
         auto* tables = screen(new TablesScreen(st(), window()));
-        tables->MCalc->click();
+        tables->calculateButton->click();
         return tables;
     }
     MainMenu* menu() {

@@ -86,9 +86,9 @@ TEST(HelpKey, TheNearestNamedWidgetChoosesTheSection) {
     Screens o;
     MainMenu* menu = o.menu();
     auto* compare = o.screen(new ComparisonScreen(o.st(), o.window()));
-    EXPECT_EQ(GuideSectionFor(compare->MCGrid1->table()), QStringLiteral("compare-rows"));
-    EXPECT_EQ(GuideSectionFor(compare->MCGrid2->table()), QStringLiteral("compare-lists"));
-    EXPECT_EQ(GuideSectionFor(compare->InPrincipal), QStringLiteral("compare"));
+    EXPECT_EQ(GuideSectionFor(compare->comparisonGrid->table()), QStringLiteral("compare-rows"));
+    EXPECT_EQ(GuideSectionFor(compare->paymentsGrid->table()), QStringLiteral("compare-lists"));
+    EXPECT_EQ(GuideSectionFor(compare->principalBox), QStringLiteral("compare"));
     EXPECT_EQ(GuideSectionFor(&o.window()), QStringLiteral("compare"));
     EXPECT_EQ(GuideSectionFor(compare), QStringLiteral("compare"));
     o.window().showMenu();
@@ -114,7 +114,7 @@ TEST(HelpKey, QuestionsMessagesAndSaveDialogsOpenTheSectionAboutThem) {
     };
     for (const auto& q : questions) {
         o.st().PromptKind = q.kind;
-        YesNoPrompt prompt(o.st(), compare->MCGrid1);
+        YesNoPrompt prompt(o.st(), compare->comparisonGrid);
         EXPECT_EQ(GuideSectionFor(prompt.AllYes), QLatin1String(q.section)) << q.kind;
         headingOf(QString::fromLatin1(q.section));
     }

@@ -79,17 +79,17 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
         {"tables",
          [](MainWindow& main) {
              QWidget* screen = ShowScreen<TablesScreen>(main);
-             Click(screen, "MHelp");
+             Click(screen, "helpButton");
              return screen;
          },
-         {"MTextBox", "InPrincipal", "InRate"}},
+         {"helpText", "principalBox", "rateBox"}},
         {"comparison",
          [](MainWindow& main) {
              QWidget* screen = ShowScreen<ComparisonScreen>(main);
-             Click(screen, "MCHelp");
+             Click(screen, "helpButton");
              return screen;
          },
-         {"MCTextBox", "InPrincipal", "InTerm"}},
+         {"helpText", "principalBox", "termBox"}},
         {"personalize",
          [](MainWindow& main) { return ShowWindow(new PersonalizeScreen(main.state(), &main)); },
          {"InSy", "InMyName"}},

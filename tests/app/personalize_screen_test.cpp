@@ -98,7 +98,7 @@ TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRun
 
     // Amounts are shown without a symbol until the program ends.
     QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
-    auto* principal = main->findChild<QLineEdit*>(QStringLiteral("InPrincipal"));
+    auto* principal = main->findChild<QLineEdit*>(QStringLiteral("principalBox"));
     ASSERT_NE(principal, nullptr);
     EXPECT_EQ(principal->text().trimmed(), QStringLiteral("100,000.00"));
 
@@ -194,8 +194,8 @@ TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
     const struct {
         QPushButton* button;
         const char* box;
-    } calculators[] = {{menu->MortCalc, "Comperiod"},
-                       {menu->PersonalLoan, "Comperiod"},
+    } calculators[] = {{menu->MortCalc, "compoundingBox"},
+                       {menu->PersonalLoan, "compoundingBox"},
                        {menu->MFindFactor, "MFCompPeriod"}};
     for (const auto& c : calculators) {
         main->showMenu();
@@ -296,7 +296,7 @@ TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
     const auto tablesNote = [this] {
         main->showMenu();
         QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
-        for (QLabel* note : main->findChildren<QLabel*>(QStringLiteral("RoundingNote")))
+        for (QLabel* note : main->findChildren<QLabel*>(QStringLiteral("roundingNote")))
             if (note->window()->isVisible() && note->parentWidget()->isVisible())
                 return note;
         return static_cast<QLabel*>(nullptr);

@@ -69,14 +69,14 @@ TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
     TablesScreen* tables = show(new TablesScreen(st(), *m_window));
     {
         ModalWatcher watcher;
-        click("MGraphs");
+        click("graphButton");
         EXPECT_EQ(watcher.texts(), QStringList{"No Data to work with. Calculate."});
         EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
     }
-    click("MCalc");
-    const QString payment = tables->InMonthPI->text();
-    const QString lastRow = tables->MGrid->text(tables->MGrid->rows() - 1, 4);
-    click("MGraphs");
+    click("calculateButton");
+    const QString payment = tables->paymentLabel->text();
+    const QString lastRow = tables->scheduleGrid->text(tables->scheduleGrid->rows() - 1, 4);
+    click("graphButton");
 
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
@@ -96,16 +96,16 @@ TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
     exitGraph();
     EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
     EXPECT_TRUE(tables->isVisible());
-    EXPECT_EQ(tables->InMonthPI->text(), payment);
-    EXPECT_EQ(tables->MGrid->text(tables->MGrid->rows() - 1, 4), lastRow);
+    EXPECT_EQ(tables->paymentLabel->text(), payment);
+    EXPECT_EQ(tables->scheduleGrid->text(tables->scheduleGrid->rows() - 1, 4), lastRow);
     EXPECT_EQ(st().GraphKind, 4);
 }
 
 TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional) {
     ComparisonScreen* comparison = show(new ComparisonScreen(st(), *m_window));
-    click("MCCalc");
-    const QString row = comparison->MCGrid1->text(1, 7);
-    click("MCGraphs");
+    click("calculateButton");
+    const QString row = comparison->comparisonGrid->text(1, 7);
+    click("graphButton");
 
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
@@ -136,7 +136,7 @@ TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional
 
     exitGraph();
     EXPECT_TRUE(comparison->isVisible());
-    EXPECT_EQ(comparison->MCGrid1->text(1, 7), row);
+    EXPECT_EQ(comparison->comparisonGrid->text(1, 7), row);
     EXPECT_EQ(st().ScheduleRowCount, 1);
 }
 
@@ -145,8 +145,8 @@ TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional
 TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     st().TableKind = 1;
     show(new TablesScreen(st(), *m_window));
-    click("MCalc");
-    click("MGraphs");
+    click("calculateButton");
+    click("graphButton");
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
     click("ThreeDee");
@@ -192,8 +192,8 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
 TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
     st().TableKind = 1;
     show(new TablesScreen(st(), *m_window));
-    click("MCalc");
-    click("MGraphs");
+    click("calculateButton");
+    click("graphButton");
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
     click("ThreeDee");

@@ -42,9 +42,9 @@ public:
     ProgramState& st() { return m_window->state(); }
 
     QString label(const char* name) { return find<QLabel>(name)->text(); }
-    MsGrid& grid() { return *find<MsGrid>("MGrid"); }
+    MsGrid& grid() { return *find<MsGrid>("scheduleGrid"); }
     QString cell(int row, int col) { return grid().text(row, col); }
-    void calculate() { click("MCalc"); }
+    void calculate() { click("calculateButton"); }
 
     std::unique_ptr<MainWindow> m_window;
     TablesScreen* m_screen = nullptr;

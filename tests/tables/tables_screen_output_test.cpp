@@ -30,9 +30,9 @@ namespace {
 // The printout takes the screen's own texts: its boxes, its labels and its grid.
 TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     open(1);
-    typeInto("InPrincipal", QStringLiteral("123456.78"));
-    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-    click("Option1");
+    typeInto("principalBox", QStringLiteral("123456.78"));
+    pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
+    click("allPaymentsOption");
     calculate();
     RecordingTextDevice paper;
     m_screen->setPrintDevice(&paper);
@@ -40,7 +40,7 @@ TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     // A cancelled header prints nothing.
     {
         ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
-        click("MPrinter");
+        click("printButton");
         ASSERT_EQ(cancel.seen().size(), 1);
         EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
     }
@@ -51,7 +51,7 @@ TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
         QTest::keyClicks(box, QStringLiteral("Offer for Elm Street"));
         ModalWatcher::clickButton(r.widget, "Acept");
     });
-    click("MPrinter");
+    click("printButton");
     ASSERT_EQ(watcher.seen().size(), 1); // the header dialog, no message
     ASSERT_FALSE(paper.pages().empty());
     const QStringList& first = paper.pages().front();
@@ -59,7 +59,7 @@ TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     EXPECT_TRUE(first[10].startsWith(QStringLiteral(" $123,456.78    10.125%       25")))
         << first[10].toStdString();
     EXPECT_TRUE(first[10].endsWith(QStringLiteral("   Biweekly(Acc)")));
-    EXPECT_TRUE(first[17].contains(label("InMonthPI").trimmed())) << first[17].toStdString();
+    EXPECT_TRUE(first[17].contains(label("paymentLabel").trimmed())) << first[17].toStdString();
     EXPECT_EQ(first[17].mid(18, 7), QStringLiteral("     26")) << "whole, as the screen shows it";
     // Row 1 carries the grid's texts at the printout's columns.
     EXPECT_EQ(first[24].mid(1, 7), QStringLiteral("   1  1"));
@@ -134,7 +134,7 @@ TEST_F(TablesScreenTest, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
                 ModalWatcher::clickButton(r.widget, "OpenPrintout");
             }
         });
-        click("MPrinter");
+        click("printButton");
         static const QRegularExpression name(
             QStringLiteral("/Schedule \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d( \\(\\d+\\))?\\.pdf$"));
         EXPECT_TRUE(name.match(suggested).hasMatch()) << suggested.toStdString();
@@ -189,7 +189,7 @@ TEST_F(TablesScreenTest, OpenSaysWhenNoProgramCouldOpenThePdf) {
                     box->accept();
             }
         });
-        click("MPrinter");
+        click("printButton");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return !watcher.seen().isEmpty() &&
@@ -226,8 +226,8 @@ TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
     const Case cases[] = {
         {"mortgage, every payment by date, biweekly, additional payments", 1,
          [&] {
-             pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-             click("Option1");
+             pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
+             click("allPaymentsOption");
              st().ViewPaymentDates = 1;
              withPayments();
          },
@@ -236,15 +236,15 @@ TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
              extras},
         {"mortgage, annual, additional payments", 1,
          [&] {
-             typeInto("InPrincipal", QStringLiteral("1234567.89"));
+             typeInto("principalBox", QStringLiteral("1234567.89"));
              withPayments();
          },
          QStringList{"--principal", "1234567.89", "--rate", "10.125", "--term", "25"} + extras},
         {"personal loan, every payment, quarterly compounding",
          2,
          [&] {
-             pick("Comperiod", QStringLiteral("    Quarterly"));
-             click("Option1");
+             pick("compoundingBox", QStringLiteral("    Quarterly"));
+             click("allPaymentsOption");
          },
          {"--loan", "--principal", "20000", "--rate", "10.125", "--term", "48", "--compounding",
           "quarterly", "--view", "all"}},
@@ -280,8 +280,9 @@ TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
         }
 
         const CliRun text = RunCli(&runScheduleCommand, c.cliArgs);
-        for (const char* name : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI",
-                                 "AllPayments", "TotSavd"})
+        for (const char* name :
+             {"daysLabel", "rateFactorLabel", "paymentsPerYearLabel", "finalPaymentLabel",
+              "paymentLabel", "totalPaidLabel", "savingsLabel"})
             EXPECT_TRUE(text.out.contains(label(name) + u'\n')) << c.name << ", " << name;
     }
 }
@@ -291,9 +292,9 @@ TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
 // writes where the save dialog says.
 TEST_F(TablesScreenTest, CopyAndExportGiveTheCommandLinesCsv) {
     open(1);
-    pick("FreqPmt", QStringLiteral("      1 Week"));
-    typeInto("InTerm", QStringLiteral("40"));
-    click("Option1");
+    pick("frequencyBox", QStringLiteral("      1 Week"));
+    typeInto("termBox", QStringLiteral("40"));
+    click("allPaymentsOption");
     st().ViewPaymentDates = 1;
     st().FirstPaymentDate = QStringLiteral("1/4/2027");
     st().PrePayTable(1, PrePayCol::YearNumber) = Money::fromUnits(1);
