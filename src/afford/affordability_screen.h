@@ -28,17 +28,17 @@ public:
 
     const AffordValues& values() const { return m_values; }
 
-    // Event handlers, named after the controls they belong to.
-    void MFCalc_Click();
-    void MFExit_Click();
+    // Event handlers, named for what they do.
+    void onCalculate();
+    void onExit();
 
     // The shell's requests: leave as the exit button does.
-    void leaveScreen() override { MFExit_Click(); }
-    void MFHelp_Click();
-    void MFPrincipalOpt_Click();
-    void MFTermOpt_Click();
-    void MFPaymentOpt_Click();
-    void MFCompPeriod_LostFocus();
+    void leaveScreen() override { onExit(); }
+    void onHelp();
+    void onSolveForPrincipal();
+    void onSolveForTerm();
+    void onSolveForPayment();
+    void onCompoundingLeft();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -65,27 +65,27 @@ private:
     QGridLayout* m_grid = nullptr;
     QuickHelpPanel* m_help = nullptr;
 
-    QLabel* Label6 = nullptr;
-    QComboBox* MFCompPeriod = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* MFInPrincipal = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* MFInRate = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* MFInTerm = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* MFInMthPayment = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* TotalPmts = nullptr;
+    QLabel* compoundingCaption = nullptr;
+    QComboBox* compoundingBox = nullptr;
+    QLabel* principalCaption = nullptr;
+    QLineEdit* principalBox = nullptr;
+    QLabel* rateCaption = nullptr;
+    QLineEdit* rateBox = nullptr;
+    QLabel* termCaption = nullptr;
+    QLineEdit* termBox = nullptr;
+    QLabel* paymentCaption = nullptr;
+    QLineEdit* paymentBox = nullptr;
+    QLabel* totalInterestCaption = nullptr;
+    QLabel* totalInterestLabel = nullptr;
     QLabel* roundingNote = nullptr; // shown while payments are rounded to the cent
-    QPlainTextEdit* MsgText = nullptr;
-    QLabel* Label7 = nullptr;
-    QRadioButton* MFPrincipalOpt = nullptr;
-    QRadioButton* MFTermOpt = nullptr;
-    QRadioButton* MFPaymentOpt = nullptr;
-    QPlainTextEdit* MFTextBox = nullptr;
-    QFrame* Label5 = nullptr; // grey strip behind the buttons
-    QPushButton* MFExit = nullptr;
-    QPushButton* MFHelp = nullptr;
-    QPushButton* MFCalc = nullptr;
+    QPlainTextEdit* messageText = nullptr;
+    QLabel* optionsCaption = nullptr;
+    QRadioButton* principalOption = nullptr;
+    QRadioButton* termOption = nullptr;
+    QRadioButton* paymentOption = nullptr;
+    QPlainTextEdit* helpText = nullptr;
+    QFrame* commandButtons = nullptr; // grey strip behind the buttons
+    QPushButton* exitButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* calculateButton = nullptr;
 };

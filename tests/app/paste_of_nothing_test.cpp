@@ -67,15 +67,15 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
         {"affordability: its message, its quick help (editable) and its boxes",
          [](MainWindow& main) {
              QWidget* screen = ShowScreen<AffordabilityScreen>(main);
-             Click(screen, "MFTermOpt");
-             auto* payment = ChildNamed<QLineEdit>(screen, QStringLiteral("MFInMthPayment"));
+             Click(screen, "termOption");
+             auto* payment = ChildNamed<QLineEdit>(screen, QStringLiteral("paymentBox"));
              payment->setFocus();
              QTest::keyClicks(payment, QStringLiteral("500"));
              QTest::keyClick(payment, Qt::Key_Return); // too small: the message shows
-             Click(screen, "MFHelp");
+             Click(screen, "helpButton");
              return screen;
          },
-         {"MsgText", "MFTextBox", "MFInPrincipal", "MFCompPeriod"}},
+         {"messageText", "helpText", "principalBox", "compoundingBox"}},
         {"tables",
          [](MainWindow& main) {
              QWidget* screen = ShowScreen<TablesScreen>(main);

@@ -196,7 +196,7 @@ TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
         const char* box;
     } calculators[] = {{menu->MortCalc, "compoundingBox"},
                        {menu->PersonalLoan, "compoundingBox"},
-                       {menu->MFindFactor, "MFCompPeriod"}};
+                       {menu->MFindFactor, "compoundingBox"}};
     for (const auto& c : calculators) {
         main->showMenu();
         QTest::mouseClick(c.button, Qt::LeftButton);
