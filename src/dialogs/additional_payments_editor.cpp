@@ -34,110 +34,111 @@ AdditionalPaymentsEditor::AdditionalPaymentsEditor(ProgramState& state, QWidget*
     buildControls();
 
     m_editor.open();
-    InMth[std::size_t(PrePayMonthOption(m_state.PrePayMonth))]->setChecked(true);
-    InMth_Click(PrePayMonthOption(m_state.PrePayMonth));
+    monthOptions[std::size_t(PrePayMonthOption(m_state.PrePayMonth))]->setChecked(true);
+    onMonthChosen(PrePayMonthOption(m_state.PrePayMonth));
     setUpGrid();
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
 }
 
 void AdditionalPaymentsEditor::buildControls() {
-    PGrid = new MsGrid(this);
-    PGrid->setObjectName(QStringLiteral("PGrid"));
-    SetReaderName(PGrid, windowTitle());
+    amountsGrid = new MsGrid(this);
+    amountsGrid->setObjectName(QStringLiteral("amountsGrid"));
+    SetReaderName(amountsGrid, windowTitle());
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label2 = new QLabel(QStringLiteral(" Apply to   Month"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setWordWrap(true);
-    auto* months = new QVBoxLayout(Frame1);
+    monthGroup = new QGroupBox(this);
+    monthGroup->setObjectName(QStringLiteral("monthGroup"));
+    monthCaption = new QLabel(QStringLiteral(" Apply to   Month"), monthGroup);
+    monthCaption->setObjectName(QStringLiteral("monthCaption"));
+    monthCaption->setFrameShape(QFrame::Box);
+    monthCaption->setWordWrap(true);
+    auto* months = new QVBoxLayout(monthGroup);
     months->setContentsMargins(4, 4, 4, 4);
     months->setSpacing(0);
-    months->addWidget(Label2);
+    months->addWidget(monthCaption);
     m_months = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
         // " 1" to " 9", then "10" to "12": one-digit months carry a blank in front.
         const QString caption = i < 9 ? QStringLiteral(" %1").arg(i + 1) : QString::number(i + 1);
-        auto* option = new QRadioButton(caption, Frame1);
-        option->setObjectName(QStringLiteral("InMth(%1)").arg(i));
-        InMth[std::size_t(i)] = option;
+        auto* option = new QRadioButton(caption, monthGroup);
+        option->setObjectName(QStringLiteral("monthOptions(%1)").arg(i));
+        monthOptions[std::size_t(i)] = option;
         m_months->addButton(option, i);
         months->addWidget(option);
     }
     months->addStretch();
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setEnabled(false);
-    UsePrePay = makeButton(QStringLiteral("&OK"), QStringLiteral("UsePrePay"));
-    DoNotUse = makeButton(QStringLiteral("&Erase all"), QStringLiteral("DoNotUse"));
+    blankBox = new QLabel(this);
+    blankBox->setObjectName(QStringLiteral("blankBox"));
+    blankBox->setFrameShape(QFrame::Box);
+    blankBox->setEnabled(false);
+    okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("okButton"));
+    eraseAllButton = makeButton(QStringLiteral("&Erase all"), QStringLiteral("eraseAllButton"));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(PGrid, 0, 0);
-    layout->addWidget(Frame1, 0, 1);
+    layout->addWidget(amountsGrid, 0, 0);
+    layout->addWidget(monthGroup, 0, 1);
     // The disabled label lies behind the buttons as their background strip.
-    layout->addWidget(Label1, 1, 0, 1, 2);
+    layout->addWidget(blankBox, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(6, 6, 6, 6);
-    buttons->addWidget(UsePrePay);
+    buttons->addWidget(okButton);
     buttons->addStretch();
-    buttons->addWidget(DoNotUse);
+    buttons->addWidget(eraseAllButton);
     layout->addLayout(buttons, 1, 0, 1, 2);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(0, 1);
 
-    connect(UsePrePay, &QPushButton::clicked, this, &AdditionalPaymentsEditor::UsePrePay_Click);
-    connect(DoNotUse, &QPushButton::clicked, this, &AdditionalPaymentsEditor::DoNotUse_Click);
-    connect(m_months, &QButtonGroup::idClicked, this, &AdditionalPaymentsEditor::InMth_Click);
-    connect(PGrid, &MsGrid::currentCellMoved, this, &AdditionalPaymentsEditor::PGrid_RowColChange);
-    connect(PGrid, &MsGrid::gotFocus, this, &AdditionalPaymentsEditor::PGrid_GotFocus);
-    connect(PGrid, &MsGrid::lostFocus, this,
+    connect(okButton, &QPushButton::clicked, this, &AdditionalPaymentsEditor::onOk);
+    connect(eraseAllButton, &QPushButton::clicked, this, &AdditionalPaymentsEditor::onEraseAll);
+    connect(m_months, &QButtonGroup::idClicked, this, &AdditionalPaymentsEditor::onMonthChosen);
+    connect(amountsGrid, &MsGrid::currentCellMoved, this, &AdditionalPaymentsEditor::onCellChanged);
+    connect(amountsGrid, &MsGrid::gotFocus, this, &AdditionalPaymentsEditor::onGridFocused);
+    connect(amountsGrid, &MsGrid::lostFocus, this,
             [this](Qt::FocusReason reason) { m_gridFocus.focusOut(reason); });
-    PGrid->setKeyPressHandler([this](QKeyEvent& e) { return PGrid_KeyPress(e); });
-    setTabOrder(PGrid, UsePrePay);
-    setTabOrder(UsePrePay, DoNotUse);
+    amountsGrid->setKeyPressHandler([this](QKeyEvent& e) { return onGridKey(e); });
+    setTabOrder(amountsGrid, okButton);
+    setTabOrder(okButton, eraseAllButton);
 }
 
 void AdditionalPaymentsEditor::setUpGrid() {
     const int rows = m_editor.gridRows();
-    PGrid->setCols(2);
-    PGrid->setRows(rows);
-    PGrid->setFixedCols(1);
-    PGrid->setRowHeightTwips(0, kHeadingHeightTwips);
-    PGrid->setColWidthTwips(kPrePayYearColumn, MsGrid::kDefaultColWidthTwips + kYearWidening);
-    PGrid->setColWidthTwips(kPrePayAmountColumn, MsGrid::kDefaultColWidthTwips + kAmountWidening);
-    PGrid->setColAlignment(kPrePayAmountColumn, Qt::AlignRight);
-    PGrid->setFixedAlignment(kPrePayYearColumn, Qt::AlignCenter);
-    PGrid->setFixedAlignment(kPrePayAmountColumn, Qt::AlignCenter);
-    PGrid->setText(0, kPrePayYearColumn, QStringLiteral("Year Number"));
-    PGrid->setText(0, kPrePayAmountColumn, QStringLiteral("Amount of Payment"));
+    amountsGrid->setCols(2);
+    amountsGrid->setRows(rows);
+    amountsGrid->setFixedCols(1);
+    amountsGrid->setRowHeightTwips(0, kHeadingHeightTwips);
+    amountsGrid->setColWidthTwips(kPrePayYearColumn, MsGrid::kDefaultColWidthTwips + kYearWidening);
+    amountsGrid->setColWidthTwips(kPrePayAmountColumn,
+                                  MsGrid::kDefaultColWidthTwips + kAmountWidening);
+    amountsGrid->setColAlignment(kPrePayAmountColumn, Qt::AlignRight);
+    amountsGrid->setFixedAlignment(kPrePayYearColumn, Qt::AlignCenter);
+    amountsGrid->setFixedAlignment(kPrePayAmountColumn, Qt::AlignCenter);
+    amountsGrid->setText(0, kPrePayYearColumn, QStringLiteral("Year Number"));
+    amountsGrid->setText(0, kPrePayAmountColumn, QStringLiteral("Amount of Payment"));
     {
-        MsGrid::Batch batch(*PGrid);
+        MsGrid::Batch batch(*amountsGrid);
         for (int j = 1; j <= m_state.PrePayYears; ++j) {
-            PGrid->setText(j, kPrePayYearColumn, m_editor.yearText(j));
-            PGrid->setText(j, kPrePayAmountColumn, m_editor.amountText(j));
+            amountsGrid->setText(j, kPrePayYearColumn, m_editor.yearText(j));
+            amountsGrid->setText(j, kPrePayAmountColumn, m_editor.amountText(j));
         }
     }
     // The grid's width follows its columns so that both show whole.
-    const int width = PGrid->colWidthPixels(0) + PGrid->colWidthPixels(1) + 24;
-    PGrid->setMinimumWidth(width);
-    PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
+    const int width = amountsGrid->colWidthPixels(0) + amountsGrid->colWidthPixels(1) + 24;
+    amountsGrid->setMinimumWidth(width);
+    amountsGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
 }
 
-void AdditionalPaymentsEditor::InMth_Click(int index) {
+void AdditionalPaymentsEditor::onMonthChosen(int index) {
     m_editor.chooseMonth(index);
 }
 
-void AdditionalPaymentsEditor::PGrid_RowColChange(int row, int col) {
+void AdditionalPaymentsEditor::onCellChanged(int row, int col) {
     m_editor.moveTo(row, col);
 }
 
-void AdditionalPaymentsEditor::PGrid_GotFocus(Qt::FocusReason reason) {
-    PGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
+void AdditionalPaymentsEditor::onGridFocused(Qt::FocusReason reason) {
+    amountsGrid->setCurrent(m_editor.editRow(), m_editor.editColumn());
     // The first key after the focus enters the grid starts a new amount in the current cell,
     // as in every box, instead of adding to the one typed before the grid was left.
     if (m_gridFocus.focusIn(reason))
@@ -145,10 +146,10 @@ void AdditionalPaymentsEditor::PGrid_GotFocus(Qt::FocusReason reason) {
 }
 
 void AdditionalPaymentsEditor::showAmount(int row) {
-    PGrid->setText(row, kPrePayAmountColumn, m_editor.amountText(row));
+    amountsGrid->setText(row, kPrePayAmountColumn, m_editor.amountText(row));
 }
 
-bool AdditionalPaymentsEditor::PGrid_KeyPress(QKeyEvent& event) {
+bool AdditionalPaymentsEditor::onGridKey(QKeyEvent& event) {
     using Outcome = PrePayEditor::KeyOutcome;
     if (event.matches(QKeySequence::Paste)) {
         const PrePayEditor::TextOutcome pasted =
@@ -193,19 +194,19 @@ bool AdditionalPaymentsEditor::PGrid_KeyPress(QKeyEvent& event) {
     case Outcome::Refused: Beep(); break;
     case Outcome::AmountShown: showAmount(m_editor.editRow()); break;
     case Outcome::MoveDown:
-        if (m_editor.editRow() + 1 < PGrid->rows())
-            PGrid->setCurrent(m_editor.editRow() + 1, m_editor.editColumn());
+        if (m_editor.editRow() + 1 < amountsGrid->rows())
+            amountsGrid->setCurrent(m_editor.editRow() + 1, m_editor.editColumn());
         break;
     }
     return true;
 }
 
-void AdditionalPaymentsEditor::UsePrePay_Click() {
+void AdditionalPaymentsEditor::onOk() {
     m_editor.accept();
     accept();
 }
 
-void AdditionalPaymentsEditor::DoNotUse_Click() {
+void AdditionalPaymentsEditor::onEraseAll() {
     m_editor.eraseAll();
     accept();
 }

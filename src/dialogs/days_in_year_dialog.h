@@ -21,19 +21,19 @@ public:
     DaysInYearDialog(ProgramState& state, QWidget* parent = nullptr);
 
 private:
-    void IRFactor_Click(int index);
-    void InIRFDays_Accept();
-    void ExitMort_Click();
+    void onDaysChosen(int index);
+    void onOtherDaysAccepted();
+    void onExit();
 
     void buildControls();
 
     ProgramState& m_state;
 
-    QGroupBox* Frame1;
-    std::array<QRadioButton*, 5> IRFactor{};
+    QGroupBox* daysGroup;
+    std::array<QRadioButton*, 5> daysOptions{};
     QButtonGroup* m_options;
-    QLabel* Label2;
-    QLineEdit* InIRFDays;
-    QLabel* Label1;
-    QPushButton* ExitMort;
+    QLabel* otherCaption;
+    QLineEdit* otherDaysBox;
+    QLabel* adviceLabel;
+    QPushButton* exitButton;
 };

@@ -19,15 +19,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool InDate_LostFocus();
-    void OkExit_Click();
+    bool acceptDate();
+    void onOk();
 
     ProgramState& m_state;
     bool m_swallowPress = false; // the press that took the focus has been answered already
 
-    QLabel* Label1;
-    QLineEdit* InDate;
-    QPushButton* OkExit;
+    QLabel* dateCaption;
+    QLineEdit* dateBox;
+    QPushButton* okButton;
 };
 
 // The text of a stored date in the short date form; a text that is no date stays as it is.

@@ -27,15 +27,15 @@ public:
     // instead.
     PrintHeaderDialog(ProgramState& state, QWidget* parent = nullptr, bool offerPdf = false);
 
-    QLabel* FName = nullptr;
-    QLineEdit* InFName = nullptr;
-    QPushButton* Acept = nullptr;
-    QPushButton* NAcept = nullptr;
-    QPushButton* ToPdf = nullptr; // only with offerPdf
+    QLabel* headerCaption = nullptr;
+    QLineEdit* headerBox = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* pdfButton = nullptr; // only with offerPdf
 
-    void Acept_Click();
-    void NAcept_Click();
-    void ToPdf_Click();
+    void onPrint();
+    void onCancel();
+    void onPrintToPdf();
 
     // Where the accepted printout goes.
     PrintDestination destination() const { return m_destination; }

@@ -30,26 +30,26 @@ MessageBox::MessageBox(const ProgramState& state, QWidget* parent)
     setFont(StandardBoldFont());
     setFixedSize(TwipsToPixels(MsgboxWidth), TwipsToPixels(MsgboxHeight));
 
-    TextMsg = new QPlainTextEdit(this);
-    TextMsg->setObjectName(QStringLiteral("TextMsg"));
-    TextMsg->setReadOnly(true); // selectable, not changeable
-    SetReaderName(TextMsg, QStringLiteral("Message"));
-    TextMsg->setPlainText(MessageText(state.MessageCode));
-    SetBackground(TextMsg, Look::Cyan);
+    messageText = new QPlainTextEdit(this);
+    messageText->setObjectName(QStringLiteral("messageText"));
+    messageText->setReadOnly(true); // selectable, not changeable
+    SetReaderName(messageText, QStringLiteral("Message"));
+    messageText->setPlainText(MessageText(state.MessageCode));
+    SetBackground(messageText, Look::Cyan);
 
-    AMsgExit = new QPushButton(QStringLiteral("E&xit"), this);
-    AMsgExit->setObjectName(QStringLiteral("AMsgExit"));
-    AMsgExit->setDefault(true);
-    connect(AMsgExit, &QPushButton::clicked, this, &MessageBox::AMsgExit_Click);
+    exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    exitButton->setDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, &MessageBox::onExit);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(TextMsg, 1);
-    layout->addWidget(AMsgExit);
-    AMsgExit->setFocus();
+    layout->addWidget(messageText, 1);
+    layout->addWidget(exitButton);
+    exitButton->setFocus();
 }
 
-void MessageBox::AMsgExit_Click() {
+void MessageBox::onExit() {
     accept();
 }
 
@@ -60,40 +60,41 @@ YesNoPrompt::YesNoPrompt(ProgramState& state, QWidget* parent, const QString& su
     setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));
     const QFont bold = StandardBoldFont();
 
-    Label1 = new QLabel(QuestionText(state.PromptKind, subject), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setFont(bold);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBackground(Label1, Look::Cyan);
+    questionLabel = new QLabel(QuestionText(state.PromptKind, subject), this);
+    questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    questionLabel->setFrameShape(QFrame::Box);
+    questionLabel->setFont(bold);
+    questionLabel->setWordWrap(true);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBackground(questionLabel, Look::Cyan);
 
-    AllYes = new QPushButton(QStringLiteral("&Yes"), this);
-    AllYes->setObjectName(QStringLiteral("AllYes"));
-    AllYes->setFont(bold);
-    AllYes->setDefault(true);
-    AllNo = new QPushButton(QStringLiteral("&No"), this);
-    AllNo->setObjectName(QStringLiteral("AllNo"));
-    AllNo->setFont(bold);
-    connect(AllYes, &QPushButton::clicked, this, &YesNoPrompt::AllYes_Click);
-    connect(AllNo, &QPushButton::clicked, this, &YesNoPrompt::AllNo_Click);
+    yesButton = new QPushButton(QStringLiteral("&Yes"), this);
+    yesButton->setObjectName(QStringLiteral("yesButton"));
+    yesButton->setFont(bold);
+    yesButton->setDefault(true);
+    noButton = new QPushButton(QStringLiteral("&No"), this);
+    noButton->setObjectName(QStringLiteral("noButton"));
+    noButton->setFont(bold);
+    connect(yesButton, &QPushButton::clicked, this, &YesNoPrompt::onYes);
+    connect(noButton, &QPushButton::clicked, this, &YesNoPrompt::onNo);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AllYes);
-    buttons->addWidget(AllNo);
+    buttons->addWidget(yesButton);
+    buttons->addWidget(noButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Label1, 1);
+    layout->addWidget(questionLabel, 1);
     layout->addLayout(buttons);
 
     // The design's size holds the design's questions. A question naming a file grows the
     // prompt until the longest word of it shows and every line fits, so a name is never cut.
     const QFontMetrics metrics(bold);
     int widest = 0;
-    for (const QString& word : Label1->text().split(u' ', Qt::SkipEmptyParts))
+    for (const QString& word : questionLabel->text().split(u' ', Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     // Room for the margins, the frame and the leading blank of the texts.
-    const int sideRoom = 2 * (4 + Label1->frameWidth() + 2) + metrics.horizontalAdvance(u' ');
+    const int sideRoom =
+        2 * (4 + questionLabel->frameWidth() + 2) + metrics.horizontalAdvance(u' ');
     int w = std::max(width(), widest + sideRoom);
     if (const QScreen* shown = screen())
         w = std::min(w, shown->availableGeometry().width() * 3 / 4);
@@ -102,12 +103,12 @@ YesNoPrompt::YesNoPrompt(ProgramState& state, QWidget* parent, const QString& su
     setFixedSize(w, h);
 }
 
-void YesNoPrompt::AllYes_Click() {
+void YesNoPrompt::onYes() {
     m_state.PromptKind = Question::AnswerYes;
     accept();
 }
 
-void YesNoPrompt::AllNo_Click() {
+void YesNoPrompt::onNo() {
     m_state.PromptKind = Question::AnswerNo;
     reject();
 }

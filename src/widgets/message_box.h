@@ -20,10 +20,10 @@ class MessageBox : public QDialog {
 public:
     MessageBox(const ProgramState& state, QWidget* parent);
 
-    QPlainTextEdit* TextMsg = nullptr;
-    QPushButton* AMsgExit = nullptr;
+    QPlainTextEdit* messageText = nullptr;
+    QPushButton* exitButton = nullptr;
 
-    void AMsgExit_Click();
+    void onExit();
 };
 
 // Built anew for every question; reads PromptKind when it is built and writes the answer
@@ -33,12 +33,12 @@ class YesNoPrompt : public QDialog {
 public:
     YesNoPrompt(ProgramState& state, QWidget* parent, const QString& subject = {});
 
-    QLabel* Label1 = nullptr;
-    QPushButton* AllYes = nullptr;
-    QPushButton* AllNo = nullptr;
+    QLabel* questionLabel = nullptr;
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
 
-    void AllYes_Click();
-    void AllNo_Click();
+    void onYes();
+    void onNo();
     // The question asked (a Question code), which the guide's section about it follows.
     int16_t kind() const { return m_kind; }
 

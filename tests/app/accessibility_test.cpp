@@ -118,11 +118,11 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
         {"affordability", "totalInterestLabel", QStringLiteral("Total Interest Paid")},
         {"personalize", "InSy", QStringLiteral("Change the currency symbol")},
         {"personalize", "InMyName", QStringLiteral("Type in your name")},
-        {"days in year", "InIRFDays", QStringLiteral("Other:")},
-        {"payment date", "InDate", QStringLiteral("Type in the date of the first payment")},
+        {"days in year", "otherDaysBox", QStringLiteral("Other:")},
+        {"payment date", "dateBox", QStringLiteral("Type in the date of the first payment")},
         {"file chooser", "DriveDropDown", QStringLiteral("Look in:")},
         {"file chooser", "FileTypes", QStringLiteral("File type:")},
-        {"printer header", "InFName", QStringLiteral("Type in one line header information.")},
+        {"printer header", "headerBox", QStringLiteral("Type in one line header information.")},
         {"additional payments", "GridTable", QStringLiteral("Additional Payments")},
     };
     std::map<std::string, const ScreenCase*> screens;

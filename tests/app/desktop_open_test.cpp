@@ -152,7 +152,7 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
 
     const auto yes = [](ModalRecord& r) {
         if (r.objectName == QLatin1String("YesNoPrompt"))
-            ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+            ModalWatcher::clickButton(r.widget, QStringLiteral("yesButton"));
         else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
             dialog->reject();
     };
@@ -173,11 +173,11 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
     ASSERT_NE(tables, nullptr);
     {
         ModalWatcher editor([](ModalRecord& r) {
-            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
             QTableView* table = grid->table();
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
             QTest::keyClicks(table, QStringLiteral("1000"));
-            ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+            ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
         });
         tables->onAdditionalPayments();
     }

@@ -115,7 +115,7 @@ TEST(HelpKey, QuestionsMessagesAndSaveDialogsOpenTheSectionAboutThem) {
     for (const auto& q : questions) {
         o.st().PromptKind = q.kind;
         YesNoPrompt prompt(o.st(), compare->comparisonGrid);
-        EXPECT_EQ(GuideSectionFor(prompt.AllYes), QLatin1String(q.section)) << q.kind;
+        EXPECT_EQ(GuideSectionFor(prompt.yesButton), QLatin1String(q.section)) << q.kind;
         headingOf(QString::fromLatin1(q.section));
     }
     const struct {

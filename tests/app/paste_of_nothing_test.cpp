@@ -108,23 +108,23 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
          [](MainWindow& main) {
              return ShowWindow(new FirstPaymentDateDialog(main.state(), &main));
          },
-         {"InDate"}},
+         {"dateBox"}},
         {"days in year, typed",
          [](MainWindow& main) {
              QWidget* dialog = ShowWindow(new DaysInYearDialog(main.state(), &main));
-             Click(dialog, qPrintable(QStringLiteral("IRFactor(%1)").arg(kDaysInYearTyped)));
+             Click(dialog, qPrintable(QStringLiteral("daysOptions(%1)").arg(kDaysInYearTyped)));
              return dialog;
          },
-         {"InIRFDays"}},
+         {"otherDaysBox"}},
         {"printer header",
          [](MainWindow& main) { return ShowWindow(new PrintHeaderDialog(main.state(), &main)); },
-         {"InFName"}},
+         {"headerBox"}},
         {"message box",
          [](MainWindow& main) {
              main.state().MessageCode = 4;
              return ShowWindow(new MessageBox(main.state(), &main));
          },
-         {"TextMsg"}},
+         {"messageText"}},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.what);
@@ -148,7 +148,7 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
     main->state().LoanInputs[3] = 25;
     auto* editor = static_cast<AdditionalPaymentsEditor*>(
         ShowWindow(new AdditionalPaymentsEditor(main->state(), main.get())));
-    auto* grid = ChildNamed<MsGrid>(editor, QStringLiteral("PGrid"));
+    auto* grid = ChildNamed<MsGrid>(editor, QStringLiteral("amountsGrid"));
     QTest::mouseClick(grid->table()->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
     ASSERT_EQ(grid->row(), 3);
     QTest::keyClicks(grid->table(), QStringLiteral("250"));

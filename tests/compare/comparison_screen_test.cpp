@@ -77,10 +77,10 @@ protected:
     // month option `monthIndex` and presses OK.
     void enterAdditionalPayments(const QStringList& amounts, int monthIndex = 0) {
         ModalWatcher watcher([&](ModalRecord& r) {
-            auto* month =
-                r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(%1)").arg(monthIndex));
+            auto* month = r.widget->findChild<QRadioButton*>(
+                QStringLiteral("monthOptions(%1)").arg(monthIndex));
             QTest::mouseClick(month, Qt::LeftButton);
-            auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+            auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
             QTableView* table = editor->table();
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                               editor->cellRect(1, 1).center());
@@ -88,7 +88,7 @@ protected:
                 QTest::keyClicks(table, amount);
                 QTest::keyClick(table, Qt::Key_Return);
             }
-            ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+            ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
         });
         click("additionalPaymentsButton");
         ASSERT_EQ(watcher.seen().size(), 1);
@@ -302,7 +302,8 @@ TEST_F(ComparisonScreenTest, PrintAsksForTheHeaderAndPrintsTheComparison) {
     RecordingTextDevice paper;
     screen.setPrintDevice(&paper);
     {
-        ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
+        ModalWatcher cancel(
+            [](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "cancelButton"); });
         click("printButton");
         ASSERT_EQ(cancel.seen().size(), 1);
         EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
@@ -310,9 +311,9 @@ TEST_F(ComparisonScreenTest, PrintAsksForTheHeaderAndPrintsTheComparison) {
     EXPECT_TRUE(paper.pages().empty());
 
     ModalWatcher watcher([](ModalRecord& r) {
-        QTest::keyClicks(r.widget->findChild<QLineEdit*>(QStringLiteral("InFName")),
+        QTest::keyClicks(r.widget->findChild<QLineEdit*>(QStringLiteral("headerBox")),
                          QStringLiteral("Two offers"));
-        ModalWatcher::clickButton(r.widget, "Acept");
+        ModalWatcher::clickButton(r.widget, "printButton");
     });
     click("printButton");
     ASSERT_EQ(watcher.seen().size(), 1);
@@ -641,11 +642,11 @@ TEST_F(ComparisonScreenTest, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
         return watcher.texts();
     };
 
-    EXPECT_EQ(deleteRow(2, "AllNo"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(deleteRow(2, "noButton"), QStringList{" Remove row 02?"});
     EXPECT_EQ(m_screen->comparison().RowCount, 3);
     EXPECT_EQ(upperRow(3), third);
 
-    EXPECT_EQ(deleteRow(2, "AllYes"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(deleteRow(2, "yesButton"), QStringList{" Remove row 02?"});
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
     EXPECT_EQ(upperRow(2).mid(1), third.mid(1));
     EXPECT_EQ(upperRow(3), QStringList(8, QString()));
@@ -657,13 +658,13 @@ TEST_F(ComparisonScreenTest, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
     EXPECT_EQ(upper().row(), 2); // the row that moved up, ready for the next Delete
 
     // A row without a mortgage asks nothing; the context menu's command asks as Delete does.
-    EXPECT_EQ(deleteRow(3, "AllYes"), QStringList());
+    EXPECT_EQ(deleteRow(3, "yesButton"), QStringList());
     QAction* remove = m_screen->removeRowAction;
     ASSERT_TRUE(upper().actions().contains(remove));
     EXPECT_EQ(upper().contextMenuPolicy(), Qt::ActionsContextMenu);
     upper().collapseSelection(1, 0);
     {
-        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "yesButton"); });
         remove->trigger();
         EXPECT_EQ(yes.texts(), QStringList{" Remove row 01?"});
     }
@@ -694,7 +695,7 @@ TEST_F(ComparisonScreenTest, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
     upper().collapseSelection(2, 0);
     EXPECT_TRUE(offered()) << "on row 2 once calculated";
     {
-        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "yesButton"); });
         screen.removeRowAction->trigger();
     }
     EXPECT_EQ(upper().row(), 1);

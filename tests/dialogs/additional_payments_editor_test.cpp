@@ -26,9 +26,11 @@ struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
         state.LoanInputs[3] = 25;
         state.PrePayMonth = 5;
     }
-    static MsGrid* gridOf(QWidget& d) { return ChildNamed<MsGrid>(&d, QStringLiteral("PGrid")); }
+    static MsGrid* gridOf(QWidget& d) {
+        return ChildNamed<MsGrid>(&d, QStringLiteral("amountsGrid"));
+    }
     static QRadioButton* month(QWidget& d, int i) {
-        return ChildNamed<QRadioButton>(&d, QStringLiteral("InMth(%1)").arg(i));
+        return ChildNamed<QRadioButton>(&d, QStringLiteral("monthOptions(%1)").arg(i));
     }
 };
 
@@ -125,7 +127,7 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
 
     EXPECT_EQ(state.PrePayTable(3, 2), Money::fromRaw(12005700));
     EXPECT_EQ(state.PrePayTable(5, 2), Money::fromUnits(300));
-    click("UsePrePay");
+    click("okButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.PrePayCount, 2);
@@ -219,7 +221,7 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
     EXPECT_EQ(grid->text(11, 0), "");
     EXPECT_EQ(grid->text(19, 1), "");
     EXPECT_EQ(grid->text(4, 1), "1,000.00");
-    click("DoNotUse");
+    click("eraseAllButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(state.PrePayTable(4, 2).isZero());
     EXPECT_EQ(state.PrePayCount, 0);
@@ -230,10 +232,10 @@ TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
     const auto window = NewTestWindow();
     window->resize(MinimumMainWindowSize());
     ModalWatcher watcher([](ModalRecord& r) {
-        auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+        auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
         grid->setCurrent(2, 1);
         QTest::keyClicks(grid->table(), "99999999999999999999"); // far beyond Money
-        ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
     });
     AdditionalPaymentsEditor dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);

@@ -29,20 +29,20 @@ struct DaysDialogFixture : ::testing::Test, ScreenDriver {
         state.PeriodsPerYear1Week = 52.14285714;
     }
     QRadioButton* option(int i) {
-        return find<QRadioButton>(QStringLiteral("IRFactor(%1)").arg(i));
+        return find<QRadioButton>(QStringLiteral("daysOptions(%1)").arg(i));
     }
     // Clicks the round button itself; a wide option does not take clicks far right of its text.
     void choose(int i) {
         QRadioButton* b = option(i);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
-    QLineEdit* box() { return find<QLineEdit>("InIRFDays"); }
-    QPushButton* exitButton() { return find<QPushButton>("ExitMort"); }
+    QLineEdit* box() { return find<QLineEdit>("otherDaysBox"); }
+    QPushButton* exitButton() { return find<QPushButton>("exitButton"); }
     void open(QDialog& d) { showWindow(&d); }
     // Picks the typed-days option, types `keys` into the box and leaves it with Tab.
     void typeDays(const QString& keys) {
         choose(4);
-        typeInto("InIRFDays", keys);
+        typeInto("otherDaysBox", keys);
     }
 };
 
@@ -72,10 +72,10 @@ TEST_F(DaysDialogFixture, OpensWithTheCurrentChoiceAndItsTexts) {
     const char* captions[] = {"365.25", "365", "364", "363", "Type in year"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(option(i)->text(), captions[i]);
-    EXPECT_EQ(find<QLabel>("Label1")->text(),
+    EXPECT_EQ(find<QLabel>("adviceLabel")->text(),
               " Most Financial Institutions use 365. Other: type your own to calculate to 2 "
               "decimals between 363 - 365.25");
-    EXPECT_EQ(find<QLabel>("Label2")->text(), "Other:");
+    EXPECT_EQ(find<QLabel>("otherCaption")->text(), "Other:");
 }
 
 TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {

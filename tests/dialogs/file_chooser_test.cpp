@@ -343,7 +343,7 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
     for (const Case& c : cases) {
         ModalWatcher watcher([&c](ModalRecord& r) {
             if (r.objectName == QLatin1String("YesNoPrompt"))
-                ModalWatcher::clickButton(r.widget, c.yes ? "AllYes" : "AllNo");
+                ModalWatcher::clickButton(r.widget, c.yes ? "yesButton" : "noButton");
             else
                 qobject_cast<QDialog*>(r.widget)->reject();
         });

@@ -21,8 +21,8 @@ const QString kNotADate = QStringLiteral("Not a valid date, try again.");
 struct DateDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
     void SetUp() override { state.FirstPaymentDate = QStringLiteral("03/05/2026"); }
-    QLineEdit* box() { return find<QLineEdit>("InDate"); }
-    QPushButton* ok() { return find<QPushButton>("OkExit"); }
+    QLineEdit* box() { return find<QLineEdit>("dateBox"); }
+    QPushButton* ok() { return find<QPushButton>("okButton"); }
     void open(QDialog& d) { showWindow(&d); }
 };
 
@@ -30,7 +30,7 @@ TEST_F(DateDialogFixture, OpensOnTheStoredDateInTheShortForm) {
     FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Date Input");
-    EXPECT_EQ(find<QLabel>("Label1")->text(), " Type in the date of   the first payment");
+    EXPECT_EQ(find<QLabel>("dateCaption")->text(), " Type in the date of   the first payment");
     EXPECT_EQ(box()->text(), "3/5/2026");
     EXPECT_EQ(dialog.focusWidget(), box());
     EXPECT_EQ(state.InputChanged, 0);
@@ -130,9 +130,9 @@ TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
     ModalWatcher watcher([](ModalRecord& r) {
         if (r.objectName != QStringLiteral("FirstPaymentDateDialog"))
             return;
-        auto* edit = r.widget->findChild<QLineEdit*>(QStringLiteral("InDate"));
+        auto* edit = r.widget->findChild<QLineEdit*>(QStringLiteral("dateBox"));
         QTest::keyClicks(edit, "2030-06-15");
-        ModalWatcher::clickButton(r.widget, QStringLiteral("OkExit"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
     });
     FirstPaymentDateDialog dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);

@@ -162,11 +162,11 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
         click("Ptr");
         return watcher.texts();
     };
-    EXPECT_EQ(print({"AllNo"}), QStringList{" Continue with Printout."});
+    EXPECT_EQ(print({"noButton"}), QStringList{" Continue with Printout."});
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(screen->Graph1->chart().colour());
 
-    EXPECT_EQ(print({"AllYes", "AllYes"}),
+    EXPECT_EQ(print({"yesButton", "yesButton"}),
               (QStringList{" Continue with Printout.", " Print in Color."}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -180,7 +180,7 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     // Switching drawings keeps the colour; the next No takes it away again.
     click("Sav2D");
     EXPECT_TRUE(screen->Graph1->chart().colour());
-    print({"AllYes", "AllNo"});
+    print({"yesButton", "noButton"});
     EXPECT_FALSE(screen->PrintInColor());
     EXPECT_FALSE(screen->Graph1->chart().colour());
     EXPECT_FALSE(screen->Graph1->chart().threeD());

@@ -47,7 +47,7 @@ public:
                 chooser->TextBox->setText(name);
                 QTimer::singleShot(0, chooser->DlgButton0, &QPushButton::click);
             } else if (r.objectName == QLatin1String("YesNoPrompt")) {
-                ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+                ModalWatcher::clickButton(r.widget, QStringLiteral("yesButton"));
             } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
                 dialog->reject();
             }

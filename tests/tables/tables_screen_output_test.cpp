@@ -39,7 +39,8 @@ TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
 
     // A cancelled header prints nothing.
     {
-        ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
+        ModalWatcher cancel(
+            [](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "cancelButton"); });
         click("printButton");
         ASSERT_EQ(cancel.seen().size(), 1);
         EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
@@ -47,9 +48,9 @@ TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     EXPECT_TRUE(paper.pages().empty());
 
     ModalWatcher watcher([](ModalRecord& r) {
-        auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("InFName"));
+        auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("headerBox"));
         QTest::keyClicks(box, QStringLiteral("Offer for Elm Street"));
-        ModalWatcher::clickButton(r.widget, "Acept");
+        ModalWatcher::clickButton(r.widget, "printButton");
     });
     click("printButton");
     ASSERT_EQ(watcher.seen().size(), 1); // the header dialog, no message
@@ -120,8 +121,8 @@ TEST_F(TablesScreenTest, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
         QString suggested;
         ModalWatcher watcher([&](ModalRecord& r) {
             if (r.objectName == QStringLiteral("PrintHeaderDialog")) {
-                EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("ToPdf")), nullptr);
-                ModalWatcher::clickButton(r.widget, "Acept");
+                EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("pdfButton")), nullptr);
+                ModalWatcher::clickButton(r.widget, "printButton");
             } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
                 suggested = files->selectedFiles().value(0);
                 if (cancel) {
@@ -174,7 +175,7 @@ TEST_F(TablesScreenTest, OpenSaysWhenNoProgramCouldOpenThePdf) {
         StandInViewer viewer(exitCode);
         ModalWatcher watcher([&](ModalRecord& r) {
             if (r.objectName == QStringLiteral("PrintHeaderDialog")) {
-                ModalWatcher::clickButton(r.widget, "Acept");
+                ModalWatcher::clickButton(r.widget, "printButton");
             } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
                 files->selectFile(chosen);
                 QMetaObject::invokeMethod(

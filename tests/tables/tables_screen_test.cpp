@@ -109,15 +109,15 @@ TEST_F(TablesScreenTest, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     open(1);
     // The user picks month 6 and types 1000 for years 1 and 2 in the editor.
     ModalWatcher watcher([](ModalRecord& r) {
-        auto* month6 = r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(5)"));
+        auto* month6 = r.widget->findChild<QRadioButton*>(QStringLiteral("monthOptions(5)"));
         QTest::mouseClick(month6, Qt::LeftButton);
-        auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+        auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
         QTableView* table = editor->table();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, editor->cellRect(1, 1).center());
         QTest::keyClicks(table, QStringLiteral("1000"));
         QTest::keyClick(table, Qt::Key_Return);
         QTest::keyClicks(table, QStringLiteral("1000"));
-        ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
     });
     click("additionalPaymentsButton");
     ASSERT_EQ(watcher.seen().size(), 1);
@@ -159,7 +159,7 @@ TEST_F(TablesScreenTest, PaymentDatesInBothViews) {
     open(1);
     // The first payment date dialog opens with the toggle; the date stays 1/15/2027.
     ModalWatcher watcher([](ModalRecord& r) {
-        if (auto* ok = r.widget->findChild<QPushButton*>(QStringLiteral("OkExit")))
+        if (auto* ok = r.widget->findChild<QPushButton*>(QStringLiteral("okButton")))
             ok->click();
         else if (auto* d = qobject_cast<QDialog*>(r.widget))
             d->accept();
