@@ -48,8 +48,8 @@ public:
     // when no screen is registered for it).
     QWidget* openCalculator(MenuScreen which);
 
-    // Shows UserName in MyName, or hides MyName when the name is empty.
-    void ShowUserName();
+    // Shows UserName in userNameLabel, or hides userNameLabel when the name is empty.
+    void showUserName();
 
     // Where "How to Use the Program" looks for the user's guide.
     void setHelpFilePath(const QString& path) { m_helpFile = path; }
@@ -59,29 +59,29 @@ public:
     // anywhere in the main window and its dialogs comes here.
     void showHelp(const QString& section);
 
-    QLabel* Label2 = nullptr;
-    QFrame* Label3 = nullptr; // grey frame behind the buttons
-    QFrame* Label4 = nullptr; // cyan panel inside it
-    QPushButton* MortCalc = nullptr;
-    QPushButton* CompMort = nullptr;
-    QPushButton* PersonalLoan = nullptr;
-    QPushButton* MFindFactor = nullptr;
-    QPushButton* HowUse = nullptr;
-    QPushButton* PtrFnt = nullptr;
-    QPushButton* About1 = nullptr;
-    QPushButton* EndMort = nullptr;
-    QLabel* MyName = nullptr;
+    QLabel* titleLabel = nullptr;
+    QFrame* buttonFrame = nullptr; // grey frame behind the buttons
+    QFrame* buttonPanel = nullptr; // cyan panel inside it
+    QPushButton* tablesButton = nullptr;
+    QPushButton* comparisonButton = nullptr;
+    QPushButton* personalLoanButton = nullptr;
+    QPushButton* affordabilityButton = nullptr;
+    QPushButton* guideButton = nullptr;
+    QPushButton* personalizeButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QLabel* userNameLabel = nullptr;
 
-    void MortCalc_Click();
-    void CompMort_Click();
-    void PersonalLoan_Click();
-    void MFindFactor_Click();
-    void HowUse_Click();
-    void PtrFnt_Click();
-    void About1_Click();
-    void EndMort_Click();
+    void onTables();
+    void onComparison();
+    void onPersonalLoan();
+    void onAffordability();
+    void onGuide();
+    void onPersonalize();
+    void onAbout();
+    void onExit();
 
-    void ShowAbout();
+    void showAbout();
 
     // Back on the menu, the focus returns to the button that opened the screen just left,
     // so that Space does not open another one.

@@ -26,27 +26,27 @@ public:
 
     PersonalizeScreen(ProgramState& state, QWidget* parent = nullptr);
 
-    QGroupBox* Frame1 = nullptr;
-    std::array<QRadioButton*, 5> CPeriod{};
-    QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 2> PtrFt{};
-    QCheckBox* RoundCents = nullptr; // RoundToCents
-    QLabel* Label3 = nullptr;
-    QLineEdit* InSy = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* InMyName = nullptr;
-    QFrame* Label1 = nullptr;
-    QPushButton* ExitFonts = nullptr;
+    QGroupBox* compoundingGroup = nullptr;
+    std::array<QRadioButton*, 5> compoundingOptions{};
+    QGroupBox* printerFontGroup = nullptr;
+    std::array<QRadioButton*, 2> printerFontOptions{};
+    QCheckBox* roundCentsBox = nullptr; // RoundToCents
+    QLabel* currencyCaption = nullptr;
+    QLineEdit* currencyBox = nullptr;
+    QLabel* nameCaption = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QFrame* commandButtons = nullptr;
+    QPushButton* exitButton = nullptr;
 
 private:
     void buildControls();
-    void CPeriod_Click(int index);
-    void PtrFt_Click(int index);
-    void InSy_FirstKey();
-    void InSy_Click();
-    void InSy_LostFocus();
-    void InMyName_LostFocus();
-    void ExitFonts_Click();
+    void onCompoundingChosen(int index);
+    void onPrinterFontChosen(int index);
+    void onCurrencyFirstKey();
+    void onCurrencyClicked();
+    void onCurrencyLeft();
+    void onNameLeft();
+    void onExit();
 
     ProgramState& m_state;
 };

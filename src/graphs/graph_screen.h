@@ -24,10 +24,10 @@ class ScreenHost;
 class GraphScreen : public QWidget {
     Q_OBJECT
 public:
-    void ExitBut_Click();
-    void Ptr_Click();
-    void Sav2D_Click();
-    void ThreeDee_Click();
+    void onExit();
+    void onPrint();
+    void onShowFlat();
+    void onShowThreeD();
     // The chart as shown, as the picture kestrane-cli --chart draws: onto the clipboard, or
     // into a PNG file the user names; the printed page into a PDF file the user names.
     void copyChart();
@@ -40,15 +40,15 @@ public:
     // Prints on `device` instead of the default printer or a PDF file (tests).
     void setPrinter(QPagedPaintDevice* device) { m_printer = device; }
 
-    BarChart* Graph1 = nullptr;
-    QFrame* Label1 = nullptr;
-    QPushButton* ExitBut = nullptr;
-    QPushButton* Ptr = nullptr;
-    QPushButton* Sav2D = nullptr;
-    QPushButton* ThreeDee = nullptr;
-    QAction* CopyChart = nullptr;
-    QAction* SavePng = nullptr;
-    QAction* PrintPdf = nullptr;
+    BarChart* barChart = nullptr;
+    QFrame* commandButtons = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* flatButton = nullptr;
+    QPushButton* threeDButton = nullptr;
+    QAction* copyChartAction = nullptr;
+    QAction* savePngAction = nullptr;
+    QAction* printPdfAction = nullptr;
 
 protected:
     // `opener` is shown again on exit; `pointCount` points of GraphData are drawn.

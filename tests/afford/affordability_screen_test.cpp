@@ -309,8 +309,8 @@ TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
     MainMenu* menu = &ShowTestMenu(*main);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    ASSERT_TRUE(menu->MFindFactor->isEnabled());
-    QTest::mouseClick(menu->MFindFactor, Qt::LeftButton);
+    ASSERT_TRUE(menu->affordabilityButton->isEnabled());
+    QTest::mouseClick(menu->affordabilityButton, Qt::LeftButton);
     screen = main->findChild<AffordabilityScreen*>();
     ASSERT_NE(screen, nullptr);
     attach(main.get(), screen);
@@ -326,7 +326,7 @@ TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
     EXPECT_TRUE(screen.isNull());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
-    EXPECT_EQ(QApplication::focusWidget(), menu->MFindFactor);
+    EXPECT_EQ(QApplication::focusWidget(), menu->affordabilityButton);
 }
 
 // What a box shows is what is computed: pasted years keep the digits typing would keep.

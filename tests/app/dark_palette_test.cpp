@@ -273,8 +273,8 @@ TEST(DarkPalette, TheProgramsColoursStayOnAnyDesktop) {
             {tables, "daysLabel", Look::White, Look::Red},
             {tables, "principalBox", Look::Yellow, Look::Black},
             {tables, "paymentLabel", Look::White, Look::Black},
-            {menu, "Label2", Look::Black, Look::Red},
-            {menu, "Label4", Look::Cyan, Look::Black},
+            {menu, "titleLabel", Look::Black, Look::Red},
+            {menu, "buttonPanel", Look::Cyan, Look::Black},
             {menu, "MainMenu", Look::Blue, Look::White},
         };
         for (const Expected& e : expected) {
@@ -295,10 +295,10 @@ TEST(DarkPalette, TheChartLooksTheSameOnADarkDesktop) {
     auto* graph = screens.screen(
         new BalanceGraphScreen(screens.st(), screens.window(), screens.calculatedTables()));
     QApplication::processEvents();
-    const QImage onLight = graph->Graph1->grab().toImage();
+    const QImage onLight = graph->barChart->grab().toImage();
     AppPalette dark(DarkDesktopPalette());
     QApplication::processEvents(); // the widgets take a new palette from a posted event
-    EXPECT_EQ(graph->Graph1->grab().toImage(), onLight);
+    EXPECT_EQ(graph->barChart->grab().toImage(), onLight);
 }
 
 TEST(Contrast, FollowsTheWcagFormula) {

@@ -53,7 +53,7 @@ public:
         auto* menu = new MainMenu(window());
         window().setMenu(menu);
         st().UserName = QStringLiteral("Ada Lovelace");
-        menu->ShowUserName();
+        menu->showUserName();
         window().showMenu();
         return menu;
     }

@@ -93,7 +93,7 @@ TEST(HelpKey, TheNearestNamedWidgetChoosesTheSection) {
     EXPECT_EQ(GuideSectionFor(compare), QStringLiteral("compare"));
     o.window().showMenu();
     EXPECT_EQ(GuideSectionFor(&o.window()), QStringLiteral("start"));
-    EXPECT_EQ(GuideSectionFor(menu->MortCalc), QStringLiteral("start"));
+    EXPECT_EQ(GuideSectionFor(menu->tablesButton), QStringLiteral("start"));
     QWidget stray;
     EXPECT_EQ(GuideSectionFor(&stray), QStringLiteral("contents"));
 }

@@ -92,7 +92,7 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
          {"helpText", "principalBox", "termBox"}},
         {"personalize",
          [](MainWindow& main) { return ShowWindow(new PersonalizeScreen(main.state(), &main)); },
-         {"InSy", "InMyName"}},
+         {"currencyBox", "nameBox"}},
         {"guide's search box",
          [](MainWindow& main) {
              HelpWindow* help = OpenHelp(&main, QStringLiteral(KESTRANE_GUIDE_PATH), nullptr);

@@ -106,8 +106,8 @@ TEST_F(ComparisonScreenTest, MenuOpensItWithItsDefaultsAndExitReturns) {
     MainMenu* menu = &ShowTestMenu(*m_window);
     st().DefaultCompounding = 2;
     st().PrePayTable(3, 2) = Money::fromUnits(500); // entered on another screen
-    ASSERT_TRUE(menu->CompMort->isEnabled());
-    QTest::mouseClick(menu->CompMort, Qt::LeftButton);
+    ASSERT_TRUE(menu->comparisonButton->isEnabled());
+    QTest::mouseClick(menu->comparisonButton, Qt::LeftButton);
     QApplication::processEvents();
     auto* screen = m_window->findChild<ComparisonScreen*>();
     ASSERT_NE(screen, nullptr);

@@ -54,7 +54,7 @@ protected:
 
     // Leaves the graph screen and lets its deletion run.
     void exitGraph() {
-        click("ExitBut");
+        click("exitButton");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
@@ -85,13 +85,13 @@ TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
     EXPECT_FALSE(tables->isVisible());
     EXPECT_EQ(st().GraphKind, 4);
     EXPECT_EQ(screen->GraphPointCount(), 25);
-    const BarChartModel& chart = screen->Graph1->chart();
+    const BarChartModel& chart = screen->barChart->chart();
     EXPECT_EQ(chart.pointCount(), 25);
     EXPECT_EQ(chart.title(), QStringLiteral("Mortgage balance at start of each Year"));
     EXPECT_EQ(chart.label(25), QStringLiteral("25"));
     EXPECT_DOUBLE_EQ(chart.value(1), 100000.0);
-    EXPECT_EQ(screen->Ptr->text(), QStringLiteral("&To Printer"));
-    EXPECT_GT(screen->Graph1->height(), screen->height() * 3 / 4);
+    EXPECT_EQ(screen->printButton->text(), QStringLiteral("&To Printer"));
+    EXPECT_GT(screen->barChart->height(), screen->height() * 3 / 4);
 
     exitGraph();
     EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
@@ -112,26 +112,26 @@ TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional
     EXPECT_EQ(screen->objectName(), QStringLiteral("InterestGraphScreen"));
     EXPECT_FALSE(comparison->isVisible());
     EXPECT_EQ(screen->GraphPointCount(), 1);
-    const BarChartModel& chart = screen->Graph1->chart();
+    const BarChartModel& chart = screen->barChart->chart();
     EXPECT_EQ(chart.pointCount(), 2);
     EXPECT_EQ(chart.label(1), QStringLiteral("Row  1"));
     EXPECT_EQ(chart.valueAxisTitle(), QStringLiteral("Value $"));
-    EXPECT_EQ(screen->Ptr->text(), QStringLiteral("&Printer"));
+    EXPECT_EQ(screen->printButton->text(), QStringLiteral("&Printer"));
 
     // Exactly one of the two buttons is enabled: the one that switches to the other drawing,
     // and it has the focus after a switch.
     const auto expectFlat = [&](bool flat) {
         EXPECT_EQ(chart.threeD(), !flat);
-        EXPECT_TRUE(screen->Sav2D->isVisible());
-        EXPECT_EQ(screen->ThreeDee->isEnabled(), flat);
-        EXPECT_EQ(screen->Sav2D->isEnabled(), !flat);
-        EXPECT_TRUE((flat ? screen->ThreeDee : screen->Sav2D)->hasFocus());
+        EXPECT_TRUE(screen->flatButton->isVisible());
+        EXPECT_EQ(screen->threeDButton->isEnabled(), flat);
+        EXPECT_EQ(screen->flatButton->isEnabled(), !flat);
+        EXPECT_TRUE((flat ? screen->threeDButton : screen->flatButton)->hasFocus());
     };
     expectFlat(true);
-    click("ThreeDee");
+    click("threeDButton");
     expectFlat(false);
     EXPECT_EQ(chart.label(1), QStringLiteral("Row  1"));
-    click("Sav2D");
+    click("flatButton");
     expectFlat(true);
 
     exitGraph();
@@ -149,7 +149,7 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     click("graphButton");
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    click("ThreeDee");
+    click("threeDButton");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
@@ -159,12 +159,12 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     const auto print = [&](QStringList answers) {
         ModalWatcher watcher(
             [&](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answers.takeFirst()); });
-        click("Ptr");
+        click("printButton");
         return watcher.texts();
     };
     EXPECT_EQ(print({"noButton"}), QStringList{" Continue with Printout."});
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(screen->Graph1->chart().colour());
+    EXPECT_FALSE(screen->barChart->chart().colour());
 
     EXPECT_EQ(print({"yesButton", "yesButton"}),
               (QStringList{" Continue with Printout.", " Print in Color."}));
@@ -173,17 +173,17 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(file.readAll()).count(page), 1) << "one page";
     EXPECT_TRUE(screen->PrintInColor());
-    EXPECT_TRUE(screen->Graph1->chart().colour());
-    EXPECT_TRUE(screen->Graph1->chart().threeD()) << "the drawing shown is kept";
+    EXPECT_TRUE(screen->barChart->chart().colour());
+    EXPECT_TRUE(screen->barChart->chart().threeD()) << "the drawing shown is kept";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Switching drawings keeps the colour; the next No takes it away again.
-    click("Sav2D");
-    EXPECT_TRUE(screen->Graph1->chart().colour());
+    click("flatButton");
+    EXPECT_TRUE(screen->barChart->chart().colour());
     print({"yesButton", "noButton"});
     EXPECT_FALSE(screen->PrintInColor());
-    EXPECT_FALSE(screen->Graph1->chart().colour());
-    EXPECT_FALSE(screen->Graph1->chart().threeD());
+    EXPECT_FALSE(screen->barChart->chart().colour());
+    EXPECT_FALSE(screen->barChart->chart().threeD());
 }
 
 // Ctrl+C and the chart's context menu give the picture kestrane-cli --chart draws of the same
@@ -196,10 +196,10 @@ TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
     click("graphButton");
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    click("ThreeDee");
-    EXPECT_EQ(screen->Graph1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    click("threeDButton");
+    EXPECT_EQ(screen->barChart->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList menu;
-    for (QAction* action : screen->Graph1->actions())
+    for (QAction* action : screen->barChart->actions())
         menu << action->text();
     EXPECT_EQ(menu, (QStringList{"&Copy", "Save as &PNG...", "Print to P&DF..."}));
 
@@ -212,14 +212,14 @@ TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
 
     QApplication::clipboard()->clear();
     QApplication::setActiveWindow(m_window.get());
-    screen->Sav2D->setFocus();
-    QTest::keyClick(screen->Sav2D, Qt::Key_C, Qt::ControlModifier);
+    screen->flatButton->setFocus();
+    QTest::keyClick(screen->flatButton, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), expected);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* action : {"SavePng", "PrintPdf"}) {
-        const bool png = QByteArray(action) == "SavePng";
+    for (const char* action : {"savePngAction", "printPdfAction"}) {
+        const bool png = QByteArray(action) == "savePngAction";
         for (const bool cancel : {true, false}) {
             QString suggested;
             ModalWatcher watcher([&](ModalRecord& r) {

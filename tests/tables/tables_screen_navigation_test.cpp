@@ -90,7 +90,7 @@ TEST_F(TablesScreenTest, ClosingTheQuickHelpShowsTheResultsAgain) {
 
 TEST_F(TablesScreenTest, ExitReleasesTheTablesAndReturnsToTheMenu) {
     MainMenu* menu = &ShowTestMenu(*m_window);
-    QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
+    QTest::mouseClick(menu->tablesButton, Qt::LeftButton);
     m_screen = m_window->findChild<TablesScreen*>();
     ASSERT_NE(m_screen, nullptr);
     attach(m_window.get(), m_screen);
@@ -117,7 +117,7 @@ TEST_F(TablesScreenTest, ExitReleasesTheTablesAndReturnsToTheMenu) {
     EXPECT_TRUE(st().Schedule(1, 2).isZero());
 
     // Personal loans open the same screen in its other mode.
-    QTest::mouseClick(menu->PersonalLoan, Qt::LeftButton);
+    QTest::mouseClick(menu->personalLoanButton, Qt::LeftButton);
     EXPECT_EQ(st().TableKind, 2);
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
 }
@@ -141,15 +141,15 @@ TEST_F(TablesScreenTest, BackOnTheMenuTheFocusIsOnTheButtonThatOpenedTheScreen) 
     MainMenu* menu = &ShowTestMenu(*m_window);
     m_window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    menu->MortCalc->setFocus();
+    menu->tablesButton->setFocus();
     struct Case {
         QPushButton* MainMenu::*button;
         Qt::Key key;
     };
-    const Case cases[] = {{&MainMenu::MortCalc, Qt::Key_T},
-                          {&MainMenu::CompMort, Qt::Key_C},
-                          {&MainMenu::PersonalLoan, Qt::Key_L},
-                          {&MainMenu::MFindFactor, Qt::Key_M}};
+    const Case cases[] = {{&MainMenu::tablesButton, Qt::Key_T},
+                          {&MainMenu::comparisonButton, Qt::Key_C},
+                          {&MainMenu::personalLoanButton, Qt::Key_L},
+                          {&MainMenu::affordabilityButton, Qt::Key_M}};
     for (const Case& c : cases) {
         QPushButton* button = menu->*c.button;
         SCOPED_TRACE(button->text().toStdString());
