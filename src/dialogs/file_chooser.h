@@ -40,23 +40,23 @@ public:
     // Accept (also Enter, except in the directory list, where Enter enters the highlighted
     // directory). A typed path moves the lists to its directory first, while opening and
     // while saving. Saving over an existing file asks first; No leaves the chooser open.
-    void DlgButton0_Click();
-    void DlgButton1_Click(); // cancel
+    void onAccept();
+    void onCancel(); // cancel
     // Every way of closing without a choice (Cancel, Escape) cancels: FileDialogMode 6 and
     // a lone separator as FileDialogPath.
     void reject() override;
 
-    QLabel* Label3 = nullptr;
-    QComboBox* DriveDropDown = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* DirsBox = nullptr;
-    QListWidget* FileListBox = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* TextBox = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* FileTypes = nullptr;
-    QPushButton* DlgButton0 = nullptr;
-    QPushButton* DlgButton1 = nullptr;
+    QLabel* driveCaption = nullptr;
+    QComboBox* driveBox = nullptr;
+    QLabel* directoryCaption = nullptr;
+    QListWidget* directoryList = nullptr;
+    QListWidget* fileList = nullptr;
+    QLabel* nameCaption = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QLabel* typeCaption = nullptr;
+    QLabel* typeLabel = nullptr;
+    QPushButton* acceptButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     void buildControls();

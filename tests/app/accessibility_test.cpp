@@ -120,8 +120,8 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
         {"personalize", "nameBox", QStringLiteral("Type in your name")},
         {"days in year", "otherDaysBox", QStringLiteral("Other:")},
         {"payment date", "dateBox", QStringLiteral("Type in the date of the first payment")},
-        {"file chooser", "DriveDropDown", QStringLiteral("Look in:")},
-        {"file chooser", "FileTypes", QStringLiteral("File type:")},
+        {"file chooser", "driveBox", QStringLiteral("Look in:")},
+        {"file chooser", "typeLabel", QStringLiteral("File type:")},
         {"printer header", "headerBox", QStringLiteral("Type in one line header information.")},
         {"additional payments", "GridTable", QStringLiteral("Additional Payments")},
     };

@@ -103,7 +103,7 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
          {"HelpFind"}},
         {"file chooser",
          [](MainWindow& main) { return ShowWindow(new FileChooser(main.state(), &main)); },
-         {"TextBox"}},
+         {"nameBox"}},
         {"first payment date",
          [](MainWindow& main) {
              return ShowWindow(new FirstPaymentDateDialog(main.state(), &main));

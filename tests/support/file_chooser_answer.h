@@ -20,10 +20,10 @@ inline QStringList PressAndChoose(const std::function<void()>& press, const QStr
             if (meanwhile)
                 meanwhile();
             if (name.isEmpty()) {
-                chooser->DlgButton1->click();
+                chooser->cancelButton->click();
             } else {
-                chooser->TextBox->setText(name);
-                chooser->DlgButton0->click();
+                chooser->nameBox->setText(name);
+                chooser->acceptButton->click();
             }
         } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
             dialog->reject();

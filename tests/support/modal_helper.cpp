@@ -18,7 +18,8 @@ QString textOf(QWidget* w) {
     if (auto* edit = w->findChild<QTextEdit*>(QStringLiteral("messageText")))
         return edit->toPlainText();
     // The question of a prompt, or the one label that says what a dialog asks.
-    for (const char* name : {"questionLabel", "dateCaption", "adviceLabel", "blankBox", "Label1"})
+    for (const char* name :
+         {"questionLabel", "dateCaption", "adviceLabel", "blankBox", "nameCaption"})
         if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
             return label->text();
     QStringList parts;

@@ -44,8 +44,8 @@ public:
     QStringList saveReplacing(const QString& name) {
         ModalWatcher watcher([name](ModalRecord& r) {
             if (auto* chooser = qobject_cast<FileChooser*>(r.widget)) {
-                chooser->TextBox->setText(name);
-                QTimer::singleShot(0, chooser->DlgButton0, &QPushButton::click);
+                chooser->nameBox->setText(name);
+                QTimer::singleShot(0, chooser->acceptButton, &QPushButton::click);
             } else if (r.objectName == QLatin1String("YesNoPrompt")) {
                 ModalWatcher::clickButton(r.widget, QStringLiteral("yesButton"));
             } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
