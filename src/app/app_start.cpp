@@ -45,7 +45,7 @@ MainMenu* StartKestrane(MainWindow& mainWindow) {
     auto* menu = new MainMenu(mainWindow);
     RegisterCalculators(*menu);
     mainWindow.setMenu(menu);
-    menu->Form_Load(ProgramDirectory());
+    menu->startUp(ProgramDirectory());
     mainWindow.showMenu();
     mainWindow.show();
     return menu;

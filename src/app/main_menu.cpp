@@ -145,7 +145,7 @@ MainMenu::MainMenu(MainWindow& mainWindow) : m_main(mainWindow), m_state(mainWin
         &m_main, [this](const QString& section) { showHelp(section); }, this);
 }
 
-void MainMenu::Form_Load(const QString& programDirectory) {
+void MainMenu::startUp(const QString& programDirectory) {
     m_main.setCaption(Caption);
     SetWorkingDirectory(programDirectory); // failure: settings then simply are not found
     LoadSettings(m_state);

@@ -39,7 +39,7 @@ public:
 
     // Start-up: caption, working directory (a failure is ignored), settings, additional
     // payments in the first month, today as first payment date.
-    void Form_Load(const QString& programDirectory);
+    void startUp(const QString& programDirectory);
 
     // The screen that the button of `which` opens; a button without one does nothing.
     void setScreen(MenuScreen which, ScreenFactory factory);

@@ -30,7 +30,7 @@ inline MainMenu& ShowTestMenu(MainWindow& window, const QString& programDirector
     RegisterCalculators(*menu);
     window.setMenu(menu);
     if (!programDirectory.isNull())
-        menu->Form_Load(programDirectory);
+        menu->startUp(programDirectory);
     window.showMenu();
     return *menu;
 }
