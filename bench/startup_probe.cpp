@@ -3,8 +3,8 @@
 // ends. A shell records the time before starting it; the difference is the start-up time:
 //   t0=$(date +%s%N); t1=$(./kestrane_startup_probe); echo $(( (t1 - t0) / 1000000 )) ms
 #include "app/app_start.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -38,9 +38,9 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    MDIContainer mainWindow;
+    MainWindow mainWindow;
     FirstPaint probe;
-    MenuMain* menu = StartKestrane(mainWindow);
+    MainMenu* menu = StartKestrane(mainWindow);
     menu->installEventFilter(&probe);
     return app.exec();
 }

@@ -16,8 +16,8 @@
 namespace {
 
 struct Screen {
-    MDIContainer window;
-    MortgageCalc* screen = nullptr;
+    MainWindow window;
+    TablesScreen* screen = nullptr;
 
     explicit Screen(int frequencyIndex) {
         ProgramState& state = window.state();
@@ -26,13 +26,13 @@ struct Screen {
         state.PrePayMonth = kPrePayMonthFirst;
         window.resize(960, 676);
         window.show();
-        screen = new MortgageCalc(state, window);
+        screen = new TablesScreen(state, window);
         window.showScreen(screen);
-        screen->FreqPmt->setCurrentIndex(frequencyIndex);
-        screen->InTerm->setEditText(QStringLiteral("40"));
+        screen->frequencyBox->setCurrentIndex(frequencyIndex);
+        screen->termBox->setEditText(QStringLiteral("40"));
         state.LoanInputs[3] = 40.0f;
         ApplyDaysInYearChoice(state, 3); // 363 days: the most weekly payments
-        screen->Option1->click();
+        screen->allPaymentsOption->click();
         QApplication::processEvents();
     }
 };
@@ -40,12 +40,12 @@ struct Screen {
 void RunCalculate(benchmark::State& state, int frequencyIndex, bool paint) {
     Screen s(frequencyIndex);
     for (auto _ : state) {
-        s.screen->MCalc->click();
+        s.screen->calculateButton->click();
         if (paint)
             QApplication::processEvents();
     }
     state.counters["rows"] = s.window.state().ScheduleRowsShown;
-    state.counters["grid_rows"] = s.screen->MGrid->rows();
+    state.counters["grid_rows"] = s.screen->scheduleGrid->rows();
 }
 
 void BM_Weekly40YearsCalculateAndFill(benchmark::State& state) {

@@ -3,5 +3,5 @@ list(APPEND KESTRANE_CORE_SOURCES
   afford/afford_texts.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES
-  afford/afford_screen.cpp
+  afford/affordability_screen.cpp
 )

@@ -1,10 +1,10 @@
 #include "app/app_start.h"
 
-#include "afford/afford_screen.h"
+#include "afford/affordability_screen.h"
 #include "app/desktop_open.h"
 #include "app/instance_channel.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "base/program_directory.h"
 #include "compare/comparison_screen.h"
 #include "tables/tables_screen.h"
@@ -12,18 +12,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-void RegisterCalculators(MenuMain& menu) {
+void RegisterCalculators(MainMenu& menu) {
     // The tables screen serves both modes; the menu sets TableKind before it opens.
     const ScreenFactory tables = [](ProgramState& state, ScreenHost& host) -> QWidget* {
-        return new MortgageCalc(state, host);
+        return new TablesScreen(state, host);
     };
     menu.setScreen(MenuScreen::MortgageTables, tables);
     menu.setScreen(MenuScreen::LoanTables, tables);
     menu.setScreen(MenuScreen::Comparisons, [](ProgramState& state, ScreenHost& host) {
-        return static_cast<QWidget*>(new MortComp(state, host));
+        return static_cast<QWidget*>(new ComparisonScreen(state, host));
     });
     menu.setScreen(MenuScreen::Affordability, [](ProgramState& state, ScreenHost& host) {
-        return static_cast<QWidget*>(new MortFindFactor(state, host));
+        return static_cast<QWidget*>(new AffordabilityScreen(state, host));
     });
 }
 
@@ -40,20 +40,20 @@ void SetApplicationIdentity() {
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrane"));
 }
 
-MenuMain* StartKestrane(MDIContainer& mainWindow) {
+MainMenu* StartKestrane(MainWindow& mainWindow) {
     SetApplicationIdentity();
-    auto* menu = new MenuMain(mainWindow);
+    auto* menu = new MainMenu(mainWindow);
     RegisterCalculators(*menu);
     mainWindow.setMenu(menu);
-    menu->Form_Load(ProgramDirectory());
+    menu->startUp(ProgramDirectory());
     mainWindow.showMenu();
     mainWindow.show();
     return menu;
 }
 
-void OpenHandedOverFiles(MDIContainer& mainWindow, MenuMain& menu, InstanceChannel* channel) {
+void OpenHandedOverFiles(MainWindow& mainWindow, MainMenu& menu, InstanceChannel* channel) {
     QObject::connect(
-        &mainWindow, &MDIContainer::dataFileDropped, &menu,
+        &mainWindow, &MainWindow::dataFileDropped, &menu,
         [&mainWindow, &menu](const QString& path) { OpenFromDesktop(mainWindow, menu, path); });
     if (!channel)
         return;

@@ -4,21 +4,21 @@
 // program never depends on a screen it opens.
 
 class InstanceChannel;
-class MDIContainer;
-class MenuMain;
+class MainWindow;
+class MainMenu;
 
 // The application's names (for the per-user data directory), its window icon and the name
 // of its desktop entry.
 void SetApplicationIdentity();
 
 // Tells the menu which screen each of its calculator buttons opens.
-void RegisterCalculators(MenuMain& menu);
+void RegisterCalculators(MainMenu& menu);
 
 // Sets the application's identity, builds the menu into
 // `mainWindow` with the calculators registered, runs its start-up and shows the window with
 // the menu.
-MenuMain* StartKestrane(MDIContainer& mainWindow);
+MainMenu* StartKestrane(MainWindow& mainWindow);
 
 // Opens files dropped on `mainWindow` and those that later starts hand over through `channel`
 // in their calculators; a later start without a file brings the window forward.
-void OpenHandedOverFiles(MDIContainer& mainWindow, MenuMain& menu, InstanceChannel* channel);
+void OpenHandedOverFiles(MainWindow& mainWindow, MainMenu& menu, InstanceChannel* channel);

@@ -18,14 +18,14 @@ std::optional<MenuScreen> ScreenForDataFile(const QString& path) {
     return std::nullopt;
 }
 
-void BringForward(MDIContainer& mainWindow) {
+void BringForward(MainWindow& mainWindow) {
     if (mainWindow.isMinimized())
         mainWindow.showNormal();
     mainWindow.raise();
     mainWindow.activateWindow();
 }
 
-void OpenFromDesktop(MDIContainer& mainWindow, MenuMain& menu, const QString& path) {
+void OpenFromDesktop(MainWindow& mainWindow, MainMenu& menu, const QString& path) {
     BringForward(mainWindow);
     const QString name = QFileInfo(path).fileName();
     if (QWidget* modal = QApplication::activeModalWidget()) {

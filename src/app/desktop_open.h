@@ -2,12 +2,12 @@
 // Data files handed over by the desktop (a file argument, a later start, a drop on the main
 // window) open in their calculator exactly as its Open button would open them.
 
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 
 #include <QString>
 #include <optional>
 
-class MDIContainer;
+class MainWindow;
 
 // The calculator a file opens in, by its extension in any letter case (.kmd mortgage tables,
 // .kld loan tables, .kcd comparisons); nothing for any other file.
@@ -18,7 +18,7 @@ std::optional<MenuScreen> ScreenForDataFile(const QString& path);
 // messages (a damaged or missing file leaves it showing its defaults). While a dialog is open
 // nothing changes: the window comes forward and a message says why. A file of another kind is
 // refused with a message over the menu.
-void OpenFromDesktop(MDIContainer& mainWindow, MenuMain& menu, const QString& path);
+void OpenFromDesktop(MainWindow& mainWindow, MainMenu& menu, const QString& path);
 
 // Brings the main window forward (a later start without a file).
-void BringForward(MDIContainer& mainWindow);
+void BringForward(MainWindow& mainWindow);

@@ -23,22 +23,22 @@ struct SectionOf {
 
 // Nearest first: a grid with a section of its own is met before the screen that holds it.
 constexpr SectionOf kSections[] = {
-    {u"MCGrid1", u"compare-rows"},
-    {u"MCGrid2", u"compare-lists"},
-    {u"MenuMain", u"start"},
+    {u"comparisonGrid", u"compare-rows"},
+    {u"paymentsGrid", u"compare-lists"},
+    {u"MainMenu", u"start"},
     {u"AboutBox", u"start"},
-    {u"MortgageCalc", u"tables"},
-    {u"MortComp", u"compare"},
-    {u"MortFindFactor", u"afford"},
-    {u"GraphsAll", u"graphs"},
-    {u"MCGraph", u"graphs"},
-    {u"ChangeFnt", u"personal"},
-    {u"MortPrePay", u"additional"},
-    {u"MortIRFTable", u"days"},
-    {u"MortDateInput", u"dates"},
-    {u"FileInfo", u"files"},
-    {u"PrinterHeaderInput", u"printing"},
-    {u"AMsgbox", u"messages"},
+    {u"TablesScreen", u"tables"},
+    {u"ComparisonScreen", u"compare"},
+    {u"AffordabilityScreen", u"afford"},
+    {u"BalanceGraphScreen", u"graphs"},
+    {u"InterestGraphScreen", u"graphs"},
+    {u"PersonalizeScreen", u"personal"},
+    {u"AdditionalPaymentsEditor", u"additional"},
+    {u"DaysInYearDialog", u"days"},
+    {u"FirstPaymentDateDialog", u"dates"},
+    {u"FileChooser", u"files"},
+    {u"PrintHeaderDialog", u"printing"},
+    {u"MessageBox", u"messages"},
     {u"PrintoutSaved", u"printing"},
     {u"PrintoutNotOpened", u"printing"},
     {u"PrintoutFailed", u"printing"},
@@ -72,12 +72,12 @@ QString GuideSectionFor(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (QString section = w->property(kGuideSectionProperty).toString(); !section.isEmpty())
             return section;
-        if (auto* prompt = qobject_cast<const AllYesNo*>(w))
+        if (auto* prompt = qobject_cast<const YesNoPrompt*>(w))
             return questionSection(prompt->kind());
         if (QString section = sectionNamed(w->objectName()); !section.isEmpty())
             return section;
         // The main window itself has the focus: the screen it shows.
-        if (auto* main = qobject_cast<const MDIContainer*>(w)) {
+        if (auto* main = qobject_cast<const MainWindow*>(w)) {
             QMdiSubWindow* sub = main->area()->currentSubWindow();
             if (sub && sub->widget() && sub->isVisible())
                 return GuideSectionFor(sub->widget());

@@ -1,6 +1,6 @@
 // Kestrane: a calculator for home mortgages and personal loans.
 //
-// How data flows. The main window MDIContainer owns the one ProgramState and shows one
+// How data flows. The main window, MainWindow, owns the one ProgramState and shows one
 // full-size screen at a time; every screen and dialog is handed that record and exchanges
 // values with the others only through it. A yellow entry box (EntryBehaviour) accepts what
 // the user typed when the focus leaves it, stores the number in ProgramState (LoanInputs,
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         return 0;
     channel.listen(); // without the socket this Kestrane simply runs alone
 
-    MDIContainer mainWindow;
-    MenuMain* menu = StartKestrane(mainWindow);
+    MainWindow mainWindow;
+    MainMenu* menu = StartKestrane(mainWindow);
     OpenHandedOverFiles(mainWindow, *menu, &channel);
     if (!file.isEmpty())
         QTimer::singleShot(0, menu,

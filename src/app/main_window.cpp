@@ -3,7 +3,7 @@
 #include "base/twips.h"
 
 #include "app/desktop_open.h"
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/focus_frame.h"
 
@@ -19,8 +19,8 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
-MDIContainer::MDIContainer(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("MDIContainer"));
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainWindow"));
     InstallFocusFrame();
     setAcceptDrops(true); // a data file dropped anywhere on the window opens
     m_area = new QMdiArea(this);
@@ -50,18 +50,18 @@ QSize DefaultMainWindowSize(const QSize& available) {
     return {int(designed.width() * scale), int(designed.height() * scale)};
 }
 
-QMdiSubWindow* MDIContainer::subWindowOf(QWidget* screen) const {
+QMdiSubWindow* MainWindow::subWindowOf(QWidget* screen) const {
     for (QMdiSubWindow* sub : m_area->subWindowList())
         if (sub->widget() == screen)
             return sub;
     return nullptr;
 }
 
-void MDIContainer::fillArea(QMdiSubWindow* sub) const {
+void MainWindow::fillArea(QMdiSubWindow* sub) const {
     sub->setGeometry(m_area->viewport()->rect());
 }
 
-void MDIContainer::showScreen(QWidget* screen) {
+void MainWindow::showScreen(QWidget* screen) {
     if (!screen)
         return;
     QMdiSubWindow* sub = subWindowOf(screen);
@@ -79,14 +79,14 @@ void MDIContainer::showScreen(QWidget* screen) {
     m_area->setActiveSubWindow(sub);
 }
 
-void MDIContainer::hideScreen(QWidget* screen) {
+void MainWindow::hideScreen(QWidget* screen) {
     if (QMdiSubWindow* sub = subWindowOf(screen))
         sub->hide();
     else if (screen)
         screen->hide();
 }
 
-void MDIContainer::closeScreen(QWidget* screen) {
+void MainWindow::closeScreen(QWidget* screen) {
     if (QMdiSubWindow* sub = subWindowOf(screen)) {
         sub->hide();
         m_area->removeSubWindow(sub);
@@ -97,19 +97,19 @@ void MDIContainer::closeScreen(QWidget* screen) {
     }
 }
 
-void MDIContainer::setMenu(MenuMain* menu) {
+void MainWindow::setMenu(MainMenu* menu) {
     m_menu = menu;
 }
 
-void MDIContainer::showMenu() {
+void MainWindow::showMenu() {
     if (!m_menu)
         return;
-    setCaption(MenuMain::Caption);
+    setCaption(MainMenu::Caption);
     showScreen(m_menu);
     m_menu->restoreFocus();
 }
 
-QWidget* MDIContainer::currentScreen() const {
+QWidget* MainWindow::currentScreen() const {
     for (QMdiSubWindow* sub : m_area->subWindowList())
         if (sub->isVisible())
             return sub->widget();
@@ -128,12 +128,12 @@ QString DroppedDataFile(const QMimeData* data) {
 }
 } // namespace
 
-void MDIContainer::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedDataFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void MDIContainer::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QString path = DroppedDataFile(event->mimeData());
     if (path.isEmpty())
         return;
@@ -141,7 +141,7 @@ void MDIContainer::dropEvent(QDropEvent* event) {
     emit dataFileDropped(path);
 }
 
-bool MDIContainer::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_area->viewport() && event->type() == QEvent::Resize)
         for (QMdiSubWindow* sub : m_area->subWindowList())
             fillArea(sub);

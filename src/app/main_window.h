@@ -1,5 +1,5 @@
 #pragma once
-// The main window MDIContainer: a blue multiple-document area that shows one full-size,
+// MainWindow: a blue multiple-document area that shows one full-size,
 // frameless screen at a time, and the owner of the one ProgramState that every screen is
 // handed. Knows the menu only to show it again.
 
@@ -13,7 +13,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QMdiArea;
 class QMdiSubWindow;
-class MenuMain;
+class MainMenu;
 
 inline constexpr int MainWindowWidthTwips = 9600;
 inline constexpr int MainWindowHeightTwips = 6765;
@@ -25,10 +25,10 @@ inline constexpr int MainWindowHeightTwips = 6765;
 QSize DefaultMainWindowSize(const QSize& available);
 QSize MinimumMainWindowSize();
 
-class MDIContainer : public QMainWindow, public ScreenHost {
+class MainWindow : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:
-    explicit MDIContainer(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     ProgramState& state() { return m_state; }
     QMdiArea* area() const { return m_area; }
@@ -48,8 +48,8 @@ public:
     QWidget* currentScreen() const;
 
     // The menu of the program; set once at start-up.
-    void setMenu(MenuMain* menu);
-    MenuMain* menu() const { return m_menu; }
+    void setMenu(MainMenu* menu);
+    MainMenu* menu() const { return m_menu; }
     // Shows the menu again with the caption " Kestrane Menu".
     void showMenu() override;
 
@@ -68,5 +68,5 @@ private:
 
     ProgramState m_state;
     QMdiArea* m_area = nullptr;
-    MenuMain* m_menu = nullptr; // a child of the area, alive as long as the window
+    MainMenu* m_menu = nullptr; // a child of the area, alive as long as the window
 };

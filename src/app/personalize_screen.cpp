@@ -1,6 +1,6 @@
 #include "app/personalize_screen.h"
 
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 #include "base/settings.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
@@ -123,8 +123,9 @@ private:
 
 } // namespace
 
-ChangeFnt::ChangeFnt(ProgramState& state, QWidget* parent) : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("ChangeFnt"));
+PersonalizeScreen::PersonalizeScreen(ProgramState& state, QWidget* parent)
+    : FixedDialog(parent), m_state(state) {
+    setObjectName(QStringLiteral("PersonalizeScreen"));
     setWindowTitle(QStringLiteral("Personalize"));
     buildControls();
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
@@ -133,149 +134,154 @@ ChangeFnt::ChangeFnt(ProgramState& state, QWidget* parent) : FixedDialog(parent)
 
     m_state.InputChanged = 0;
     // A value outside the choices (set by no screen) selects no option rather than a wrong one.
-    if (m_state.DefaultCompounding >= 0 && m_state.DefaultCompounding < int(CPeriod.size()))
-        CPeriod[std::size_t(m_state.DefaultCompounding)]->setChecked(true);
-    if (m_state.PrinterFontChoice >= 0 && m_state.PrinterFontChoice < int(PtrFt.size()))
-        PtrFt[std::size_t(m_state.PrinterFontChoice)]->setChecked(true);
-    RoundCents->setChecked(m_state.RoundToCents == 1);
-    InSy->setText(m_state.CurrencySymbol);
-    InMyName->setText(m_state.UserName);
-    for (QRadioButton* option : CPeriod)
+    if (m_state.DefaultCompounding >= 0 &&
+        m_state.DefaultCompounding < int(compoundingOptions.size()))
+        compoundingOptions[std::size_t(m_state.DefaultCompounding)]->setChecked(true);
+    if (m_state.PrinterFontChoice >= 0 &&
+        m_state.PrinterFontChoice < int(printerFontOptions.size()))
+        printerFontOptions[std::size_t(m_state.PrinterFontChoice)]->setChecked(true);
+    roundCentsBox->setChecked(m_state.RoundToCents == 1);
+    currencyBox->setText(m_state.CurrencySymbol);
+    nameBox->setText(m_state.UserName);
+    for (QRadioButton* option : compoundingOptions)
         if (option->isChecked())
             option->setFocus();
 }
 
-void ChangeFnt::buildControls() {
-    Frame1 = new QGroupBox(QStringLiteral("Change interest compound period"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+void PersonalizeScreen::buildControls() {
+    compoundingGroup = new QGroupBox(QStringLiteral("Change interest compound period"), this);
+    compoundingGroup->setObjectName(QStringLiteral("compoundingGroup"));
     auto* periods = new QButtonGroup(this);
-    auto* periodGrid = new QGridLayout(Frame1);
-    for (int i = 0; i < int(CPeriod.size()); ++i) {
-        auto* option = new QRadioButton(kCompoundingCaptions[std::size_t(i)], Frame1);
-        option->setObjectName(QStringLiteral("CPeriod(%1)").arg(i));
-        CPeriod[std::size_t(i)] = option;
+    auto* periodGrid = new QGridLayout(compoundingGroup);
+    for (int i = 0; i < int(compoundingOptions.size()); ++i) {
+        auto* option = new QRadioButton(kCompoundingCaptions[std::size_t(i)], compoundingGroup);
+        option->setObjectName(QStringLiteral("compoundingOptions(%1)").arg(i));
+        compoundingOptions[std::size_t(i)] = option;
         periods->addButton(option, i);
         periodGrid->addWidget(option, i % kLeftColumnRows, i / kLeftColumnRows);
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Change printer fonts"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    printerFontGroup = new QGroupBox(QStringLiteral("Change printer fonts"), this);
+    printerFontGroup->setObjectName(QStringLiteral("printerFontGroup"));
     auto* fonts = new QButtonGroup(this);
-    auto* fontColumn = new QVBoxLayout(Frame2);
-    for (int i = 0; i < int(PtrFt.size()); ++i) {
-        auto* option = new QRadioButton(kFontCaptions[std::size_t(i)], Frame2);
-        option->setObjectName(QStringLiteral("PtrFt(%1)").arg(i));
-        PtrFt[std::size_t(i)] = option;
+    auto* fontColumn = new QVBoxLayout(printerFontGroup);
+    for (int i = 0; i < int(printerFontOptions.size()); ++i) {
+        auto* option = new QRadioButton(kFontCaptions[std::size_t(i)], printerFontGroup);
+        option->setObjectName(QStringLiteral("printerFontOptions(%1)").arg(i));
+        printerFontOptions[std::size_t(i)] = option;
         fonts->addButton(option, i);
         fontColumn->addWidget(option);
     }
 
-    RoundCents = new QCheckBox(QStringLiteral("Round payments to the cent, as lenders do"), this);
-    RoundCents->setObjectName(QStringLiteral("RoundCents"));
+    roundCentsBox =
+        new QCheckBox(QStringLiteral("Round payments to the cent, as lenders do"), this);
+    roundCentsBox->setObjectName(QStringLiteral("roundCentsBox"));
 
     // The symbol box sits at the right end of its heading.
-    Label3 = NewCaption(this, "Label3", QStringLiteral(" Change the currency symbol"));
-    InSy = NewEntryBox(Label3, "InSy", Qt::AlignCenter);
-    InSy->setMaxLength(kCurrencySymbolMaxLength);
-    InSy->setFixedWidth(InSy->fontMetrics().horizontalAdvance(QStringLiteral("MMM")) + 8);
-    auto* symbolRow = new QHBoxLayout(Label3);
+    currencyCaption =
+        NewCaption(this, "currencyCaption", QStringLiteral(" Change the currency symbol"));
+    currencyBox = NewEntryBox(currencyCaption, "currencyBox", Qt::AlignCenter);
+    currencyBox->setMaxLength(kCurrencySymbolMaxLength);
+    currencyBox->setFixedWidth(currencyBox->fontMetrics().horizontalAdvance(QStringLiteral("MMM")) +
+                               8);
+    auto* symbolRow = new QHBoxLayout(currencyCaption);
     symbolRow->setContentsMargins(0, 2, 3, 2);
     symbolRow->addStretch(1);
-    symbolRow->addWidget(InSy);
-    Label3->setMinimumHeight(InSy->sizeHint().height() + 4);
+    symbolRow->addWidget(currencyBox);
+    currencyCaption->setMinimumHeight(currencyBox->sizeHint().height() + 4);
 
-    Label2 = NewCaption(this, "Label2", QStringLiteral(" Type in your name"));
-    Label2->setAlignment(Qt::AlignCenter);
-    InMyName = NewEntryBox(this, "InMyName");
-    InMyName->setMaxLength(kUserNameMaxLength);
+    nameCaption = NewCaption(this, "nameCaption", QStringLiteral(" Type in your name"));
+    nameCaption->setAlignment(Qt::AlignCenter);
+    nameBox = NewEntryBox(this, "nameBox");
+    nameBox->setMaxLength(kUserNameMaxLength);
 
-    Label1 = NewButtonStrip(this, "Label1", Border::Box);
-    ExitFonts = makeButton(QStringLiteral("E&xit to Menu"), QStringLiteral("ExitFonts"));
-    ExitFonts->setParent(Label1);
-    ExitFonts->setFont(BoldFont(kExitPoints));
-    auto* bottom = new QHBoxLayout(Label1);
+    commandButtons = NewButtonStrip(this, "commandButtons", Border::Box);
+    exitButton = makeButton(QStringLiteral("E&xit to Menu"), QStringLiteral("exitButton"));
+    exitButton->setParent(commandButtons);
+    exitButton->setFont(BoldFont(kExitPoints));
+    auto* bottom = new QHBoxLayout(commandButtons);
     bottom->setContentsMargins(6, 6, 6, 6);
-    bottom->addWidget(ExitFonts, 0, Qt::AlignHCenter);
+    bottom->addWidget(exitButton, 0, Qt::AlignHCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2);
-    layout->addWidget(RoundCents);
-    layout->addWidget(Label3);
-    layout->addWidget(Label2);
-    layout->addWidget(InMyName);
+    layout->addWidget(compoundingGroup);
+    layout->addWidget(printerFontGroup);
+    layout->addWidget(roundCentsBox);
+    layout->addWidget(currencyCaption);
+    layout->addWidget(nameCaption);
+    layout->addWidget(nameBox);
     layout->addStretch(1);
-    layout->addWidget(Label1);
+    layout->addWidget(commandButtons);
 
-    setTabOrder(CPeriod[0], PtrFt[0]);
-    setTabOrder(PtrFt[0], RoundCents);
-    setTabOrder(RoundCents, InSy);
-    setTabOrder(InSy, InMyName);
-    setTabOrder(InMyName, ExitFonts);
+    setTabOrder(compoundingOptions[0], printerFontOptions[0]);
+    setTabOrder(printerFontOptions[0], roundCentsBox);
+    setTabOrder(roundCentsBox, currencyBox);
+    setTabOrder(currencyBox, nameBox);
+    setTabOrder(nameBox, exitButton);
 
-    auto* symbol = new TextBoxBehaviour(m_state, InSy);
-    symbol->setNextControl(InMyName);
-    symbol->firstKey = [this] { InSy_FirstKey(); };
-    symbol->clicked = [this] { InSy_Click(); };
-    symbol->left = [this] { InSy_LostFocus(); };
+    auto* symbol = new TextBoxBehaviour(m_state, currencyBox);
+    symbol->setNextControl(nameBox);
+    symbol->firstKey = [this] { onCurrencyFirstKey(); };
+    symbol->clicked = [this] { onCurrencyClicked(); };
+    symbol->left = [this] { onCurrencyLeft(); };
     // Edits that come without a typed key (pasting, the Delete key) are changes that leaving
     // the box takes as well.
-    connect(InSy, &QLineEdit::textEdited, this, [this] { m_state.InputChanged = 1; });
-    auto* name = new TextBoxBehaviour(m_state, InMyName);
-    name->setNextControl(ExitFonts);
-    name->left = [this] { InMyName_LostFocus(); };
+    connect(currencyBox, &QLineEdit::textEdited, this, [this] { m_state.InputChanged = 1; });
+    auto* name = new TextBoxBehaviour(m_state, nameBox);
+    name->setNextControl(exitButton);
+    name->left = [this] { onNameLeft(); };
 
     connect(periods, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            CPeriod_Click(id);
+            onCompoundingChosen(id);
     });
     connect(fonts, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            PtrFt_Click(id);
+            onPrinterFontChosen(id);
     });
-    connect(RoundCents, &QCheckBox::toggled, this,
+    connect(roundCentsBox, &QCheckBox::toggled, this,
             [this](bool on) { m_state.RoundToCents = on ? 1 : 0; });
-    connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::ExitFonts_Click);
+    connect(exitButton, &QPushButton::clicked, this, &PersonalizeScreen::onExit);
 }
 
-void ChangeFnt::CPeriod_Click(int index) {
+void PersonalizeScreen::onCompoundingChosen(int index) {
     m_state.DefaultCompounding = int16_t(index);
 }
 
-void ChangeFnt::PtrFt_Click(int index) {
+void PersonalizeScreen::onPrinterFontChosen(int index) {
     m_state.PrinterFontChoice = int16_t(index);
 }
 
-void ChangeFnt::InSy_Click() {
-    InSy->clear();
+void PersonalizeScreen::onCurrencyClicked() {
+    currencyBox->clear();
     m_state.InputChanged = 1;
 }
 
-void ChangeFnt::InSy_FirstKey() {
+void PersonalizeScreen::onCurrencyFirstKey() {
     // The first key replaces the symbol shown.
-    InSy->clear();
+    currencyBox->clear();
     m_state.InputChanged = 1;
 }
 
-void ChangeFnt::InSy_LostFocus() {
+void PersonalizeScreen::onCurrencyLeft() {
     if (m_state.InputChanged != 1)
         return;
     // Blanks are kept while the screen is open; leaving the screen trims them.
-    m_state.CurrencySymbol = InSy->text();
+    m_state.CurrencySymbol = currencyBox->text();
     m_state.InputChanged = 0;
 }
 
-void ChangeFnt::InMyName_LostFocus() {
-    m_state.UserName = InMyName->text();
+void PersonalizeScreen::onNameLeft() {
+    m_state.UserName = nameBox->text();
     m_state.InputChanged = 0;
 }
 
-void ChangeFnt::ExitFonts_Click() {
+void PersonalizeScreen::onExit() {
     // An access key may press the button without leaving a box, so the boxes are read here
     // too: what the screen shows is what is saved.
-    InSy_LostFocus();
-    InMyName_LostFocus();
-    m_state.CurrencySymbol = InSy->text();
+    onCurrencyLeft();
+    onNameLeft();
+    m_state.CurrencySymbol = currencyBox->text();
     // The settings hold for this run whether or not they reach the file; a user whose
     // changes will be gone at the next start is told so, and why.
     QString failure;
@@ -289,6 +295,6 @@ void ChangeFnt::ExitFonts_Click() {
                      failure),
             QStringLiteral("SettingsNotSavedBox"));
     if (QWidget* main = MainWindowOf(this))
-        main->setWindowTitle(MenuMain::Caption);
+        main->setWindowTitle(MainMenu::Caption);
     accept();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// ChangeFnt, the Personalize screen: the compounding that the calculators preselect, the
+// PersonalizeScreen, the Personalize screen: the compounding that the calculators preselect, the
 // printer font, whether payments are rounded to the cent, the currency symbol and the user's
 // name. Options take effect when clicked,
 // the two boxes when they are left; leaving the screen writes Personal.Mtg. Widgets and
@@ -19,34 +19,34 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class ChangeFnt : public FixedDialog {
+class PersonalizeScreen : public FixedDialog {
     Q_OBJECT
 public:
     static inline const QString MainCaption = QStringLiteral(" Personalize");
 
-    ChangeFnt(ProgramState& state, QWidget* parent = nullptr);
+    PersonalizeScreen(ProgramState& state, QWidget* parent = nullptr);
 
-    QGroupBox* Frame1 = nullptr;
-    std::array<QRadioButton*, 5> CPeriod{};
-    QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 2> PtrFt{};
-    QCheckBox* RoundCents = nullptr; // RoundToCents
-    QLabel* Label3 = nullptr;
-    QLineEdit* InSy = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* InMyName = nullptr;
-    QFrame* Label1 = nullptr;
-    QPushButton* ExitFonts = nullptr;
+    QGroupBox* compoundingGroup = nullptr;
+    std::array<QRadioButton*, 5> compoundingOptions{};
+    QGroupBox* printerFontGroup = nullptr;
+    std::array<QRadioButton*, 2> printerFontOptions{};
+    QCheckBox* roundCentsBox = nullptr; // RoundToCents
+    QLabel* currencyCaption = nullptr;
+    QLineEdit* currencyBox = nullptr;
+    QLabel* nameCaption = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QFrame* commandButtons = nullptr;
+    QPushButton* exitButton = nullptr;
 
 private:
     void buildControls();
-    void CPeriod_Click(int index);
-    void PtrFt_Click(int index);
-    void InSy_FirstKey();
-    void InSy_Click();
-    void InSy_LostFocus();
-    void InMyName_LostFocus();
-    void ExitFonts_Click();
+    void onCompoundingChosen(int index);
+    void onPrinterFontChosen(int index);
+    void onCurrencyFirstKey();
+    void onCurrencyClicked();
+    void onCurrencyLeft();
+    void onNameLeft();
+    void onExit();
 
     ProgramState& m_state;
 };

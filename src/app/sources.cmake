@@ -3,7 +3,7 @@
 list(APPEND KESTRANE_UI_SOURCES
   app/app_start.cpp
   app/main_window.cpp
-  app/menu_main.cpp
+  app/main_menu.cpp
   app/personalize_screen.cpp
   app/help_window.cpp
   app/help_key.cpp

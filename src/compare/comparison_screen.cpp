@@ -8,11 +8,11 @@
 #include "compare/comparison_file.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_printout.h"
+#include "dialogs/additional_payments_editor.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
@@ -95,17 +95,17 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-MortComp::MortComp(ProgramState& state, ScreenHost& host, QWidget* parent)
+ComparisonScreen::ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_host(host), m_comparison(std::make_unique<Comparison>()) {
-    setObjectName(QStringLiteral("MortComp"));
+    setObjectName(QStringLiteral("ComparisonScreen"));
     buildControls();
     wireEntries();
     loadDefaults();
 }
 
-MortComp::~MortComp() = default;
+ComparisonScreen::~ComparisonScreen() = default;
 
-void MortComp::buildControls() {
+void ComparisonScreen::buildControls() {
     setFont(StandardBoldFont());
 
     auto* body = new QHBoxLayout;
@@ -114,91 +114,105 @@ void MortComp::buildControls() {
     body->addLayout(buildTables(), 4);
 
     // The bottom strip with the screen's commands.
-    Label7 = NewButtonStrip(this, "Label7");
-    MCExit = Button(Label7, "MCExit", QStringLiteral("E&xit to Menu"));
-    MCPrinter = Button(Label7, "MCPrinter", QStringLiteral("&Print"));
-    MCGraphs = Button(Label7, "MCGraphs", QStringLiteral("&Show Graph"));
-    MCHelp = Button(Label7, "MCHelp", QuickHelpPanel::OpenCaption);
-    CLoadFile = Button(Label7, "CLoadFile", QStringLiteral("&Open"));
-    CSaveFile = Button(Label7, "CSaveFile", QStringLiteral("Sa&ve"));
-    MCCalc = Button(Label7, "MCCalc", QStringLiteral("&Calculate"));
-    LayOutButtonRow(Label7, {MCExit, MCPrinter, MCGraphs, MCHelp, CLoadFile, CSaveFile, MCCalc},
-                    RowSpread::SideBySide, QMargins(6, 4, 6, 4));
-    m_help = new QuickHelpPanel(m_state, {.button = MCHelp,
-                                          .text = MCTextBox,
-                                          .hides = {MCGrid1, Label8, MCGrid2},
-                                          .disables = {MCPrinter, MCGraphs},
-                                          .keys = QuickHelpPanel::Keys::ReadOnly,
-                                          .enterGoesTo = InPrincipal});
+    commandButtons = NewButtonStrip(this, "commandButtons");
+    exitButton = Button(commandButtons, "exitButton", QStringLiteral("E&xit to Menu"));
+    printButton = Button(commandButtons, "printButton", QStringLiteral("&Print"));
+    graphButton = Button(commandButtons, "graphButton", QStringLiteral("&Show Graph"));
+    helpButton = Button(commandButtons, "helpButton", QuickHelpPanel::OpenCaption);
+    openButton = Button(commandButtons, "openButton", QStringLiteral("&Open"));
+    saveButton = Button(commandButtons, "saveButton", QStringLiteral("Sa&ve"));
+    calculateButton = Button(commandButtons, "calculateButton", QStringLiteral("&Calculate"));
+    LayOutButtonRow(
+        commandButtons,
+        {exitButton, printButton, graphButton, helpButton, openButton, saveButton, calculateButton},
+        RowSpread::SideBySide, QMargins(6, 4, 6, 4));
+    m_help = new QuickHelpPanel(m_state,
+                                {.button = helpButton,
+                                 .text = helpText,
+                                 .hides = {comparisonGrid, paymentsAppliedCaption, paymentsGrid},
+                                 .disables = {printButton, graphButton},
+                                 .keys = QuickHelpPanel::Keys::ReadOnly,
+                                 .enterGoesTo = principalBox});
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);
     root->addLayout(body, 1);
-    root->addWidget(Label7);
+    root->addWidget(commandButtons);
 
-    QWidget* const order[] = {InPrincipal, InRate,  InTerm,    ComPeriod, FreqPmt, MCAddPrePay,
-                              MCShowIRF,   MCGrid1, MCGrid2,   MCTextBox, MCExit,  MCPrinter,
-                              MCGraphs,    MCHelp,  CLoadFile, CSaveFile, MCCalc};
+    QWidget* const order[] = {principalBox,     rateBox,        termBox,
+                              compoundingBox,   frequencyBox,   additionalPaymentsButton,
+                              daysInYearButton, comparisonGrid, paymentsGrid,
+                              helpText,         exitButton,     printButton,
+                              graphButton,      helpButton,     openButton,
+                              saveButton,       calculateButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     buildRowCommands();
-    connect(MCCalc, &QPushButton::clicked, this, &MortComp::MCCalc_Click);
-    connect(MCExit, &QPushButton::clicked, this, &MortComp::MCExit_Click);
-    connect(MCHelp, &QPushButton::clicked, this, &MortComp::MCHelp_Click);
-    connect(MCPrinter, &QPushButton::clicked, this, &MortComp::MCPrinter_Click);
-    connect(MCGraphs, &QPushButton::clicked, this, &MortComp::MCGraphs_Click);
-    connect(CLoadFile, &QPushButton::clicked, this, &MortComp::CLoadFile_Click);
-    connect(CSaveFile, &QPushButton::clicked, this, &MortComp::CSaveFile_Click);
-    connect(MCAddPrePay, &QPushButton::clicked, this, &MortComp::MCAddPrePay_Click);
-    connect(MCShowIRF, &QPushButton::clicked, this, &MortComp::MCShowIRF_Click);
+    connect(calculateButton, &QPushButton::clicked, this, &ComparisonScreen::onCalculate);
+    connect(exitButton, &QPushButton::clicked, this, &ComparisonScreen::onExit);
+    connect(helpButton, &QPushButton::clicked, this, &ComparisonScreen::onHelp);
+    connect(printButton, &QPushButton::clicked, this, &ComparisonScreen::onPrint);
+    connect(graphButton, &QPushButton::clicked, this, &ComparisonScreen::onShowGraph);
+    connect(openButton, &QPushButton::clicked, this, &ComparisonScreen::onOpen);
+    connect(saveButton, &QPushButton::clicked, this, &ComparisonScreen::onSave);
+    connect(additionalPaymentsButton, &QPushButton::clicked, this,
+            &ComparisonScreen::onAdditionalPayments);
+    connect(daysInYearButton, &QPushButton::clicked, this, &ComparisonScreen::onDaysInYear);
 }
 
 // Left: the two result labels of the last calculation, then the yellow boxes, each under its
 // caption, in the order the quick help describes them, and the two dialog buttons.
-QLayout* MortComp::buildInputs() {
-    Label10 = NewCaption(this, "Label10", QStringLiteral(" Days     in year."));
-    InDays = NewResultLabel(this, "InDays");
-    InDays->setAlignment(Qt::AlignCenter);
-    SetTextColour(InDays, Look::Red);
-    Label9 = NewCaption(this, "Label9", QStringLiteral(" Interest        rate factor."));
-    PeriodicR = NewResultLabel(this, "PeriodicR");
-    PeriodicR->setAlignment(Qt::AlignCenter);
+QLayout* ComparisonScreen::buildInputs() {
+    daysCaption = NewCaption(this, "daysCaption", QStringLiteral(" Days     in year."));
+    daysLabel = NewResultLabel(this, "daysLabel");
+    daysLabel->setAlignment(Qt::AlignCenter);
+    SetTextColour(daysLabel, Look::Red);
+    rateFactorCaption =
+        NewCaption(this, "rateFactorCaption", QStringLiteral(" Interest        rate factor."));
+    rateFactorLabel = NewResultLabel(this, "rateFactorLabel");
+    rateFactorLabel->setAlignment(Qt::AlignCenter);
 
-    m_inputs = std::make_unique<LoanInputPanel>(m_state, this, TermUnit::Years, "ComPeriod");
-    InPrincipal = m_inputs->principal;
-    InRate = m_inputs->rate;
-    InTerm = m_inputs->term;
-    ComPeriod = m_inputs->compounding;
-    FreqPmt = m_inputs->frequency;
-    Label1 = NewCaption(this, "Label1", QStringLiteral(" Principal amount of    mortgage."));
-    Label3 = NewCaption(this, "Label3", QStringLiteral(" Annual interest          rate(%)"));
-    Label4 = NewCaption(this, "Label4", QStringLiteral(" Amortization period    in years."));
-    Label5 = NewCaption(this, "Label5", QStringLiteral(" Interest compound     periods per year."));
-    Label6 = NewCaption(this, "Label6", QStringLiteral(" Frequency and type   of each payment."));
-    MakeRoomFor(InPrincipal, m_state.CurrencySymbol + kWidestPrincipalText.toString());
-    MCAddPrePay = Button(this, "MCAddPrePay", QStringLiteral("&Additional Payments"));
-    MCShowIRF = Button(this, "MCShowIRF", QStringLiteral("&Days in Year"));
+    m_inputs = std::make_unique<LoanInputPanel>(m_state, this, TermUnit::Years);
+    principalBox = m_inputs->principal;
+    rateBox = m_inputs->rate;
+    termBox = m_inputs->term;
+    compoundingBox = m_inputs->compounding;
+    frequencyBox = m_inputs->frequency;
+    principalCaption =
+        NewCaption(this, "principalCaption", QStringLiteral(" Principal amount of    mortgage."));
+    rateCaption =
+        NewCaption(this, "rateCaption", QStringLiteral(" Annual interest          rate(%)"));
+    termCaption =
+        NewCaption(this, "termCaption", QStringLiteral(" Amortization period    in years."));
+    compoundingCaption = NewCaption(this, "compoundingCaption",
+                                    QStringLiteral(" Interest compound     periods per year."));
+    frequencyCaption = NewCaption(this, "frequencyCaption",
+                                  QStringLiteral(" Frequency and type   of each payment."));
+    MakeRoomFor(principalBox, m_state.CurrencySymbol + kWidestPrincipalText.toString());
+    additionalPaymentsButton =
+        Button(this, "additionalPaymentsButton", QStringLiteral("&Additional Payments"));
+    daysInYearButton = Button(this, "daysInYearButton", QStringLiteral("&Days in Year"));
 
     auto* labels = new QGridLayout;
     labels->setSpacing(1);
     labels->setColumnStretch(0, 4);
     labels->setColumnStretch(1, 5);
-    labels->addWidget(Label10, 0, 0);
-    labels->addWidget(InDays, 1, 0);
-    labels->addWidget(Label9, 0, 1);
-    labels->addWidget(PeriodicR, 1, 1);
+    labels->addWidget(daysCaption, 0, 0);
+    labels->addWidget(daysLabel, 1, 0);
+    labels->addWidget(rateFactorCaption, 0, 1);
+    labels->addWidget(rateFactorLabel, 1, 1);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(1);
     left->addLayout(labels);
     left->addSpacing(3);
-    const std::pair<QLabel*, QWidget*> boxes[] = {{Label1, InPrincipal},
-                                                  {Label3, InRate},
-                                                  {Label4, InTerm},
-                                                  {Label5, ComPeriod},
-                                                  {Label6, FreqPmt}};
+    const std::pair<QLabel*, QWidget*> boxes[] = {{principalCaption, principalBox},
+                                                  {rateCaption, rateBox},
+                                                  {termCaption, termBox},
+                                                  {compoundingCaption, compoundingBox},
+                                                  {frequencyCaption, frequencyBox}};
     for (const auto& [caption, box] : boxes) {
         NameAfterCaption(box, caption);
         left->addWidget(caption);
@@ -207,18 +221,18 @@ QLayout* MortComp::buildInputs() {
     // The buttons keep the rhythm of the boxes above, a caption's height apart, where the
     // window has the room: the quick help's remarks on the frequency and on additional
     // payments run to several lines, and this lets the next remark sit beside its button.
-    const int captionHeight = Label6->sizeHint().height();
+    const int captionHeight = frequencyCaption->sizeHint().height();
     AddRoomForRemark(left, captionHeight);
-    left->addWidget(MCAddPrePay);
+    left->addWidget(additionalPaymentsButton);
     AddRoomForRemark(left, captionHeight);
-    left->addWidget(MCShowIRF);
+    left->addWidget(daysInYearButton);
     left->addStretch(1);
     return left;
 }
 
 // The inputs keep a narrow column of their own that grows a little with the window, so that
 // the tables get the most.
-QWidget* MortComp::inputColumn() {
+QWidget* ComparisonScreen::inputColumn() {
     auto* column = new QWidget(this);
     QLayout* inputs = buildInputs();
     inputs->setContentsMargins(0, 0, 0, 0);
@@ -228,31 +242,33 @@ QWidget* MortComp::inputColumn() {
 }
 
 // Right: the upper table, its caption and the lower table, or the help panel in their place.
-QLayout* MortComp::buildTables() {
-    MCGrid1 = new MsGrid(this);
-    MCGrid1->setObjectName(QStringLiteral("MCGrid1"));
-    SetReaderName(MCGrid1, QStringLiteral("Mortgages compared"));
-    Label8 = NewCaption(this, "Label8", QStringLiteral("*  Additional  Payments  Applied"));
-    Label8->setAlignment(Qt::AlignCenter);
-    MCGrid2 = new MsGrid(this);
-    MCGrid2->setObjectName(QStringLiteral("MCGrid2"));
-    for (MsGrid* grid : {MCGrid1, MCGrid2}) {
+QLayout* ComparisonScreen::buildTables() {
+    comparisonGrid = new MsGrid(this);
+    comparisonGrid->setObjectName(QStringLiteral("comparisonGrid"));
+    SetReaderName(comparisonGrid, QStringLiteral("Mortgages compared"));
+    paymentsAppliedCaption = NewCaption(this, "paymentsAppliedCaption",
+                                        QStringLiteral("*  Additional  Payments  Applied"));
+    paymentsAppliedCaption->setAlignment(Qt::AlignCenter);
+    paymentsGrid = new MsGrid(this);
+    paymentsGrid->setObjectName(QStringLiteral("paymentsGrid"));
+    for (MsGrid* grid : {comparisonGrid, paymentsGrid}) {
         grid->setFont(GridFont());
         grid->table()->horizontalHeader()->setFont(GridFont());
     }
     // Copies give the comparison's figures as plain values. The upper table exports a row per
     // mortgage, the lower one the additional payments applied; both files are named after the
     // first mortgage.
-    MCGrid1->enableCopy([this] {
+    comparisonGrid->enableCopy([this] {
         return MsGrid::CopySource{ComparisonDataTable(*m_comparison),
                                   ComparisonDataColumnsOfGrid()};
     });
-    MCGrid2->enableCopy([this] {
-        return MsGrid::CopySource{AppliedPaymentsDataTable(*m_comparison),
-                                  AppliedPaymentsDataColumnsOfGrid(*m_comparison, MCGrid2->cols())};
+    paymentsGrid->enableCopy([this] {
+        return MsGrid::CopySource{
+            AppliedPaymentsDataTable(*m_comparison),
+            AppliedPaymentsDataColumnsOfGrid(*m_comparison, paymentsGrid->cols())};
     });
-    for (MsGrid* grid : {MCGrid1, MCGrid2}) {
-        const bool lists = grid == MCGrid2;
+    for (MsGrid* grid : {comparisonGrid, paymentsGrid}) {
+        const bool lists = grid == paymentsGrid;
         AddExportCsvAction(*grid, [this, lists]() -> std::optional<CsvExport> {
             if (m_comparison->RowCount == 0)
                 return std::nullopt;
@@ -264,66 +280,69 @@ QLayout* MortComp::buildTables() {
                              first[2].toFloat(), QStringLiteral(" additional payments")};
         });
     }
-    MCTextBox = new QPlainTextEdit(this);
-    MCTextBox->setObjectName(QStringLiteral("MCTextBox"));
-    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName(QStringLiteral("helpText"));
+    roundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    right->addWidget(RoundingNote, 0);
-    right->addWidget(MCGrid1, 0);
-    right->addWidget(Label8, 0);
-    right->addWidget(MCGrid2, 1);
-    right->addWidget(MCTextBox, 1);
+    right->addWidget(roundingNote, 0);
+    right->addWidget(comparisonGrid, 0);
+    right->addWidget(paymentsAppliedCaption, 0);
+    right->addWidget(paymentsGrid, 1);
+    right->addWidget(helpText, 1);
     return right;
 }
 
 // The upper grid's commands on a row: its context menu is made of the grid's own actions,
 // so that other commands on the grid join the same menu.
-void MortComp::buildRowCommands() {
-    MCRemoveRow = new QAction(QStringLiteral("&Remove Row"), MCGrid1);
-    MCRemoveRow->setObjectName(QStringLiteral("MCRemoveRow"));
-    MCUseInputs = new QAction(QStringLiteral("&Use These Inputs"), MCGrid1);
-    MCUseInputs->setObjectName(QStringLiteral("MCUseInputs"));
-    MCGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    MCGrid1->addAction(MCRemoveRow);
-    MCGrid1->addAction(MCUseInputs);
-    connect(MCRemoveRow, &QAction::triggered, this, [this] { removeRow(MCGrid1->row()); });
-    connect(MCUseInputs, &QAction::triggered, this, [this] { useRowInputs(MCGrid1->row()); });
-    connect(MCGrid1, &MsGrid::currentCellMoved, this, &MortComp::updateRowCommands);
-    connect(MCGrid1->table(), &QTableView::doubleClicked, this,
+void ComparisonScreen::buildRowCommands() {
+    removeRowAction = new QAction(QStringLiteral("&Remove Row"), comparisonGrid);
+    removeRowAction->setObjectName(QStringLiteral("removeRowAction"));
+    useInputsAction = new QAction(QStringLiteral("&Use These Inputs"), comparisonGrid);
+    useInputsAction->setObjectName(QStringLiteral("useInputsAction"));
+    comparisonGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    comparisonGrid->addAction(removeRowAction);
+    comparisonGrid->addAction(useInputsAction);
+    connect(removeRowAction, &QAction::triggered, this,
+            [this] { removeRow(comparisonGrid->row()); });
+    connect(useInputsAction, &QAction::triggered, this,
+            [this] { useRowInputs(comparisonGrid->row()); });
+    connect(comparisonGrid, &MsGrid::currentCellMoved, this, &ComparisonScreen::updateRowCommands);
+    connect(comparisonGrid->table(), &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { useRowInputs(index.row() + 1); });
-    MCGrid1->setKeyPressHandler([this](QKeyEvent& key) {
+    comparisonGrid->setKeyPressHandler([this](QKeyEvent& key) {
         if (key.modifiers() & ~Qt::KeypadModifier)
             return false;
         switch (key.key()) {
-        case Qt::Key_Delete: removeRow(MCGrid1->row()); return true;
+        case Qt::Key_Delete: removeRow(comparisonGrid->row()); return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter: useRowInputs(MCGrid1->row()); return true;
+        case Qt::Key_Enter: useRowInputs(comparisonGrid->row()); return true;
         default: return false;
         }
     });
 }
 
-void MortComp::updateRowCommands() {
-    const int row = MCGrid1->row();
+void ComparisonScreen::updateRowCommands() {
+    const int row = comparisonGrid->row();
     const bool onARow = row >= 1 && row <= m_comparison->RowCount;
-    MCRemoveRow->setEnabled(onARow);
-    MCUseInputs->setEnabled(onARow);
+    removeRowAction->setEnabled(onARow);
+    useInputsAction->setEnabled(onARow);
 }
 
-void MortComp::updateRoundingNote() {
-    RoundingNote->setVisible(ComparisonRoundsToCents(*m_comparison, m_state));
+void ComparisonScreen::updateRoundingNote() {
+    roundingNote->setVisible(ComparisonRoundsToCents(*m_comparison, m_state));
 }
 
-void MortComp::wireEntries() {
+void ComparisonScreen::wireEntries() {
     // A term picked from the list discards the additional payments at once; the list pick
     // itself runs the change step.
-    m_inputs->wire(MCCalc, {[this] { ChangeStep(); }, kRateWidth, [this] { acceptTerm(); },
-                            [this] { leaveTerm(); }, [this] { ClearAdditionalPayments(m_state); }});
+    m_inputs->wire(calculateButton,
+                   {[this] { onInputChanged(); }, kRateWidth, [this] { acceptTerm(); },
+                    [this] { leaveTerm(); }, [this] { ClearAdditionalPayments(m_state); }});
 }
 
-void MortComp::loadDefaults() {
+void ComparisonScreen::loadDefaults() {
     m_host.setCaption(QStringLiteral(" Mortgage Comparison Tables"));
     setWindowTitle(QStringLiteral("Mortgage Comparisons"));
 
@@ -339,8 +358,8 @@ void MortComp::loadDefaults() {
     updateRoundingNote();
 }
 
-void MortComp::layOutUpperGrid() {
-    MsGrid& grid = *MCGrid1;
+void ComparisonScreen::layOutUpperGrid() {
+    MsGrid& grid = *comparisonGrid;
     grid.setRows(kUpperRows);
     grid.setCols(kRowTextColumns);
     grid.setRowHeightTwips(0, kUpperHeadingTwips);
@@ -359,8 +378,8 @@ void MortComp::layOutUpperGrid() {
 }
 
 // The lower table at the record's size; cells already filled keep their texts.
-void MortComp::layOutLowerGrid() {
-    MsGrid& grid = *MCGrid2;
+void ComparisonScreen::layOutLowerGrid() {
+    MsGrid& grid = *paymentsGrid;
     grid.setRows(m_comparison->LowerRows);
     grid.setCols(m_comparison->LowerColumns);
     grid.setRowHeightTwips(0, kLowerHeadingTwips);
@@ -376,64 +395,65 @@ void MortComp::layOutLowerGrid() {
 
 // Every leaving of the term box: the 40-year limit, and the additional payments go, since
 // they were entered for a term.
-void MortComp::leaveTerm() {
+void ComparisonScreen::leaveTerm() {
     if (m_inputs->capTerm(kYearsLimit, Msg::YearsLimit40) && m_state.InputChanged == 1)
         m_inputs->termEntry().markEdited();
     ClearAdditionalPayments(m_state);
 }
 
-void MortComp::acceptTerm() {
+void ComparisonScreen::acceptTerm() {
     m_inputs->acceptTerm();
 }
 
-void MortComp::ChangeStep() {
+void ComparisonScreen::onInputChanged() {
     // Sets InputChanged; while the help is shown, input changes leave it on the screen.
     if (!m_help->inputChanged())
         return;
-    MCTextBox->clear();
+    helpText->clear();
     if (m_comparison->RowCount == 0)
-        MCGrid1->clearRange(1, 0, MCGrid1->rows() - 1, MCGrid1->cols() - 1);
+        comparisonGrid->clearRange(1, 0, comparisonGrid->rows() - 1, comparisonGrid->cols() - 1);
 }
 
-void MortComp::MCCalc_Click() {
+void ComparisonScreen::onCalculate() {
     m_state.QuickHelpShown = 0;
-    ChangeStep();
+    onInputChanged();
     m_state.InputChanged = 0;
     m_state.PrePayLineCount = 0;
 
     WaitCursor hourglass;
     AddRowResult result;
     try {
-        result = AddComparisonRow(m_state, *m_comparison, ComPeriod->currentText(),
-                                  FreqPmt->currentText());
+        result = AddComparisonRow(m_state, *m_comparison, compoundingBox->currentText(),
+                                  frequencyBox->currentText());
     } catch (const std::exception&) {
         // A row that fails in an unforeseen way is a wrong entry like any other.
         result = AddRowResult{};
         result.messageCode = Msg::WrongEntry;
     }
     if (result.inDaysText && result.periodicRText) {
-        InDays->setText(*result.inDaysText);
-        PeriodicR->setText(*result.periodicRText);
+        daysLabel->setText(*result.inDaysText);
+        rateFactorLabel->setText(*result.periodicRText);
     }
     if (result.added()) {
         showRow(result);
         m_rowsUnsaved = true;
     }
-    MCGrid1->collapseSelection(1, 0);
+    comparisonGrid->collapseSelection(1, 0);
     hourglass.restore();
     if (result.messageCode != 0)
         showMessage(result.messageCode);
 }
 
-void MortComp::showRow(const AddRowResult& result) {
+void ComparisonScreen::showRow(const AddRowResult& result) {
     const Comparison& cmp = *m_comparison;
     if (result.row == 1) {
-        MCGrid1->setRows(kUpperRows);
+        comparisonGrid->setRows(kUpperRows);
         m_state.ScheduleRowsShown = int16_t(kUpperRows);
-        MCGrid1->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
+        comparisonGrid->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
     }
     for (int c = 0; c < kRowTextColumns; ++c)
-        MCGrid1->setText(result.row, c, cmp.RowTexts[std::size_t(result.row)][std::size_t(c)]);
+        comparisonGrid->setText(result.row, c,
+                                cmp.RowTexts[std::size_t(result.row)][std::size_t(c)]);
     updateRowCommands();
     updateRoundingNote();
     if (result.list < 0)
@@ -441,32 +461,32 @@ void MortComp::showRow(const AddRowResult& result) {
     layOutLowerGrid();
     for (int e = 0; e <= result.entries; ++e) {
         for (int c = 2 * result.list; c <= 2 * result.list + 1; ++c)
-            MCGrid2->setText(e, c, cmp.LowerCell(e, c));
+            paymentsGrid->setText(e, c, cmp.LowerCell(e, c));
     }
 }
 
-void MortComp::showUpperRows() {
+void ComparisonScreen::showUpperRows() {
     const Comparison& cmp = *m_comparison;
-    MCGrid1->setRows(kUpperRows);
+    comparisonGrid->setRows(kUpperRows);
     m_state.ScheduleRowsShown = int16_t(kUpperRows);
-    MCGrid1->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
+    comparisonGrid->clearRange(1, 0, kUpperRows - 1, kRowTextColumns - 1);
     for (int row = 1; row <= std::min(cmp.RowCount, kComparisonMaxRows); ++row)
         for (int c = 0; c < kRowTextColumns; ++c)
-            MCGrid1->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
+            comparisonGrid->setText(row, c, cmp.RowTexts[std::size_t(row)][std::size_t(c)]);
     updateRowCommands();
     updateRoundingNote();
 }
 
-void MortComp::showLowerCells() {
+void ComparisonScreen::showLowerCells() {
     const Comparison& cmp = *m_comparison;
     layOutLowerGrid();
-    MCGrid2->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
+    paymentsGrid->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
     for (int row = 0; row < cmp.LowerRows; ++row)
         for (int c = 0; c < cmp.LowerColumns; ++c)
-            MCGrid2->setText(row, c, cmp.LowerCell(row, c));
+            paymentsGrid->setText(row, c, cmp.LowerCell(row, c));
 }
 
-void MortComp::removeRow(int row) {
+void ComparisonScreen::removeRow(int row) {
     if (row < 1 || row > m_comparison->RowCount)
         return;
     if (!AskYesNo(m_state, Question::RemoveRow, this, FormatMask(row, Mask::TwoDigits)))
@@ -477,11 +497,11 @@ void MortComp::removeRow(int row) {
     showUpperRows();
     showLowerCells();
     // The row that took its place stays current, so that rows go one after another.
-    MCGrid1->collapseSelection(std::clamp(row, 1, std::max(m_comparison->RowCount, 1)), 0);
-    MCGrid1->table()->setFocus(Qt::OtherFocusReason);
+    comparisonGrid->collapseSelection(std::clamp(row, 1, std::max(m_comparison->RowCount, 1)), 0);
+    comparisonGrid->table()->setFocus(Qt::OtherFocusReason);
 }
 
-void MortComp::useRowInputs(int row) {
+void ComparisonScreen::useRowInputs(int row) {
     const std::optional<ComparisonRowInputs> inputs = ComparisonRowInputsOf(*m_comparison, row);
     if (!inputs)
         return;
@@ -490,31 +510,32 @@ void MortComp::useRowInputs(int row) {
                        inputs->frequencyText, kRateWidth);
     // The boxes hold accepted values: Calculate as they are, or change one first.
     m_state.InputChanged = 0;
-    InPrincipal->setFocus(Qt::OtherFocusReason);
+    principalBox->setFocus(Qt::OtherFocusReason);
 }
 
-void MortComp::MCExit_Click() {
+void ComparisonScreen::onExit() {
     // Release the tables of this visit and the comparison.
     ReleaseLoanState(m_state);
     *m_comparison = Comparison{};
     m_rowsUnsaved = false;
-    MCTextBox->clear();
+    helpText->clear();
     m_host.closeScreen(this);
     m_host.showMenu(); // with the caption " Kestrane Menu"
 }
 
-void MortComp::MCHelp_Click() {
+void ComparisonScreen::onHelp() {
     const QList<int> lines = ComparisonQuickHelpRemarkLines();
-    QWidget* const controls[] = {InPrincipal, InRate,      InTerm,   ComPeriod,
-                                 FreqPmt,     MCAddPrePay, MCShowIRF};
+    QWidget* const controls[] = {principalBox,    rateBox,      termBox,
+                                 compoundingBox,  frequencyBox, additionalPaymentsButton,
+                                 daysInYearButton};
     QList<QuickHelpPanel::Remark> remarks;
     for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
         remarks.append({lines[i], controls[i]});
     m_help->click(
-        ComparisonQuickHelpText(), [this] { ChangeStep(); }, remarks);
+        ComparisonQuickHelpText(), [this] { onInputChanged(); }, remarks);
 }
 
-void MortComp::MCPrinter_Click() {
+void ComparisonScreen::onPrint() {
     if (m_state.ScheduleRowCount == 0 || m_comparison->RowCount == 0) {
         showMessage(Msg::NoDataToPrint);
         return;
@@ -528,7 +549,7 @@ void MortComp::MCPrinter_Click() {
         m_printDevice, *destination);
 }
 
-void MortComp::MCGraphs_Click() {
+void ComparisonScreen::onShowGraph() {
     if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoDataForGraph);
         return;
@@ -537,7 +558,7 @@ void MortComp::MCGraphs_Click() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-DataFileCommand MortComp::fileCommand() {
+DataFileCommand ComparisonScreen::fileCommand() {
     return {m_state,
             m_host,
             this,
@@ -546,23 +567,23 @@ DataFileCommand MortComp::fileCommand() {
             [this](const QString& fileName) { return mayReplaceWork(fileName); }};
 }
 
-bool MortComp::mayReplaceWork(const QString& fileName) {
+bool ComparisonScreen::mayReplaceWork(const QString& fileName) {
     if (!m_rowsUnsaved || m_comparison->RowCount == 0)
         return true;
     return AskYesNo(m_state, Question::ReplaceUnsavedRows, this, fileName);
 }
 
-void MortComp::CLoadFile_Click() {
+void ComparisonScreen::onOpen() {
     RunOpenCommand(fileCommand(), [this](const QString& path) { return readAndShow(path); });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-void MortComp::openDataFile(const QString& path) {
+void ComparisonScreen::openDataFile(const QString& path) {
     RunOpenCommand(fileCommand(), path, [this](const QString& file) { return readAndShow(file); });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-bool MortComp::readAndShow(const QString& path) {
+bool ComparisonScreen::readAndShow(const QString& path) {
     // The file is read whole before anything changes: a file that fails leaves the
     // comparison on the screen as it was.
     ComparisonFileRead read;
@@ -579,7 +600,7 @@ bool MortComp::readAndShow(const QString& path) {
     return read.record.has_value();
 }
 
-void MortComp::showOpened(const ComparisonFileRecord& record) {
+void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
     ApplyComparisonFileRecord(m_state, record, *m_comparison);
     Comparison& cmp = *m_comparison;
     m_inputs->showLoan(FormatMask(float(m_state.LoanInputs[2]), Mask::Rate), record.compoundingText,
@@ -593,40 +614,40 @@ void MortComp::showOpened(const ComparisonFileRecord& record) {
     cmp.LowerRows = std::max(rows, kLowerMinRows);
     cmp.LowerColumns = std::max(columns, kLowerMinColumns);
     layOutLowerGrid();
-    MCGrid2->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
+    paymentsGrid->clearRange(0, 0, cmp.LowerRows - 1, cmp.LowerColumns - 1);
     for (int row = 0; row < rows; ++row)
         for (int c = 0; c < columns; ++c)
-            MCGrid2->setText(row, c, record.lowerCell(row, c));
-    MCGrid1->collapseSelection(1, 0);
-    InDays->clear();
-    PeriodicR->clear();
+            paymentsGrid->setText(row, c, record.lowerCell(row, c));
+    comparisonGrid->collapseSelection(1, 0);
+    daysLabel->clear();
+    rateFactorLabel->clear();
 }
 
-void MortComp::CSaveFile_Click() {
+void ComparisonScreen::onSave() {
     RunSaveCommand(fileCommand(), m_comparison->RowCount == 0, Msg::BadComparisonFileName,
                    [this](const QString& path, QString* failure) {
-                       const bool saved =
-                           SaveComparisonFile(path,
-                                              ComparisonFileRecordFromState(
-                                                  m_state, *m_comparison, ComPeriod->currentText(),
-                                                  FreqPmt->currentText()),
-                                              failure);
+                       const bool saved = SaveComparisonFile(
+                           path,
+                           ComparisonFileRecordFromState(m_state, *m_comparison,
+                                                         compoundingBox->currentText(),
+                                                         frequencyBox->currentText()),
+                           failure);
                        m_rowsUnsaved = m_rowsUnsaved && !saved;
                        return saved;
                    });
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
-void MortComp::MCAddPrePay_Click() {
-    ChangeStep();
+void ComparisonScreen::onAdditionalPayments() {
+    onInputChanged();
     m_state.InputChanged = 0;
-    RunModal(new MortPrePay(m_state, this));
+    RunModal(new AdditionalPaymentsEditor(m_state, this));
 }
 
-void MortComp::MCShowIRF_Click() {
-    RunModal(new MortIRFTable(m_state, this));
+void ComparisonScreen::onDaysInYear() {
+    RunModal(new DaysInYearDialog(m_state, this));
 }
 
-void MortComp::showMessage(int16_t code) {
+void ComparisonScreen::showMessage(int16_t code) {
     ShowMessage(m_state, code, this);
 }

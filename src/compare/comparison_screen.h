@@ -1,5 +1,5 @@
 #pragma once
-// The comparison screen MortComp: gathers one mortgage's inputs into ProgramState, and on
+// ComparisonScreen: gathers one mortgage's inputs into ProgramState, and on
 // each Calculate appends the row the comparison engine adds to its Comparison record to the
 // upper grid, with the applied additional payments in the lower grid. No computation and no
 // file I/O here; the screen holds the record until it closes.
@@ -27,34 +27,34 @@ class TextDevice;
 struct ComparisonFileRecord;
 struct DataFileCommand;
 
-class MortComp : public QWidget, public CalculatorScreen {
+class ComparisonScreen : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
-    MortComp(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
-    ~MortComp() override;
+    ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
+    ~ComparisonScreen() override;
 
     const Comparison& comparison() const { return *m_comparison; }
 
     // The change step: runs whenever an input changes and when the help closes.
-    void ChangeStep();
+    void onInputChanged();
 
     // Handlers of the buttons, public so that later features (opening a file) can call them
     // as the user would.
-    void MCCalc_Click();
-    void MCExit_Click();
+    void onCalculate();
+    void onExit();
 
     // The shell's requests: leave as the exit button does; open a file handed over by the desktop
     // as Open does once the chooser has given it.
-    void leaveScreen() override { MCExit_Click(); }
+    void leaveScreen() override { onExit(); }
     void openDataFile(const QString& path) override;
     bool mayReplaceWork(const QString& fileName) override;
-    void MCHelp_Click();
-    void MCPrinter_Click();
-    void MCGraphs_Click();
-    void CLoadFile_Click();
-    void CSaveFile_Click();
-    void MCAddPrePay_Click();
-    void MCShowIRF_Click();
+    void onHelp();
+    void onPrint();
+    void onShowGraph();
+    void onOpen();
+    void onSave();
+    void onAdditionalPayments();
+    void onDaysInYear();
 
     // A row of the upper grid (1 to RowCount; any other does nothing): removed once the user
     // says Yes to " Remove row NN?", or its inputs put back into the boxes and the additional
@@ -105,36 +105,36 @@ private:
     bool m_rowsUnsaved = false;
 
 public:
-    // The controls, named as the rest of the program and the tests know them.
-    QLabel* Label10 = nullptr;
-    QLabel* InDays = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* PeriodicR = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* InPrincipal = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* InRate = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* InTerm = nullptr;
-    QLabel* Label5 = nullptr;
-    QComboBox* ComPeriod = nullptr;
-    QLabel* Label6 = nullptr;
-    QComboBox* FreqPmt = nullptr;
-    QPushButton* MCAddPrePay = nullptr;
-    QPushButton* MCShowIRF = nullptr;
-    MsGrid* MCGrid1 = nullptr;
-    QAction* MCRemoveRow = nullptr; // the upper grid's context menu
-    QAction* MCUseInputs = nullptr;
-    QLabel* Label8 = nullptr;
-    MsGrid* MCGrid2 = nullptr;
-    QPlainTextEdit* MCTextBox = nullptr;
-    QLabel* RoundingNote = nullptr; // shown while payments are rounded to the cent
-    QFrame* Label7 = nullptr;
-    QPushButton* MCExit = nullptr;
-    QPushButton* MCPrinter = nullptr;
-    QPushButton* MCGraphs = nullptr;
-    QPushButton* MCHelp = nullptr;
-    QPushButton* CLoadFile = nullptr;
-    QPushButton* CSaveFile = nullptr;
-    QPushButton* MCCalc = nullptr;
+    // The controls, each with its member name as its object name, by which tests find it.
+    QLabel* daysCaption = nullptr;
+    QLabel* daysLabel = nullptr;
+    QLabel* rateFactorCaption = nullptr;
+    QLabel* rateFactorLabel = nullptr;
+    QLabel* principalCaption = nullptr;
+    QLineEdit* principalBox = nullptr;
+    QLabel* rateCaption = nullptr;
+    QComboBox* rateBox = nullptr;
+    QLabel* termCaption = nullptr;
+    QComboBox* termBox = nullptr;
+    QLabel* compoundingCaption = nullptr;
+    QComboBox* compoundingBox = nullptr;
+    QLabel* frequencyCaption = nullptr;
+    QComboBox* frequencyBox = nullptr;
+    QPushButton* additionalPaymentsButton = nullptr;
+    QPushButton* daysInYearButton = nullptr;
+    MsGrid* comparisonGrid = nullptr;
+    QAction* removeRowAction = nullptr; // the upper grid's context menu
+    QAction* useInputsAction = nullptr;
+    QLabel* paymentsAppliedCaption = nullptr;
+    MsGrid* paymentsGrid = nullptr;
+    QPlainTextEdit* helpText = nullptr;
+    QLabel* roundingNote = nullptr; // shown while payments are rounded to the cent
+    QFrame* commandButtons = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* graphButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* calculateButton = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "base/file_kinds.h"
 #include "base/messages.h"
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 #include "widgets/message_box.h"
 #include "widgets/screen_host.h"
 #include "widgets/wait_cursor.h"

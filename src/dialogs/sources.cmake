@@ -1,9 +1,9 @@
 list(APPEND KESTRANE_UI_SOURCES
-  dialogs/mort_pre_pay.cpp
-  dialogs/mort_irf_table.cpp
-  dialogs/mort_date_input.cpp
-  dialogs/file_info.cpp
+  dialogs/additional_payments_editor.cpp
+  dialogs/days_in_year_dialog.cpp
+  dialogs/first_payment_date_dialog.cpp
+  dialogs/file_chooser.cpp
   dialogs/data_file_commands.cpp
-  dialogs/printer_header_input.cpp
+  dialogs/print_header_dialog.cpp
   dialogs/export_csv.cpp
 )

@@ -2,7 +2,7 @@
 
 #include "base/messages.h"
 #include "base/whole_file.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/bar_chart.h"
 #include "graphs/bar_chart_paint.h"
 #include "graphs/graph_data.h"
@@ -28,80 +28,80 @@ GraphScreen::GraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener,
     setFont(StandardBoldFont());
     SetBackground(this, Look::Grey);
 
-    Graph1 = new BarChart(this);
-    Graph1->setObjectName(QStringLiteral("Graph1"));
-    Label1 = NewButtonStrip(this, "Label1", Border::Box);
-    ExitBut = NewButton(Label1, "ExitBut", QStringLiteral("E&xit to Menu"));
-    Ptr = NewButton(Label1, "Ptr", printCaption.toString());
-    Sav2D = NewButton(Label1, "Sav2D", QStringLiteral("Show Graph in &2D"));
-    ThreeDee = NewButton(Label1, "ThreeDee", QStringLiteral("Show Graph in &3D"));
-    LayOutButtonRow(Label1, {ExitBut, Ptr, Sav2D, ThreeDee}, RowSpread::Apart,
-                    QMargins(8, 4, 8, 4));
+    barChart = new BarChart(this);
+    barChart->setObjectName(QStringLiteral("barChart"));
+    commandButtons = NewButtonStrip(this, "commandButtons", Border::Box);
+    exitButton = NewButton(commandButtons, "exitButton", QStringLiteral("E&xit to Menu"));
+    printButton = NewButton(commandButtons, "printButton", printCaption.toString());
+    flatButton = NewButton(commandButtons, "flatButton", QStringLiteral("Show Graph in &2D"));
+    threeDButton = NewButton(commandButtons, "threeDButton", QStringLiteral("Show Graph in &3D"));
+    LayOutButtonRow(commandButtons, {exitButton, printButton, flatButton, threeDButton},
+                    RowSpread::Apart, QMargins(8, 4, 8, 4));
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addWidget(Graph1, 1);
-    root->addWidget(Label1);
+    root->addWidget(barChart, 1);
+    root->addWidget(commandButtons);
 
-    setTabOrder(ThreeDee, Sav2D);
-    setTabOrder(Sav2D, Ptr);
-    setTabOrder(Ptr, ExitBut);
+    setTabOrder(threeDButton, flatButton);
+    setTabOrder(flatButton, printButton);
+    setTabOrder(printButton, exitButton);
 
-    connect(ExitBut, &QPushButton::clicked, this, &GraphScreen::ExitBut_Click);
-    connect(Ptr, &QPushButton::clicked, this, &GraphScreen::Ptr_Click);
-    connect(Sav2D, &QPushButton::clicked, this, &GraphScreen::Sav2D_Click);
-    connect(ThreeDee, &QPushButton::clicked, this, &GraphScreen::ThreeDee_Click);
+    connect(exitButton, &QPushButton::clicked, this, &GraphScreen::onExit);
+    connect(printButton, &QPushButton::clicked, this, &GraphScreen::onPrint);
+    connect(flatButton, &QPushButton::clicked, this, &GraphScreen::onShowFlat);
+    connect(threeDButton, &QPushButton::clicked, this, &GraphScreen::onShowThreeD);
 
     // The chart's context menu. Ctrl+C copies the chart wherever the focus is on the screen:
     // only buttons can hold it, and they have nothing else to copy.
-    CopyChart = new QAction(QStringLiteral("&Copy"), this);
-    CopyChart->setObjectName(QStringLiteral("CopyChart"));
-    CopyChart->setShortcut(QKeySequence::Copy);
-    CopyChart->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    SavePng = new QAction(QStringLiteral("Save as &PNG..."), this);
-    SavePng->setObjectName(QStringLiteral("SavePng"));
-    PrintPdf = new QAction(QStringLiteral("Print to P&DF..."), this);
-    PrintPdf->setObjectName(QStringLiteral("PrintPdf"));
-    addAction(CopyChart);
-    Graph1->addActions({CopyChart, SavePng, PrintPdf});
-    Graph1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(CopyChart, &QAction::triggered, this, &GraphScreen::copyChart);
-    connect(SavePng, &QAction::triggered, this, &GraphScreen::saveChartAsPng);
-    connect(PrintPdf, &QAction::triggered, this, &GraphScreen::printChartToPdf);
+    copyChartAction = new QAction(QStringLiteral("&Copy"), this);
+    copyChartAction->setObjectName(QStringLiteral("copyChartAction"));
+    copyChartAction->setShortcut(QKeySequence::Copy);
+    copyChartAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    savePngAction = new QAction(QStringLiteral("Save as &PNG..."), this);
+    savePngAction->setObjectName(QStringLiteral("savePngAction"));
+    printPdfAction = new QAction(QStringLiteral("Print to P&DF..."), this);
+    printPdfAction->setObjectName(QStringLiteral("printPdfAction"));
+    addAction(copyChartAction);
+    barChart->addActions({copyChartAction, savePngAction, printPdfAction});
+    barChart->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copyChartAction, &QAction::triggered, this, &GraphScreen::copyChart);
+    connect(savePngAction, &QAction::triggered, this, &GraphScreen::saveChartAsPng);
+    connect(printPdfAction, &QAction::triggered, this, &GraphScreen::printChartToPdf);
 
     drawFlat();
 }
 
 void GraphScreen::drawFlat() {
-    if (!ThreeDee->isEnabled()) {
-        ThreeDee->setEnabled(true);
-        ThreeDee->setFocus();
+    if (!threeDButton->isEnabled()) {
+        threeDButton->setEnabled(true);
+        threeDButton->setFocus();
     }
-    Sav2D->show();
-    Sav2D->setEnabled(false);
-    SetUpFlatChart(Graph1->chart(), m_state, m_graphKind, m_pointCount, m_printInColor);
+    flatButton->show();
+    flatButton->setEnabled(false);
+    SetUpFlatChart(barChart->chart(), m_state, m_graphKind, m_pointCount, m_printInColor);
     m_threeD = false;
 }
 
 void GraphScreen::drawThreeD() {
-    Sav2D->show();
-    Sav2D->setEnabled(true);
-    ThreeDee->setEnabled(false);
-    Sav2D->setFocus();
-    SetUpThreeDChart(Graph1->chart(), m_printInColor);
+    flatButton->show();
+    flatButton->setEnabled(true);
+    threeDButton->setEnabled(false);
+    flatButton->setFocus();
+    SetUpThreeDChart(barChart->chart(), m_printInColor);
     m_threeD = true;
 }
 
-void GraphScreen::Sav2D_Click() {
+void GraphScreen::onShowFlat() {
     drawFlat();
 }
 
-void GraphScreen::ThreeDee_Click() {
+void GraphScreen::onShowThreeD() {
     drawThreeD();
 }
 
-void GraphScreen::Ptr_Click() {
+void GraphScreen::onPrint() {
     if (!AskYesNo(m_state, Question::ContinueWithPrintout, this))
         return;
     m_printInColor = AskYesNo(m_state, Question::PrintInColor, this);
@@ -123,7 +123,7 @@ void GraphScreen::printChart(PrintDestination destination) {
     RunPagePrintJob(
         this, chartName(), m_printInColor,
         [&](QPainter& painter, const QRectF& page) {
-            PaintBarChartOnPage(painter, page, Graph1->chart());
+            PaintBarChartOnPage(painter, page, barChart->chart());
         },
         m_printer, destination);
 }
@@ -133,7 +133,7 @@ void GraphScreen::printChartToPdf() {
 }
 
 void GraphScreen::copyChart() {
-    QGuiApplication::clipboard()->setImage(BarChartImage(Graph1->chart()));
+    QGuiApplication::clipboard()->setImage(BarChartImage(barChart->chart()));
 }
 
 void GraphScreen::saveChartAsPng() {
@@ -144,7 +144,7 @@ void GraphScreen::saveChartAsPng() {
         QStringLiteral("PNG images (*.png)"), QStringLiteral("png"), QStringLiteral("graphs"));
     if (path.isEmpty())
         return;
-    const QImage image = BarChartImage(Graph1->chart());
+    const QImage image = BarChartImage(barChart->chart());
     QString failure;
     if (!WriteWholeFile(
             path, [&image](QIODevice& file) { return image.save(&file, "PNG"); }, &failure))
@@ -153,27 +153,27 @@ void GraphScreen::saveChartAsPng() {
                      QStringLiteral("ChartNotWritten"));
 }
 
-void GraphScreen::ExitBut_Click() {
+void GraphScreen::onExit() {
     m_host.closeScreen(this);
     if (m_opener)
         m_host.showScreen(m_opener);
 }
 
-GraphsAll::GraphsAll(ProgramState& state, ScreenHost& host, QWidget* opener)
-    : GraphScreen(state, host, opener, "GraphsAll", u"&To Printer", kGraphKindBalance,
+BalanceGraphScreen::BalanceGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener)
+    : GraphScreen(state, host, opener, "BalanceGraphScreen", u"&To Printer", kGraphKindBalance,
                   BuildBalanceGraphData(state)) {}
 
-MCGraph::MCGraph(ProgramState& state, ScreenHost& host, QWidget* opener)
-    : GraphScreen(state, host, opener, "MCGraph", u"&Printer", kGraphKindInterest,
+InterestGraphScreen::InterestGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener)
+    : GraphScreen(state, host, opener, "InterestGraphScreen", u"&Printer", kGraphKindInterest,
                   state.ScheduleRowCount) {}
 
 GraphScreen* OpenGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener) {
     GraphScreen* graph = nullptr;
     if (state.GraphKind == kGraphKindInterest)
-        graph = new MCGraph(state, host, opener);
+        graph = new InterestGraphScreen(state, host, opener);
     else
-        graph = new GraphsAll(state, host, opener);
+        graph = new BalanceGraphScreen(state, host, opener);
     host.showScreen(graph);
-    graph->ThreeDee->setFocus();
+    graph->threeDButton->setFocus();
     return graph;
 }

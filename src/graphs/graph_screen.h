@@ -1,6 +1,6 @@
 #pragma once
-// The two graph screens: GraphsAll, the balance at the start of each year, opened by the
-// tables screen; MCGraph, the total interest of each compared mortgage, opened by the
+// The two graph screens: BalanceGraphScreen, the balance at the start of each year, opened by the
+// tables screen; InterestGraphScreen, the total interest of each compared mortgage, opened by the
 // comparison screen. Each fills the main window in place of the screen that opened it,
 // switches between flat and three-dimensional bars, prints the chart on one page, copies it
 // (Ctrl+C) or saves it as a PNG or a PDF from the chart's context menu, and goes back to that
@@ -24,10 +24,10 @@ class ScreenHost;
 class GraphScreen : public QWidget {
     Q_OBJECT
 public:
-    void ExitBut_Click();
-    void Ptr_Click();
-    void Sav2D_Click();
-    void ThreeDee_Click();
+    void onExit();
+    void onPrint();
+    void onShowFlat();
+    void onShowThreeD();
     // The chart as shown, as the picture kestrane-cli --chart draws: onto the clipboard, or
     // into a PNG file the user names; the printed page into a PDF file the user names.
     void copyChart();
@@ -40,15 +40,15 @@ public:
     // Prints on `device` instead of the default printer or a PDF file (tests).
     void setPrinter(QPagedPaintDevice* device) { m_printer = device; }
 
-    BarChart* Graph1 = nullptr;
-    QFrame* Label1 = nullptr;
-    QPushButton* ExitBut = nullptr;
-    QPushButton* Ptr = nullptr;
-    QPushButton* Sav2D = nullptr;
-    QPushButton* ThreeDee = nullptr;
-    QAction* CopyChart = nullptr;
-    QAction* SavePng = nullptr;
-    QAction* PrintPdf = nullptr;
+    BarChart* barChart = nullptr;
+    QFrame* commandButtons = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* flatButton = nullptr;
+    QPushButton* threeDButton = nullptr;
+    QAction* copyChartAction = nullptr;
+    QAction* savePngAction = nullptr;
+    QAction* printPdfAction = nullptr;
 
 protected:
     // `opener` is shown again on exit; `pointCount` points of GraphData are drawn.
@@ -73,17 +73,17 @@ private:
 };
 
 // The balance at the start of each year of the schedule on the tables screen.
-class GraphsAll : public GraphScreen {
+class BalanceGraphScreen : public GraphScreen {
     Q_OBJECT
 public:
-    GraphsAll(ProgramState& state, ScreenHost& host, QWidget* opener);
+    BalanceGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener);
 };
 
 // The total interest of each mortgage of the comparison.
-class MCGraph : public GraphScreen {
+class InterestGraphScreen : public GraphScreen {
     Q_OBJECT
 public:
-    MCGraph(ProgramState& state, ScreenHost& host, QWidget* opener);
+    InterestGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener);
 };
 
 // Shows the graph screen of GraphKind (the balance chart for the tables screen, the interest

@@ -4,12 +4,12 @@
 #include "base/file_kinds.h"
 #include "base/format_mask.h"
 #include "base/messages.h"
+#include "dialogs/additional_payments_editor.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
-#include "dialogs/mort_date_input.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/first_payment_date_dialog.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
@@ -76,49 +76,51 @@ QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
 
 } // namespace
 
-MortgageCalc::MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent)
+TablesScreen::TablesScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_host(host) {
-    setObjectName(QStringLiteral("MortgageCalc"));
+    setObjectName(QStringLiteral("TablesScreen"));
     buildControls();
     applyColours();
     wireEntries();
     loadDefaults();
 }
 
-MortgageCalc::~MortgageCalc() = default;
+TablesScreen::~TablesScreen() = default;
 
-void MortgageCalc::buildControls() {
+void TablesScreen::buildControls() {
     const bool mortgage = isMortgage();
     setFont(StandardBoldFont());
 
     // Left column: the inputs from top to bottom, in the order the quick help describes.
-    m_inputs = std::make_unique<LoanInputPanel>(
-        m_state, this, mortgage ? TermUnit::Years : TermUnit::Months, "Comperiod");
-    InPrincipal = m_inputs->principal;
-    InRate = m_inputs->rate;
-    InTerm = m_inputs->term;
-    Comperiod = m_inputs->compounding;
-    FreqPmt = m_inputs->frequency;
-    Label1 = NewCaption(
-        this, "Label1",
+    m_inputs = std::make_unique<LoanInputPanel>(m_state, this,
+                                                mortgage ? TermUnit::Years : TermUnit::Months);
+    principalBox = m_inputs->principal;
+    rateBox = m_inputs->rate;
+    termBox = m_inputs->term;
+    compoundingBox = m_inputs->compounding;
+    frequencyBox = m_inputs->frequency;
+    principalCaption = NewCaption(
+        this, "principalCaption",
         Mode(mortgage, " Principal amount of    mortgage.", " Principal amount of    the loan."));
-    Label2 = NewCaption(
-        this, "Label2",
+    rateCaption = NewCaption(
+        this, "rateCaption",
         Mode(mortgage, " Annual interest          rate %", " Annual interest          rate %."));
-    Label3 = NewCaption(this, "Label3",
-                        Mode(mortgage, " Amortization period    in years.",
-                             " Payback period of     the loan in months."));
-    Label6 = NewCaption(this, "Label6", QStringLiteral(" Interest compound     periods per year."));
-    Label10 = NewCaption(this, "Label10", QStringLiteral(" Frequency and type   of each payment."));
+    termCaption = NewCaption(this, "termCaption",
+                             Mode(mortgage, " Amortization period    in years.",
+                                  " Payback period of     the loan in months."));
+    compoundingCaption = NewCaption(this, "compoundingCaption",
+                                    QStringLiteral(" Interest compound     periods per year."));
+    frequencyCaption = NewCaption(this, "frequencyCaption",
+                                  QStringLiteral(" Frequency and type   of each payment."));
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(4);
     inputs->setVerticalSpacing(4);
-    const std::pair<QLabel*, QWidget*> rows[] = {{Label1, InPrincipal},
-                                                 {Label2, InRate},
-                                                 {Label3, InTerm},
-                                                 {Label6, Comperiod},
-                                                 {Label10, FreqPmt}};
+    const std::pair<QLabel*, QWidget*> rows[] = {{principalCaption, principalBox},
+                                                 {rateCaption, rateBox},
+                                                 {termCaption, termBox},
+                                                 {compoundingCaption, compoundingBox},
+                                                 {frequencyCaption, frequencyBox}};
     int row = 0;
     for (const auto& [caption, box] : rows) {
         NameAfterCaption(box, caption);
@@ -132,65 +134,71 @@ void MortgageCalc::buildControls() {
     inputs->setColumnStretch(1, 1);
 
     // The grey panel behind the left-hand buttons.
-    Label13 = new QFrame(this);
-    Label13->setObjectName(QStringLiteral("Label13"));
-    MDateNumber = Button("MDateNumber", kViewDateCaption, Label13);
-    MAddPrePay = Button("MAddPrePay", u"&Additional payment", Label13);
-    MShowIRF = Button("MShowIRF", u"&Days in year", Label13);
-    auto* panel = new QVBoxLayout(Label13);
+    inputButtons = new QFrame(this);
+    inputButtons->setObjectName(QStringLiteral("inputButtons"));
+    dateViewButton = Button("dateViewButton", kViewDateCaption, inputButtons);
+    additionalPaymentsButton =
+        Button("additionalPaymentsButton", u"&Additional payment", inputButtons);
+    daysInYearButton = Button("daysInYearButton", u"&Days in year", inputButtons);
+    auto* panel = new QVBoxLayout(inputButtons);
     panel->setContentsMargins(8, 6, 8, 6);
     panel->setSpacing(4);
     // The buttons stand a caption's height apart where the window has the room, so that the
     // quick help's remarks on them, several lines each, can sit beside their buttons.
-    const int captionHeight = Label10->sizeHint().height();
-    panel->addWidget(MDateNumber);
+    const int captionHeight = frequencyCaption->sizeHint().height();
+    panel->addWidget(dateViewButton);
     AddRoomForRemark(panel, captionHeight);
-    panel->addWidget(MAddPrePay);
+    panel->addWidget(additionalPaymentsButton);
     AddRoomForRemark(panel, captionHeight);
-    panel->addWidget(MShowIRF);
+    panel->addWidget(daysInYearButton);
 
-    Label12 = NewCaption(this, "Label12", QStringLiteral(" Show payments."));
-    Option1 = NewOption(this, "Option1", QStringLiteral("All "));
-    Option2 = NewOption(this, "Option2", QStringLiteral("Annual"));
+    showPaymentsCaption =
+        NewCaption(this, "showPaymentsCaption", QStringLiteral(" Show payments."));
+    allPaymentsOption = NewOption(this, "allPaymentsOption", QStringLiteral("All "));
+    annualPaymentsOption = NewOption(this, "annualPaymentsOption", QStringLiteral("Annual"));
     auto* view = new QHBoxLayout;
     view->setSpacing(4);
-    view->addWidget(Label12, 1);
-    view->addWidget(Option1);
-    view->addWidget(Option2);
+    view->addWidget(showPaymentsCaption, 1);
+    view->addWidget(allPaymentsOption);
+    view->addWidget(annualPaymentsOption);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(8);
     left->addLayout(inputs);
-    left->addWidget(Label13);
+    left->addWidget(inputButtons);
     left->addLayout(view);
     left->addStretch(1);
 
     // Right side: the result labels above the grid (or the help panel in its place).
-    Label15 = NewCaption(this, "Label15", QStringLiteral(" Days      in year."));
-    InDays = NewResultLabel(this, "InDays");
-    Label14 = NewCaption(this, "Label14", QStringLiteral(" Interest rate  factor."));
-    PeriodicR = NewResultLabel(this, "PeriodicR");
-    Label9 = NewCaption(this, "Label9", QStringLiteral(" No. of payments  each year."));
-    NumPmtsYear = NewResultLabel(this, "NumPmtsYear");
-    Label11 = NewCaption(
-        this, "Label11",
+    daysCaption = NewCaption(this, "daysCaption", QStringLiteral(" Days      in year."));
+    daysLabel = NewResultLabel(this, "daysLabel");
+    rateFactorCaption =
+        NewCaption(this, "rateFactorCaption", QStringLiteral(" Interest rate  factor."));
+    rateFactorLabel = NewResultLabel(this, "rateFactorLabel");
+    paymentsPerYearCaption =
+        NewCaption(this, "paymentsPerYearCaption", QStringLiteral(" No. of payments  each year."));
+    paymentsPerYearLabel = NewResultLabel(this, "paymentsPerYearLabel");
+    finalPaymentCaption = NewCaption(
+        this, "finalPaymentCaption",
         Mode(mortgage, " No. of years to  final payment.", " No. months to   final payment."));
-    EndMortYear = NewResultLabel(this, "EndMortYear");
-    Label4 = NewCaption(this, "Label4", QStringLiteral(" Principal+Interest  payment."));
-    InMonthPI = NewResultLabel(this, "InMonthPI");
-    Label8 = NewCaption(this, "Label8",
-                        Mode(mortgage, " Total paid over   life of mortgage",
-                             " Total paid over   life of the loan."));
-    AllPayments = NewResultLabel(this, "AllPayments");
-    Label5 = NewCaption(this, "Label5", QStringLiteral(" Total interest    savings."));
-    TotSavd = NewResultLabel(this, "TotSavd");
+    finalPaymentLabel = NewResultLabel(this, "finalPaymentLabel");
+    paymentCaption =
+        NewCaption(this, "paymentCaption", QStringLiteral(" Principal+Interest  payment."));
+    paymentLabel = NewResultLabel(this, "paymentLabel");
+    totalPaidCaption = NewCaption(this, "totalPaidCaption",
+                                  Mode(mortgage, " Total paid over   life of mortgage",
+                                       " Total paid over   life of the loan."));
+    totalPaidLabel = NewResultLabel(this, "totalPaidLabel");
+    savingsCaption =
+        NewCaption(this, "savingsCaption", QStringLiteral(" Total interest    savings."));
+    savingsLabel = NewResultLabel(this, "savingsLabel");
 
     // Room for the totals of ordinary mortgages in the smallest window; the labels widen
     // with the window, and an amount wider than its label shows as "#####".
     const QString& symbol = m_state.CurrencySymbol;
-    for (QLabel* amount : {InMonthPI, AllPayments, TotSavd})
+    for (QLabel* amount : {paymentLabel, totalPaidLabel, savingsLabel})
         MakeRoomFor(amount, symbol + kRoomyAmountText.toString());
-    MakeRoomFor(InPrincipal, QStringLiteral("   ") + symbol + kWidestPrincipalText.toString());
+    MakeRoomFor(principalBox, QStringLiteral("   ") + symbol + kWidestPrincipalText.toString());
 
     // The results and the note under them form one block, which the quick help covers too
     // while it is open: the panel then starts at the top, level with the principal box, so
@@ -202,9 +210,13 @@ void MortgageCalc::buildControls() {
     results->setContentsMargins(0, 0, 0, 0);
     results->setHorizontalSpacing(4);
     results->setVerticalSpacing(2);
-    const std::pair<QLabel*, QLabel*> pairs[] = {
-        {Label15, InDays},   {Label14, PeriodicR},  {Label9, NumPmtsYear}, {Label11, EndMortYear},
-        {Label4, InMonthPI}, {Label8, AllPayments}, {Label5, TotSavd}};
+    const std::pair<QLabel*, QLabel*> pairs[] = {{daysCaption, daysLabel},
+                                                 {rateFactorCaption, rateFactorLabel},
+                                                 {paymentsPerYearCaption, paymentsPerYearLabel},
+                                                 {finalPaymentCaption, finalPaymentLabel},
+                                                 {paymentCaption, paymentLabel},
+                                                 {totalPaidCaption, totalPaidLabel},
+                                                 {savingsCaption, savingsLabel}};
     // Four narrow figures in the first row, the three amounts (wider) in the second.
     for (int i = 0; i < 7; ++i) {
         const int gridRow = i < 4 ? 0 : 2;
@@ -216,17 +228,17 @@ void MortgageCalc::buildControls() {
     for (int c = 0; c < 12; ++c)
         results->setColumnStretch(c, 1);
 
-    MGrid = new MsGrid(this);
-    MGrid->setObjectName(QStringLiteral("MGrid"));
-    SetReaderName(MGrid, QStringLiteral("Payment schedule"));
+    scheduleGrid = new MsGrid(this);
+    scheduleGrid->setObjectName(QStringLiteral("scheduleGrid"));
+    SetReaderName(scheduleGrid, QStringLiteral("Payment schedule"));
     // The schedule holds six figures side by side: in the grids' smaller font, with columns
     // as wide as the figures shown, every column shows whole beside the inputs even in the
     // smallest window.
-    MGrid->setFont(GridFont());
-    MGrid->table()->horizontalHeader()->setFont(GridFont());
+    scheduleGrid->setFont(GridFont());
+    scheduleGrid->table()->horizontalHeader()->setFont(GridFont());
     // Copies and exports give the schedule's figures as plain values; the first column of
     // the grid holds the payment number and year, or the date.
-    MGrid->enableCopy([this] {
+    scheduleGrid->enableCopy([this] {
         MsGrid::CopySource source;
         if (!m_shownSchedule)
             return source;
@@ -239,27 +251,27 @@ void MortgageCalc::buildControls() {
             source.columnsOf[std::size_t(c)] = {lead + c - 1};
         return source;
     });
-    AddExportCsvAction(*MGrid, [this]() -> std::optional<CsvExport> {
+    AddExportCsvAction(*scheduleGrid, [this]() -> std::optional<CsvExport> {
         if (!m_shownSchedule)
             return std::nullopt;
         const ScheduleInputs& in = m_shownSchedule->inputs;
         return CsvExport{ScheduleDataTable(in, m_shownSchedule->result), in.principal,
                          in.ratePercent, QString()};
     });
-    MTextBox = new QPlainTextEdit(this);
-    MTextBox->setObjectName(QStringLiteral("MTextBox"));
-    RoundingNote = NewRoundingNote(resultsBlock, m_state.RoundToCents == 1);
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName(QStringLiteral("helpText"));
+    roundingNote = NewRoundingNote(resultsBlock, m_state.RoundToCents == 1);
     auto* block = new QVBoxLayout(resultsBlock);
     block->setContentsMargins(0, 0, 0, 0);
     block->setSpacing(6);
     block->addLayout(results);
-    block->addWidget(RoundingNote);
+    block->addWidget(roundingNote);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(6);
     right->addWidget(resultsBlock);
-    right->addWidget(MGrid, 1);
-    right->addWidget(MTextBox, 1);
+    right->addWidget(scheduleGrid, 1);
+    right->addWidget(helpText, 1);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(8);
@@ -268,77 +280,81 @@ void MortgageCalc::buildControls() {
     body->addLayout(right, 3);
 
     // The bottom bar with the screen's commands.
-    Label7 = NewButtonStrip(this, "Label7");
-    MExit = Button("MExit", u"E&xit to Menu", Label7);
-    MPrinter = Button("MPrinter", u"&Printer", Label7);
-    MGraphs = Button("MGraphs", u"&Show Graph", Label7);
-    MHelp = Button("MHelp", QuickHelpPanel::OpenCaption, Label7);
-    MLoadFile = Button("MLoadFile", u"&Open", Label7);
-    MSaveFile = Button("MSaveFile", u"Sa&ve", Label7);
-    MCalc = Button("MCalc", u"&Calculate", Label7);
-    LayOutButtonRow(Label7, {MExit, MPrinter, MGraphs, MHelp, MLoadFile, MSaveFile, MCalc},
-                    RowSpread::SideBySide, QMargins(6, 4, 6, 4));
-    m_help = new QuickHelpPanel(m_state, {.button = MHelp,
-                                          .text = MTextBox,
-                                          .hides = {resultsBlock, MGrid},
-                                          .disables = {MPrinter, MGraphs},
+    commandButtons = NewButtonStrip(this, "commandButtons");
+    exitButton = Button("exitButton", u"E&xit to Menu", commandButtons);
+    printButton = Button("printButton", u"&Printer", commandButtons);
+    graphButton = Button("graphButton", u"&Show Graph", commandButtons);
+    helpButton = Button("helpButton", QuickHelpPanel::OpenCaption, commandButtons);
+    openButton = Button("openButton", u"&Open", commandButtons);
+    saveButton = Button("saveButton", u"Sa&ve", commandButtons);
+    calculateButton = Button("calculateButton", u"&Calculate", commandButtons);
+    LayOutButtonRow(
+        commandButtons,
+        {exitButton, printButton, graphButton, helpButton, openButton, saveButton, calculateButton},
+        RowSpread::SideBySide, QMargins(6, 4, 6, 4));
+    m_help = new QuickHelpPanel(m_state, {.button = helpButton,
+                                          .text = helpText,
+                                          .hides = {resultsBlock, scheduleGrid},
+                                          .disables = {printButton, graphButton},
                                           .keys = QuickHelpPanel::Keys::ReadOnly,
-                                          .enterGoesTo = InPrincipal});
+                                          .enterGoesTo = principalBox});
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(6);
     root->addLayout(body, 1);
-    root->addWidget(Label7);
+    root->addWidget(commandButtons);
 
-    setTabOrder(InPrincipal, InRate);
-    setTabOrder(InRate, InTerm);
-    setTabOrder(InTerm, Comperiod);
-    setTabOrder(Comperiod, FreqPmt);
-    setTabOrder(FreqPmt, MDateNumber);
-    setTabOrder(MDateNumber, MAddPrePay);
-    setTabOrder(MAddPrePay, MShowIRF);
-    setTabOrder(MShowIRF, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, MGrid);
-    setTabOrder(MGrid, MTextBox);
-    setTabOrder(MTextBox, MExit);
-    setTabOrder(MExit, MPrinter);
-    setTabOrder(MPrinter, MGraphs);
-    setTabOrder(MGraphs, MHelp);
-    setTabOrder(MHelp, MLoadFile);
-    setTabOrder(MLoadFile, MSaveFile);
-    setTabOrder(MSaveFile, MCalc);
+    setTabOrder(principalBox, rateBox);
+    setTabOrder(rateBox, termBox);
+    setTabOrder(termBox, compoundingBox);
+    setTabOrder(compoundingBox, frequencyBox);
+    setTabOrder(frequencyBox, dateViewButton);
+    setTabOrder(dateViewButton, additionalPaymentsButton);
+    setTabOrder(additionalPaymentsButton, daysInYearButton);
+    setTabOrder(daysInYearButton, allPaymentsOption);
+    setTabOrder(allPaymentsOption, annualPaymentsOption);
+    setTabOrder(annualPaymentsOption, scheduleGrid);
+    setTabOrder(scheduleGrid, helpText);
+    setTabOrder(helpText, exitButton);
+    setTabOrder(exitButton, printButton);
+    setTabOrder(printButton, graphButton);
+    setTabOrder(graphButton, helpButton);
+    setTabOrder(helpButton, openButton);
+    setTabOrder(openButton, saveButton);
+    setTabOrder(saveButton, calculateButton);
 
-    connect(MCalc, &QPushButton::clicked, this, &MortgageCalc::MCalc_Click);
-    connect(MExit, &QPushButton::clicked, this, &MortgageCalc::MExit_Click);
-    connect(MHelp, &QPushButton::clicked, this, &MortgageCalc::MHelp_Click);
-    connect(MPrinter, &QPushButton::clicked, this, &MortgageCalc::MPrinter_Click);
-    connect(MGraphs, &QPushButton::clicked, this, &MortgageCalc::MGraphs_Click);
-    connect(MLoadFile, &QPushButton::clicked, this, &MortgageCalc::MLoadFile_Click);
-    connect(MSaveFile, &QPushButton::clicked, this, &MortgageCalc::MSaveFile_Click);
-    connect(MDateNumber, &QPushButton::clicked, this, &MortgageCalc::MDateNumber_Click);
-    connect(MAddPrePay, &QPushButton::clicked, this, &MortgageCalc::MAddPrePay_Click);
-    connect(MShowIRF, &QPushButton::clicked, this, &MortgageCalc::MShowIRF_Click);
-    connect(Option1, &QRadioButton::clicked, this, &MortgageCalc::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &MortgageCalc::Option2_Click);
+    connect(calculateButton, &QPushButton::clicked, this, &TablesScreen::onCalculate);
+    connect(exitButton, &QPushButton::clicked, this, &TablesScreen::onExit);
+    connect(helpButton, &QPushButton::clicked, this, &TablesScreen::onHelp);
+    connect(printButton, &QPushButton::clicked, this, &TablesScreen::onPrint);
+    connect(graphButton, &QPushButton::clicked, this, &TablesScreen::onShowGraph);
+    connect(openButton, &QPushButton::clicked, this, &TablesScreen::onOpen);
+    connect(saveButton, &QPushButton::clicked, this, &TablesScreen::onSave);
+    connect(dateViewButton, &QPushButton::clicked, this, &TablesScreen::onToggleDates);
+    connect(additionalPaymentsButton, &QPushButton::clicked, this,
+            &TablesScreen::onAdditionalPayments);
+    connect(daysInYearButton, &QPushButton::clicked, this, &TablesScreen::onDaysInYear);
+    connect(allPaymentsOption, &QRadioButton::clicked, this, &TablesScreen::onShowAllPayments);
+    connect(annualPaymentsOption, &QRadioButton::clicked, this,
+            &TablesScreen::onShowAnnualPayments);
 }
 
-void MortgageCalc::applyColours() {
+void TablesScreen::applyColours() {
     // Yellow takes input, cyan explains, white shows results: the screen parts carry those;
     // here only what is particular to this screen.
-    SetTextColour(InDays, Look::Red);
-    SetBackground(Label13, Look::Grey);
+    SetTextColour(daysLabel, Look::Red);
+    SetBackground(inputButtons, Look::Grey);
 }
 
-void MortgageCalc::wireEntries() {
+void TablesScreen::wireEntries() {
     // A term picked from the list discards the additional payments at once.
-    m_inputs->wire(MCalc,
-                   {[this] { ClearResults(); }, kRateWidth, [this] { acceptTerm(); },
+    m_inputs->wire(calculateButton,
+                   {[this] { clearResults(); }, kRateWidth, [this] { acceptTerm(); },
                     [this] { checkTermLimit(); }, [this] { ClearAdditionalPayments(m_state); }});
 }
 
-void MortgageCalc::checkTermLimit() {
+void TablesScreen::checkTermLimit() {
     const bool mortgage = isMortgage();
     if (!m_inputs->capTerm(mortgage ? kMortgageYearsLimit : kLoanMonthsLimit,
                            mortgage ? Msg::YearsLimit40 : Msg::MonthsLimit480))
@@ -347,13 +363,13 @@ void MortgageCalc::checkTermLimit() {
     m_state.InputChanged = 1;
 }
 
-void MortgageCalc::acceptTerm() {
+void TablesScreen::acceptTerm() {
     m_inputs->acceptTerm();
     // A new term discards the additional payments entered for the old one.
     ClearAdditionalPayments(m_state);
 }
 
-void MortgageCalc::loadDefaults() {
+void TablesScreen::loadDefaults() {
     const bool mortgage = isMortgage();
     m_host.setCaption(mortgage ? QStringLiteral(" Mortgage Tables")
                                : QStringLiteral(" Loan Tables"));
@@ -362,24 +378,25 @@ void MortgageCalc::loadDefaults() {
 
     // Every visit starts from fresh tables and the defaults of the mode.
     StartTablesState(m_state, m_state.TableKind);
-    InitResultGrid();
-    Option2->setChecked(true);
-    Option2_Click();
+    initResultGrid();
+    annualPaymentsOption->setChecked(true);
+    onShowAnnualPayments();
     m_inputs->showOpeningLoan(mortgage ? kRateWidth : kLoanOpeningRateWidth);
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::InitResultGrid() {
-    InitScheduleGrid(*MGrid, m_state.TableKind, m_state.ScheduleRowsShown, m_state.CurrencySymbol);
+void TablesScreen::initResultGrid() {
+    InitScheduleGrid(*scheduleGrid, m_state.TableKind, m_state.ScheduleRowsShown,
+                     m_state.CurrencySymbol);
 }
 
-void MortgageCalc::SizeResultGrid(int rows) {
-    SizeScheduleGrid(*MGrid, rows);
+void TablesScreen::sizeResultGrid(int rows) {
+    SizeScheduleGrid(*scheduleGrid, rows);
 }
 
-void MortgageCalc::ClearResults() {
-    for (QLabel* label :
-         {InDays, PeriodicR, NumPmtsYear, EndMortYear, InMonthPI, TotSavd, AllPayments})
+void TablesScreen::clearResults() {
+    for (QLabel* label : {daysLabel, rateFactorLabel, paymentsPerYearLabel, finalPaymentLabel,
+                          paymentLabel, savingsLabel, totalPaidLabel})
         label->clear();
     if (!m_help->inputChanged()) {
         // Typing while the help panel is open leaves it on the screen.
@@ -388,21 +405,21 @@ void MortgageCalc::ClearResults() {
     }
 
     m_resultsStale = false;
-    MTextBox->clear();
+    helpText->clear();
     if (m_gridHasResults) {
-        MsGrid::Batch batch(*MGrid);
-        MGrid->clearRange(1, 0, MGrid->rows() - 1, MGrid->cols() - 1);
+        MsGrid::Batch batch(*scheduleGrid);
+        scheduleGrid->clearRange(1, 0, scheduleGrid->rows() - 1, scheduleGrid->cols() - 1);
         m_gridHasResults = false;
     }
-    MGrid->collapseSelection(1, 0);
+    scheduleGrid->collapseSelection(1, 0);
     m_state.ScheduleRowCount = 0;
     m_shownCells.reset();
     m_shownSchedule.reset();
 }
 
-void MortgageCalc::MCalc_Click() {
+void TablesScreen::onCalculate() {
     m_state.QuickHelpShown = 0;
-    ClearResults();
+    clearResults();
     m_state.InputChanged = 0;
     m_state.ScheduleRowCount = 0;
     m_state.PrePayLineCount = 0;
@@ -423,10 +440,10 @@ void MortgageCalc::MCalc_Click() {
         showMessage(code);
 }
 
-std::vector<int16_t> MortgageCalc::computeAndShow() {
+std::vector<int16_t> TablesScreen::computeAndShow() {
     // The drop-downs list the choices in their order; a text outside them is a wrong entry.
-    const std::optional<Compounding> compounding = CompoundingOfText(Comperiod->currentText());
-    const std::optional<PaymentFrequency> frequency = FrequencyOfText(FreqPmt->currentText());
+    const std::optional<Compounding> compounding = CompoundingOfText(compoundingBox->currentText());
+    const std::optional<PaymentFrequency> frequency = FrequencyOfText(frequencyBox->currentText());
     if (!compounding || !frequency)
         return {Msg::WrongEntry};
     const ScheduleInputs inputs =
@@ -434,43 +451,50 @@ std::vector<int16_t> MortgageCalc::computeAndShow() {
     ScheduleOutcome outcome = ComputeSchedule(inputs);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.
-    InDays->setText(outcome.inDaysText);
-    PeriodicR->setText(outcome.periodicRText);
+    daysLabel->setText(outcome.inDaysText);
+    rateFactorLabel->setText(outcome.periodicRText);
     if (!outcome.ok())
         return FailureMessages(outcome.failure);
 
     const ScheduleResult& result = *outcome.result;
     ApplyScheduleResult(m_state, result);
-    RoundingNote->setVisible(inputs.roundToCents);
-    NumPmtsYear->setText(result.labels.numPmtsYear);
-    InMonthPI->setText(result.labels.inMonthPI);
-    EndMortYear->setText(result.labels.endMortYear);
+    roundingNote->setVisible(inputs.roundToCents);
+    paymentsPerYearLabel->setText(result.labels.numPmtsYear);
+    paymentLabel->setText(result.labels.inMonthPI);
+    finalPaymentLabel->setText(result.labels.endMortYear);
 
     m_shownCells = BuildScheduleCells(inputs, result, QLocale());
     const std::vector<QStringList> cells = ScheduleGridCells(*m_shownCells);
-    SizeResultGrid(int(cells.size()));
+    sizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
-    FillScheduleGrid(*MGrid, cells);
+    FillScheduleGrid(*scheduleGrid, cells);
 
-    AllPayments->setText(result.labels.allPayments);
-    TotSavd->setText(result.labels.totSavd);
-    MGrid->collapseSelection(1, 0);
+    totalPaidLabel->setText(result.labels.allPayments);
+    savingsLabel->setText(result.labels.totSavd);
+    scheduleGrid->collapseSelection(1, 0);
     m_shownSchedule = ShownSchedule{inputs, std::move(*outcome.result)};
     return {};
 }
 
-void MortgageCalc::MExit_Click() {
+void TablesScreen::onExit() {
     ReleaseLoanState(m_state);
     m_paymentsUnsaved = false;
-    MTextBox->clear();
+    helpText->clear();
     m_host.closeScreen(this);
     m_host.showMenu(); // with the caption " Kestrane Menu"
 }
 
-void MortgageCalc::MHelp_Click() {
+void TablesScreen::onHelp() {
     const QList<int> lines = TablesQuickHelpRemarkLines(m_state.TableKind);
-    QWidget* const controls[] = {InPrincipal, InRate,     InTerm,   Comperiod, FreqPmt,
-                                 MDateNumber, MAddPrePay, MShowIRF, Option1};
+    QWidget* const controls[] = {principalBox,
+                                 rateBox,
+                                 termBox,
+                                 compoundingBox,
+                                 frequencyBox,
+                                 dateViewButton,
+                                 additionalPaymentsButton,
+                                 daysInYearButton,
+                                 allPaymentsOption};
     QList<QuickHelpPanel::Remark> remarks;
     for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
         remarks.append({lines[i], controls[i]});
@@ -480,14 +504,14 @@ void MortgageCalc::MHelp_Click() {
         TablesQuickHelpText(m_state.TableKind),
         [this] {
             if (m_resultsStale)
-                ClearResults();
+                clearResults();
             else
                 m_help->inputChanged();
         },
         remarks);
 }
 
-void MortgageCalc::MPrinter_Click() {
+void TablesScreen::onPrint() {
     if (m_state.ScheduleRowCount == 0 || !m_shownCells) {
         showMessage(Msg::NoDataToPrint);
         return;
@@ -497,23 +521,23 @@ void MortgageCalc::MPrinter_Click() {
         return;
     // The printout takes the numbers from what the screen shows, so paper and screen agree.
     ScheduleScreenTexts screen;
-    screen.term = InTerm->currentText();
-    screen.compounding = Comperiod->currentText();
-    screen.frequency = FreqPmt->currentText();
-    screen.labels.inDays = InDays->text();
-    screen.labels.periodicR = PeriodicR->text();
-    screen.labels.numPmtsYear = NumPmtsYear->text();
-    screen.labels.inMonthPI = InMonthPI->text();
-    screen.labels.endMortYear = EndMortYear->text();
-    screen.labels.allPayments = AllPayments->text();
-    screen.labels.totSavd = TotSavd->text();
+    screen.term = termBox->currentText();
+    screen.compounding = compoundingBox->currentText();
+    screen.frequency = frequencyBox->currentText();
+    screen.labels.inDays = daysLabel->text();
+    screen.labels.periodicR = rateFactorLabel->text();
+    screen.labels.numPmtsYear = paymentsPerYearLabel->text();
+    screen.labels.inMonthPI = paymentLabel->text();
+    screen.labels.endMortYear = finalPaymentLabel->text();
+    screen.labels.allPayments = totalPaidLabel->text();
+    screen.labels.totSavd = savingsLabel->text();
     RunPrintJob(
         this, u"Schedule",
         [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
         m_printDevice, *destination);
 }
 
-void MortgageCalc::MGraphs_Click() {
+void TablesScreen::onShowGraph() {
     if (m_state.ScheduleRowCount == 0) {
         showMessage(Msg::NoDataForGraph);
         return;
@@ -522,7 +546,7 @@ void MortgageCalc::MGraphs_Click() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-DataFileCommand MortgageCalc::fileCommand() {
+DataFileCommand TablesScreen::fileCommand() {
     return {m_state,
             m_host,
             this,
@@ -531,27 +555,27 @@ DataFileCommand MortgageCalc::fileCommand() {
             [this](const QString& fileName) { return mayReplaceWork(fileName); }};
 }
 
-bool MortgageCalc::mayReplaceWork(const QString& fileName) {
+bool TablesScreen::mayReplaceWork(const QString& fileName) {
     // The other inputs are typed again in a moment; a year-by-year table of payments is not.
     if (!m_paymentsUnsaved || m_state.PrePayCount == 0)
         return true;
     return AskYesNo(m_state, Question::ReplaceUnsavedPayments, this, fileName);
 }
 
-void MortgageCalc::MLoadFile_Click() {
+void TablesScreen::onOpen() {
     // An opened file is calculated at once.
     RunOpenCommand(
         fileCommand(), [this](const QString& path) { return readAndShow(path); },
-        [this] { MCalc_Click(); });
+        [this] { onCalculate(); });
 }
 
-void MortgageCalc::openDataFile(const QString& path) {
+void TablesScreen::openDataFile(const QString& path) {
     RunOpenCommand(
         fileCommand(), path, [this](const QString& file) { return readAndShow(file); },
-        [this] { MCalc_Click(); });
+        [this] { onCalculate(); });
 }
 
-bool MortgageCalc::readAndShow(const QString& path) {
+bool TablesScreen::readAndShow(const QString& path) {
     // The file is read whole before anything changes: a file that fails leaves the screen as
     // it was.
     std::optional<ScheduleFileRecord> record;
@@ -566,74 +590,74 @@ bool MortgageCalc::readAndShow(const QString& path) {
     return record.has_value();
 }
 
-void MortgageCalc::showRecord(const ScheduleFileRecord& record) {
+void TablesScreen::showRecord(const ScheduleFileRecord& record) {
     ApplyScheduleFileRecord(m_state, record);
     // The rate as the printout shows it, from the stored value.
     m_inputs->showLoan(FormatMask(m_state.LoanInputs[2], Mask::Rate), record.compoundingText,
                        record.frequencyText);
-    MDateNumber->setText(m_state.ViewPaymentDates == 1 ? kViewNumberCaption.toString()
-                                                       : kViewDateCaption.toString());
+    dateViewButton->setText(m_state.ViewPaymentDates == 1 ? kViewNumberCaption.toString()
+                                                          : kViewDateCaption.toString());
     if (m_state.ShowPayments == kShowAnnual)
-        Option2_Click();
+        onShowAnnualPayments();
     else
-        Option1_Click();
+        onShowAllPayments();
 }
 
-void MortgageCalc::MSaveFile_Click() {
+void TablesScreen::onSave() {
     RunSaveCommand(fileCommand(), m_state.ScheduleRowCount == 0, Msg::BadScheduleFileName,
                    [this](const QString& path, QString* failure) {
                        const bool saved = SaveScheduleFile(
                            path,
-                           ScheduleFileRecordFromState(m_state, Comperiod->currentText(),
-                                                       FreqPmt->currentText()),
+                           ScheduleFileRecordFromState(m_state, compoundingBox->currentText(),
+                                                       frequencyBox->currentText()),
                            failure);
                        m_paymentsUnsaved = m_paymentsUnsaved && !saved;
                        return saved;
                    });
 }
 
-void MortgageCalc::MDateNumber_Click() {
-    ClearResults();
-    if (MDateNumber->text() == kViewDateCaption) {
-        MDateNumber->setText(kViewNumberCaption.toString());
+void TablesScreen::onToggleDates() {
+    clearResults();
+    if (dateViewButton->text() == kViewDateCaption) {
+        dateViewButton->setText(kViewNumberCaption.toString());
         m_state.ViewPaymentDates = 1;
-        RunModal(new MortDateInput(m_state, this));
+        RunModal(new FirstPaymentDateDialog(m_state, this));
     } else {
-        MDateNumber->setText(kViewDateCaption.toString());
+        dateViewButton->setText(kViewDateCaption.toString());
         m_state.ViewPaymentDates = 0;
     }
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::MAddPrePay_Click() {
-    ClearResults();
+void TablesScreen::onAdditionalPayments() {
+    clearResults();
     m_state.InputChanged = 0;
     const auto before = m_state.PrePayTable;
     const int16_t month = m_state.PrePayMonth;
-    RunModal(new MortPrePay(m_state, this));
+    RunModal(new AdditionalPaymentsEditor(m_state, this));
     if (!samePayments(before, m_state.PrePayTable) || month != m_state.PrePayMonth)
         m_paymentsUnsaved = true;
 }
 
-void MortgageCalc::MShowIRF_Click() {
-    RunModal(new MortIRFTable(m_state, this));
-    ClearResults();
+void TablesScreen::onDaysInYear() {
+    RunModal(new DaysInYearDialog(m_state, this));
+    clearResults();
 }
 
-void MortgageCalc::Option1_Click() {
-    Option1->setChecked(true);
+void TablesScreen::onShowAllPayments() {
+    allPaymentsOption->setChecked(true);
     m_state.ShowPayments = kShowAllPayments;
-    ClearResults();
+    clearResults();
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::Option2_Click() {
-    Option2->setChecked(true);
+void TablesScreen::onShowAnnualPayments() {
+    annualPaymentsOption->setChecked(true);
     m_state.ShowPayments = kShowAnnual;
-    ClearResults();
+    clearResults();
     m_state.InputChanged = 0;
 }
 
-void MortgageCalc::showMessage(int16_t code) {
+void TablesScreen::showMessage(int16_t code) {
     ShowMessage(m_state, code, this);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The tables screen MortgageCalc, in its mortgage and personal loan modes: gathers the inputs
+// TablesScreen, in its mortgage and personal loan modes: gathers the inputs
 // into ProgramState, runs the schedule engine on Calculate and shows the results in its white
 // labels and its grid; saves and opens schedule files through the chooser. The computation,
 // the grid filling and the file layout live elsewhere.
@@ -29,38 +29,38 @@ class QuickHelpPanel;
 struct DataFileCommand;
 struct ScheduleFileRecord;
 
-class MortgageCalc : public QWidget, public CalculatorScreen {
+class TablesScreen : public QWidget, public CalculatorScreen {
     Q_OBJECT
 public:
-    MortgageCalc(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
-    ~MortgageCalc() override;
+    TablesScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
+    ~TablesScreen() override;
 
     // Blanks the results and, unless the quick help panel is open, the grid; closes the
     // panel when its button reads "Close &Help". Runs on every change of an input.
-    void ClearResults();
-    void InitResultGrid();
-    void SizeResultGrid(int rows);
+    void clearResults();
+    void initResultGrid();
+    void sizeResultGrid(int rows);
 
     // Handlers of the buttons and options, public so that later features (opening a file
     // recalculates) can call them as the user would.
-    void MCalc_Click();
-    void MExit_Click();
+    void onCalculate();
+    void onExit();
 
     // The shell's requests: leave as the exit button does; open a file handed over by the desktop
     // as Open does once the chooser has given it.
-    void leaveScreen() override { MExit_Click(); }
+    void leaveScreen() override { onExit(); }
     void openDataFile(const QString& path) override;
     bool mayReplaceWork(const QString& fileName) override;
-    void MHelp_Click();
-    void MPrinter_Click();
-    void MGraphs_Click();
-    void MLoadFile_Click();
-    void MSaveFile_Click();
-    void MDateNumber_Click();
-    void MAddPrePay_Click();
-    void MShowIRF_Click();
-    void Option1_Click();
-    void Option2_Click();
+    void onHelp();
+    void onPrint();
+    void onShowGraph();
+    void onOpen();
+    void onSave();
+    void onToggleDates();
+    void onAdditionalPayments();
+    void onDaysInYear();
+    void onShowAllPayments();
+    void onShowAnnualPayments();
 
     // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
@@ -88,7 +88,7 @@ private:
     ScreenHost& m_host;
     std::unique_ptr<LoanInputPanel> m_inputs;
     QuickHelpPanel* m_help = nullptr;
-    bool m_gridHasResults = false; // lets ClearResults skip blanking an empty grid
+    bool m_gridHasResults = false; // lets clearResults skip blanking an empty grid
     // An input changed while the quick help was open: the results it hides are stale, and go
     // when it closes.
     bool m_resultsStale = false;
@@ -104,47 +104,47 @@ private:
     bool m_paymentsUnsaved = false;
 
 public:
-    // The controls, named as the rest of the program and the tests know them.
-    QLabel* Label1 = nullptr;
-    QLineEdit* InPrincipal = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* InRate = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* InTerm = nullptr;
-    QLabel* Label6 = nullptr;
-    QComboBox* Comperiod = nullptr;
-    QLabel* Label10 = nullptr;
-    QComboBox* FreqPmt = nullptr;
-    QPushButton* MDateNumber = nullptr;
-    QPushButton* MAddPrePay = nullptr;
-    QPushButton* MShowIRF = nullptr;
-    QLabel* Label12 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* InDays = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* PeriodicR = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* NumPmtsYear = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* EndMortYear = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* InMonthPI = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* AllPayments = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* TotSavd = nullptr;
-    MsGrid* MGrid = nullptr;
-    QPlainTextEdit* MTextBox = nullptr;
-    QLabel* RoundingNote = nullptr; // shown while payments are rounded to the cent
-    QFrame* Label7 = nullptr;
-    QFrame* Label13 = nullptr;
-    QPushButton* MExit = nullptr;
-    QPushButton* MPrinter = nullptr;
-    QPushButton* MGraphs = nullptr;
-    QPushButton* MHelp = nullptr;
-    QPushButton* MLoadFile = nullptr;
-    QPushButton* MSaveFile = nullptr;
-    QPushButton* MCalc = nullptr;
+    // The controls, each with its member name as its object name, by which tests find it.
+    QLabel* principalCaption = nullptr;
+    QLineEdit* principalBox = nullptr;
+    QLabel* rateCaption = nullptr;
+    QComboBox* rateBox = nullptr;
+    QLabel* termCaption = nullptr;
+    QComboBox* termBox = nullptr;
+    QLabel* compoundingCaption = nullptr;
+    QComboBox* compoundingBox = nullptr;
+    QLabel* frequencyCaption = nullptr;
+    QComboBox* frequencyBox = nullptr;
+    QPushButton* dateViewButton = nullptr;
+    QPushButton* additionalPaymentsButton = nullptr;
+    QPushButton* daysInYearButton = nullptr;
+    QLabel* showPaymentsCaption = nullptr;
+    QRadioButton* allPaymentsOption = nullptr;
+    QRadioButton* annualPaymentsOption = nullptr;
+    QLabel* daysCaption = nullptr;
+    QLabel* daysLabel = nullptr;
+    QLabel* rateFactorCaption = nullptr;
+    QLabel* rateFactorLabel = nullptr;
+    QLabel* paymentsPerYearCaption = nullptr;
+    QLabel* paymentsPerYearLabel = nullptr;
+    QLabel* finalPaymentCaption = nullptr;
+    QLabel* finalPaymentLabel = nullptr;
+    QLabel* paymentCaption = nullptr;
+    QLabel* paymentLabel = nullptr;
+    QLabel* totalPaidCaption = nullptr;
+    QLabel* totalPaidLabel = nullptr;
+    QLabel* savingsCaption = nullptr;
+    QLabel* savingsLabel = nullptr;
+    MsGrid* scheduleGrid = nullptr;
+    QPlainTextEdit* helpText = nullptr;
+    QLabel* roundingNote = nullptr; // shown while payments are rounded to the cent
+    QFrame* commandButtons = nullptr;
+    QFrame* inputButtons = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* graphButton = nullptr;
+    QPushButton* helpButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* calculateButton = nullptr;
 };

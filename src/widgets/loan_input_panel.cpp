@@ -28,12 +28,11 @@ constexpr int kMonthsPerYear = 12;
 
 } // namespace
 
-LoanInputPanel::LoanInputPanel(ProgramState& state, QWidget* screen, TermUnit unit,
-                               const char* compoundingName)
-    : principal(NewEntryBox(screen, "InPrincipal")), rate(NewListBox(screen, "InRate", true)),
-      term(NewListBox(screen, "InTerm", true)),
-      compounding(NewListBox(screen, compoundingName, false)),
-      frequency(NewListBox(screen, "FreqPmt", false)), m_state(state), m_screen(screen),
+LoanInputPanel::LoanInputPanel(ProgramState& state, QWidget* screen, TermUnit unit)
+    : principal(NewEntryBox(screen, "principalBox")), rate(NewListBox(screen, "rateBox", true)),
+      term(NewListBox(screen, "termBox", true)),
+      compounding(NewListBox(screen, "compoundingBox", false)),
+      frequency(NewListBox(screen, "frequencyBox", false)), m_state(state), m_screen(screen),
       m_unit(unit) {}
 
 void LoanInputPanel::wire(QWidget* after, const LoanInputOperations& operations) {

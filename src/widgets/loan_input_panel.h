@@ -29,10 +29,9 @@ struct LoanInputOperations {
 
 class LoanInputPanel {
 public:
-    // Makes the five boxes as children of `screen`, named InPrincipal, InRate, InTerm,
-    // `compoundingName` and FreqPmt.
-    LoanInputPanel(ProgramState& state, QWidget* screen, TermUnit unit,
-                   const char* compoundingName);
+    // Makes the five boxes as children of `screen`, named principalBox, rateBox, termBox,
+    // compoundingBox and frequencyBox.
+    LoanInputPanel(ProgramState& state, QWidget* screen, TermUnit unit);
 
     // Entry behaviour on the boxes (amounts limited as every amount box), choice behaviour on
     // the lists, and no completion from the lists in the rate and term boxes, so that typed

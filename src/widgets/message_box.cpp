@@ -23,76 +23,78 @@ constexpr int YesNoWidth = 2700, YesNoHeight = 1335;
 constexpr int YesNoDown = 2000, YesNoRight = 3450;
 } // namespace
 
-AMsgbox::AMsgbox(const ProgramState& state, QWidget* parent) : QDialog(parent, ModalDialogFlags) {
-    setObjectName(QStringLiteral("AMsgbox"));
+MessageBox::MessageBox(const ProgramState& state, QWidget* parent)
+    : QDialog(parent, ModalDialogFlags) {
+    setObjectName(QStringLiteral("MessageBox"));
     setWindowTitle(QStringLiteral("Help"));
     setFont(StandardBoldFont());
     setFixedSize(TwipsToPixels(MsgboxWidth), TwipsToPixels(MsgboxHeight));
 
-    TextMsg = new QPlainTextEdit(this);
-    TextMsg->setObjectName(QStringLiteral("TextMsg"));
-    TextMsg->setReadOnly(true); // selectable, not changeable
-    SetReaderName(TextMsg, QStringLiteral("Message"));
-    TextMsg->setPlainText(MessageText(state.MessageCode));
-    SetBackground(TextMsg, Look::Cyan);
+    messageText = new QPlainTextEdit(this);
+    messageText->setObjectName(QStringLiteral("messageText"));
+    messageText->setReadOnly(true); // selectable, not changeable
+    SetReaderName(messageText, QStringLiteral("Message"));
+    messageText->setPlainText(MessageText(state.MessageCode));
+    SetBackground(messageText, Look::Cyan);
 
-    AMsgExit = new QPushButton(QStringLiteral("E&xit"), this);
-    AMsgExit->setObjectName(QStringLiteral("AMsgExit"));
-    AMsgExit->setDefault(true);
-    connect(AMsgExit, &QPushButton::clicked, this, &AMsgbox::AMsgExit_Click);
+    exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    exitButton->setDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, &MessageBox::onExit);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(TextMsg, 1);
-    layout->addWidget(AMsgExit);
-    AMsgExit->setFocus();
+    layout->addWidget(messageText, 1);
+    layout->addWidget(exitButton);
+    exitButton->setFocus();
 }
 
-void AMsgbox::AMsgExit_Click() {
+void MessageBox::onExit() {
     accept();
 }
 
-AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
+YesNoPrompt::YesNoPrompt(ProgramState& state, QWidget* parent, const QString& subject)
     : QDialog(parent, ModalDialogFlags), m_state(state), m_kind(state.PromptKind) {
-    setObjectName(QStringLiteral("AllYesNo"));
+    setObjectName(QStringLiteral("YesNoPrompt"));
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(TwipsToPixels(YesNoWidth), TwipsToPixels(YesNoHeight));
     const QFont bold = StandardBoldFont();
 
-    Label1 = new QLabel(QuestionText(state.PromptKind, subject), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setFont(bold);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBackground(Label1, Look::Cyan);
+    questionLabel = new QLabel(QuestionText(state.PromptKind, subject), this);
+    questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    questionLabel->setFrameShape(QFrame::Box);
+    questionLabel->setFont(bold);
+    questionLabel->setWordWrap(true);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBackground(questionLabel, Look::Cyan);
 
-    AllYes = new QPushButton(QStringLiteral("&Yes"), this);
-    AllYes->setObjectName(QStringLiteral("AllYes"));
-    AllYes->setFont(bold);
-    AllYes->setDefault(true);
-    AllNo = new QPushButton(QStringLiteral("&No"), this);
-    AllNo->setObjectName(QStringLiteral("AllNo"));
-    AllNo->setFont(bold);
-    connect(AllYes, &QPushButton::clicked, this, &AllYesNo::AllYes_Click);
-    connect(AllNo, &QPushButton::clicked, this, &AllYesNo::AllNo_Click);
+    yesButton = new QPushButton(QStringLiteral("&Yes"), this);
+    yesButton->setObjectName(QStringLiteral("yesButton"));
+    yesButton->setFont(bold);
+    yesButton->setDefault(true);
+    noButton = new QPushButton(QStringLiteral("&No"), this);
+    noButton->setObjectName(QStringLiteral("noButton"));
+    noButton->setFont(bold);
+    connect(yesButton, &QPushButton::clicked, this, &YesNoPrompt::onYes);
+    connect(noButton, &QPushButton::clicked, this, &YesNoPrompt::onNo);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(AllYes);
-    buttons->addWidget(AllNo);
+    buttons->addWidget(yesButton);
+    buttons->addWidget(noButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(Label1, 1);
+    layout->addWidget(questionLabel, 1);
     layout->addLayout(buttons);
 
     // The design's size holds the design's questions. A question naming a file grows the
     // prompt until the longest word of it shows and every line fits, so a name is never cut.
     const QFontMetrics metrics(bold);
     int widest = 0;
-    for (const QString& word : Label1->text().split(u' ', Qt::SkipEmptyParts))
+    for (const QString& word : questionLabel->text().split(u' ', Qt::SkipEmptyParts))
         widest = std::max(widest, metrics.horizontalAdvance(word));
     // Room for the margins, the frame and the leading blank of the texts.
-    const int sideRoom = 2 * (4 + Label1->frameWidth() + 2) + metrics.horizontalAdvance(u' ');
+    const int sideRoom =
+        2 * (4 + questionLabel->frameWidth() + 2) + metrics.horizontalAdvance(u' ');
     int w = std::max(width(), widest + sideRoom);
     if (const QScreen* shown = screen())
         w = std::min(w, shown->availableGeometry().width() * 3 / 4);
@@ -101,12 +103,12 @@ AllYesNo::AllYesNo(ProgramState& state, QWidget* parent, const QString& subject)
     setFixedSize(w, h);
 }
 
-void AllYesNo::AllYes_Click() {
+void YesNoPrompt::onYes() {
     m_state.PromptKind = Question::AnswerYes;
     accept();
 }
 
-void AllYesNo::AllNo_Click() {
+void YesNoPrompt::onNo() {
     m_state.PromptKind = Question::AnswerNo;
     reject();
 }
@@ -128,7 +130,7 @@ void ShowPlainBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
 
 void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainWindow) {
     state.MessageCode = code;
-    auto* box = new AMsgbox(state, DialogParentFor(anyWidgetOfTheMainWindow));
+    auto* box = new MessageBox(state, DialogParentFor(anyWidgetOfTheMainWindow));
     PlaceBelowMainWindowCorner(box, anyWidgetOfTheMainWindow, MsgboxDown, MsgboxRight);
     RunModal(box);
 }
@@ -136,7 +138,7 @@ void ShowMessage(ProgramState& state, int16_t code, QWidget* anyWidgetOfTheMainW
 bool AskYesNo(ProgramState& state, int16_t kind, QWidget* anyWidgetOfTheMainWindow,
               const QString& subject) {
     state.PromptKind = kind;
-    auto* prompt = new AllYesNo(state, DialogParentFor(anyWidgetOfTheMainWindow), subject);
+    auto* prompt = new YesNoPrompt(state, DialogParentFor(anyWidgetOfTheMainWindow), subject);
     PlaceBelowMainWindowCorner(prompt, anyWidgetOfTheMainWindow, YesNoDown, YesNoRight);
     // Escape (the only way out besides the buttons) counts as No.
     if (RunModal(prompt) != QDialog::Accepted)

@@ -1,6 +1,6 @@
 #pragma once
-// The message box AMsgbox, whose text is chosen by ProgramState::MessageCode, and the
-// Yes/No prompt AllYesNo, whose question is chosen by ProgramState::PromptKind and whose
+// MessageBox, whose text is chosen by ProgramState::MessageCode, and the
+// YesNoPrompt, whose question is chosen by ProgramState::PromptKind and whose
 // answer comes back in the same field. Both are modal and float at a fixed offset from the
 // main window's top-left corner.
 
@@ -15,30 +15,30 @@ class QPlainTextEdit;
 class QPushButton;
 
 // Built anew for every message; reads MessageCode when it is built.
-class AMsgbox : public QDialog {
+class MessageBox : public QDialog {
     Q_OBJECT
 public:
-    AMsgbox(const ProgramState& state, QWidget* parent);
+    MessageBox(const ProgramState& state, QWidget* parent);
 
-    QPlainTextEdit* TextMsg = nullptr;
-    QPushButton* AMsgExit = nullptr;
+    QPlainTextEdit* messageText = nullptr;
+    QPushButton* exitButton = nullptr;
 
-    void AMsgExit_Click();
+    void onExit();
 };
 
 // Built anew for every question; reads PromptKind when it is built and writes the answer
 // (6 Yes, 0 No) into it. `subject` is what a question names (a file), if it names one.
-class AllYesNo : public QDialog {
+class YesNoPrompt : public QDialog {
     Q_OBJECT
 public:
-    AllYesNo(ProgramState& state, QWidget* parent, const QString& subject = {});
+    YesNoPrompt(ProgramState& state, QWidget* parent, const QString& subject = {});
 
-    QLabel* Label1 = nullptr;
-    QPushButton* AllYes = nullptr;
-    QPushButton* AllNo = nullptr;
+    QLabel* questionLabel = nullptr;
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
 
-    void AllYes_Click();
-    void AllNo_Click();
+    void onYes();
+    void onNo();
     // The question asked (a Question code), which the guide's section about it follows.
     int16_t kind() const { return m_kind; }
 

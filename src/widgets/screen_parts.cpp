@@ -176,7 +176,7 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text, Borde
 }
 
 QLabel* NewRoundingNote(QWidget* parent, bool shown) {
-    QLabel* note = NewCaption(parent, "RoundingNote", u' ' + kRoundedToCentNote.toString());
+    QLabel* note = NewCaption(parent, "roundingNote", u' ' + kRoundedToCentNote.toString());
     note->setVisible(shown);
     return note;
 }

@@ -22,7 +22,7 @@ enum class Border { None, Box };
 // A cyan caption that explains the box beside or below it; it wraps at its blanks.
 QLabel* NewCaption(QWidget* parent, const char* name, const QString& text,
                    Border border = Border::Box);
-// The caption "RoundingNote" that says a calculator's results are rounded to the cent
+// The caption "roundingNote" that says a calculator's results are rounded to the cent
 // (kRoundedToCentNote), shown while `shown`. Made after the result boxes and grids, whose
 // reader names it must not become.
 QLabel* NewRoundingNote(QWidget* parent, bool shown);

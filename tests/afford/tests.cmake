@@ -3,5 +3,5 @@ kestrane_test(afford_core_tests SOURCES
 )
 
 kestrane_test(afford_ui_tests UI SOURCES
-  afford/afford_screen_test.cpp
+  afford/affordability_screen_test.cpp
 )

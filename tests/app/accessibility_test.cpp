@@ -106,24 +106,23 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
         QString name;
     };
     const Case cases[] = {
-        {"tables after Calculate", "InPrincipal", QStringLiteral("Principal amount of mortgage.")},
-        {"tables after Calculate", "InRate", QStringLiteral("Annual interest rate %")},
-        {"tables after Calculate", "FreqPmt",
+        {"tables after Calculate", "principalBox", QStringLiteral("Principal amount of mortgage.")},
+        {"tables after Calculate", "rateBox", QStringLiteral("Annual interest rate %")},
+        {"tables after Calculate", "frequencyBox",
          QStringLiteral("Frequency and type of each payment.")},
-        {"tables after Calculate", "InMonthPI", QStringLiteral("Principal+Interest payment.")},
+        {"tables after Calculate", "paymentLabel", QStringLiteral("Principal+Interest payment.")},
         {"tables after Calculate", "GridTable", QStringLiteral("Payment schedule")},
-        {"comparisons", "InTerm", QStringLiteral("Amortization period in years.")},
-        {"comparisons", "PeriodicR", QStringLiteral("Interest rate factor.")},
-        {"affordability", "MFInMthPayment",
-         QStringLiteral("Monthly payment. Principal and Interest.")},
-        {"affordability", "TotalPmts", QStringLiteral("Total Interest Paid")},
-        {"personalize", "InSy", QStringLiteral("Change the currency symbol")},
-        {"personalize", "InMyName", QStringLiteral("Type in your name")},
-        {"days in year", "InIRFDays", QStringLiteral("Other:")},
-        {"payment date", "InDate", QStringLiteral("Type in the date of the first payment")},
-        {"file chooser", "DriveDropDown", QStringLiteral("Look in:")},
-        {"file chooser", "FileTypes", QStringLiteral("File type:")},
-        {"printer header", "InFName", QStringLiteral("Type in one line header information.")},
+        {"comparisons", "termBox", QStringLiteral("Amortization period in years.")},
+        {"comparisons", "rateFactorLabel", QStringLiteral("Interest rate factor.")},
+        {"affordability", "paymentBox", QStringLiteral("Monthly payment. Principal and Interest.")},
+        {"affordability", "totalInterestLabel", QStringLiteral("Total Interest Paid")},
+        {"personalize", "currencyBox", QStringLiteral("Change the currency symbol")},
+        {"personalize", "nameBox", QStringLiteral("Type in your name")},
+        {"days in year", "otherDaysBox", QStringLiteral("Other:")},
+        {"payment date", "dateBox", QStringLiteral("Type in the date of the first payment")},
+        {"file chooser", "driveBox", QStringLiteral("Look in:")},
+        {"file chooser", "typeLabel", QStringLiteral("File type:")},
+        {"printer header", "headerBox", QStringLiteral("Type in one line header information.")},
         {"additional payments", "GridTable", QStringLiteral("Additional Payments")},
     };
     std::map<std::string, const ScreenCase*> screens;
@@ -141,15 +140,16 @@ TEST(Accessibility, NamesAreTheCaptionsWords) {
     // The lower grid of the comparison is named after the caption above it, the upper one
     // (without a caption) by the program.
     Screens o;
-    auto* compare = o.screen(new MortComp(o.st(), o.window()));
-    EXPECT_EQ(reader(compare->MCGrid1->table(), QAccessible::Name),
+    auto* compare = o.screen(new ComparisonScreen(o.st(), o.window()));
+    EXPECT_EQ(reader(compare->comparisonGrid->table(), QAccessible::Name),
               QStringLiteral("Mortgages compared"));
-    EXPECT_EQ(reader(compare->MCGrid2->table(), QAccessible::Name),
+    EXPECT_EQ(reader(compare->paymentsGrid->table(), QAccessible::Name),
               QStringLiteral("* Additional Payments Applied"));
 
     // A result and a drop-down: the caption, then the figure or the choice.
-    MortgageCalc* tables = o.calculatedTables();
-    EXPECT_EQ(reader(tables->InMonthPI, QAccessible::Value), QStringLiteral("$917.53"));
-    EXPECT_EQ(reader(tables->Comperiod, QAccessible::Value).trimmed(), QStringLiteral("Monthly"));
-    EXPECT_EQ(reader(tables->MCalc, QAccessible::Name), QStringLiteral("Calculate"));
+    TablesScreen* tables = o.calculatedTables();
+    EXPECT_EQ(reader(tables->paymentLabel, QAccessible::Value), QStringLiteral("$917.53"));
+    EXPECT_EQ(reader(tables->compoundingBox, QAccessible::Value).trimmed(),
+              QStringLiteral("Monthly"));
+    EXPECT_EQ(reader(tables->calculateButton, QAccessible::Name), QStringLiteral("Calculate"));
 }

@@ -2,18 +2,18 @@
 // program colours a control, each text the control draws stands out from the background it
 // is drawn on by WCAG's ratio for normal text, as Qt resolves the colours, in every state.
 // What the program leaves to the desktop (both colours the palette's own) is the desktop's.
-#include "afford/afford_screen.h"
+#include "afford/affordability_screen.h"
 #include "app/every_screen.h"
 #include "app/help_window.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "app/personalize_screen.h"
 #include "compare/comparison_screen.h"
-#include "dialogs/file_info.h"
-#include "dialogs/mort_date_input.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/additional_payments_editor.h"
+#include "dialogs/days_in_year_dialog.h"
+#include "dialogs/file_chooser.h"
+#include "dialogs/first_payment_date_dialog.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/bar_chart.h"
 #include "graphs/graph_screen.h"
 #include "support/test_window.h"
@@ -261,8 +261,8 @@ TEST(DarkPalette, TheProgramsColoursStayOnAnyDesktop) {
     for (const QPalette& desktop : {QApplication::palette(), DarkDesktopPalette()}) {
         AppPalette scope(desktop);
         Screens screens;
-        MenuMain* menu = screens.menu();
-        MortgageCalc* tables = screens.calculatedTables();
+        MainMenu* menu = screens.menu();
+        TablesScreen* tables = screens.calculatedTables();
         struct Expected {
             QWidget* w;
             const char* name;
@@ -270,12 +270,12 @@ TEST(DarkPalette, TheProgramsColoursStayOnAnyDesktop) {
             QColor text;
         };
         const Expected expected[] = {
-            {tables, "InDays", Look::White, Look::Red},
-            {tables, "InPrincipal", Look::Yellow, Look::Black},
-            {tables, "InMonthPI", Look::White, Look::Black},
-            {menu, "Label2", Look::Black, Look::Red},
-            {menu, "Label4", Look::Cyan, Look::Black},
-            {menu, "MenuMain", Look::Blue, Look::White},
+            {tables, "daysLabel", Look::White, Look::Red},
+            {tables, "principalBox", Look::Yellow, Look::Black},
+            {tables, "paymentLabel", Look::White, Look::Black},
+            {menu, "titleLabel", Look::Black, Look::Red},
+            {menu, "buttonPanel", Look::Cyan, Look::Black},
+            {menu, "MainMenu", Look::Blue, Look::White},
         };
         for (const Expected& e : expected) {
             SCOPED_TRACE(e.name);
@@ -292,13 +292,13 @@ TEST(DarkPalette, TheProgramsColoursStayOnAnyDesktop) {
 // The chart paints its own white ground and dark texts, so it looks the same on any desktop.
 TEST(DarkPalette, TheChartLooksTheSameOnADarkDesktop) {
     Screens screens;
-    auto* graph =
-        screens.screen(new GraphsAll(screens.st(), screens.window(), screens.calculatedTables()));
+    auto* graph = screens.screen(
+        new BalanceGraphScreen(screens.st(), screens.window(), screens.calculatedTables()));
     QApplication::processEvents();
-    const QImage onLight = graph->Graph1->grab().toImage();
+    const QImage onLight = graph->barChart->grab().toImage();
     AppPalette dark(DarkDesktopPalette());
     QApplication::processEvents(); // the widgets take a new palette from a posted event
-    EXPECT_EQ(graph->Graph1->grab().toImage(), onLight);
+    EXPECT_EQ(graph->barChart->grab().toImage(), onLight);
 }
 
 TEST(Contrast, FollowsTheWcagFormula) {

@@ -67,13 +67,13 @@ protected:
 
     QWidget* shown() const { return main->currentScreen(); }
     QString principalShown() const {
-        auto* box = shown()->findChild<QLineEdit*>(QStringLiteral("InPrincipal"));
+        auto* box = shown()->findChild<QLineEdit*>(QStringLiteral("principalBox"));
         return box ? box->text().trimmed() : QString();
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<MDIContainer> main;
-    MenuMain* menu = nullptr;
+    std::unique_ptr<MainWindow> main;
+    MainMenu* menu = nullptr;
 };
 
 // Each kind opens in its calculator as its Open button would open it, from the menu or from
@@ -81,7 +81,7 @@ protected:
 TEST_F(DesktopOpenTest, EachKindOpensInItsCalculator) {
     ModalWatcher watcher;
     OpenFromDesktop(*main, *menu, dir.filePath("Elm Street.KMD"));
-    auto* tables = qobject_cast<MortgageCalc*>(shown());
+    auto* tables = qobject_cast<TablesScreen*>(shown());
     ASSERT_NE(tables, nullptr);
     EXPECT_EQ(main->state().TableKind, 1);
     EXPECT_EQ(principalShown(), QStringLiteral("$123,456.78"));
@@ -90,13 +90,13 @@ TEST_F(DesktopOpenTest, EachKindOpensInItsCalculator) {
     EXPECT_EQ(main->state().LastMortgageFileName, QStringLiteral("Elm Street.KMD"));
 
     OpenFromDesktop(*main, *menu, dir.filePath("car.kld"));
-    ASSERT_NE(qobject_cast<MortgageCalc*>(shown()), nullptr);
+    ASSERT_NE(qobject_cast<TablesScreen*>(shown()), nullptr);
     EXPECT_EQ(main->state().TableKind, 2);
     EXPECT_EQ(principalShown(), QStringLiteral("$20,000.00"));
     EXPECT_EQ(main->state().LastLoanFileName, QStringLiteral("car.kld"));
 
     OpenFromDesktop(*main, *menu, dir.filePath("Two.kcd"));
-    auto* comparison = qobject_cast<MortComp*>(shown());
+    auto* comparison = qobject_cast<ComparisonScreen*>(shown());
     ASSERT_NE(comparison, nullptr);
     EXPECT_EQ(comparison->comparison().RowCount, 2);
     EXPECT_EQ(main->state().LastComparisonFileName, QStringLiteral("Two.kcd"));
@@ -127,10 +127,11 @@ TEST_F(DesktopOpenTest, DamagedMissingAndForeignFilesSayWhy) {
 // Work changed since it was last saved or opened (comparison rows, additional payments) gives
 // way to a handed-over or opened file only after a Yes; saved or opened work gives way at once.
 TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
-    auto* comparison = qobject_cast<MortComp*>(menu->openCalculator(MenuScreen::Comparisons));
+    auto* comparison =
+        qobject_cast<ComparisonScreen*>(menu->openCalculator(MenuScreen::Comparisons));
     ASSERT_NE(comparison, nullptr);
-    comparison->MCCalc_Click();
-    comparison->MCCalc_Click();
+    comparison->onCalculate();
+    comparison->onCalculate();
     ASSERT_EQ(comparison->comparison().RowCount, 2);
     const auto rowsQuestion = [](const char* name) {
         return QStringList{QuestionText(Question::ReplaceUnsavedRows, QString::fromUtf8(name))};
@@ -144,14 +145,14 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
         EXPECT_EQ(comparison->comparison().RowCount, 2) << name;
     }
     // The same for the screen's own Open, once the file is chosen.
-    EXPECT_EQ(PressAndChoose([&] { comparison->CLoadFile->click(); }, dir.filePath("Two.kcd")),
+    EXPECT_EQ(PressAndChoose([&] { comparison->openButton->click(); }, dir.filePath("Two.kcd")),
               rowsQuestion("Two.kcd"));
     EXPECT_EQ(comparison->comparison().RowCount, 2);
     EXPECT_TRUE(main->state().LastComparisonFileName.isEmpty());
 
     const auto yes = [](ModalRecord& r) {
-        if (r.objectName == QLatin1String("AllYesNo"))
-            ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+        if (r.objectName == QLatin1String("YesNoPrompt"))
+            ModalWatcher::clickButton(r.widget, QStringLiteral("yesButton"));
         else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
             dialog->reject();
     };
@@ -168,17 +169,17 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
     }
 
     // Additional payments entered on a schedule screen.
-    auto* tables = qobject_cast<MortgageCalc*>(shown());
+    auto* tables = qobject_cast<TablesScreen*>(shown());
     ASSERT_NE(tables, nullptr);
     {
         ModalWatcher editor([](ModalRecord& r) {
-            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
             QTableView* table = grid->table();
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
             QTest::keyClicks(table, QStringLiteral("1000"));
-            ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+            ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
         });
-        tables->MAddPrePay_Click();
+        tables->onAdditionalPayments();
     }
     ASSERT_EQ(main->state().PrePayCount, 1);
     const QStringList paymentsQuestion{
@@ -191,8 +192,8 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
         EXPECT_EQ(main->state().PrePayCount, 1);
     }
     // Saved, the payments give way without a question.
-    tables->MCalc_Click();
-    EXPECT_EQ(PressAndChoose([&] { tables->MSaveFile->click(); }, dir.filePath("paid.kmd")),
+    tables->onCalculate();
+    EXPECT_EQ(PressAndChoose([&] { tables->saveButton->click(); }, dir.filePath("paid.kmd")),
               QStringList());
     {
         ModalWatcher watcher;
@@ -219,7 +220,7 @@ TEST_F(DesktopOpenTest, AnOpenDialogKeepsTheScreen) {
 
 // A file dropped on the window is handed on; anything else is not taken.
 TEST_F(DesktopOpenTest, ADroppedDataFileIsHandedOn) {
-    QSignalSpy dropped(main.get(), &MDIContainer::dataFileDropped);
+    QSignalSpy dropped(main.get(), &MainWindow::dataFileDropped);
     auto drop = [this](const QList<QUrl>& urls) {
         QMimeData data;
         data.setUrls(urls);

@@ -2,18 +2,18 @@
 // Every screen and dialog of the program, each opened over a fresh main window as a user
 // reaches it, for the tests that go through all of them (colours, names, focus, help).
 
-#include "afford/afford_screen.h"
+#include "afford/affordability_screen.h"
 #include "app/help_window.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "app/personalize_screen.h"
 #include "base/messages.h"
 #include "compare/comparison_screen.h"
-#include "dialogs/file_info.h"
-#include "dialogs/mort_date_input.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/additional_payments_editor.h"
+#include "dialogs/days_in_year_dialog.h"
+#include "dialogs/file_chooser.h"
+#include "dialogs/first_payment_date_dialog.h"
+#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_screen.h"
 #include "support/test_window.h"
 #include "tables/tables_screen.h"
@@ -31,7 +31,7 @@ class Screens {
 public:
     Screens() : m_window(NewTestWindow()) {}
 
-    MDIContainer& window() { return *m_window; }
+    MainWindow& window() { return *m_window; }
     ProgramState& st() { return m_window->state(); }
     QString dir() const { return m_dir.path(); }
 
@@ -43,24 +43,24 @@ public:
         d->show();
         return d;
     }
-    MortgageCalc* calculatedTables() {
+    TablesScreen* calculatedTables() {
         st().TableKind = 1;
-        auto* tables = screen(new MortgageCalc(st(), window()));
-        tables->MCalc->click();
+        auto* tables = screen(new TablesScreen(st(), window()));
+        tables->calculateButton->click();
         return tables;
     }
-    MenuMain* menu() {
-        auto* menu = new MenuMain(window());
+    MainMenu* menu() {
+        auto* menu = new MainMenu(window());
         window().setMenu(menu);
         st().UserName = QStringLiteral("Ada Lovelace");
-        menu->ShowUserName();
+        menu->showUserName();
         window().showMenu();
         return menu;
     }
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<MDIContainer> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 struct ScreenCase {
@@ -75,50 +75,52 @@ inline const ScreenCase kScreens[] = {
     {"tables after Calculate", [](Screens& o) -> QWidget* { return o.calculatedTables(); }, true,
      "tables"},
     {"comparisons",
-     [](Screens& o) -> QWidget* { return o.screen(new MortComp(o.st(), o.window())); }, true,
-     "compare"},
+     [](Screens& o) -> QWidget* { return o.screen(new ComparisonScreen(o.st(), o.window())); },
+     true, "compare"},
     {"affordability",
-     [](Screens& o) -> QWidget* { return o.screen(new MortFindFactor(o.st(), o.window())); }, true,
-     "afford"},
+     [](Screens& o) -> QWidget* { return o.screen(new AffordabilityScreen(o.st(), o.window())); },
+     true, "afford"},
     {"personalize",
-     [](Screens& o) -> QWidget* { return o.dialog(new ChangeFnt(o.st(), &o.window())); }, true,
-     "personal"},
+     [](Screens& o) -> QWidget* { return o.dialog(new PersonalizeScreen(o.st(), &o.window())); },
+     true, "personal"},
     {"additional payments",
      [](Screens& o) -> QWidget* {
          o.st().LoanInputs[3] = 25;
-         return o.dialog(new MortPrePay(o.st(), &o.window()));
+         return o.dialog(new AdditionalPaymentsEditor(o.st(), &o.window()));
      },
      true, "additional"},
     {"days in year",
-     [](Screens& o) -> QWidget* { return o.dialog(new MortIRFTable(o.st(), &o.window())); }, true,
-     "days"},
+     [](Screens& o) -> QWidget* { return o.dialog(new DaysInYearDialog(o.st(), &o.window())); },
+     true, "days"},
     {"payment date",
-     [](Screens& o) -> QWidget* { return o.dialog(new MortDateInput(o.st(), &o.window())); }, true,
-     "dates"},
+     [](Screens& o) -> QWidget* {
+         return o.dialog(new FirstPaymentDateDialog(o.st(), &o.window()));
+     },
+     true, "dates"},
     {"file chooser",
      [](Screens& o) -> QWidget* {
          o.st().FileDialogPath = o.dir() + QStringLiteral("/");
-         return o.dialog(new FileInfo(o.st(), &o.window()));
+         return o.dialog(new FileChooser(o.st(), &o.window()));
      },
      true, "files"},
     {"printer header",
-     [](Screens& o) -> QWidget* { return o.dialog(new PrinterHeaderInput(o.st(), &o.window())); },
+     [](Screens& o) -> QWidget* { return o.dialog(new PrintHeaderDialog(o.st(), &o.window())); },
      true, "printing"},
     {"balance graph",
      [](Screens& o) -> QWidget* {
-         return o.screen(new GraphsAll(o.st(), o.window(), o.calculatedTables()));
+         return o.screen(new BalanceGraphScreen(o.st(), o.window(), o.calculatedTables()));
      },
      false, "graphs"}, // a grey screen, but no text on it besides buttons and the chart
     {"message",
      [](Screens& o) -> QWidget* {
          o.st().MessageCode = 1;
-         return o.dialog(new AMsgbox(o.st(), &o.window()));
+         return o.dialog(new MessageBox(o.st(), &o.window()));
      },
      true, "messages"},
     {"question",
      [](Screens& o) -> QWidget* {
          o.st().PromptKind = Question::ContinueWithPrintout;
-         return o.dialog(new AllYesNo(o.st(), &o.window()));
+         return o.dialog(new YesNoPrompt(o.st(), &o.window()));
      },
      true, "graphs"},
     {"plain message box",

@@ -3,7 +3,7 @@
 #include "app/every_screen.h"
 #include "app/help_key.h"
 #include "app/help_window.h"
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 #include "base/messages.h"
 #include "support/modal_helper.h"
 #include "widgets/ms_grid.h"
@@ -68,10 +68,10 @@ TEST(HelpKey, F1OpensTheGuideAtTheSectionOfEveryScreenAndDialog) {
         SCOPED_TRACE(c.name);
         Screens o;
         const bool isMenu = QLatin1String(c.name) == QLatin1String("menu");
-        MenuMain* menu = isMenu ? nullptr : o.menu();
+        MainMenu* menu = isMenu ? nullptr : o.menu();
         QWidget* shown = c.open(o);
         if (isMenu)
-            menu = qobject_cast<MenuMain*>(shown);
+            menu = qobject_cast<MainMenu*>(shown);
         ASSERT_NE(menu, nullptr);
         menu->setHelpFilePath(kGuide);
         QApplication::processEvents();
@@ -84,16 +84,16 @@ TEST(HelpKey, F1OpensTheGuideAtTheSectionOfEveryScreenAndDialog) {
 // screen it shows.
 TEST(HelpKey, TheNearestNamedWidgetChoosesTheSection) {
     Screens o;
-    MenuMain* menu = o.menu();
-    auto* compare = o.screen(new MortComp(o.st(), o.window()));
-    EXPECT_EQ(GuideSectionFor(compare->MCGrid1->table()), QStringLiteral("compare-rows"));
-    EXPECT_EQ(GuideSectionFor(compare->MCGrid2->table()), QStringLiteral("compare-lists"));
-    EXPECT_EQ(GuideSectionFor(compare->InPrincipal), QStringLiteral("compare"));
+    MainMenu* menu = o.menu();
+    auto* compare = o.screen(new ComparisonScreen(o.st(), o.window()));
+    EXPECT_EQ(GuideSectionFor(compare->comparisonGrid->table()), QStringLiteral("compare-rows"));
+    EXPECT_EQ(GuideSectionFor(compare->paymentsGrid->table()), QStringLiteral("compare-lists"));
+    EXPECT_EQ(GuideSectionFor(compare->principalBox), QStringLiteral("compare"));
     EXPECT_EQ(GuideSectionFor(&o.window()), QStringLiteral("compare"));
     EXPECT_EQ(GuideSectionFor(compare), QStringLiteral("compare"));
     o.window().showMenu();
     EXPECT_EQ(GuideSectionFor(&o.window()), QStringLiteral("start"));
-    EXPECT_EQ(GuideSectionFor(menu->MortCalc), QStringLiteral("start"));
+    EXPECT_EQ(GuideSectionFor(menu->tablesButton), QStringLiteral("start"));
     QWidget stray;
     EXPECT_EQ(GuideSectionFor(&stray), QStringLiteral("contents"));
 }
@@ -102,7 +102,7 @@ TEST(HelpKey, TheNearestNamedWidgetChoosesTheSection) {
 // is asked from; the save dialog by what it saves.
 TEST(HelpKey, QuestionsMessagesAndSaveDialogsOpenTheSectionAboutThem) {
     Screens o;
-    auto* compare = o.screen(new MortComp(o.st(), o.window()));
+    auto* compare = o.screen(new ComparisonScreen(o.st(), o.window()));
     const struct {
         int16_t kind;
         const char* section;
@@ -114,8 +114,8 @@ TEST(HelpKey, QuestionsMessagesAndSaveDialogsOpenTheSectionAboutThem) {
     };
     for (const auto& q : questions) {
         o.st().PromptKind = q.kind;
-        AllYesNo prompt(o.st(), compare->MCGrid1);
-        EXPECT_EQ(GuideSectionFor(prompt.AllYes), QLatin1String(q.section)) << q.kind;
+        YesNoPrompt prompt(o.st(), compare->comparisonGrid);
+        EXPECT_EQ(GuideSectionFor(prompt.yesButton), QLatin1String(q.section)) << q.kind;
         headingOf(QString::fromLatin1(q.section));
     }
     const struct {
@@ -178,7 +178,7 @@ TEST(HelpKey, TheMessagesSectionListsEveryMessage) {
 // the dialog closes it is the main window's again, still open.
 TEST(HelpKey, TheGuideOpenedFromAModalDialogCanBeUsed) {
     Screens o;
-    MenuMain* menu = o.menu();
+    MainMenu* menu = o.menu();
     menu->setHelpFilePath(kGuide);
     QString ownerWhileOpen;
     ModalWatcher watcher([&](ModalRecord& r) {
@@ -189,9 +189,9 @@ TEST(HelpKey, TheGuideOpenedFromAModalDialogCanBeUsed) {
         }
         qobject_cast<QDialog*>(r.widget)->reject();
     });
-    RunModal(new MortIRFTable(o.st(), &o.window()));
+    RunModal(new DaysInYearDialog(o.st(), &o.window()));
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(ownerWhileOpen, QStringLiteral("MortIRFTable"));
+    EXPECT_EQ(ownerWhileOpen, QStringLiteral("DaysInYearDialog"));
     ASSERT_NE(menu->helpWindow(), nullptr);
     EXPECT_EQ(menu->helpWindow()->parentWidget(), &o.window());
     EXPECT_TRUE(menu->helpWindow()->isVisible());
@@ -199,7 +199,7 @@ TEST(HelpKey, TheGuideOpenedFromAModalDialogCanBeUsed) {
 
 TEST(HelpKey, EscapeAndCtrlWCloseTheGuideWhichKeepsItsSize) {
     Screens o;
-    MenuMain* menu = o.menu();
+    MainMenu* menu = o.menu();
     menu->setHelpFilePath(kGuide);
     const auto open = [&] {
         menu->showHelp(QStringLiteral("files"));

@@ -1,14 +1,14 @@
 // Ctrl+V and Shift+Insert from an empty clipboard, and drops of nothing, into every control
 // of the program that takes typing: each survives and shows what it showed before.
-#include "afford/afford_screen.h"
+#include "afford/affordability_screen.h"
 #include "app/help_window.h"
 #include "app/personalize_screen.h"
 #include "compare/comparison_screen.h"
-#include "dialogs/file_info.h"
-#include "dialogs/mort_date_input.h"
-#include "dialogs/mort_irf_table.h"
-#include "dialogs/mort_pre_pay.h"
-#include "dialogs/printer_header_input.h"
+#include "dialogs/additional_payments_editor.h"
+#include "dialogs/days_in_year_dialog.h"
+#include "dialogs/file_chooser.h"
+#include "dialogs/first_payment_date_dialog.h"
+#include "dialogs/print_header_dialog.h"
 #include "finance/frequencies.h"
 #include "support/find_child.h"
 #include "support/paste_of_nothing.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-template <typename Screen> QWidget* ShowScreen(MDIContainer& main) {
+template <typename Screen> QWidget* ShowScreen(MainWindow& main) {
     auto* screen = new Screen(main.state(), main);
     main.showScreen(screen);
     return screen;
@@ -55,7 +55,7 @@ struct Silence {
 
 struct Window {
     const char* what;
-    std::function<QWidget*(MDIContainer&)> open;
+    std::function<QWidget*(MainWindow&)> open;
     std::vector<const char*> controls;
 };
 
@@ -65,36 +65,36 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
     const Silence silence;
     const Window windows[] = {
         {"affordability: its message, its quick help (editable) and its boxes",
-         [](MDIContainer& main) {
-             QWidget* screen = ShowScreen<MortFindFactor>(main);
-             Click(screen, "MFTermOpt");
-             auto* payment = ChildNamed<QLineEdit>(screen, QStringLiteral("MFInMthPayment"));
+         [](MainWindow& main) {
+             QWidget* screen = ShowScreen<AffordabilityScreen>(main);
+             Click(screen, "termOption");
+             auto* payment = ChildNamed<QLineEdit>(screen, QStringLiteral("paymentBox"));
              payment->setFocus();
              QTest::keyClicks(payment, QStringLiteral("500"));
              QTest::keyClick(payment, Qt::Key_Return); // too small: the message shows
-             Click(screen, "MFHelp");
+             Click(screen, "helpButton");
              return screen;
          },
-         {"MsgText", "MFTextBox", "MFInPrincipal", "MFCompPeriod"}},
+         {"messageText", "helpText", "principalBox", "compoundingBox"}},
         {"tables",
-         [](MDIContainer& main) {
-             QWidget* screen = ShowScreen<MortgageCalc>(main);
-             Click(screen, "MHelp");
+         [](MainWindow& main) {
+             QWidget* screen = ShowScreen<TablesScreen>(main);
+             Click(screen, "helpButton");
              return screen;
          },
-         {"MTextBox", "InPrincipal", "InRate"}},
+         {"helpText", "principalBox", "rateBox"}},
         {"comparison",
-         [](MDIContainer& main) {
-             QWidget* screen = ShowScreen<MortComp>(main);
-             Click(screen, "MCHelp");
+         [](MainWindow& main) {
+             QWidget* screen = ShowScreen<ComparisonScreen>(main);
+             Click(screen, "helpButton");
              return screen;
          },
-         {"MCTextBox", "InPrincipal", "InTerm"}},
+         {"helpText", "principalBox", "termBox"}},
         {"personalize",
-         [](MDIContainer& main) { return ShowWindow(new ChangeFnt(main.state(), &main)); },
-         {"InSy", "InMyName"}},
+         [](MainWindow& main) { return ShowWindow(new PersonalizeScreen(main.state(), &main)); },
+         {"currencyBox", "nameBox"}},
         {"guide's search box",
-         [](MDIContainer& main) {
+         [](MainWindow& main) {
              HelpWindow* help = OpenHelp(&main, QStringLiteral(KESTRANE_GUIDE_PATH), nullptr);
              ShowWindow(help);
              QTest::keyClick(help->browser(), Qt::Key_F, Qt::ControlModifier);
@@ -102,27 +102,29 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
          },
          {"HelpFind"}},
         {"file chooser",
-         [](MDIContainer& main) { return ShowWindow(new FileInfo(main.state(), &main)); },
-         {"TextBox"}},
+         [](MainWindow& main) { return ShowWindow(new FileChooser(main.state(), &main)); },
+         {"nameBox"}},
         {"first payment date",
-         [](MDIContainer& main) { return ShowWindow(new MortDateInput(main.state(), &main)); },
-         {"InDate"}},
+         [](MainWindow& main) {
+             return ShowWindow(new FirstPaymentDateDialog(main.state(), &main));
+         },
+         {"dateBox"}},
         {"days in year, typed",
-         [](MDIContainer& main) {
-             QWidget* dialog = ShowWindow(new MortIRFTable(main.state(), &main));
-             Click(dialog, qPrintable(QStringLiteral("IRFactor(%1)").arg(kDaysInYearTyped)));
+         [](MainWindow& main) {
+             QWidget* dialog = ShowWindow(new DaysInYearDialog(main.state(), &main));
+             Click(dialog, qPrintable(QStringLiteral("daysOptions(%1)").arg(kDaysInYearTyped)));
              return dialog;
          },
-         {"InIRFDays"}},
+         {"otherDaysBox"}},
         {"printer header",
-         [](MDIContainer& main) { return ShowWindow(new PrinterHeaderInput(main.state(), &main)); },
-         {"InFName"}},
+         [](MainWindow& main) { return ShowWindow(new PrintHeaderDialog(main.state(), &main)); },
+         {"headerBox"}},
         {"message box",
-         [](MDIContainer& main) {
+         [](MainWindow& main) {
              main.state().MessageCode = 4;
-             return ShowWindow(new AMsgbox(main.state(), &main));
+             return ShowWindow(new MessageBox(main.state(), &main));
          },
-         {"TextMsg"}},
+         {"messageText"}},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.what);
@@ -144,8 +146,9 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
     // The additional payments editor takes its keys in its grid, an amount cell current.
     auto main = NewTestWindow();
     main->state().LoanInputs[3] = 25;
-    auto* editor = static_cast<MortPrePay*>(ShowWindow(new MortPrePay(main->state(), main.get())));
-    auto* grid = ChildNamed<MsGrid>(editor, QStringLiteral("PGrid"));
+    auto* editor = static_cast<AdditionalPaymentsEditor*>(
+        ShowWindow(new AdditionalPaymentsEditor(main->state(), main.get())));
+    auto* grid = ChildNamed<MsGrid>(editor, QStringLiteral("amountsGrid"));
     QTest::mouseClick(grid->table()->viewport(), Qt::LeftButton, {}, grid->cellRect(3, 1).center());
     ASSERT_EQ(grid->row(), 3);
     QTest::keyClicks(grid->table(), QStringLiteral("250"));

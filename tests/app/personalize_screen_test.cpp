@@ -1,8 +1,8 @@
 // The Personalize screen driven as a user would, from the menu of a program started in a
 // temporary program directory: the settings it shows, the two boxes, Exit writing
 // Personal.Mtg, and what the calculators and a restart make of the saved settings.
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "app/personalize_screen.h"
 #include "base/settings.h"
 #include "support/modal_helper.h"
@@ -51,17 +51,17 @@ protected:
     }
     ProgramState& state() { return main->state(); }
     // The screen shown without waiting in exec(), so the test can drive it.
-    ChangeFnt& open() {
-        screen = std::make_unique<ChangeFnt>(state(), main.get());
+    PersonalizeScreen& open() {
+        screen = std::make_unique<PersonalizeScreen>(state(), main.get());
         showWindow(screen.get());
         return *screen;
     }
-    void exitScreen() { click("ExitFonts"); }
+    void exitScreen() { click("exitButton"); }
 
     QTemporaryDir dir;
-    std::unique_ptr<MDIContainer> main;
-    MenuMain* menu = nullptr;
-    std::unique_ptr<ChangeFnt> screen;
+    std::unique_ptr<MainWindow> main;
+    MainMenu* menu = nullptr;
+    std::unique_ptr<PersonalizeScreen> screen;
 
 private:
     QString m_oldDir;
@@ -69,16 +69,16 @@ private:
 
 TEST_F(Personalize, OpensWithTheSettingsOfAFreshInstallation) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Personalize"));
     EXPECT_EQ(s.windowTitle(), QStringLiteral("Personalize"));
-    EXPECT_TRUE(s.CPeriod[0]->isChecked());
-    EXPECT_EQ(s.CPeriod[4]->text(), QStringLiteral("Annual"));
-    EXPECT_TRUE(s.PtrFt[0]->isChecked());
-    EXPECT_EQ(s.InSy->text(), QStringLiteral("$"));
-    EXPECT_EQ(s.InMyName->text(), QString());
-    EXPECT_EQ(s.InSy->maxLength(), 2);
-    EXPECT_EQ(s.InMyName->maxLength(), 97);
+    EXPECT_TRUE(s.compoundingOptions[0]->isChecked());
+    EXPECT_EQ(s.compoundingOptions[4]->text(), QStringLiteral("Annual"));
+    EXPECT_TRUE(s.printerFontOptions[0]->isChecked());
+    EXPECT_EQ(s.currencyBox->text(), QStringLiteral("$"));
+    EXPECT_EQ(s.nameBox->text(), QString());
+    EXPECT_EQ(s.currencyBox->maxLength(), 2);
+    EXPECT_EQ(s.nameBox->maxLength(), 97);
 
     exitScreen();
     EXPECT_FALSE(s.isVisible());
@@ -88,17 +88,17 @@ TEST_F(Personalize, OpensWithTheSettingsOfAFreshInstallation) {
 
 TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRunOnly) {
     start();
-    ChangeFnt& s = open();
-    QTest::mouseClick(s.InSy, Qt::LeftButton);
-    EXPECT_EQ(s.InSy->text(), QString());
-    QTest::keyClick(s.InSy, Qt::Key_Tab);
+    PersonalizeScreen& s = open();
+    QTest::mouseClick(s.currencyBox, Qt::LeftButton);
+    EXPECT_EQ(s.currencyBox->text(), QString());
+    QTest::keyClick(s.currencyBox, Qt::Key_Tab);
     EXPECT_EQ(state().CurrencySymbol, QString());
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"\",0\r\n"));
 
     // Amounts are shown without a symbol until the program ends.
-    QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
-    auto* principal = main->findChild<QLineEdit*>(QStringLiteral("InPrincipal"));
+    QTest::mouseClick(menu->tablesButton, Qt::LeftButton);
+    auto* principal = main->findChild<QLineEdit*>(QStringLiteral("principalBox"));
     ASSERT_NE(principal, nullptr);
     EXPECT_EQ(principal->text().trimmed(), QStringLiteral("100,000.00"));
 
@@ -109,7 +109,7 @@ TEST_F(Personalize, ClickingIntoTheSymbolBoxAndLeavingEmptiesTheSymbolForThisRun
 TEST_F(Personalize, ASymbolKeepsItsBlankWhileOpenAndLosesItOnExit) {
     start();
     open();
-    typeInto("InSy", QStringLiteral(" E"));
+    typeInto("currencyBox", QStringLiteral(" E"));
     EXPECT_EQ(state().CurrencySymbol, QStringLiteral(" E"));
     exitScreen();
     EXPECT_EQ(state().CurrencySymbol, QStringLiteral("E"));
@@ -118,36 +118,36 @@ TEST_F(Personalize, ASymbolKeepsItsBlankWhileOpenAndLosesItOnExit) {
 
 TEST_F(Personalize, KeysInTheTwoBoxes) {
     start();
-    ChangeFnt& s = open();
+    PersonalizeScreen& s = open();
     // A double quote does nothing: the accepted symbol is not even emptied by it.
-    keysInto("InSy", QStringLiteral("\""));
-    EXPECT_EQ(s.InSy->text(), QStringLiteral("$"));
+    keysInto("currencyBox", QStringLiteral("\""));
+    EXPECT_EQ(s.currencyBox->text(), QStringLiteral("$"));
     EXPECT_EQ(state().InputChanged, 0);
     // The first other key replaces the symbol; Enter moves on to the name box.
-    QTest::keyClicks(s.InSy, QStringLiteral("\xA3\""));
-    EXPECT_EQ(s.InSy->text(), QStringLiteral("\xA3"));
-    QTest::keyClick(s.InSy, Qt::Key_Return);
-    EXPECT_TRUE(s.InMyName->hasFocus());
+    QTest::keyClicks(s.currencyBox, QStringLiteral("\xA3\""));
+    EXPECT_EQ(s.currencyBox->text(), QStringLiteral("\xA3"));
+    QTest::keyClick(s.currencyBox, Qt::Key_Return);
+    EXPECT_TRUE(s.nameBox->hasFocus());
     EXPECT_EQ(state().CurrencySymbol, QStringLiteral("\xA3"));
 
     // The name box edits normally, swallows double quotes, and Enter moves to Exit.
-    QTest::keyClicks(s.InMyName, QStringLiteral("Ann \"Bo\" Lee"));
-    EXPECT_EQ(s.InMyName->text(), QStringLiteral("Ann Bo Lee"));
-    QTest::keyClick(s.InMyName, Qt::Key_Return);
-    EXPECT_TRUE(s.ExitFonts->hasFocus());
+    QTest::keyClicks(s.nameBox, QStringLiteral("Ann \"Bo\" Lee"));
+    EXPECT_EQ(s.nameBox->text(), QStringLiteral("Ann Bo Lee"));
+    QTest::keyClick(s.nameBox, Qt::Key_Return);
+    EXPECT_TRUE(s.exitButton->hasFocus());
     EXPECT_EQ(state().UserName, QStringLiteral("Ann Bo Lee"));
 
     // Pasted double quotes are taken out too.
     QGuiApplication::clipboard()->setText(QStringLiteral("x\"y"));
-    s.InMyName->clear();
-    s.InMyName->paste();
-    EXPECT_EQ(s.InMyName->text(), QStringLiteral("xy"));
+    s.nameBox->clear();
+    s.nameBox->paste();
+    EXPECT_EQ(s.nameBox->text(), QStringLiteral("xy"));
 }
 
 TEST_F(Personalize, TheMenuShowsATypedNameAndHidesAnEmptiedOne) {
     writeSettings("0,\"Old Name\",\"$\",0\r\n");
     start();
-    ASSERT_TRUE(menu->MyName->isVisible());
+    ASSERT_TRUE(menu->userNameLabel->isVisible());
     const struct {
         const char* typed; // replaces the name; empty: the name is erased
         bool shown;
@@ -156,47 +156,48 @@ TEST_F(Personalize, TheMenuShowsATypedNameAndHidesAnEmptiedOne) {
         bool menuHidden = false;
         QString caption;
         ModalWatcher watcher([&](ModalRecord& r) {
-            auto* s = qobject_cast<ChangeFnt*>(r.widget);
+            auto* s = qobject_cast<PersonalizeScreen*>(r.widget);
             ASSERT_NE(s, nullptr);
             menuHidden = !menu->isVisibleTo(main.get()) || !menu->parentWidget()->isVisible();
             caption = main->windowTitle();
-            s->InMyName->setFocus();
-            s->InMyName->selectAll();
-            QTest::keyClick(s->InMyName, Qt::Key_Backspace);
-            QTest::keyClicks(s->InMyName, QString::fromLatin1(c.typed));
+            s->nameBox->setFocus();
+            s->nameBox->selectAll();
+            QTest::keyClick(s->nameBox, Qt::Key_Backspace);
+            QTest::keyClicks(s->nameBox, QString::fromLatin1(c.typed));
             s->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(s));
-            QTest::keyClick(s->InMyName, Qt::Key_X, Qt::AltModifier); // Exit by its access key
+            QTest::keyClick(s->nameBox, Qt::Key_X, Qt::AltModifier); // Exit by its access key
             // The access key presses the button as a short animated click.
             if (!QTest::qWaitFor([s] { return !s->isVisible(); })) {
                 ADD_FAILURE() << "Alt+X did not leave the screen";
-                s->ExitFonts->click();
+                s->exitButton->click();
             }
         });
-        QTest::mouseClick(menu->PtrFnt, Qt::LeftButton);
+        QTest::mouseClick(menu->personalizeButton, Qt::LeftButton);
         ASSERT_EQ(watcher.seen().size(), 1) << c.typed;
         EXPECT_TRUE(menuHidden) << c.typed;
         EXPECT_EQ(caption, QStringLiteral(" Personalize"));
         EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
         EXPECT_TRUE(menu->isVisible()) << c.typed;
-        EXPECT_EQ(menu->MyName->isVisible(), c.shown) << c.typed;
-        EXPECT_EQ(menu->MyName->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(menu->userNameLabel->isVisible(), c.shown) << c.typed;
+        EXPECT_EQ(menu->userNameLabel->text(), QString::fromLatin1(c.typed));
         EXPECT_EQ(settingsFile(), "0,\"" + QByteArray(c.typed) + "\",\"$\",0\r\n");
     }
 }
 
 TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
     start();
-    ChangeFnt& s = open();
-    QTest::mouseClick(s.CPeriod[4], Qt::LeftButton, {}, QPoint(6, s.CPeriod[4]->height() / 2));
+    PersonalizeScreen& s = open();
+    QTest::mouseClick(s.compoundingOptions[4], Qt::LeftButton, {},
+                      QPoint(6, s.compoundingOptions[4]->height() / 2));
     EXPECT_EQ(state().DefaultCompounding, 4);
     exitScreen();
     const struct {
         QPushButton* button;
         const char* box;
-    } calculators[] = {{menu->MortCalc, "Comperiod"},
-                       {menu->PersonalLoan, "Comperiod"},
-                       {menu->MFindFactor, "MFCompPeriod"}};
+    } calculators[] = {{menu->tablesButton, "compoundingBox"},
+                       {menu->personalLoanButton, "compoundingBox"},
+                       {menu->affordabilityButton, "compoundingBox"}};
     for (const auto& c : calculators) {
         main->showMenu();
         QTest::mouseClick(c.button, Qt::LeftButton);
@@ -211,11 +212,13 @@ TEST_F(Personalize, TheNextCalculatorOpensWithTheChosenCompounding) {
 
 TEST_F(Personalize, SettingsSurviveARestart) {
     start();
-    ChangeFnt& s = open();
-    QTest::mouseClick(s.CPeriod[3], Qt::LeftButton, {}, QPoint(6, s.CPeriod[3]->height() / 2));
-    QTest::mouseClick(s.PtrFt[1], Qt::LeftButton, {}, QPoint(6, s.PtrFt[1]->height() / 2));
-    keysInto("InSy", QStringLiteral("kr"));
-    keysInto("InMyName", QStringLiteral("  Ola, Nordmann "));
+    PersonalizeScreen& s = open();
+    QTest::mouseClick(s.compoundingOptions[3], Qt::LeftButton, {},
+                      QPoint(6, s.compoundingOptions[3]->height() / 2));
+    QTest::mouseClick(s.printerFontOptions[1], Qt::LeftButton, {},
+                      QPoint(6, s.printerFontOptions[1]->height() / 2));
+    keysInto("currencyBox", QStringLiteral("kr"));
+    keysInto("nameBox", QStringLiteral("  Ola, Nordmann "));
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("1,\"  Ola, Nordmann \",\"kr\",3\r\n"));
 
@@ -228,11 +231,11 @@ TEST_F(Personalize, SettingsSurviveARestart) {
 
     // The screen opened again shows what was saved.
     start();
-    ChangeFnt& again = open();
-    EXPECT_TRUE(again.CPeriod[3]->isChecked());
-    EXPECT_TRUE(again.PtrFt[1]->isChecked());
-    EXPECT_EQ(again.InSy->text(), QStringLiteral("kr"));
-    EXPECT_EQ(again.InMyName->text(), QStringLiteral("  Ola, Nordmann "));
+    PersonalizeScreen& again = open();
+    EXPECT_TRUE(again.compoundingOptions[3]->isChecked());
+    EXPECT_TRUE(again.printerFontOptions[1]->isChecked());
+    EXPECT_EQ(again.currencyBox->text(), QStringLiteral("kr"));
+    EXPECT_EQ(again.nameBox->text(), QStringLiteral("  Ola, Nordmann "));
 }
 
 TEST_F(Personalize, ADamagedFileIsShownWithinTheLimitsAndSavedAsShown) {
@@ -240,11 +243,11 @@ TEST_F(Personalize, ADamagedFileIsShownWithinTheLimitsAndSavedAsShown) {
     // An unquoted name runs to the next comma, double quote included.
     writeSettings("7," + longName + ",\" EURO\",9\r\n");
     start();
-    ChangeFnt& s = open();
-    EXPECT_TRUE(s.CPeriod[0]->isChecked());
-    EXPECT_TRUE(s.PtrFt[0]->isChecked());
-    EXPECT_EQ(s.InSy->text(), QStringLiteral("EU"));
-    const QString shownName = s.InMyName->text();
+    PersonalizeScreen& s = open();
+    EXPECT_TRUE(s.compoundingOptions[0]->isChecked());
+    EXPECT_TRUE(s.printerFontOptions[0]->isChecked());
+    EXPECT_EQ(s.currencyBox->text(), QStringLiteral("EU"));
+    const QString shownName = s.nameBox->text();
     EXPECT_EQ(shownName.size(), 97);
     EXPECT_FALSE(shownName.contains(u'"'));
     exitScreen();
@@ -264,9 +267,9 @@ TEST_F(Personalize, AFailedWriteSaysWhyAndTheSettingsHoldForTheRun) {
     // A directory in the settings file's place cannot be replaced by a file.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Personal.Mtg")));
     ModalWatcher watcher;
-    ChangeFnt& s = open();
-    keysInto("InMyName", QStringLiteral("Bo"));
-    keysInto("InSy", QStringLiteral("E"));
+    PersonalizeScreen& s = open();
+    keysInto("nameBox", QStringLiteral("Bo"));
+    keysInto("currencyBox", QStringLiteral("E"));
     exitScreen();
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen().first().text,
@@ -283,20 +286,21 @@ TEST_F(Personalize, AFailedWriteSaysWhyAndTheSettingsHoldForTheRun) {
 
 TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
     start();
-    ChangeFnt& s = open();
-    EXPECT_FALSE(s.RoundCents->isChecked());
+    PersonalizeScreen& s = open();
+    EXPECT_FALSE(s.roundCentsBox->isChecked());
     // Below the font frame, above the symbol.
-    EXPECT_GT(s.RoundCents->y(), s.Frame2->geometry().bottom());
-    EXPECT_LT(s.RoundCents->geometry().bottom(), s.Label3->y());
-    QTest::mouseClick(s.RoundCents, Qt::LeftButton, {}, QPoint(6, s.RoundCents->height() / 2));
+    EXPECT_GT(s.roundCentsBox->y(), s.printerFontGroup->geometry().bottom());
+    EXPECT_LT(s.roundCentsBox->geometry().bottom(), s.currencyCaption->y());
+    QTest::mouseClick(s.roundCentsBox, Qt::LeftButton, {},
+                      QPoint(6, s.roundCentsBox->height() / 2));
     EXPECT_EQ(state().RoundToCents, 1);
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"$\",0,1\r\n"));
 
     const auto tablesNote = [this] {
         main->showMenu();
-        QTest::mouseClick(menu->MortCalc, Qt::LeftButton);
-        for (QLabel* note : main->findChildren<QLabel*>(QStringLiteral("RoundingNote")))
+        QTest::mouseClick(menu->tablesButton, Qt::LeftButton);
+        for (QLabel* note : main->findChildren<QLabel*>(QStringLiteral("roundingNote")))
             if (note->window()->isVisible() && note->parentWidget()->isVisible())
                 return note;
         return static_cast<QLabel*>(nullptr);
@@ -308,10 +312,10 @@ TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
 
     // A restart keeps it; unchecked again, the file is the four items it was before.
     start();
-    ChangeFnt& again = open();
-    EXPECT_TRUE(again.RoundCents->isChecked());
-    QTest::mouseClick(again.RoundCents, Qt::LeftButton, {},
-                      QPoint(6, again.RoundCents->height() / 2));
+    PersonalizeScreen& again = open();
+    EXPECT_TRUE(again.roundCentsBox->isChecked());
+    QTest::mouseClick(again.roundCentsBox, Qt::LeftButton, {},
+                      QPoint(6, again.roundCentsBox->height() / 2));
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"$\",0\r\n"));
 }

@@ -1,5 +1,5 @@
 kestrane_test(app_tests UI SOURCES
-  app/menu_main_test.cpp
+  app/main_menu_test.cpp
   app/personalize_screen_test.cpp
   app/help_window_test.cpp
   app/app_start_test.cpp

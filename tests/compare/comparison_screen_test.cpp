@@ -1,7 +1,7 @@
 // The comparison screen driven as a user drives it: keys, Enter, focus changes and clicks,
 // with the labels and grid cells read back by object name.
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
 #include "finance/frequencies.h"
@@ -36,7 +36,7 @@
 
 namespace {
 
-class ComparisonScreen : public ::testing::Test, public ScreenDriver {
+class ComparisonScreenTest : public ::testing::Test, public ScreenDriver {
 protected:
     void SetUp() override {
         m_window = NewTestWindow();
@@ -47,8 +47,8 @@ protected:
         m_window.reset();
     }
 
-    MortComp& open() {
-        m_screen = new MortComp(st(), *m_window);
+    ComparisonScreen& open() {
+        m_screen = new ComparisonScreen(st(), *m_window);
         m_window->showScreen(m_screen);
         attach(m_window.get(), m_screen);
         QApplication::processEvents();
@@ -57,8 +57,8 @@ protected:
 
     ProgramState& st() { return m_window->state(); }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
-    MsGrid& upper() { return *m_screen->MCGrid1; }
-    MsGrid& lower() { return *m_screen->MCGrid2; }
+    MsGrid& upper() { return *m_screen->comparisonGrid; }
+    MsGrid& lower() { return *m_screen->paymentsGrid; }
     QStringList upperRow(int row) {
         QStringList texts;
         for (int c = 0; c < upper().cols(); ++c)
@@ -71,16 +71,16 @@ protected:
             texts << lower().text(r, col);
         return texts;
     }
-    void calculate() { click("MCCalc"); }
+    void calculate() { click("calculateButton"); }
 
     // Types `amounts` into the years 1, 2, ... of the additional payments editor, picks the
     // month option `monthIndex` and presses OK.
     void enterAdditionalPayments(const QStringList& amounts, int monthIndex = 0) {
         ModalWatcher watcher([&](ModalRecord& r) {
-            auto* month =
-                r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(%1)").arg(monthIndex));
+            auto* month = r.widget->findChild<QRadioButton*>(
+                QStringLiteral("monthOptions(%1)").arg(monthIndex));
             QTest::mouseClick(month, Qt::LeftButton);
-            auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+            auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
             QTableView* table = editor->table();
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                               editor->cellRect(1, 1).center());
@@ -88,50 +88,50 @@ protected:
                 QTest::keyClicks(table, amount);
                 QTest::keyClick(table, Qt::Key_Return);
             }
-            ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+            ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
         });
-        click("MCAddPrePay");
+        click("additionalPaymentsButton");
         ASSERT_EQ(watcher.seen().size(), 1);
-        EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortPrePay"));
+        EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("AdditionalPaymentsEditor"));
     }
 
-    std::unique_ptr<MDIContainer> m_window;
-    MortComp* m_screen = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    ComparisonScreen* m_screen = nullptr;
     int m_beeps = 0;
 };
 
 } // namespace
 
-TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
-    MenuMain* menu = &ShowTestMenu(*m_window);
+TEST_F(ComparisonScreenTest, MenuOpensItWithItsDefaultsAndExitReturns) {
+    MainMenu* menu = &ShowTestMenu(*m_window);
     st().DefaultCompounding = 2;
     st().PrePayTable(3, 2) = Money::fromUnits(500); // entered on another screen
-    ASSERT_TRUE(menu->CompMort->isEnabled());
-    QTest::mouseClick(menu->CompMort, Qt::LeftButton);
+    ASSERT_TRUE(menu->comparisonButton->isEnabled());
+    QTest::mouseClick(menu->comparisonButton, Qt::LeftButton);
     QApplication::processEvents();
-    auto* screen = m_window->findChild<MortComp*>();
+    auto* screen = m_window->findChild<ComparisonScreen*>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Comparison Tables"));
-    EXPECT_EQ(screen->InPrincipal->text(), QStringLiteral("   $100,000.00"));
-    EXPECT_EQ(screen->InRate->currentText(), QStringLiteral("         10.125%"));
-    EXPECT_EQ(screen->InTerm->currentText(), QStringLiteral("            25"));
-    EXPECT_EQ(screen->ComPeriod->currentText(), QStringLiteral("    Quarterly"));
-    EXPECT_EQ(screen->FreqPmt->count(), 6);
+    EXPECT_EQ(screen->principalBox->text(), QStringLiteral("   $100,000.00"));
+    EXPECT_EQ(screen->rateBox->currentText(), QStringLiteral("         10.125%"));
+    EXPECT_EQ(screen->termBox->currentText(), QStringLiteral("            25"));
+    EXPECT_EQ(screen->compoundingBox->currentText(), QStringLiteral("    Quarterly"));
+    EXPECT_EQ(screen->frequencyBox->count(), 6);
     EXPECT_TRUE(st().PrePayTable(3, 2).isZero());
     EXPECT_EQ(st().DaysInYearChoice, 1);
     EXPECT_EQ(st().ShowPayments, 2);
-    EXPECT_EQ(screen->MCGrid1->rows(), 13);
-    EXPECT_EQ(screen->MCGrid1->cols(), 8);
-    EXPECT_EQ(screen->MCGrid1->text(0, 0), QStringLiteral("Row, Days Compound Frequency"));
-    EXPECT_EQ(screen->MCGrid1->text(0, 7), QStringLiteral("Total     Interest  Payments"));
-    EXPECT_EQ(screen->MCGrid2->rows(), 10);
-    EXPECT_EQ(screen->MCGrid2->cols(), 8);
+    EXPECT_EQ(screen->comparisonGrid->rows(), 13);
+    EXPECT_EQ(screen->comparisonGrid->cols(), 8);
+    EXPECT_EQ(screen->comparisonGrid->text(0, 0), QStringLiteral("Row, Days Compound Frequency"));
+    EXPECT_EQ(screen->comparisonGrid->text(0, 7), QStringLiteral("Total     Interest  Payments"));
+    EXPECT_EQ(screen->paymentsGrid->rows(), 10);
+    EXPECT_EQ(screen->paymentsGrid->cols(), 8);
 
     attach(m_window.get(), screen);
     calculate();
     EXPECT_EQ(st().ScheduleRowCount, 1);
-    click("MCExit");
+    click("exitButton");
     QApplication::processEvents();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Kestrane Menu"));
@@ -141,30 +141,30 @@ TEST_F(ComparisonScreen, MenuOpensItWithItsDefaultsAndExitReturns) {
     EXPECT_EQ(st().ShowPayments, 0);
 }
 
-TEST_F(ComparisonScreen, EachCalculateAppendsARow) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, EachCalculateAppendsARow) {
+    ComparisonScreen& screen = open();
     calculate();
     EXPECT_EQ(upperRow(1), (QStringList{"01 Norm M 1m  ", "25", "25.00", "12 ", "$100,000.00",
                                         "10.125", "$917.53", "$175,258.20"}));
-    EXPECT_EQ(label("InDays"), QStringLiteral("Normal"));
-    EXPECT_EQ(label("PeriodicR"), QStringLiteral("0.0084375"));
+    EXPECT_EQ(label("daysLabel"), QStringLiteral("Normal"));
+    EXPECT_EQ(label("rateFactorLabel"), QStringLiteral("0.0084375"));
 
     // A typed rate and an accelerated frequency picked with the keys, then a principal typed
     // and Calculate pressed by its access key, which accepts the principal first.
-    typeInto("InRate", QStringLiteral("8"));
-    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          8.000%"));
-    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-    QTest::keyClick(screen.FreqPmt, Qt::Key_Return); // moves on to Calculate
-    EXPECT_EQ(QApplication::focusWidget(), screen.MCCalc);
-    QTest::keyClicks(focusOn("InPrincipal"), QStringLiteral("250000.5"));
-    QTest::keyClick(screen.InPrincipal, Qt::Key_C, Qt::AltModifier);
+    typeInto("rateBox", QStringLiteral("8"));
+    EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("          8.000%"));
+    pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
+    QTest::keyClick(screen.frequencyBox, Qt::Key_Return); // moves on to Calculate
+    EXPECT_EQ(QApplication::focusWidget(), screen.calculateButton);
+    QTest::keyClicks(focusOn("principalBox"), QStringLiteral("250000.5"));
+    QTest::keyClick(screen.principalBox, Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen.comparison().RowCount == 2; }));
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $250,000.50"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $250,000.50"));
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 5.00 M b(a)"));
     EXPECT_EQ(upper().text(2, 4), QStringLiteral("$250,000.50"));
     EXPECT_EQ(upper().text(2, 5), QStringLiteral("8.000"));
     EXPECT_EQ(upperRow(1).at(0), QStringLiteral("01 Norm M 1m  ")); // row 1 stays
-    EXPECT_EQ(label("InDays"), QStringLiteral("365"));
+    EXPECT_EQ(label("daysLabel"), QStringLiteral("365"));
     EXPECT_EQ(st().ScheduleRowCount, 2);
     EXPECT_EQ(screen.comparison().RowCount, 2);
     EXPECT_EQ(upper().row(), 1);
@@ -172,7 +172,7 @@ TEST_F(ComparisonScreen, EachCalculateAppendsARow) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ComparisonScreen, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPicked) {
+TEST_F(ComparisonScreenTest, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPicked) {
     open();
     enterAdditionalPayments({"1000", "2000", "500"}, 3); // month 4
     EXPECT_EQ(st().PrePayCount, 3);
@@ -184,14 +184,14 @@ TEST_F(ComparisonScreen, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPick
               (QStringList{" Row     1", "  1,000.00", "  2,000.00", "    500.00", ""}));
 
     // The payments stay for later Calculates: the second list goes beside the first.
-    pick("FreqPmt", QStringLiteral("  Semimonthly"));
+    pick("frequencyBox", QStringLiteral("  Semimonthly"));
     calculate();
     EXPECT_EQ(lower().text(0, 3), QStringLiteral(" Row     2"));
     EXPECT_EQ(lower().text(3, 2), QStringLiteral(" 3    4"));
     EXPECT_EQ(lower().text(1, 0), QStringLiteral(" 1    4")); // the first list stays
 
     // Leaving the amortization box, even unchanged, discards them.
-    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab);
+    QTest::keyClick(focusOn("termBox"), Qt::Key_Tab);
     EXPECT_EQ(st().PrePayCount, 0);
     calculate();
     EXPECT_EQ(upper().text(3, 2), QStringLiteral("24.79"));
@@ -199,16 +199,16 @@ TEST_F(ComparisonScreen, AppliedPaymentsFillTheLowerGridUntilTheTermIsLeftOrPick
 
     // So does a term picked from its list.
     enterAdditionalPayments({"100"});
-    pick("InTerm", QStringLiteral("30"));
+    pick("termBox", QStringLiteral("30"));
     EXPECT_TRUE(st().PrePayTable(1, 2).isZero());
-    QTest::keyClick(m_screen->InTerm, Qt::Key_Tab);
+    QTest::keyClick(m_screen->termBox, Qt::Key_Tab);
     calculate();
     EXPECT_EQ(upper().text(4, 1), QStringLiteral("30"));
     EXPECT_EQ(upper().text(4, 2), QStringLiteral("29.63"));
     EXPECT_EQ(lower().cols(), 8);
 }
 
-TEST_F(ComparisonScreen, ListsBeyondFourWidenTheLowerGrid) {
+TEST_F(ComparisonScreenTest, ListsBeyondFourWidenTheLowerGrid) {
     open();
     enterAdditionalPayments({"100"});
     for (int row = 1; row <= 5; ++row)
@@ -220,13 +220,13 @@ TEST_F(ComparisonScreen, ListsBeyondFourWidenTheLowerGrid) {
     EXPECT_EQ(lower().text(1, 0), QStringLiteral(" 1    1"));
 }
 
-TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, MessagesLeaveTheScreenAsItWas) {
+    ComparisonScreen& screen = open();
     {
         ModalWatcher watcher;
-        click("MCGraphs");
-        click("MCPrinter");
-        click("CSaveFile");
+        click("graphButton");
+        click("printButton");
+        click("saveButton");
         EXPECT_EQ(watcher.texts(),
                   (QStringList{"No Data to work with. Calculate.", "No data to print. Calculate.",
                                "No Records to save."}));
@@ -234,23 +234,23 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
     {
         // 45 years typed: message 5, and 40 is accepted instead.
         ModalWatcher watcher;
-        typeInto("InTerm", QStringLiteral("45"));
+        typeInto("termBox", QStringLiteral("45"));
         EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, 40 Years limit."});
-        EXPECT_EQ(screen.InTerm->currentText(), QStringLiteral("              40"));
+        EXPECT_EQ(screen.termBox->currentText(), QStringLiteral("              40"));
         EXPECT_EQ(st().LoanInputs[3], 40.0);
     }
     {
         // A zero rate fails the row but shows the labels it formed.
-        typeInto("InRate", QStringLiteral("0"));
+        typeInto("rateBox", QStringLiteral("0"));
         ModalWatcher watcher;
         calculate();
         EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, try again."});
         EXPECT_EQ(upper().text(1, 0), QString());
-        EXPECT_EQ(label("InDays"), QStringLiteral("Normal"));
+        EXPECT_EQ(label("daysLabel"), QStringLiteral("Normal"));
         EXPECT_EQ(st().ScheduleRowCount, 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-    typeInto("InRate", QStringLiteral("7"));
+    typeInto("rateBox", QStringLiteral("7"));
     for (int row = 1; row <= 12; ++row)
         calculate();
     const QStringList last = upperRow(12);
@@ -265,20 +265,20 @@ TEST_F(ComparisonScreen, MessagesLeaveTheScreenAsItWas) {
     }
     {
         ModalWatcher watcher;
-        click("MCGraphs");
+        click("graphButton");
         EXPECT_TRUE(watcher.texts().isEmpty());
     }
 }
 
 // A principal of nothing (the box emptied, then maybe letters, or 0 typed) is a missing
 // entry: Calculate says so and adds no row, which could never be removed again.
-TEST_F(ComparisonScreen, AZeroPrincipalAddsNoRow) {
+TEST_F(ComparisonScreenTest, AZeroPrincipalAddsNoRow) {
     open();
     calculate();
     ASSERT_EQ(st().ScheduleRowCount, 1);
     const QStringList first = upperRow(1);
     for (const char* keys : {"\b", "\babc", "0"}) {
-        typeInto("InPrincipal", QString::fromLatin1(keys));
+        typeInto("principalBox", QString::fromLatin1(keys));
         ASSERT_EQ(st().LoanInputs[1], 0.0) << keys;
         ModalWatcher watcher;
         calculate();
@@ -288,33 +288,34 @@ TEST_F(ComparisonScreen, AZeroPrincipalAddsNoRow) {
         EXPECT_EQ(upper().text(2, 0), QString()) << keys;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << keys;
     }
-    typeInto("InPrincipal", QStringLiteral("5000"));
+    typeInto("principalBox", QStringLiteral("5000"));
     calculate();
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  ")) << "the next row is row 2";
 }
 
 // Print asks for the header, then prints the rows and the lists the tables show.
-TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, PrintAsksForTheHeaderAndPrintsTheComparison) {
+    ComparisonScreen& screen = open();
     calculate();
     enterAdditionalPayments({QStringLiteral("1000")});
     calculate();
     RecordingTextDevice paper;
     screen.setPrintDevice(&paper);
     {
-        ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
-        click("MCPrinter");
+        ModalWatcher cancel(
+            [](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "cancelButton"); });
+        click("printButton");
         ASSERT_EQ(cancel.seen().size(), 1);
-        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrinterHeaderInput"));
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
     }
     EXPECT_TRUE(paper.pages().empty());
 
     ModalWatcher watcher([](ModalRecord& r) {
-        QTest::keyClicks(r.widget->findChild<QLineEdit*>(QStringLiteral("InFName")),
+        QTest::keyClicks(r.widget->findChild<QLineEdit*>(QStringLiteral("headerBox")),
                          QStringLiteral("Two offers"));
-        ModalWatcher::clickButton(r.widget, "Acept");
+        ModalWatcher::clickButton(r.widget, "printButton");
     });
-    click("MCPrinter");
+    click("printButton");
     ASSERT_EQ(watcher.seen().size(), 1);
     ASSERT_EQ(paper.pages().size(), 1u);
     const QStringList& page = paper.pages()[0];
@@ -326,61 +327,61 @@ TEST_F(ComparisonScreen, PrintAsksForTheHeaderAndPrintsTheComparison) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ComparisonScreen, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, QuickHelpStandsInPlaceOfTheTablesUntilCalculate) {
+    ComparisonScreen& screen = open();
     calculate();
-    click("MCHelp");
-    EXPECT_EQ(screen.MCHelp->text(), QStringLiteral("Close &Help"));
-    EXPECT_TRUE(screen.MCTextBox->isVisible());
-    EXPECT_FALSE(screen.MCGrid1->isVisible());
-    EXPECT_FALSE(screen.MCGrid2->isVisible());
-    EXPECT_FALSE(screen.MCPrinter->isEnabled());
-    EXPECT_FALSE(screen.MCGraphs->isEnabled());
+    click("helpButton");
+    EXPECT_EQ(screen.helpButton->text(), QStringLiteral("Close &Help"));
+    EXPECT_TRUE(screen.helpText->isVisible());
+    EXPECT_FALSE(screen.comparisonGrid->isVisible());
+    EXPECT_FALSE(screen.paymentsGrid->isVisible());
+    EXPECT_FALSE(screen.printButton->isEnabled());
+    EXPECT_FALSE(screen.graphButton->isEnabled());
     QString expected = ComparisonQuickHelpText();
     expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(screen.MCTextBox->toPlainText(), expected);
+    EXPECT_EQ(screen.helpText->toPlainText(), expected);
 
     // Keys in the panel beep; Enter goes to the principal box and the panel stays.
-    QTest::keyClick(screen.MCTextBox, Qt::Key_A);
+    QTest::keyClick(screen.helpText, Qt::Key_A);
     EXPECT_EQ(m_beeps, 1);
-    QTest::keyClick(screen.MCTextBox, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
+    QTest::keyClick(screen.helpText, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), screen.principalBox);
     // Typing a new principal leaves the help shown, and the row computed before stays.
-    typeInto("InPrincipal", QStringLiteral("50000"));
-    EXPECT_TRUE(screen.MCTextBox->isVisible());
+    typeInto("principalBox", QStringLiteral("50000"));
+    EXPECT_TRUE(screen.helpText->isVisible());
     EXPECT_EQ(upper().text(1, 0), QStringLiteral("01 Norm M 1m  "));
 
     calculate();
-    EXPECT_EQ(screen.MCHelp->text(), QStringLiteral("Quick &Help"));
-    EXPECT_FALSE(screen.MCTextBox->isVisible());
-    EXPECT_TRUE(screen.MCGrid1->isVisible());
-    EXPECT_TRUE(screen.MCGrid2->isVisible());
-    EXPECT_TRUE(screen.MCPrinter->isEnabled());
-    EXPECT_TRUE(screen.MCGraphs->isEnabled());
+    EXPECT_EQ(screen.helpButton->text(), QStringLiteral("Quick &Help"));
+    EXPECT_FALSE(screen.helpText->isVisible());
+    EXPECT_TRUE(screen.comparisonGrid->isVisible());
+    EXPECT_TRUE(screen.paymentsGrid->isVisible());
+    EXPECT_TRUE(screen.printButton->isEnabled());
+    EXPECT_TRUE(screen.graphButton->isEnabled());
     EXPECT_EQ(upper().text(2, 4), QStringLiteral("$50,000.00"));
 
     // Closed by its own button, the help gives back the tables with their rows.
-    click("MCHelp");
-    click("MCHelp");
-    EXPECT_FALSE(screen.MCTextBox->isVisible());
-    EXPECT_TRUE(screen.MCGrid1->isVisible());
+    click("helpButton");
+    click("helpButton");
+    EXPECT_FALSE(screen.helpText->isVisible());
+    EXPECT_TRUE(screen.comparisonGrid->isVisible());
     EXPECT_EQ(upper().text(2, 4), QStringLiteral("$50,000.00"));
 }
 
 // Before the first row, every change clears the upper table (of a help panel's leftovers,
 // say); once a row exists, changes leave it alone.
-TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
-    MortComp& screen = open();
-    screen.MCGrid1->setText(1, 0, QStringLiteral("left over"));
-    typeInto("InRate", QStringLiteral("9"));
+TEST_F(ComparisonScreenTest, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
+    ComparisonScreen& screen = open();
+    screen.comparisonGrid->setText(1, 0, QStringLiteral("left over"));
+    typeInto("rateBox", QStringLiteral("9"));
     EXPECT_EQ(upper().text(1, 0), QString());
     calculate();
-    typeInto("InRate", QStringLiteral("6"));
-    pick("ComPeriod", QStringLiteral("   Semiannual"));
+    typeInto("rateBox", QStringLiteral("6"));
+    pick("compoundingBox", QStringLiteral("   Semiannual"));
     EXPECT_EQ(upper().text(1, 5), QStringLiteral("9.000"));
     // A typed key in a choice box beeps and changes nothing.
-    QTest::keyClick(screen.ComPeriod, Qt::Key_X);
-    EXPECT_EQ(screen.ComPeriod->currentText(), QStringLiteral("   Semiannual"));
+    QTest::keyClick(screen.compoundingBox, Qt::Key_X);
+    EXPECT_EQ(screen.compoundingBox->currentText(), QStringLiteral("   Semiannual"));
     EXPECT_GE(m_beeps, 1);
     calculate();
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm S 1m  "));
@@ -388,7 +389,7 @@ TEST_F(ComparisonScreen, ChangesClearTheUpperTableOnlyWhileItHasNoRows) {
 }
 
 // A save that fails for lack of space says so, not that the name is wrong.
-TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
+TEST_F(ComparisonScreenTest, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
     FullFolder full;
     if (!full.mounted())
         GTEST_SKIP() << "cannot mount a small file system here";
@@ -397,7 +398,7 @@ TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
     open();
     calculate();
     const QStringList shown =
-        PressAndChoose([this] { click("CSaveFile"); }, QStringLiteral("two.kcd"));
+        PressAndChoose([this] { click("saveButton"); }, QStringLiteral("two.kcd"));
     EXPECT_EQ(shown, QStringList{full.filePath(QStringLiteral("two.kcd")) +
                                  QStringLiteral(" could not be saved: No space left on device.")});
     EXPECT_EQ(full.entries(), QStringList{"filler"});
@@ -406,66 +407,66 @@ TEST_F(ComparisonScreen, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
 // A comparison saved with payments rounded to the cent, opened with the setting off and
 // another currency symbol, adds the same mortgage as the same row, and its note says the rows
 // are rounded; the setting returns for a new comparison.
-TEST_F(ComparisonScreen, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
+TEST_F(ComparisonScreenTest, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
     st().RoundToCents = 1;
     st().CurrencySymbol = QStringLiteral("kr");
-    MortComp& first = open();
+    ComparisonScreen& first = open();
     calculate();
-    EXPECT_TRUE(first.RoundingNote->isVisible());
+    EXPECT_TRUE(first.roundingNote->isVisible());
     const QStringList saved = upperRow(1);
     auto press = [this](const char* button) { return [this, button] { click(button); }; };
-    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("cents.kcd")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("saveButton"), QStringLiteral("cents.kcd")), QStringList());
 
     m_window->closeScreen(m_screen);
     st().RoundToCents = 0;
     st().CurrencySymbol = QStringLiteral("$");
-    MortComp& screen = open();
-    EXPECT_FALSE(screen.RoundingNote->isVisible());
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("cents.kcd")), QStringList());
-    EXPECT_TRUE(screen.RoundingNote->isVisible()) << "the rows read are rounded";
+    ComparisonScreen& screen = open();
+    EXPECT_FALSE(screen.roundingNote->isVisible());
+    EXPECT_EQ(PressAndChoose(press("openButton"), QStringLiteral("cents.kcd")), QStringList());
+    EXPECT_TRUE(screen.roundingNote->isVisible()) << "the rows read are rounded";
     calculate();
     const QStringList added = upperRow(2);
     ASSERT_EQ(added.size(), saved.size());
     for (int c = 1; c < int(saved.size()); ++c)
         EXPECT_EQ(added[c], saved[c]) << "column " << c;
     EXPECT_TRUE(added[4].startsWith(QStringLiteral("kr"))) << added[4].toStdString();
-    EXPECT_TRUE(screen.RoundingNote->isVisible());
+    EXPECT_TRUE(screen.roundingNote->isVisible());
 
     m_window->closeScreen(m_screen);
-    MortComp& fresh = open();
+    ComparisonScreen& fresh = open();
     calculate();
-    EXPECT_FALSE(fresh.RoundingNote->isVisible());
+    EXPECT_FALSE(fresh.roundingNote->isVisible());
     EXPECT_NE(upperRow(1)[7], saved[7]) << "not rounded";
     EXPECT_TRUE(upperRow(1)[4].startsWith(u'$'));
 }
 
-TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {
+TEST_F(ComparisonScreenTest, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
     open();
     enterAdditionalPayments({"1000", "1000"}, 5);
     calculate();
-    typeInto("InRate", QStringLiteral("8"));
+    typeInto("rateBox", QStringLiteral("8"));
     calculate();
     const QStringList rows{upperRow(1).join(u'|'), upperRow(2).join(u'|')};
     const QStringList list = lowerColumn(1);
     const QString block = st().ReportText[1];
     auto press = [this](const char* button) { return [this, button] { click(button); }; };
-    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("Two.KCD")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("saveButton"), QStringLiteral("Two.KCD")), QStringList());
     EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("Two.KCD"));
 
     m_window->closeScreen(m_screen); // a fresh visit with the defaults
-    MortComp& screen = open();
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("Two.KCD")), QStringList());
+    ComparisonScreen& screen = open();
+    EXPECT_EQ(PressAndChoose(press("openButton"), QStringLiteral("Two.KCD")), QStringList());
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
     EXPECT_EQ(lowerColumn(1), list);
     EXPECT_EQ(st().ReportText[1], block);
     EXPECT_EQ(st().PrePayMonth, 5);
-    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("         8.000%"));
-    EXPECT_EQ(label("InDays"), QString());
+    EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("         8.000%"));
+    EXPECT_EQ(label("daysLabel"), QString());
     EXPECT_EQ(st().FileDialogMode, 0);
 
     enterAdditionalPayments({"500"});
@@ -479,14 +480,14 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
         << headings.join(u'|').toStdString();
 
     // Saved, the rows give way to another file without a question.
-    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("Three.kcd")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("saveButton"), QStringLiteral("Three.kcd")), QStringList());
 
     // A file that opens in neither layout: message 13 alone, and the comparison stays.
     QFile empty(dir.filePath("empty.kcd"));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
     const QStringList before{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')};
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("empty.kcd")),
+    EXPECT_EQ(PressAndChoose(press("openButton"), QStringLiteral("empty.kcd")),
               (QStringList{"File not found or wrong format. Check Filename and/or Directory."}));
     EXPECT_EQ((QStringList{upperRow(3).join(u'|'), lowerColumn(5).join(u'|')}), before);
     EXPECT_EQ(screen.comparison().RowCount, 3);
@@ -507,7 +508,7 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write(previous);
     old.close();
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("old.kcd")),
+    EXPECT_EQ(PressAndChoose(press("openButton"), QStringLiteral("old.kcd")),
               QStringList{"Wrong format, if in previous format will open it."});
     EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
     EXPECT_EQ(screen.comparison().RowCount, 2);
@@ -515,28 +516,28 @@ TEST_F(ComparisonScreen, SaveThenOpenGivesTheComparisonBackAndCalculateAppends) 
 
 // Days in the year typed under Other come back with the file: a Calculate after the open
 // with the inputs unchanged gives the row that was saved.
-TEST_F(ComparisonScreen, TypedDaysInTheYearComeBackWithTheFile) {
+TEST_F(ComparisonScreenTest, TypedDaysInTheYearComeBackWithTheFile) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
     open();
-    typeInto("InPrincipal", QStringLiteral("300000"));
-    typeInto("InRate", QStringLiteral("6.5"));
-    typeInto("InTerm", QStringLiteral("30"));
-    pick("ComPeriod", QStringLiteral("   Semiannual"));
-    pick("FreqPmt", QStringLiteral("      2 Weeks"));
+    typeInto("principalBox", QStringLiteral("300000"));
+    typeInto("rateBox", QStringLiteral("6.5"));
+    typeInto("termBox", QStringLiteral("30"));
+    pick("compoundingBox", QStringLiteral("   Semiannual"));
+    pick("frequencyBox", QStringLiteral("      2 Weeks"));
     ApplyDaysInYearChoice(st(), kDaysInYearTyped, 364.5f); // as the days dialog leaves it
     calculate();
     const QStringList saved = upperRow(1);
     EXPECT_EQ(saved.mid(0, 3), (QStringList{"01 4.50 S 2wk ", "30", "29.81"}));
     EXPECT_EQ(saved.at(7).trimmed(), QStringLiteral("$371,730.37"));
     auto press = [this](const char* button) { return [this, button] { click(button); }; };
-    EXPECT_EQ(PressAndChoose(press("CSaveFile"), QStringLiteral("days.kcd")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("saveButton"), QStringLiteral("days.kcd")), QStringList());
 
-    click("MCExit"); // leaving takes the days back to the default
+    click("exitButton"); // leaving takes the days back to the default
     m_screen = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     open();
-    EXPECT_EQ(PressAndChoose(press("CLoadFile"), QStringLiteral("days.kcd")), QStringList());
+    EXPECT_EQ(PressAndChoose(press("openButton"), QStringLiteral("days.kcd")), QStringList());
     EXPECT_EQ(st().DaysInYear, 364.5f);
     calculate();
     QStringList again = upperRow(2);
@@ -546,36 +547,36 @@ TEST_F(ComparisonScreen, TypedDaysInTheYearComeBackWithTheFile) {
 
 // The upper table shows every column whole at the window's first size, its columns and the
 // inputs share a larger window, and a principal edited in place reads as it shows.
-TEST_F(ComparisonScreen, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
+TEST_F(ComparisonScreenTest, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsItShows) {
     m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
-    MortComp* screen = &open();
-    QTableView* upper = screen->MCGrid1->table();
+    ComparisonScreen* screen = &open();
+    QTableView* upper = screen->comparisonGrid->table();
     EXPECT_EQ(upper->horizontalScrollBar()->maximum(), 0);
 
-    QWidget* principal = focusOn("InPrincipal");
+    QWidget* principal = focusOn("principalBox");
     QTest::keyClick(principal, Qt::Key_End);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(principal, Qt::Key_Left);
     QTest::keyClick(principal, Qt::Key_Delete);
     QTest::keyClick(principal, Qt::Key_Tab);
-    EXPECT_EQ(screen->InPrincipal->text(), QStringLiteral("      $10,000.00"));
+    EXPECT_EQ(screen->principalBox->text(), QStringLiteral("      $10,000.00"));
     EXPECT_EQ(st().LoanInputs[1], 10000.0);
 
-    const int input = screen->InPrincipal->width();
+    const int input = screen->principalBox->width();
     m_window->resize(1280, 1024);
     QApplication::processEvents();
     int columns = 0;
-    for (int c = 0; c < screen->MCGrid1->cols(); ++c)
-        columns += screen->MCGrid1->colWidthPixels(c);
+    for (int c = 0; c < screen->comparisonGrid->cols(); ++c)
+        columns += screen->comparisonGrid->colWidthPixels(c);
     EXPECT_EQ(columns, upper->viewport()->width());
-    EXPECT_GT(screen->InPrincipal->width(), input);
+    EXPECT_GT(screen->principalBox->width(), input);
 }
 
 // A full comparison stays readable at every window size: row 12 shows above the horizontal
 // scroll bar that a narrow window needs, and the columns it hides can be scrolled to.
-TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
-    MortComp& screen = open();
-    typeInto("InRate", QStringLiteral("7"));
+TEST_F(ComparisonScreenTest, RowTwelveShowsAboveTheScrollBarAtEverySize) {
+    ComparisonScreen& screen = open();
+    typeInto("rateBox", QStringLiteral("7"));
     for (int row = 1; row <= 12; ++row)
         calculate();
     ASSERT_EQ(upper().text(12, 0), QStringLiteral("12 Norm M 1m  "));
@@ -590,20 +591,22 @@ TEST_F(ComparisonScreen, RowTwelveShowsAboveTheScrollBarAtEverySize) {
         const bool narrow = table->horizontalHeader()->length() > table->viewport()->width();
         EXPECT_EQ(table->horizontalScrollBar()->isVisible(), narrow);
         EXPECT_EQ(narrow, size.width() == 640);
-        EXPECT_LE(screen.MCGrid1->geometry().bottom(), screen.Label8->geometry().top());
+        EXPECT_LE(screen.comparisonGrid->geometry().bottom(),
+                  screen.paymentsAppliedCaption->geometry().top());
     }
 }
 
 // The quick help's remarks sit beside the boxes and buttons they explain at every window size,
 // as far as the text above each leaves room.
-TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
-    MortComp& screen = open();
-    click("MCHelp");
-    ASSERT_TRUE(screen.MCTextBox->isVisible());
+TEST_F(ComparisonScreenTest, QuickHelpRemarksSitBesideTheirControls) {
+    ComparisonScreen& screen = open();
+    click("helpButton");
+    ASSERT_TRUE(screen.helpText->isVisible());
     const std::vector<std::pair<int, QWidget*>> remarks = {
-        {4, screen.InPrincipal}, {8, screen.InRate},   {13, screen.InTerm},
-        {16, screen.ComPeriod},  {19, screen.FreqPmt}, {22, screen.MCAddPrePay},
-        {24, screen.MCShowIRF}};
+        {4, screen.principalBox},     {8, screen.rateBox},
+        {13, screen.termBox},         {16, screen.compoundingBox},
+        {19, screen.frequencyBox},    {22, screen.additionalPaymentsButton},
+        {24, screen.daysInYearButton}};
     // How many remarks find room beside their control: in the smallest window the first
     // remark wraps onto more lines than the principal's box lies below it, and the remark on
     // additional payments onto more than the window leaves between the two buttons.
@@ -613,20 +616,20 @@ TEST_F(ComparisonScreen, QuickHelpRemarksSitBesideTheirControls) {
         m_window->resize(size);
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_GE(CheckRemarkPlaces(*screen.MCTextBox, remarks), beside);
+        EXPECT_GE(CheckRemarkPlaces(*screen.helpText, remarks), beside);
     }
-    EXPECT_EQ(screen.MCTextBox->toPlainText(),
+    EXPECT_EQ(screen.helpText->toPlainText(),
               ComparisonQuickHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 // Delete on a row asks first; Yes takes the row out of both tables and the rows and lists
 // after it move up under their new numbers, as if it had never been calculated.
-TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
+TEST_F(ComparisonScreenTest, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
     open();
     calculate();
     enterAdditionalPayments({"1000"});
     calculate();
-    typeInto("InPrincipal", QStringLiteral("90000")); // the payments stay for this row too
+    typeInto("principalBox", QStringLiteral("90000")); // the payments stay for this row too
     calculate();
     const QStringList third = upperRow(3);
     const QStringList thirdList = lowerColumn(3);
@@ -639,11 +642,11 @@ TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
         return watcher.texts();
     };
 
-    EXPECT_EQ(deleteRow(2, "AllNo"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(deleteRow(2, "noButton"), QStringList{" Remove row 02?"});
     EXPECT_EQ(m_screen->comparison().RowCount, 3);
     EXPECT_EQ(upperRow(3), third);
 
-    EXPECT_EQ(deleteRow(2, "AllYes"), QStringList{" Remove row 02?"});
+    EXPECT_EQ(deleteRow(2, "yesButton"), QStringList{" Remove row 02?"});
     EXPECT_EQ(upper().text(2, 0), QStringLiteral("02 Norm M 1m  "));
     EXPECT_EQ(upperRow(2).mid(1), third.mid(1));
     EXPECT_EQ(upperRow(3), QStringList(8, QString()));
@@ -655,13 +658,13 @@ TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
     EXPECT_EQ(upper().row(), 2); // the row that moved up, ready for the next Delete
 
     // A row without a mortgage asks nothing; the context menu's command asks as Delete does.
-    EXPECT_EQ(deleteRow(3, "AllYes"), QStringList());
-    QAction* remove = m_screen->MCRemoveRow;
+    EXPECT_EQ(deleteRow(3, "yesButton"), QStringList());
+    QAction* remove = m_screen->removeRowAction;
     ASSERT_TRUE(upper().actions().contains(remove));
     EXPECT_EQ(upper().contextMenuPolicy(), Qt::ActionsContextMenu);
     upper().collapseSelection(1, 0);
     {
-        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "yesButton"); });
         remove->trigger();
         EXPECT_EQ(yes.texts(), QStringList{" Remove row 01?"});
     }
@@ -677,11 +680,11 @@ TEST_F(ComparisonScreen, DeleteAsksThenTheRowsAfterMoveUpRenumbered) {
 
 // The context menu offers its row commands only on a row that holds a mortgage, as the
 // current row and the rows change.
-TEST_F(ComparisonScreen, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
-    MortComp& screen = open();
+TEST_F(ComparisonScreenTest, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
+    ComparisonScreen& screen = open();
     const auto offered = [&screen] {
-        EXPECT_EQ(screen.MCUseInputs->isEnabled(), screen.MCRemoveRow->isEnabled());
-        return screen.MCRemoveRow->isEnabled();
+        EXPECT_EQ(screen.useInputsAction->isEnabled(), screen.removeRowAction->isEnabled());
+        return screen.removeRowAction->isEnabled();
     };
     EXPECT_FALSE(offered()) << "no rows yet";
     calculate();
@@ -692,8 +695,8 @@ TEST_F(ComparisonScreen, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
     upper().collapseSelection(2, 0);
     EXPECT_TRUE(offered()) << "on row 2 once calculated";
     {
-        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "AllYes"); });
-        screen.MCRemoveRow->trigger();
+        ModalWatcher yes([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "yesButton"); });
+        screen.removeRowAction->trigger();
     }
     EXPECT_EQ(upper().row(), 1);
     EXPECT_TRUE(offered()) << "back on row 1";
@@ -703,16 +706,16 @@ TEST_F(ComparisonScreen, RowCommandsAreOfferedOnlyOnARowWithAMortgage) {
 
 // A double click, Enter or "Use These Inputs" puts a row's inputs back into the boxes and
 // the additional payments, and a Calculate with them repeats the row.
-TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
-    MortComp& screen = open();
-    typeInto("InPrincipal", QStringLiteral("150000"));
-    typeInto("InRate", QStringLiteral("7.5"));
-    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+TEST_F(ComparisonScreenTest, ARowsInputsComeBackToBeChanged) {
+    ComparisonScreen& screen = open();
+    typeInto("principalBox", QStringLiteral("150000"));
+    typeInto("rateBox", QStringLiteral("7.5"));
+    pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
     enterAdditionalPayments({"1000", "2000"}, 3); // month 4
     calculate();
-    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // the payments go
-    pick("FreqPmt", QStringLiteral("      Monthly"));
-    typeInto("InRate", QStringLiteral("9"));
+    QTest::keyClick(focusOn("termBox"), Qt::Key_Tab); // the payments go
+    pick("frequencyBox", QStringLiteral("      Monthly"));
+    typeInto("rateBox", QStringLiteral("9"));
     calculate();
     const QStringList first = upperRow(1);
     QTableView* table = upper().table();
@@ -722,14 +725,14 @@ TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, cell);
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
-    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          7.500%"));
-    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $150,000.00"));
+    EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("          7.500%"));
+    EXPECT_EQ(screen.frequencyBox->currentText(), QStringLiteral(" Biweekly(Acc)"));
     EXPECT_EQ(st().PrePayCount, 2);
     EXPECT_EQ(st().PrePayTable(2, PrePayCol::Amount), Money::fromUnits(2000));
     EXPECT_EQ(PrePayMonthOfCode(st().PrePayMonth), 4);
     EXPECT_EQ(st().InputChanged, 0);
-    EXPECT_EQ(QApplication::focusWidget(), screen.InPrincipal);
+    EXPECT_EQ(QApplication::focusWidget(), screen.principalBox);
     EXPECT_EQ(screen.comparison().RowCount, 2); // the row stays until removed
     calculate();
     EXPECT_EQ(upperRow(3).mid(1), first.mid(1));
@@ -738,26 +741,26 @@ TEST_F(ComparisonScreen, ARowsInputsComeBackToBeChanged) {
     // Enter on the second row, then the context menu's command on the first.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, upper().cellRect(2, 0).center());
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("          9.000%"));
-    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("          9.000%"));
+    EXPECT_EQ(screen.frequencyBox->currentText(), QStringLiteral("      Monthly"));
     EXPECT_EQ(st().PrePayCount, 0);
     upper().collapseSelection(1, 0);
-    ASSERT_TRUE(upper().actions().contains(screen.MCUseInputs));
-    screen.MCUseInputs->trigger();
-    EXPECT_EQ(screen.FreqPmt->currentText(), QStringLiteral(" Biweekly(Acc)"));
+    ASSERT_TRUE(upper().actions().contains(screen.useInputsAction));
+    screen.useInputsAction->trigger();
+    EXPECT_EQ(screen.frequencyBox->currentText(), QStringLiteral(" Biweekly(Acc)"));
     EXPECT_EQ(st().PrePayCount, 2);
 }
 
 // Both tables copy their figures as plain values. The upper table exports the comparison as
 // kestrane-cli prints it, the lower one the additional payments applied, a line each; both
 // files are named after the first mortgage.
-TEST_F(ComparisonScreen, CopyAndExportGiveTheCommandLinesCsv) {
+TEST_F(ComparisonScreenTest, CopyAndExportGiveTheCommandLinesCsv) {
     open();
     enterAdditionalPayments({"1000", "2000"});
-    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
+    pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
     calculate();
-    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab); // discards the additional payments
-    pick("FreqPmt", QStringLiteral("      Monthly"));
+    QTest::keyClick(focusOn("termBox"), Qt::Key_Tab); // discards the additional payments
+    pick("frequencyBox", QStringLiteral("      Monthly"));
     calculate();
     ASSERT_EQ(m_screen->comparison().RowCount, 2);
     const CliRun cli =

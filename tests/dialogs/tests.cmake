@@ -1,7 +1,7 @@
 kestrane_test(dialogs_tests UI SOURCES
-  dialogs/mort_pre_pay_test.cpp
-  dialogs/mort_irf_table_test.cpp
-  dialogs/mort_date_input_test.cpp
-  dialogs/file_info_test.cpp
-  dialogs/printer_header_input_test.cpp
+  dialogs/additional_payments_editor_test.cpp
+  dialogs/days_in_year_dialog_test.cpp
+  dialogs/first_payment_date_dialog_test.cpp
+  dialogs/file_chooser_test.cpp
+  dialogs/print_header_dialog_test.cpp
 )

@@ -54,89 +54,89 @@ protected:
 
     // Leaves the graph screen and lets its deletion run.
     void exitGraph() {
-        click("ExitBut");
+        click("exitButton");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
 
-    std::unique_ptr<MDIContainer> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace
 
 TEST_F(GraphScreens, TheTablesScreenShowsTheBalanceChartAndGetsItsScreenBack) {
     st().TableKind = 1;
-    MortgageCalc* tables = show(new MortgageCalc(st(), *m_window));
+    TablesScreen* tables = show(new TablesScreen(st(), *m_window));
     {
         ModalWatcher watcher;
-        click("MGraphs");
+        click("graphButton");
         EXPECT_EQ(watcher.texts(), QStringList{"No Data to work with. Calculate."});
         EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
     }
-    click("MCalc");
-    const QString payment = tables->InMonthPI->text();
-    const QString lastRow = tables->MGrid->text(tables->MGrid->rows() - 1, 4);
-    click("MGraphs");
+    click("calculateButton");
+    const QString payment = tables->paymentLabel->text();
+    const QString lastRow = tables->scheduleGrid->text(tables->scheduleGrid->rows() - 1, 4);
+    click("graphButton");
 
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->objectName(), QStringLiteral("GraphsAll"));
+    EXPECT_EQ(screen->objectName(), QStringLiteral("BalanceGraphScreen"));
     EXPECT_TRUE(screen->isVisible());
     EXPECT_FALSE(tables->isVisible());
     EXPECT_EQ(st().GraphKind, 4);
     EXPECT_EQ(screen->GraphPointCount(), 25);
-    const BarChartModel& chart = screen->Graph1->chart();
+    const BarChartModel& chart = screen->barChart->chart();
     EXPECT_EQ(chart.pointCount(), 25);
     EXPECT_EQ(chart.title(), QStringLiteral("Mortgage balance at start of each Year"));
     EXPECT_EQ(chart.label(25), QStringLiteral("25"));
     EXPECT_DOUBLE_EQ(chart.value(1), 100000.0);
-    EXPECT_EQ(screen->Ptr->text(), QStringLiteral("&To Printer"));
-    EXPECT_GT(screen->Graph1->height(), screen->height() * 3 / 4);
+    EXPECT_EQ(screen->printButton->text(), QStringLiteral("&To Printer"));
+    EXPECT_GT(screen->barChart->height(), screen->height() * 3 / 4);
 
     exitGraph();
     EXPECT_EQ(m_window->findChild<GraphScreen*>(), nullptr);
     EXPECT_TRUE(tables->isVisible());
-    EXPECT_EQ(tables->InMonthPI->text(), payment);
-    EXPECT_EQ(tables->MGrid->text(tables->MGrid->rows() - 1, 4), lastRow);
+    EXPECT_EQ(tables->paymentLabel->text(), payment);
+    EXPECT_EQ(tables->scheduleGrid->text(tables->scheduleGrid->rows() - 1, 4), lastRow);
     EXPECT_EQ(st().GraphKind, 4);
 }
 
 TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional) {
-    MortComp* comparison = show(new MortComp(st(), *m_window));
-    click("MCCalc");
-    const QString row = comparison->MCGrid1->text(1, 7);
-    click("MCGraphs");
+    ComparisonScreen* comparison = show(new ComparisonScreen(st(), *m_window));
+    click("calculateButton");
+    const QString row = comparison->comparisonGrid->text(1, 7);
+    click("graphButton");
 
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->objectName(), QStringLiteral("MCGraph"));
+    EXPECT_EQ(screen->objectName(), QStringLiteral("InterestGraphScreen"));
     EXPECT_FALSE(comparison->isVisible());
     EXPECT_EQ(screen->GraphPointCount(), 1);
-    const BarChartModel& chart = screen->Graph1->chart();
+    const BarChartModel& chart = screen->barChart->chart();
     EXPECT_EQ(chart.pointCount(), 2);
     EXPECT_EQ(chart.label(1), QStringLiteral("Row  1"));
     EXPECT_EQ(chart.valueAxisTitle(), QStringLiteral("Value $"));
-    EXPECT_EQ(screen->Ptr->text(), QStringLiteral("&Printer"));
+    EXPECT_EQ(screen->printButton->text(), QStringLiteral("&Printer"));
 
     // Exactly one of the two buttons is enabled: the one that switches to the other drawing,
     // and it has the focus after a switch.
     const auto expectFlat = [&](bool flat) {
         EXPECT_EQ(chart.threeD(), !flat);
-        EXPECT_TRUE(screen->Sav2D->isVisible());
-        EXPECT_EQ(screen->ThreeDee->isEnabled(), flat);
-        EXPECT_EQ(screen->Sav2D->isEnabled(), !flat);
-        EXPECT_TRUE((flat ? screen->ThreeDee : screen->Sav2D)->hasFocus());
+        EXPECT_TRUE(screen->flatButton->isVisible());
+        EXPECT_EQ(screen->threeDButton->isEnabled(), flat);
+        EXPECT_EQ(screen->flatButton->isEnabled(), !flat);
+        EXPECT_TRUE((flat ? screen->threeDButton : screen->flatButton)->hasFocus());
     };
     expectFlat(true);
-    click("ThreeDee");
+    click("threeDButton");
     expectFlat(false);
     EXPECT_EQ(chart.label(1), QStringLiteral("Row  1"));
-    click("Sav2D");
+    click("flatButton");
     expectFlat(true);
 
     exitGraph();
     EXPECT_TRUE(comparison->isVisible());
-    EXPECT_EQ(comparison->MCGrid1->text(1, 7), row);
+    EXPECT_EQ(comparison->comparisonGrid->text(1, 7), row);
     EXPECT_EQ(st().ScheduleRowCount, 1);
 }
 
@@ -144,12 +144,12 @@ TEST_F(GraphScreens, OneComparedRowIsChartedAsTwoPointsAndFlatOrThreeDimensional
 // the screen too, and stays until the next printout.
 TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     st().TableKind = 1;
-    show(new MortgageCalc(st(), *m_window));
-    click("MCalc");
-    click("MGraphs");
+    show(new TablesScreen(st(), *m_window));
+    click("calculateButton");
+    click("graphButton");
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    click("ThreeDee");
+    click("threeDButton");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
@@ -159,31 +159,31 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
     const auto print = [&](QStringList answers) {
         ModalWatcher watcher(
             [&](ModalRecord& r) { ModalWatcher::clickButton(r.widget, answers.takeFirst()); });
-        click("Ptr");
+        click("printButton");
         return watcher.texts();
     };
-    EXPECT_EQ(print({"AllNo"}), QStringList{" Continue with Printout."});
+    EXPECT_EQ(print({"noButton"}), QStringList{" Continue with Printout."});
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(screen->Graph1->chart().colour());
+    EXPECT_FALSE(screen->barChart->chart().colour());
 
-    EXPECT_EQ(print({"AllYes", "AllYes"}),
+    EXPECT_EQ(print({"yesButton", "yesButton"}),
               (QStringList{" Continue with Printout.", " Print in Color."}));
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
     EXPECT_EQ(QString::fromLatin1(file.readAll()).count(page), 1) << "one page";
     EXPECT_TRUE(screen->PrintInColor());
-    EXPECT_TRUE(screen->Graph1->chart().colour());
-    EXPECT_TRUE(screen->Graph1->chart().threeD()) << "the drawing shown is kept";
+    EXPECT_TRUE(screen->barChart->chart().colour());
+    EXPECT_TRUE(screen->barChart->chart().threeD()) << "the drawing shown is kept";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Switching drawings keeps the colour; the next No takes it away again.
-    click("Sav2D");
-    EXPECT_TRUE(screen->Graph1->chart().colour());
-    print({"AllYes", "AllNo"});
+    click("flatButton");
+    EXPECT_TRUE(screen->barChart->chart().colour());
+    print({"yesButton", "noButton"});
     EXPECT_FALSE(screen->PrintInColor());
-    EXPECT_FALSE(screen->Graph1->chart().colour());
-    EXPECT_FALSE(screen->Graph1->chart().threeD());
+    EXPECT_FALSE(screen->barChart->chart().colour());
+    EXPECT_FALSE(screen->barChart->chart().threeD());
 }
 
 // Ctrl+C and the chart's context menu give the picture kestrane-cli --chart draws of the same
@@ -191,15 +191,15 @@ TEST_F(GraphScreens, PrintingAsksTwoQuestionsAndTakesTheColourAnswer) {
 // in the save dialog, and nothing when it is cancelled.
 TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
     st().TableKind = 1;
-    show(new MortgageCalc(st(), *m_window));
-    click("MCalc");
-    click("MGraphs");
+    show(new TablesScreen(st(), *m_window));
+    click("calculateButton");
+    click("graphButton");
     GraphScreen* screen = graph();
     ASSERT_NE(screen, nullptr);
-    click("ThreeDee");
-    EXPECT_EQ(screen->Graph1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    click("threeDButton");
+    EXPECT_EQ(screen->barChart->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList menu;
-    for (QAction* action : screen->Graph1->actions())
+    for (QAction* action : screen->barChart->actions())
         menu << action->text();
     EXPECT_EQ(menu, (QStringList{"&Copy", "Save as &PNG...", "Print to P&DF..."}));
 
@@ -212,14 +212,14 @@ TEST_F(GraphScreens, TheChartIsCopiedAndSavedFromItsContextMenu) {
 
     QApplication::clipboard()->clear();
     QApplication::setActiveWindow(m_window.get());
-    screen->Sav2D->setFocus();
-    QTest::keyClick(screen->Sav2D, Qt::Key_C, Qt::ControlModifier);
+    screen->flatButton->setFocus();
+    QTest::keyClick(screen->flatButton, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), expected);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* action : {"SavePng", "PrintPdf"}) {
-        const bool png = QByteArray(action) == "SavePng";
+    for (const char* action : {"savePngAction", "printPdfAction"}) {
+        const bool png = QByteArray(action) == "savePngAction";
         for (const bool cancel : {true, false}) {
             QString suggested;
             ModalWatcher watcher([&](ModalRecord& r) {

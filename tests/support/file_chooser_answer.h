@@ -2,7 +2,7 @@
 // Answers the file chooser in a screen test as a user would: types a name and presses the
 // accept button, or presses Cancel. Every other modal window is closed and its text kept.
 
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 #include "support/modal_helper.h"
 
 #include <QDialog>
@@ -16,14 +16,14 @@
 inline QStringList PressAndChoose(const std::function<void()>& press, const QString& name,
                                   const std::function<void()>& meanwhile = {}) {
     ModalWatcher watcher([name, meanwhile](ModalRecord& r) {
-        if (auto* chooser = qobject_cast<FileInfo*>(r.widget)) {
+        if (auto* chooser = qobject_cast<FileChooser*>(r.widget)) {
             if (meanwhile)
                 meanwhile();
             if (name.isEmpty()) {
-                chooser->DlgButton1->click();
+                chooser->cancelButton->click();
             } else {
-                chooser->TextBox->setText(name);
-                chooser->DlgButton0->click();
+                chooser->nameBox->setText(name);
+                chooser->acceptButton->click();
             }
         } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
             dialog->reject();
@@ -32,7 +32,7 @@ inline QStringList PressAndChoose(const std::function<void()>& press, const QStr
     press();
     QStringList messages;
     for (const ModalRecord& r : watcher.seen())
-        if (r.objectName != QLatin1String("FileInfo"))
+        if (r.objectName != QLatin1String("FileChooser"))
             messages << r.text;
     return messages;
 }

@@ -13,12 +13,15 @@ namespace {
 QString textOf(QWidget* w) {
     if (auto* box = qobject_cast<QMessageBox*>(w))
         return box->text();
-    if (auto* edit = w->findChild<QPlainTextEdit*>(QStringLiteral("TextMsg")))
+    if (auto* edit = w->findChild<QPlainTextEdit*>(QStringLiteral("messageText")))
         return edit->toPlainText();
-    if (auto* edit = w->findChild<QTextEdit*>(QStringLiteral("TextMsg")))
+    if (auto* edit = w->findChild<QTextEdit*>(QStringLiteral("messageText")))
         return edit->toPlainText();
-    if (auto* label = w->findChild<QLabel*>(QStringLiteral("Label1")))
-        return label->text();
+    // The question of a prompt, or the one label that says what a dialog asks.
+    for (const char* name :
+         {"questionLabel", "dateCaption", "adviceLabel", "blankBox", "nameCaption"})
+        if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
+            return label->text();
     QStringList parts;
     for (auto* label : w->findChildren<QLabel*>())
         parts << label->text();

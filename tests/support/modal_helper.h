@@ -11,7 +11,7 @@
 #include <functional>
 
 struct ModalRecord {
-    QString objectName; // "AMsgbox", "AllYesNo", or the dialog's own name
+    QString objectName; // "MessageBox", "YesNoPrompt", or the dialog's own name
     QString title;
     QString text;              // the message or question shown
     QWidget* widget = nullptr; // valid only inside the answer function

@@ -6,15 +6,15 @@
 // all, at the size the screen gives it.
 
 #include "app/app_start.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "base/program_state.h"
 
 #include <QString>
 #include <memory>
 
-inline std::unique_ptr<MDIContainer> NewTestWindow() {
-    auto window = std::make_unique<MDIContainer>();
+inline std::unique_ptr<MainWindow> NewTestWindow() {
+    auto window = std::make_unique<MainWindow>();
     window->resize(960, 676);
     window->show();
     window->state().CurrencySymbol = QStringLiteral("$");
@@ -25,19 +25,19 @@ inline std::unique_ptr<MDIContainer> NewTestWindow() {
 // Builds the menu into `window` with every calculator registered and shows it. With a
 // program directory the menu's start-up runs there first, reading the settings file found
 // there.
-inline MenuMain& ShowTestMenu(MDIContainer& window, const QString& programDirectory = {}) {
-    auto* menu = new MenuMain(window);
+inline MainMenu& ShowTestMenu(MainWindow& window, const QString& programDirectory = {}) {
+    auto* menu = new MainMenu(window);
     RegisterCalculators(*menu);
     window.setMenu(menu);
     if (!programDirectory.isNull())
-        menu->Form_Load(programDirectory);
+        menu->startUp(programDirectory);
     window.showMenu();
     return *menu;
 }
 
 // The program as it starts in `programDirectory`; the menu is the window's menu().
-inline std::unique_ptr<MDIContainer> StartTestProgram(const QString& programDirectory) {
-    auto window = std::make_unique<MDIContainer>();
+inline std::unique_ptr<MainWindow> StartTestProgram(const QString& programDirectory) {
+    auto window = std::make_unique<MainWindow>();
     ShowTestMenu(*window, programDirectory);
     window->show();
     return window;

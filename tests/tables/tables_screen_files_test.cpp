@@ -1,6 +1,6 @@
 // Schedule files on the tables screen: saved and opened through the chooser, answered by
 // typing a name.
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 #include "finance/frequencies.h"
 #include "support/file_chooser_answer.h"
 #include "support/full_folder.h"
@@ -22,10 +22,10 @@
 
 namespace {
 
-class TablesFiles : public TablesScreen {
+class TablesFiles : public TablesScreenTest {
 public:
     void SetUp() override {
-        TablesScreen::SetUp();
+        TablesScreenTest::SetUp();
         st().FileDialogPath = m_dir.path() + "/";
     }
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -43,26 +43,26 @@ public:
     // watcher's own poll, so that the watcher sees the question the chooser then asks.
     QStringList saveReplacing(const QString& name) {
         ModalWatcher watcher([name](ModalRecord& r) {
-            if (auto* chooser = qobject_cast<FileInfo*>(r.widget)) {
-                chooser->TextBox->setText(name);
-                QTimer::singleShot(0, chooser->DlgButton0, &QPushButton::click);
-            } else if (r.objectName == QLatin1String("AllYesNo")) {
-                ModalWatcher::clickButton(r.widget, QStringLiteral("AllYes"));
+            if (auto* chooser = qobject_cast<FileChooser*>(r.widget)) {
+                chooser->nameBox->setText(name);
+                QTimer::singleShot(0, chooser->acceptButton, &QPushButton::click);
+            } else if (r.objectName == QLatin1String("YesNoPrompt")) {
+                ModalWatcher::clickButton(r.widget, QStringLiteral("yesButton"));
             } else if (auto* dialog = qobject_cast<QDialog*>(r.widget)) {
                 dialog->reject();
             }
         });
-        click("MSaveFile");
+        click("saveButton");
         EXPECT_EQ(st().FileDialogMode, 0);
         QStringList texts;
         for (const ModalRecord& r : watcher.seen())
-            if (r.objectName != QLatin1String("FileInfo"))
+            if (r.objectName != QLatin1String("FileChooser"))
                 texts << r.text;
         return texts;
     }
     // Leaves the screen by its exit button, which releases what the visit held.
     void leave() {
-        click("MExit");
+        click("exitButton");
         m_screen = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -83,15 +83,15 @@ public:
     // The input boxes without their alignment blanks, which differ between the defaults, a
     // typed entry and an opened file; the choice texts as they stand.
     Shown shown() {
-        return {m_screen->InPrincipal->text().trimmed(),
-                m_screen->InRate->currentText().trimmed(),
-                m_screen->InTerm->currentText().trimmed(),
-                m_screen->Comperiod->currentText(),
-                m_screen->FreqPmt->currentText(),
-                m_screen->MDateNumber->text(),
-                label("InMonthPI"),
-                label("AllPayments"),
-                m_screen->Option1->isChecked()};
+        return {m_screen->principalBox->text().trimmed(),
+                m_screen->rateBox->currentText().trimmed(),
+                m_screen->termBox->currentText().trimmed(),
+                m_screen->compoundingBox->currentText(),
+                m_screen->frequencyBox->currentText(),
+                m_screen->dateViewButton->text(),
+                label("paymentLabel"),
+                label("totalPaidLabel"),
+                m_screen->allPaymentsOption->isChecked()};
     }
     QTemporaryDir m_dir;
 };
@@ -114,10 +114,10 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
     } cases[] = {
         {"mortgage, semimonthly, every payment, additional payments", 1,
          [](TablesFiles& t) {
-             t.typeInto("InPrincipal", QStringLiteral("123456.78"));
-             t.pick("FreqPmt", QStringLiteral("  Semimonthly"));
-             t.pick("Comperiod", QStringLiteral("    Quarterly"));
-             t.click("Option1");
+             t.typeInto("principalBox", QStringLiteral("123456.78"));
+             t.pick("frequencyBox", QStringLiteral("  Semimonthly"));
+             t.pick("compoundingBox", QStringLiteral("    Quarterly"));
+             t.click("allPaymentsOption");
              ProgramState& s = t.st();
              s.PrePayYears = 25;
              for (int year = 1; year <= 25; ++year)
@@ -128,22 +128,22 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
          },
          "              25"},
         {"a principal with cents beyond a float's precision", 1,
-         [](TablesFiles& t) { t.typeInto("InPrincipal", QStringLiteral("654321.37")); },
+         [](TablesFiles& t) { t.typeInto("principalBox", QStringLiteral("654321.37")); },
          "              25"},
         {"loan of 36 months, weekly, typed days, payment dates", 2,
          [](TablesFiles& t) {
-             t.typeInto("InTerm", QStringLiteral("36"));
-             t.pick("FreqPmt", QStringLiteral("      1 Week"));
+             t.typeInto("termBox", QStringLiteral("36"));
+             t.pick("frequencyBox", QStringLiteral("      1 Week"));
              ApplyDaysInYearChoice(t.st(), kDaysInYearTyped, 364.5f);
              t.st().ViewPaymentDates = 1;
-             t.m_screen->MDateNumber->setText(QStringLiteral("&View payment No."));
+             t.m_screen->dateViewButton->setText(QStringLiteral("&View payment No."));
          },
          "              36"},
         {"additional payment in month 3", 1,
          [](TablesFiles& t) {
-             t.typeInto("InPrincipal", QStringLiteral("300000"));
-             t.typeInto("InRate", QStringLiteral("6.5"));
-             t.typeInto("InTerm", QStringLiteral("30"));
+             t.typeInto("principalBox", QStringLiteral("300000"));
+             t.typeInto("rateBox", QStringLiteral("6.5"));
+             t.typeInto("termBox", QStringLiteral("30"));
              ProgramState& s = t.st();
              s.PrePayYears = 30;
              for (int year = 1; year <= 30; ++year)
@@ -165,7 +165,7 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         const ProgramState saved = st();
         const QString name = c.kind == 1 ? QStringLiteral("a.kmd") : QStringLiteral("a.kld");
         QFile::remove(path(name)); // left by an earlier case: a new file asks nothing
-        EXPECT_EQ(pressAndChoose("MSaveFile", name), QStringList()) << c.what;
+        EXPECT_EQ(pressAndChoose("saveButton", name), QStringList()) << c.what;
         const QByteArray bytes = fileBytes(name);
         EXPECT_TRUE(bytes.endsWith("\r\n")) << c.what;
         EXPECT_EQ(bytes.split(',').value(0), QByteArray::number(saved.LoanInputs[1], 'g', 15))
@@ -173,9 +173,9 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
 
         leave(); // then a fresh visit with the defaults
         open(c.kind);
-        EXPECT_EQ(pressAndChoose("MLoadFile", name), QStringList()) << c.what;
+        EXPECT_EQ(pressAndChoose("openButton", name), QStringList()) << c.what;
         EXPECT_EQ(shown(), before) << c.what;
-        EXPECT_EQ(m_screen->InTerm->currentText(), QString::fromLatin1(c.term)) << c.what;
+        EXPECT_EQ(m_screen->termBox->currentText(), QString::fromLatin1(c.term)) << c.what;
         EXPECT_EQ(st().LoanInputs, saved.LoanInputs) << c.what;
         EXPECT_EQ(st().DaysInYear, saved.DaysInYear) << c.what;
         EXPECT_EQ(st().PeriodsPerYear1Week, saved.PeriodsPerYear1Week) << c.what;
@@ -215,7 +215,7 @@ TEST_F(TablesFiles, AFailedOpenChangesNothingOnTheScreen) {
     };
     for (const auto& c : cases) {
         open(1);
-        typeInto("InPrincipal", QStringLiteral("5000"));
+        typeInto("principalBox", QStringLiteral("5000"));
         calculate();
         const Shown before = shown();
         const ProgramState held = st();
@@ -223,7 +223,7 @@ TEST_F(TablesFiles, AFailedOpenChangesNothingOnTheScreen) {
         writeFile("x.kmd", c.bytes);
         // A missing file: listed when the chooser opened, gone when it is read.
         auto removeIt = [this] { QFile::remove(path("x.kmd")); };
-        EXPECT_EQ(pressAndChoose("MLoadFile", QStringLiteral("x.kmd"),
+        EXPECT_EQ(pressAndChoose("openButton", QStringLiteral("x.kmd"),
                                  c.missing ? std::function<void()>(removeIt) : nullptr),
                   QStringList{QStringLiteral(
                       "File not found or wrong format. Check Filename and/or Directory.")})
@@ -241,33 +241,33 @@ TEST_F(TablesFiles, PaymentDatesSurviveAChangeOfLocale) {
     open(1);
     st().ViewPaymentDates = 1;
     st().FirstPaymentDate = QStringLiteral("3/4/2027");
-    m_screen->MDateNumber->setText(QStringLiteral("&View payment No."));
+    m_screen->dateViewButton->setText(QStringLiteral("&View payment No."));
     calculate();
-    ASSERT_EQ(m_screen->MGrid->text(1, 0).trimmed(), QStringLiteral("3/4/2027"));
-    EXPECT_EQ(pressAndChoose("MSaveFile", QStringLiteral("dates.kmd")), QStringList());
+    ASSERT_EQ(m_screen->scheduleGrid->text(1, 0).trimmed(), QStringLiteral("3/4/2027"));
+    EXPECT_EQ(pressAndChoose("saveButton", QStringLiteral("dates.kmd")), QStringList());
     leave();
 
     scope.set(QLocale(QLocale::English, QLocale::UnitedKingdom));
     open(1);
-    EXPECT_EQ(pressAndChoose("MLoadFile", QStringLiteral("dates.kmd")), QStringList());
+    EXPECT_EQ(pressAndChoose("openButton", QStringLiteral("dates.kmd")), QStringList());
     EXPECT_EQ(st().FirstPaymentDate, QStringLiteral("04/03/2027"));
-    EXPECT_EQ(m_screen->MGrid->text(1, 0).trimmed(), QStringLiteral("04/03/2027"));
+    EXPECT_EQ(m_screen->scheduleGrid->text(1, 0).trimmed(), QStringLiteral("04/03/2027"));
 }
 
 TEST_F(TablesFiles, OpensThePreviousLayoutAndCancelsQuietly) {
     open(2);
     writeFile("old.kld", "20000,9,2,\"       Annual\",\"      Monthly\",\"\",0,1,2,0,0,2\r\n");
-    EXPECT_EQ(pressAndChoose("MLoadFile", QStringLiteral("old.kld")), QStringList());
-    EXPECT_EQ(m_screen->InTerm->currentText(), QStringLiteral("              24"));
-    EXPECT_EQ(m_screen->InRate->currentText(), QStringLiteral("         9.000%"));
-    EXPECT_EQ(m_screen->InPrincipal->text(), QStringLiteral("      $20,000.00"));
-    EXPECT_EQ(m_screen->Comperiod->currentText(), QStringLiteral("       Annual"));
-    EXPECT_TRUE(m_screen->Option1->isChecked());
+    EXPECT_EQ(pressAndChoose("openButton", QStringLiteral("old.kld")), QStringList());
+    EXPECT_EQ(m_screen->termBox->currentText(), QStringLiteral("              24"));
+    EXPECT_EQ(m_screen->rateBox->currentText(), QStringLiteral("         9.000%"));
+    EXPECT_EQ(m_screen->principalBox->text(), QStringLiteral("      $20,000.00"));
+    EXPECT_EQ(m_screen->compoundingBox->currentText(), QStringLiteral("       Annual"));
+    EXPECT_TRUE(m_screen->allPaymentsOption->isChecked());
     EXPECT_NE(st().ScheduleRowCount, 0) << "opening recalculates";
 
     const Shown before = shown();
-    EXPECT_EQ(pressAndChoose("MLoadFile", QString()), QStringList());
-    EXPECT_EQ(pressAndChoose("MSaveFile", QString()), QStringList());
+    EXPECT_EQ(pressAndChoose("openButton", QString()), QStringList());
+    EXPECT_EQ(pressAndChoose("saveButton", QString()), QStringList());
     EXPECT_EQ(shown(), before);
 }
 
@@ -280,7 +280,7 @@ TEST_F(TablesFiles, AFailedSaveKeepsTheOldFileAndTheRememberedName) {
     st().LastMortgageFileName = QStringLiteral("keep.kmd");
     const QStringList bad{QStringLiteral("Bad Filename. Must be in the form MYFILE.KMD")};
     for (const char* name : {"dir.kmd", "sub/dir.kmd"})
-        EXPECT_EQ(pressAndChoose("MSaveFile", QString::fromLatin1(name)), bad) << name;
+        EXPECT_EQ(pressAndChoose("saveButton", QString::fromLatin1(name)), bad) << name;
     EXPECT_TRUE(QFileInfo(path("dir.kmd")).isDir());
     EXPECT_EQ(fileBytes("keep.kmd"), QByteArray("old"));
     EXPECT_EQ(st().LastMortgageFileName, QStringLiteral("keep.kmd"));
@@ -302,7 +302,7 @@ TEST_F(TablesFiles, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
     // A pipe under the name (another user's, in a shared folder) is refused, never written to.
     const QString pipe = path(QStringLiteral("pipe.kmd"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
-    EXPECT_EQ(pressAndChoose("MSaveFile", QStringLiteral("pipe.kmd")),
+    EXPECT_EQ(pressAndChoose("saveButton", QStringLiteral("pipe.kmd")),
               QStringList{pipe + QStringLiteral(" could not be saved: it is a pipe, not a file.")});
 
     FullFolder full;
@@ -313,7 +313,7 @@ TEST_F(TablesFiles, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
     st().FileDialogPath = QFileInfo(full.filePath("x")).absolutePath() + "/";
     const QString target = full.filePath(QStringLiteral("new.kmd"));
     EXPECT_EQ(
-        pressAndChoose("MSaveFile", QStringLiteral("new.kmd")),
+        pressAndChoose("saveButton", QStringLiteral("new.kmd")),
         QStringList{target + QStringLiteral(" could not be saved: No space left on device.")});
     EXPECT_EQ(full.entries(), QStringList{"filler"});
     EXPECT_EQ(st().LastMortgageFileName, QStringLiteral("keep.kmd"));

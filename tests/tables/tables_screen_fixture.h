@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class TablesScreen : public ::testing::Test, public ScreenDriver {
+class TablesScreenTest : public ::testing::Test, public ScreenDriver {
 public:
     void SetUp() override {
         m_window = NewTestWindow();
@@ -28,11 +28,11 @@ public:
 
     // Opens the screen in the mode `tableKind` (1 mortgages, 2 personal loans), closing the
     // one open before.
-    MortgageCalc& open(int tableKind) {
+    TablesScreen& open(int tableKind) {
         st().TableKind = int16_t(tableKind);
         if (m_screen)
             m_window->closeScreen(m_screen);
-        m_screen = new MortgageCalc(st(), *m_window);
+        m_screen = new TablesScreen(st(), *m_window);
         m_window->showScreen(m_screen);
         attach(m_window.get(), m_screen);
         QApplication::processEvents();
@@ -42,11 +42,11 @@ public:
     ProgramState& st() { return m_window->state(); }
 
     QString label(const char* name) { return find<QLabel>(name)->text(); }
-    MsGrid& grid() { return *find<MsGrid>("MGrid"); }
+    MsGrid& grid() { return *find<MsGrid>("scheduleGrid"); }
     QString cell(int row, int col) { return grid().text(row, col); }
-    void calculate() { click("MCalc"); }
+    void calculate() { click("calculateButton"); }
 
-    std::unique_ptr<MDIContainer> m_window;
-    MortgageCalc* m_screen = nullptr;
+    std::unique_ptr<MainWindow> m_window;
+    TablesScreen* m_screen = nullptr;
     int m_beeps = 0;
 };

@@ -17,17 +17,17 @@ namespace {
 
 // The window opens where every column shows whole, lets the grid's columns and the inputs
 // share a larger window, and cannot be made smaller than its designed size.
-TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
+TEST_F(TablesScreenTest, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
     m_window->resize(DefaultMainWindowSize(QSize(1920, 1080)));
     ASSERT_EQ(m_window->size(), QSize(960, 676));
-    MortgageCalc& screen = open(1);
-    click("Option1");
+    TablesScreen& screen = open(1);
+    click("allPaymentsOption");
     calculate();
     QApplication::processEvents();
     QTableView* table = grid().table();
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
-    const int input = screen.InPrincipal->width();
-    const int label = screen.InMonthPI->width();
+    const int input = screen.principalBox->width();
+    const int label = screen.paymentLabel->width();
 
     m_window->resize(1280, 1024);
     QApplication::processEvents();
@@ -35,14 +35,14 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
     for (int c = 0; c < grid().cols(); ++c)
         columns += grid().colWidthPixels(c);
     EXPECT_EQ(columns, table->viewport()->width());
-    EXPECT_GT(screen.InPrincipal->width(), input);
-    EXPECT_GT(screen.InMonthPI->width(), label);
+    EXPECT_GT(screen.principalBox->width(), input);
+    EXPECT_GT(screen.paymentLabel->width(), label);
 
     // The smallest window still shows every result whole, inside the screen.
     m_window->resize(500, 350);
     EXPECT_EQ(m_window->size(), QSize(640, 451));
     QApplication::processEvents();
-    for (const QLabel* l : {screen.InMonthPI, screen.AllPayments, screen.TotSavd}) {
+    for (const QLabel* l : {screen.paymentLabel, screen.totalPaidLabel, screen.savingsLabel}) {
         SCOPED_TRACE(l->objectName().toStdString());
         EXPECT_LE(l->mapTo(&screen, QPoint(l->width(), 0)).x(), screen.width());
         EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text().trimmed()),
@@ -52,7 +52,7 @@ TEST_F(TablesScreen, ColumnsShowWholeAtTheFirstSizeAndShareALargerWindow) {
 
 // In the smallest window the schedule still shows its six columns whole, and scrolls down; a
 // schedule of amounts too wide for it scrolls sideways too, as far as its last column.
-TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
+TEST_F(TablesScreenTest, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
     m_window->resize(640, 451);
     struct Case {
         const char* principal;
@@ -61,9 +61,9 @@ TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
     for (const Case c : {Case{"100000", true}, Case{"999999999", false}}) {
         SCOPED_TRACE(c.principal);
         open(1);
-        typeInto("InPrincipal", QString::fromLatin1(c.principal));
-        typeInto("InTerm", QStringLiteral("40"));
-        click("Option1");
+        typeInto("principalBox", QString::fromLatin1(c.principal));
+        typeInto("termBox", QStringLiteral("40"));
+        click("allPaymentsOption");
         calculate();
         QApplication::processEvents();
         QTableView* table = grid().table();
@@ -89,16 +89,22 @@ TEST_F(TablesScreen, TheSmallestWindowShowsTheSixColumnsAndScrollsWhenItMust) {
 // each leaves room: the panel covers the results too and starts level with the principal box,
 // so only the principal's remark, below the opening lines, and in the smallest window the
 // remarks that wrap onto more lines than their buttons lie apart, come lower.
-TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
+TEST_F(TablesScreenTest, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
     for (const int kind : {1, 2}) {
         m_window->resize(960, 676);
-        MortgageCalc& screen = open(kind);
-        click("MHelp");
-        ASSERT_TRUE(screen.MTextBox->isVisible());
+        TablesScreen& screen = open(kind);
+        click("helpButton");
+        ASSERT_TRUE(screen.helpText->isVisible());
         const QList<int> lines = TablesQuickHelpRemarkLines(kind);
-        QWidget* const controls[] = {screen.InPrincipal, screen.InRate,   screen.InTerm,
-                                     screen.Comperiod,   screen.FreqPmt,  screen.MDateNumber,
-                                     screen.MAddPrePay,  screen.MShowIRF, screen.Option1};
+        QWidget* const controls[] = {screen.principalBox,
+                                     screen.rateBox,
+                                     screen.termBox,
+                                     screen.compoundingBox,
+                                     screen.frequencyBox,
+                                     screen.dateViewButton,
+                                     screen.additionalPaymentsButton,
+                                     screen.daysInYearButton,
+                                     screen.allPaymentsOption};
         std::vector<std::pair<int, QWidget*>> remarks;
         for (int i = 0; i < lines.size(); ++i)
             remarks.emplace_back(lines[i], controls[i]);
@@ -109,23 +115,23 @@ TEST_F(TablesScreen, QuickHelpRemarksSitBesideTheirControlsWhereTheTextAllows) {
             m_window->resize(size);
             QApplication::processEvents();
             QApplication::processEvents();
-            EXPECT_GE(CheckRemarkPlaces(*screen.MTextBox, remarks), beside);
+            EXPECT_GE(CheckRemarkPlaces(*screen.helpText, remarks), beside);
         }
-        click("MHelp");
+        click("helpButton");
     }
 }
 
 // Amount boxes take amounts below one billion; every amount such a principal gives shows whole
 // in its label or grid cell, and one wider still shows as "#####" rather than cut.
-TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
+TEST_F(TablesScreenTest, AmountsAreLimitedAndShowWhole) {
     m_window->resize(960, 676);
-    MortgageCalc& screen = open(1);
-    QWidget* principal = focusOn("InPrincipal");
+    TablesScreen& screen = open(1);
+    QWidget* principal = focusOn("principalBox");
     QTest::keyClicks(principal, QStringLiteral("9999999999"));
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("999999999"));
     EXPECT_EQ(m_beeps, 1);
     QTest::keyClicks(principal, QStringLiteral(".9999")); // a third decimal would show a billion
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("999999999.99"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("999999999.99"));
     EXPECT_EQ(m_beeps, 3);
 
     auto showsWhole = [](const QWidget* w, const QString& text, int room) {
@@ -145,29 +151,29 @@ TEST_F(TablesScreen, AmountsAreLimitedAndShowWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.principal + std::string(" at ") + c.rate);
         open(1);
-        typeInto("InPrincipal", QString::fromLatin1(c.principal));
-        typeInto("InRate", QString::fromLatin1(c.rate));
-        typeInto("InTerm", QString::fromLatin1(c.years));
-        click("Option1");
+        typeInto("principalBox", QString::fromLatin1(c.principal));
+        typeInto("rateBox", QString::fromLatin1(c.rate));
+        typeInto("termBox", QString::fromLatin1(c.years));
+        click("allPaymentsOption");
         calculate();
         ASSERT_GT(st().ScheduleRowCount, 0);
         QApplication::processEvents();
         if (*c.allPayments) {
-            EXPECT_EQ(label("AllPayments"), QString::fromLatin1(c.allPayments));
+            EXPECT_EQ(label("totalPaidLabel"), QString::fromLatin1(c.allPayments));
         }
-        for (const char* name : {"InMonthPI", "AllPayments", "TotSavd"}) {
+        for (const char* name : {"paymentLabel", "totalPaidLabel", "savingsLabel"}) {
             const QLabel* l = find<QLabel>(name);
             EXPECT_TRUE(showsWhole(l, l->text().trimmed(), l->contentsRect().width())) << name;
             EXPECT_FALSE(l->text().trimmed().endsWith(u'.')) << name;
         }
-        EXPECT_TRUE(showsWhole(screen.InPrincipal, screen.InPrincipal->text().trimmed(),
-                               screen.InPrincipal->width() - 8));
+        EXPECT_TRUE(showsWhole(screen.principalBox, screen.principalBox->text().trimmed(),
+                               screen.principalBox->width() - 8));
         for (int r = 1; r < grid().rows(); ++r)
             for (int col = 0; col < grid().cols(); ++col)
                 ASSERT_TRUE(showsWhole(grid().table(), cell(r, col), grid().colWidthPixels(col)))
                     << "row " << r << ", column " << col << ": " << cell(r, col).toStdString();
     }
-    EXPECT_TRUE(label("AllPayments").contains(QStringLiteral("#####")));
+    EXPECT_TRUE(label("totalPaidLabel").contains(QStringLiteral("#####")));
 }
 
 } // namespace

@@ -28,30 +28,31 @@
 namespace {
 
 // The printout takes the screen's own texts: its boxes, its labels and its grid.
-TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
+TEST_F(TablesScreenTest, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     open(1);
-    typeInto("InPrincipal", QStringLiteral("123456.78"));
-    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-    click("Option1");
+    typeInto("principalBox", QStringLiteral("123456.78"));
+    pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
+    click("allPaymentsOption");
     calculate();
     RecordingTextDevice paper;
     m_screen->setPrintDevice(&paper);
 
     // A cancelled header prints nothing.
     {
-        ModalWatcher cancel([](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "NAcept"); });
-        click("MPrinter");
+        ModalWatcher cancel(
+            [](ModalRecord& r) { ModalWatcher::clickButton(r.widget, "cancelButton"); });
+        click("printButton");
         ASSERT_EQ(cancel.seen().size(), 1);
-        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrinterHeaderInput"));
+        EXPECT_EQ(cancel.seen()[0].objectName, QStringLiteral("PrintHeaderDialog"));
     }
     EXPECT_TRUE(paper.pages().empty());
 
     ModalWatcher watcher([](ModalRecord& r) {
-        auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("InFName"));
+        auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("headerBox"));
         QTest::keyClicks(box, QStringLiteral("Offer for Elm Street"));
-        ModalWatcher::clickButton(r.widget, "Acept");
+        ModalWatcher::clickButton(r.widget, "printButton");
     });
-    click("MPrinter");
+    click("printButton");
     ASSERT_EQ(watcher.seen().size(), 1); // the header dialog, no message
     ASSERT_FALSE(paper.pages().empty());
     const QStringList& first = paper.pages().front();
@@ -59,7 +60,7 @@ TEST_F(TablesScreen, PrinterPrintsWhatTheScreenShowsAfterTheHeaderDialog) {
     EXPECT_TRUE(first[10].startsWith(QStringLiteral(" $123,456.78    10.125%       25")))
         << first[10].toStdString();
     EXPECT_TRUE(first[10].endsWith(QStringLiteral("   Biweekly(Acc)")));
-    EXPECT_TRUE(first[17].contains(label("InMonthPI").trimmed())) << first[17].toStdString();
+    EXPECT_TRUE(first[17].contains(label("paymentLabel").trimmed())) << first[17].toStdString();
     EXPECT_EQ(first[17].mid(18, 7), QStringLiteral("     26")) << "whole, as the screen shows it";
     // Row 1 carries the grid's texts at the printout's columns.
     EXPECT_EQ(first[24].mid(1, 7), QStringLiteral("   1  1"));
@@ -106,7 +107,7 @@ private:
 // Without a printer the user names the PDF in the save dialog, which suggests the printout's
 // name with the time in the folder where saved files are first offered; a cancel there prints
 // nothing, and the message after saving names the file and opens it on request.
-TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
+TEST_F(TablesScreenTest, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     open(1);
@@ -119,9 +120,9 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
     for (const bool cancel : {true, false}) {
         QString suggested;
         ModalWatcher watcher([&](ModalRecord& r) {
-            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
-                EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("ToPdf")), nullptr);
-                ModalWatcher::clickButton(r.widget, "Acept");
+            if (r.objectName == QStringLiteral("PrintHeaderDialog")) {
+                EXPECT_EQ(r.widget->findChild<QPushButton*>(QStringLiteral("pdfButton")), nullptr);
+                ModalWatcher::clickButton(r.widget, "printButton");
             } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
                 suggested = files->selectedFiles().value(0);
                 if (cancel) {
@@ -134,7 +135,7 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
                 ModalWatcher::clickButton(r.widget, "OpenPrintout");
             }
         });
-        click("MPrinter");
+        click("printButton");
         static const QRegularExpression name(
             QStringLiteral("/Schedule \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d( \\(\\d+\\))?\\.pdf$"));
         EXPECT_TRUE(name.match(suggested).hasMatch()) << suggested.toStdString();
@@ -162,7 +163,7 @@ TEST_F(TablesScreen, WithoutAPrinterThePrintoutGoesToThePdfTheUserNames) {
 
 // Open on the message after a PDF, when no program opens the file (xdg-open fails, or there is
 // none), says so and where the file is.
-TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
+TEST_F(TablesScreenTest, OpenSaysWhenNoProgramCouldOpenThePdf) {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
     open(1);
@@ -173,8 +174,8 @@ TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
         SCOPED_TRACE(exitCode ? "xdg-open fails" : "no xdg-open");
         StandInViewer viewer(exitCode);
         ModalWatcher watcher([&](ModalRecord& r) {
-            if (r.objectName == QStringLiteral("PrinterHeaderInput")) {
-                ModalWatcher::clickButton(r.widget, "Acept");
+            if (r.objectName == QStringLiteral("PrintHeaderDialog")) {
+                ModalWatcher::clickButton(r.widget, "printButton");
             } else if (auto* files = qobject_cast<QFileDialog*>(r.widget)) {
                 files->selectFile(chosen);
                 QMetaObject::invokeMethod(
@@ -189,7 +190,7 @@ TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
                     box->accept();
             }
         });
-        click("MPrinter");
+        click("printButton");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return !watcher.seen().isEmpty() &&
@@ -205,7 +206,7 @@ TEST_F(TablesScreen, OpenSaysWhenNoProgramCouldOpenThePdf) {
 
 // The grid and kestrane-cli show the same schedule from the same inputs: every cell of every
 // row that has text, and the seven result labels.
-TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
+TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
     struct Case {
         const char* name;
         int tableKind;
@@ -226,8 +227,8 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
     const Case cases[] = {
         {"mortgage, every payment by date, biweekly, additional payments", 1,
          [&] {
-             pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-             click("Option1");
+             pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
+             click("allPaymentsOption");
              st().ViewPaymentDates = 1;
              withPayments();
          },
@@ -236,15 +237,15 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
              extras},
         {"mortgage, annual, additional payments", 1,
          [&] {
-             typeInto("InPrincipal", QStringLiteral("1234567.89"));
+             typeInto("principalBox", QStringLiteral("1234567.89"));
              withPayments();
          },
          QStringList{"--principal", "1234567.89", "--rate", "10.125", "--term", "25"} + extras},
         {"personal loan, every payment, quarterly compounding",
          2,
          [&] {
-             pick("Comperiod", QStringLiteral("    Quarterly"));
-             click("Option1");
+             pick("compoundingBox", QStringLiteral("    Quarterly"));
+             click("allPaymentsOption");
          },
          {"--loan", "--principal", "20000", "--rate", "10.125", "--term", "48", "--compounding",
           "quarterly", "--view", "all"}},
@@ -280,8 +281,9 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
         }
 
         const CliRun text = RunCli(&runScheduleCommand, c.cliArgs);
-        for (const char* name : {"InDays", "PeriodicR", "NumPmtsYear", "EndMortYear", "InMonthPI",
-                                 "AllPayments", "TotSavd"})
+        for (const char* name :
+             {"daysLabel", "rateFactorLabel", "paymentsPerYearLabel", "finalPaymentLabel",
+              "paymentLabel", "totalPaidLabel", "savingsLabel"})
             EXPECT_TRUE(text.out.contains(label(name) + u'\n')) << c.name << ", " << name;
     }
 }
@@ -289,11 +291,11 @@ TEST_F(TablesScreen, GridShowsWhatTheCommandLinePrints) {
 // What the screen shows leaves it as kestrane-cli prints it: a copied selection as
 // tab-separated values under their names, the whole schedule as the CSV file the export
 // writes where the save dialog says.
-TEST_F(TablesScreen, CopyAndExportGiveTheCommandLinesCsv) {
+TEST_F(TablesScreenTest, CopyAndExportGiveTheCommandLinesCsv) {
     open(1);
-    pick("FreqPmt", QStringLiteral("      1 Week"));
-    typeInto("InTerm", QStringLiteral("40"));
-    click("Option1");
+    pick("frequencyBox", QStringLiteral("      1 Week"));
+    typeInto("termBox", QStringLiteral("40"));
+    click("allPaymentsOption");
     st().ViewPaymentDates = 1;
     st().FirstPaymentDate = QStringLiteral("1/4/2027");
     st().PrePayTable(1, PrePayCol::YearNumber) = Money::fromUnits(1);

@@ -19,15 +19,15 @@
 
 namespace {
 
-TEST_F(TablesScreen, OpensWithTheDefaultsOfEachMode) {
-    MortgageCalc& mortgage = open(1);
+TEST_F(TablesScreenTest, OpensWithTheDefaultsOfEachMode) {
+    TablesScreen& mortgage = open(1);
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Mortgage Tables"));
-    EXPECT_EQ(mortgage.InPrincipal->text(), QStringLiteral("   $100,000.00"));
-    EXPECT_EQ(mortgage.InRate->currentText(), QStringLiteral("        10.125%"));
-    EXPECT_EQ(mortgage.InTerm->currentText(), QStringLiteral("            25"));
-    EXPECT_EQ(mortgage.Comperiod->currentText(), QStringLiteral("      Monthly"));
-    EXPECT_EQ(mortgage.FreqPmt->currentText(), QStringLiteral("      Monthly"));
-    EXPECT_TRUE(mortgage.Option2->isChecked());
+    EXPECT_EQ(mortgage.principalBox->text(), QStringLiteral("   $100,000.00"));
+    EXPECT_EQ(mortgage.rateBox->currentText(), QStringLiteral("        10.125%"));
+    EXPECT_EQ(mortgage.termBox->currentText(), QStringLiteral("            25"));
+    EXPECT_EQ(mortgage.compoundingBox->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(mortgage.frequencyBox->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_TRUE(mortgage.annualPaymentsOption->isChecked());
     EXPECT_EQ(st().ShowPayments, 1);
     EXPECT_EQ(st().LoanInputs[3], 25.0f);
     EXPECT_EQ(st().DaysInYear, 365.0f);
@@ -37,27 +37,28 @@ TEST_F(TablesScreen, OpensWithTheDefaultsOfEachMode) {
     EXPECT_EQ(grid().rows(), 26);
 
     st().DefaultCompounding = 3;
-    MortgageCalc& loan = open(2);
+    TablesScreen& loan = open(2);
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Loan Tables"));
-    EXPECT_EQ(loan.Label3->text(), QStringLiteral(" Payback period of     the loan in months."));
-    EXPECT_EQ(loan.InPrincipal->text(), QStringLiteral("   $20,000.00"));
-    EXPECT_EQ(loan.InRate->currentText(), QStringLiteral("         10.125%"));
-    EXPECT_EQ(loan.InTerm->currentText(), QStringLiteral("            48"));
-    EXPECT_EQ(loan.Comperiod->currentText(), QStringLiteral("   Semiannual"));
+    EXPECT_EQ(loan.termCaption->text(),
+              QStringLiteral(" Payback period of     the loan in months."));
+    EXPECT_EQ(loan.principalBox->text(), QStringLiteral("   $20,000.00"));
+    EXPECT_EQ(loan.rateBox->currentText(), QStringLiteral("         10.125%"));
+    EXPECT_EQ(loan.termBox->currentText(), QStringLiteral("            48"));
+    EXPECT_EQ(loan.compoundingBox->currentText(), QStringLiteral("   Semiannual"));
     EXPECT_EQ(st().LoanInputs[3], 4.0f);
     EXPECT_EQ(cell(0, 0), QStringLiteral(" Year Number"));
 }
 
-TEST_F(TablesScreen, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
+TEST_F(TablesScreenTest, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
     open(1);
-    click("Option1");
+    click("allPaymentsOption");
     calculate();
-    EXPECT_EQ(label("InMonthPI"), QStringLiteral("     $917.53"));
-    EXPECT_EQ(label("NumPmtsYear"), QStringLiteral("          12"));
-    EXPECT_EQ(label("EndMortYear"), QStringLiteral("       25.00"));
-    EXPECT_EQ(label("PeriodicR"), QStringLiteral("0.0084375"));
-    EXPECT_EQ(label("InDays"), QStringLiteral("Normal"));
-    EXPECT_EQ(label("TotSavd"), QStringLiteral("        $.00"));
+    EXPECT_EQ(label("paymentLabel"), QStringLiteral("     $917.53"));
+    EXPECT_EQ(label("paymentsPerYearLabel"), QStringLiteral("          12"));
+    EXPECT_EQ(label("finalPaymentLabel"), QStringLiteral("       25.00"));
+    EXPECT_EQ(label("rateFactorLabel"), QStringLiteral("0.0084375"));
+    EXPECT_EQ(label("daysLabel"), QStringLiteral("Normal"));
+    EXPECT_EQ(label("savingsLabel"), QStringLiteral("        $.00"));
     EXPECT_EQ(st().ScheduleRowCount, 301);
     EXPECT_EQ(grid().rows(), 304);
     EXPECT_EQ(cell(0, 0), QStringLiteral("  Payment   No.  Year"));
@@ -71,15 +72,15 @@ TEST_F(TablesScreen, DefaultMortgageShowsEveryPaymentAndTheTotalRow) {
     EXPECT_EQ(cell(302, 5), QStringLiteral("$100,000.00"));
 }
 
-TEST_F(TablesScreen, BiweeklyAcceleratedInBothViews) {
+TEST_F(TablesScreenTest, BiweeklyAcceleratedInBothViews) {
     open(1);
-    pick("FreqPmt", QStringLiteral(" Biweekly(Acc)"));
-    click("Option1");
+    pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
+    click("allPaymentsOption");
     calculate();
-    EXPECT_EQ(label("InMonthPI"), QStringLiteral("     $458.76"));
-    EXPECT_EQ(label("NumPmtsYear"), QStringLiteral("          26"));
-    EXPECT_EQ(label("EndMortYear"), QStringLiteral("       18.54"));
-    EXPECT_EQ(label("InDays"), QStringLiteral("365"));
+    EXPECT_EQ(label("paymentLabel"), QStringLiteral("     $458.76"));
+    EXPECT_EQ(label("paymentsPerYearLabel"), QStringLiteral("          26"));
+    EXPECT_EQ(label("finalPaymentLabel"), QStringLiteral("       18.54"));
+    EXPECT_EQ(label("daysLabel"), QStringLiteral("365"));
     EXPECT_EQ(st().ScheduleRowCount, 483);
     EXPECT_EQ(grid().rows(), 486);
     EXPECT_EQ(cell(482, 0), QStringLiteral(" 482      19"));
@@ -87,8 +88,8 @@ TEST_F(TablesScreen, BiweeklyAcceleratedInBothViews) {
     EXPECT_EQ(cell(484, 0), QStringLiteral("Total:"));
 
     // The annual view sums the same 482 payments into 19 year rows, the last one partial.
-    click("Option2");
-    EXPECT_EQ(label("InMonthPI"), QString()); // a new view clears the results first
+    click("annualPaymentsOption");
+    EXPECT_EQ(label("paymentLabel"), QString()); // a new view clears the results first
     calculate();
     EXPECT_EQ(st().ScheduleRowsShown, 19);
     EXPECT_EQ(st().ScheduleRowCount, 19);
@@ -104,27 +105,27 @@ TEST_F(TablesScreen, BiweeklyAcceleratedInBothViews) {
     EXPECT_EQ(cell(22, 0), QString());
 }
 
-TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
+TEST_F(TablesScreenTest, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     open(1);
     // The user picks month 6 and types 1000 for years 1 and 2 in the editor.
     ModalWatcher watcher([](ModalRecord& r) {
-        auto* month6 = r.widget->findChild<QRadioButton*>(QStringLiteral("InMth(5)"));
+        auto* month6 = r.widget->findChild<QRadioButton*>(QStringLiteral("monthOptions(5)"));
         QTest::mouseClick(month6, Qt::LeftButton);
-        auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+        auto* editor = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
         QTableView* table = editor->table();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, editor->cellRect(1, 1).center());
         QTest::keyClicks(table, QStringLiteral("1000"));
         QTest::keyClick(table, Qt::Key_Return);
         QTest::keyClicks(table, QStringLiteral("1000"));
-        ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
     });
-    click("MAddPrePay");
+    click("additionalPaymentsButton");
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortPrePay"));
+    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("AdditionalPaymentsEditor"));
     EXPECT_EQ(st().PrePayCount, 2);
     EXPECT_EQ(st().PrePayMonth, 5);
 
-    click("Option1");
+    click("allPaymentsOption");
     calculate();
     const int shown = st().ScheduleRowsShown;
     EXPECT_LT(shown, 300);
@@ -146,51 +147,51 @@ TEST_F(TablesScreen, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     EXPECT_EQ(st().PrePayLineCount, 2);
 
     // Leaving the term box without typing keeps the payments; a new term discards them.
-    typeInto("InRate", QString());
-    QTest::keyClick(focusOn("InTerm"), Qt::Key_Tab);
+    typeInto("rateBox", QString());
+    QTest::keyClick(focusOn("termBox"), Qt::Key_Tab);
     EXPECT_EQ(st().PrePayCount, 2);
-    typeInto("InTerm", QStringLiteral("30"));
+    typeInto("termBox", QStringLiteral("30"));
     EXPECT_EQ(st().PrePayCount, 0);
     EXPECT_TRUE(st().PrePayTable(1, 2).isZero());
 }
 
-TEST_F(TablesScreen, PaymentDatesInBothViews) {
+TEST_F(TablesScreenTest, PaymentDatesInBothViews) {
     open(1);
     // The first payment date dialog opens with the toggle; the date stays 1/15/2027.
     ModalWatcher watcher([](ModalRecord& r) {
-        if (auto* ok = r.widget->findChild<QPushButton*>(QStringLiteral("OkExit")))
+        if (auto* ok = r.widget->findChild<QPushButton*>(QStringLiteral("okButton")))
             ok->click();
         else if (auto* d = qobject_cast<QDialog*>(r.widget))
             d->accept();
     });
-    click("MDateNumber");
+    click("dateViewButton");
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("MortDateInput"));
-    EXPECT_EQ(find<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment No."));
+    EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("FirstPaymentDateDialog"));
+    EXPECT_EQ(find<QPushButton>("dateViewButton")->text(), QStringLiteral("&View payment No."));
     EXPECT_EQ(st().ViewPaymentDates, 1);
 
-    click("Option1");
+    click("allPaymentsOption");
     calculate();
     EXPECT_EQ(cell(0, 0), QStringLiteral(" Payment  Date"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("1/15/2027"));
     EXPECT_EQ(cell(2, 0), QStringLiteral("2/15/2027"));
     EXPECT_EQ(cell(300, 0), QStringLiteral("12/15/2051"));
 
-    click("Option2");
+    click("annualPaymentsOption");
     calculate();
     EXPECT_EQ(cell(0, 0), QStringLiteral(" Payment  Year"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("1/15/2027"));
     EXPECT_EQ(cell(25, 0), QStringLiteral("1/15/2051"));
 
     // The second click goes back to numbers without a dialog.
-    click("MDateNumber");
+    click("dateViewButton");
     EXPECT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(find<QPushButton>("MDateNumber")->text(), QStringLiteral("&View payment date"));
+    EXPECT_EQ(find<QPushButton>("dateViewButton")->text(), QStringLiteral("&View payment date"));
     calculate();
     EXPECT_EQ(cell(1, 0), QStringLiteral("   1"));
 }
 
-TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
+TEST_F(TablesScreenTest, TermsAboveTheLimitBecomeTheLimit) {
     struct Case {
         int tableKind;
         const char* typed;
@@ -203,21 +204,21 @@ TEST_F(TablesScreen, TermsAboveTheLimitBecomeTheLimit) {
         {2, "500", "Wrong entry, 480 Month limit.", "             480", "      480.00"},
     };
     for (const Case& c : cases) {
-        MortgageCalc& screen = open(c.tableKind);
+        TablesScreen& screen = open(c.tableKind);
         ModalWatcher watcher;
-        typeInto("InTerm", QString::fromLatin1(c.typed));
+        typeInto("termBox", QString::fromLatin1(c.typed));
         ASSERT_EQ(watcher.texts(), QStringList{QString::fromLatin1(c.message)}) << c.typed;
-        EXPECT_EQ(screen.InTerm->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(screen.termBox->currentText(), QString::fromLatin1(c.shown));
         EXPECT_EQ(st().LoanInputs[3], 40.0f);
         EXPECT_EQ(st().InputChanged, 0);
         calculate();
         EXPECT_GT(st().ScheduleRowCount, 0) << c.typed;
-        EXPECT_EQ(label("EndMortYear"), QString::fromLatin1(c.toFinalPayment));
+        EXPECT_EQ(label("finalPaymentLabel"), QString::fromLatin1(c.toFinalPayment));
         EXPECT_EQ(watcher.seen().size(), 1);
     }
 }
 
-TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
+TEST_F(TablesScreenTest, FailedCalculationsShowTheirMessagesAndCountNothing) {
     struct Case {
         const char* name;
         std::function<void()> enter;
@@ -226,10 +227,10 @@ TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
     const Case cases[] = {
         // Backspace as the first key empties the box; an empty box is accepted as 0.
         {"empty rate",
-         [this] { typeInto("InRate", QStringLiteral("\b")); },
+         [this] { typeInto("rateBox", QStringLiteral("\b")); },
          {QStringLiteral("Wrong entry, try again.")}},
         {"zero term",
-         [this] { typeInto("InTerm", QStringLiteral("0")); },
+         [this] { typeInto("termBox", QStringLiteral("0")); },
          {QStringLiteral("Wrong entry, try again.")}},
         // A term of 41 years can only arrive without the box (a file), never typed.
         {"41 years",
@@ -244,28 +245,28 @@ TEST_F(TablesScreen, FailedCalculationsShowTheirMessagesAndCountNothing) {
         calculate();
         EXPECT_EQ(watcher.texts(), c.messages) << c.name;
         EXPECT_EQ(st().ScheduleRowCount, 0) << c.name;
-        EXPECT_EQ(label("InMonthPI"), QString()) << c.name;
+        EXPECT_EQ(label("paymentLabel"), QString()) << c.name;
         EXPECT_EQ(cell(1, 1), QString()) << c.name;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
     }
     // Letters leave the principal as it was (with a beep); an emptied principal is accepted
     // as 0 and shown as such.
     open(1);
-    const QString shown = find<QLineEdit>("InPrincipal")->text();
-    typeInto("InPrincipal", QStringLiteral("abc"));
-    EXPECT_EQ(find<QLineEdit>("InPrincipal")->text(), shown);
+    const QString shown = find<QLineEdit>("principalBox")->text();
+    typeInto("principalBox", QStringLiteral("abc"));
+    EXPECT_EQ(find<QLineEdit>("principalBox")->text(), shown);
     EXPECT_EQ(st().LoanInputs[1], 100000.0);
-    typeInto("InPrincipal", QStringLiteral("\b"));
-    EXPECT_EQ(find<QLineEdit>("InPrincipal")->text(), QStringLiteral("            $.00"));
+    typeInto("principalBox", QStringLiteral("\b"));
+    EXPECT_EQ(find<QLineEdit>("principalBox")->text(), QStringLiteral("            $.00"));
     EXPECT_EQ(st().LoanInputs[1], 0.0f);
 }
 
 // Every cent typed is kept, shown and computed with: a 32-bit principal would show
 // $654,321.40 and charge interest on 654,321.375.
-TEST_F(TablesScreen, APrincipalKeepsItsCents) {
-    MortgageCalc& screen = open(1);
-    typeInto("InPrincipal", QStringLiteral("654321.37"));
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $654,321.37"));
+TEST_F(TablesScreenTest, APrincipalKeepsItsCents) {
+    TablesScreen& screen = open(1);
+    typeInto("principalBox", QStringLiteral("654321.37"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $654,321.37"));
     EXPECT_EQ(st().LoanInputs[1], 654321.37);
     calculate();
     ASSERT_GT(st().ScheduleRowCount, 0);
@@ -274,68 +275,68 @@ TEST_F(TablesScreen, APrincipalKeepsItsCents) {
     EXPECT_EQ(st().Schedule(25, 6).toFixed4(), QStringLiteral("654321.3700"));
 }
 
-TEST_F(TablesScreen, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
-    MortgageCalc& screen = open(1);
-    typeInto("InPrincipal", QStringLiteral("150000"));
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+TEST_F(TablesScreenTest, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
+    TablesScreen& screen = open(1);
+    typeInto("principalBox", QStringLiteral("150000"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $150,000.00"));
     EXPECT_EQ(st().LoanInputs[1], 150000.0f);
-    typeInto("InRate", QStringLiteral("6.5.7"));
-    EXPECT_EQ(screen.InRate->currentText(), QStringLiteral("         6.500%"));
+    typeInto("rateBox", QStringLiteral("6.5.7"));
+    EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("         6.500%"));
     EXPECT_EQ(st().LoanInputs[2], 6.5f);
 
     calculate();
     ASSERT_GT(st().ScheduleRowCount, 0);
     // A typed key in a choice-only box beeps, keeps the choice and clears the results.
     const int beeps = m_beeps;
-    QTest::keyClick(focusOn("Comperiod"), Qt::Key_Q);
+    QTest::keyClick(focusOn("compoundingBox"), Qt::Key_Q);
     EXPECT_EQ(m_beeps, beeps + 1);
-    EXPECT_EQ(screen.Comperiod->currentText(), QStringLiteral("      Monthly"));
+    EXPECT_EQ(screen.compoundingBox->currentText(), QStringLiteral("      Monthly"));
     EXPECT_EQ(st().ScheduleRowCount, 0);
-    EXPECT_EQ(label("InMonthPI"), QString());
+    EXPECT_EQ(label("paymentLabel"), QString());
 
     // After a pick the focus may pass through boxes that were not typed into: they keep
     // their values rather than reading the currency symbol as 0.
-    pick("FreqPmt", QStringLiteral("  Semimonthly"));
+    pick("frequencyBox", QStringLiteral("  Semimonthly"));
     EXPECT_EQ(st().InputChanged, 1);
-    QTest::keyClick(focusOn("InPrincipal"), Qt::Key_Tab);
+    QTest::keyClick(focusOn("principalBox"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(st().LoanInputs[1], 150000.0f);
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("     $150,000.00"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $150,000.00"));
     EXPECT_EQ(st().LoanInputs[2], 6.5f);
 
     // A click on Calculate accepts the box being typed into first.
-    QTest::keyClicks(focusOn("InPrincipal"), QStringLiteral("50000"));
-    click("MCalc");
+    QTest::keyClicks(focusOn("principalBox"), QStringLiteral("50000"));
+    click("calculateButton");
     EXPECT_EQ(st().LoanInputs[1], 50000.0f);
-    EXPECT_EQ(screen.InPrincipal->text(), QStringLiteral("      $50,000.00"));
+    EXPECT_EQ(screen.principalBox->text(), QStringLiteral("      $50,000.00"));
     EXPECT_GT(st().ScheduleRowCount, 0);
 
     // Enter moves through the boxes to Calculate, and Enter there calculates.
-    focusOn("InPrincipal");
+    focusOn("principalBox");
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(screen.MCalc->hasFocus());
-    QTest::keyClick(screen.MCalc, Qt::Key_Return);
-    EXPECT_EQ(label("NumPmtsYear"), QStringLiteral("          24"));
+    EXPECT_TRUE(screen.calculateButton->hasFocus());
+    QTest::keyClick(screen.calculateButton, Qt::Key_Return);
+    EXPECT_EQ(label("paymentsPerYearLabel"), QStringLiteral("          24"));
 }
 
 // What a box shows is what is computed: a pasted term keeps the digits typing would keep.
-TEST_F(TablesScreen, APastedTermShowsWhatIsComputed) {
+TEST_F(TablesScreenTest, APastedTermShowsWhatIsComputed) {
     open(2);
     QGuiApplication::clipboard()->setText(QStringLiteral("12.5"));
-    QWidget* term = focusOn("InTerm");
+    QWidget* term = focusOn("termBox");
     QTest::keyClick(term, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(term, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(m_screen->InTerm->currentText(), QStringLiteral("125"));
+    EXPECT_EQ(m_screen->termBox->currentText(), QStringLiteral("125"));
     EXPECT_EQ(m_beeps, 1);
     QTest::keyClick(term, Qt::Key_Tab);
-    EXPECT_EQ(m_screen->InTerm->currentText(), QStringLiteral("             125"));
+    EXPECT_EQ(m_screen->termBox->currentText(), QStringLiteral("             125"));
     calculate();
-    EXPECT_EQ(label("EndMortYear"), QStringLiteral("      125.00"));
+    EXPECT_EQ(label("finalPaymentLabel"), QStringLiteral("      125.00"));
 }
 
 // A box changed in place still holds its formatting; it reads as the number it shows.
-TEST_F(TablesScreen, ABoxEditedInPlaceReadsWithoutItsFormatting) {
+TEST_F(TablesScreenTest, ABoxEditedInPlaceReadsWithoutItsFormatting) {
     struct Case {
         const char* box;
         std::vector<Qt::Key> keys;
@@ -344,18 +345,18 @@ TEST_F(TablesScreen, ABoxEditedInPlaceReadsWithoutItsFormatting) {
         double stored;
     };
     const Case cases[] = {
-        {"InPrincipal",
+        {"principalBox",
          {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
           Qt::Key_Left, Qt::Key_Delete},
          "      $10,000.00",
          1,
          10000.0},
-        {"InRate",
+        {"rateBox",
          {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete},
          "        10.120%",
          2,
          double(10.12f)},
-        {"InTerm", {Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}, "               2", 3, 2.0},
+        {"termBox", {Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}, "               2", 3, 2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);

@@ -30,16 +30,17 @@ TEST_F(MessageBoxTest, TwoMessagesFromOneHandlerShowInTurnWithTheirTexts) {
     ModalWatcher watcher([&](ModalRecord& r) {
         if (offset.isNull())
             offset = r.widget->pos() - main.frameGeometry().topLeft();
-        readOnly = r.widget->findChild<QPlainTextEdit*>(QStringLiteral("TextMsg"))->isReadOnly();
+        readOnly =
+            r.widget->findChild<QPlainTextEdit*>(QStringLiteral("messageText"))->isReadOnly();
         flags = r.widget->windowFlags();
-        ModalWatcher::clickButton(r.widget, QStringLiteral("AMsgExit"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("exitButton"));
     });
     ShowMessage(state, Msg::YearsLimit40, &main);
     ShowMessage(state, Msg::WrongEntry, &main);
     ASSERT_EQ(watcher.seen().size(), 2);
     EXPECT_EQ(watcher.texts(), (QStringList{QStringLiteral("Wrong entry, 40 Years limit."),
                                             QStringLiteral("Wrong entry, try again.")}));
-    EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("AMsgbox"));
+    EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("MessageBox"));
     EXPECT_EQ(watcher.seen()[0].title, QStringLiteral("Help"));
     EXPECT_EQ(state.MessageCode, Msg::WrongEntry);
     EXPECT_EQ(offset, QPoint(233, 129)); // 3500 and 1935 twips
@@ -65,12 +66,12 @@ TEST_F(MessageBoxTest, PromptAnswersYesOnlyThroughItsYesButton) {
         QString subject = {}; // what the question names
     };
     const Case cases[] = {
-        {"yes to printout", 1, QStringLiteral("AllYes"), true,
+        {"yes to printout", 1, QStringLiteral("yesButton"), true,
          QStringLiteral(" Continue with Printout.")},
-        {"no to colour", 2, QStringLiteral("AllNo"), false, QStringLiteral(" Print in Color.")},
+        {"no to colour", 2, QStringLiteral("noButton"), false, QStringLiteral(" Print in Color.")},
         {"escape", 2, QString(), false, QStringLiteral(" Print in Color.")},
-        {"unknown kind", 7, QStringLiteral("AllYes"), true, QString()},
-        {"replace names its file", 3, QStringLiteral("AllNo"), false,
+        {"unknown kind", 7, QStringLiteral("yesButton"), true, QString()},
+        {"replace names its file", 3, QStringLiteral("noButton"), false,
          QStringLiteral(" Compare 1.kcd already exists. Replace it?"),
          QStringLiteral("Compare 1.kcd")},
     };
@@ -87,7 +88,7 @@ TEST_F(MessageBoxTest, PromptAnswersYesOnlyThroughItsYesButton) {
         EXPECT_EQ(AskYesNo(state, c.kind, &main, c.subject), c.yes) << c.name;
         EXPECT_EQ(state.PromptKind, c.yes ? 6 : 0) << c.name;
         ASSERT_EQ(watcher.seen().size(), 1) << c.name;
-        EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("AllYesNo"));
+        EXPECT_EQ(watcher.seen()[0].objectName, QStringLiteral("YesNoPrompt"));
         EXPECT_EQ(watcher.seen()[0].text, c.question) << c.name;
         EXPECT_EQ(offset, QPoint(230, 133)) << c.name; // 3450 and 2000 twips
     }
@@ -109,12 +110,12 @@ TEST_F(MessageBoxTest, APromptNamingALongFileGrowsUntilTheNameShowsWhole) {
     };
     for (const Case& c : cases) {
         state.PromptKind = c.kind;
-        AllYesNo prompt(state, &main, c.subject);
+        YesNoPrompt prompt(state, &main, c.subject);
         prompt.layout()->activate();
-        const QString text = prompt.Label1->text();
+        const QString text = prompt.questionLabel->text();
         EXPECT_EQ(prompt.size() == QSize(180, 89), c.designSize) << text.toStdString();
-        const QRect room = prompt.Label1->contentsRect();
-        const QFontMetrics metrics(prompt.Label1->font());
+        const QRect room = prompt.questionLabel->contentsRect();
+        const QFontMetrics metrics(prompt.questionLabel->font());
         EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, text).height(), room.height())
             << text.toStdString();
         EXPECT_LE(metrics.horizontalAdvance(u' ' + c.subject.section(u' ', 0, 0)), room.width())

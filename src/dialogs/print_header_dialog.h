@@ -1,5 +1,5 @@
 #pragma once
-// PrinterHeaderInput: asks for the one-line header of a printout, or lets the user cancel it;
+// PrintHeaderDialog: asks for the one-line header of a printout, or lets the user cancel it;
 // and running a printout on the printer, or into a PDF file the user names in the standard
 // save dialog (always when there is no printer), under the hourglass, with a message box that
 // names the file and offers to open it, or says that the printer failed.
@@ -20,22 +20,22 @@ class QRectF;
 class QLineEdit;
 class QPushButton;
 
-class PrinterHeaderInput : public FixedDialog {
+class PrintHeaderDialog : public FixedDialog {
     Q_OBJECT
 public:
     // With `offerPdf` (a printer is set up) a third button sends the printout to a PDF file
     // instead.
-    PrinterHeaderInput(ProgramState& state, QWidget* parent = nullptr, bool offerPdf = false);
+    PrintHeaderDialog(ProgramState& state, QWidget* parent = nullptr, bool offerPdf = false);
 
-    QLabel* FName = nullptr;
-    QLineEdit* InFName = nullptr;
-    QPushButton* Acept = nullptr;
-    QPushButton* NAcept = nullptr;
-    QPushButton* ToPdf = nullptr; // only with offerPdf
+    QLabel* headerCaption = nullptr;
+    QLineEdit* headerBox = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* pdfButton = nullptr; // only with offerPdf
 
-    void Acept_Click();
-    void NAcept_Click();
-    void ToPdf_Click();
+    void onPrint();
+    void onCancel();
+    void onPrintToPdf();
 
     // Where the accepted printout goes.
     PrintDestination destination() const { return m_destination; }

@@ -1,4 +1,4 @@
-#include "app/menu_main.h"
+#include "app/main_menu.h"
 
 #include "app/help_key.h"
 #include "app/help_window.h"
@@ -70,100 +70,102 @@ QString AboutText() {
     return text;
 }
 
-MenuMain::MenuMain(MDIContainer& mainWindow) : m_main(mainWindow), m_state(mainWindow.state()) {
-    setObjectName(QStringLiteral("MenuMain"));
+MainMenu::MainMenu(MainWindow& mainWindow) : m_main(mainWindow), m_state(mainWindow.state()) {
+    setObjectName(QStringLiteral("MainMenu"));
     SetBackground(this, Look::Blue);
 
-    Label2 = new QLabel(QStringLiteral("Kestrane"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setFont(titleFont());
-    Label2->setFrameShape(QFrame::Box);
-    Label2->setMargin(6);
-    Label2->setMinimumWidth(320);
-    SetBackground(Label2, Look::Black);
-    SetTextColour(Label2, Look::Red);
+    titleLabel = new QLabel(QStringLiteral("Kestrane"), this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setFont(titleFont());
+    titleLabel->setFrameShape(QFrame::Box);
+    titleLabel->setMargin(6);
+    titleLabel->setMinimumWidth(320);
+    SetBackground(titleLabel, Look::Black);
+    SetTextColour(titleLabel, Look::Red);
 
     // A grey frame with a cyan panel inside it, behind the column of buttons.
-    Label3 = new QFrame(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    SetBackground(Label3, Look::Grey);
-    Label4 = new QFrame(Label3);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    SetBackground(Label4, Look::Cyan);
-    auto* frameLayout = new QVBoxLayout(Label3);
+    buttonFrame = new QFrame(this);
+    buttonFrame->setObjectName(QStringLiteral("buttonFrame"));
+    SetBackground(buttonFrame, Look::Grey);
+    buttonPanel = new QFrame(buttonFrame);
+    buttonPanel->setObjectName(QStringLiteral("buttonPanel"));
+    SetBackground(buttonPanel, Look::Cyan);
+    auto* frameLayout = new QVBoxLayout(buttonFrame);
     frameLayout->setContentsMargins(6, 6, 6, 6);
-    frameLayout->addWidget(Label4);
-    auto* buttons = new QVBoxLayout(Label4);
+    frameLayout->addWidget(buttonPanel);
+    auto* buttons = new QVBoxLayout(buttonPanel);
     buttons->setContentsMargins(14, 12, 14, 12);
     buttons->setSpacing(6);
 
     const QFont buttonFont = BoldFont(ButtonPoints);
     auto makeButton = [&](QPushButton*& button, const char* name, const QString& caption,
-                          void (MenuMain::*slot)()) {
-        button = new QPushButton(caption, Label4);
+                          void (MainMenu::*slot)()) {
+        button = new QPushButton(caption, buttonPanel);
         button->setObjectName(QString::fromLatin1(name));
         button->setFont(buttonFont);
         button->setMinimumWidth(240);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, slot);
     };
-    makeButton(MortCalc, "MortCalc", QStringLiteral("Mortgage &Tables"), &MenuMain::MortCalc_Click);
-    makeButton(CompMort, "CompMort", QStringLiteral("Mortgage &Comparisons"),
-               &MenuMain::CompMort_Click);
-    makeButton(PersonalLoan, "PersonalLoan", QStringLiteral("Personal &Loan Tables"),
-               &MenuMain::PersonalLoan_Click);
-    makeButton(MFindFactor, "MFindFactor", QStringLiteral("&Mortgage Affordability"),
-               &MenuMain::MFindFactor_Click);
-    makeButton(HowUse, "HowUse", QStringLiteral("&How to Use the Program"),
-               &MenuMain::HowUse_Click);
-    makeButton(PtrFnt, "PtrFnt", QStringLiteral("&Personalize Settings"), &MenuMain::PtrFnt_Click);
-    makeButton(About1, "About1", QStringLiteral("&About..."), &MenuMain::About1_Click);
-    makeButton(EndMort, "EndMort", QStringLiteral("E&xit Program"), &MenuMain::EndMort_Click);
+    makeButton(tablesButton, "tablesButton", QStringLiteral("Mortgage &Tables"),
+               &MainMenu::onTables);
+    makeButton(comparisonButton, "comparisonButton", QStringLiteral("Mortgage &Comparisons"),
+               &MainMenu::onComparison);
+    makeButton(personalLoanButton, "personalLoanButton", QStringLiteral("Personal &Loan Tables"),
+               &MainMenu::onPersonalLoan);
+    makeButton(affordabilityButton, "affordabilityButton",
+               QStringLiteral("&Mortgage Affordability"), &MainMenu::onAffordability);
+    makeButton(guideButton, "guideButton", QStringLiteral("&How to Use the Program"),
+               &MainMenu::onGuide);
+    makeButton(personalizeButton, "personalizeButton", QStringLiteral("&Personalize Settings"),
+               &MainMenu::onPersonalize);
+    makeButton(aboutButton, "aboutButton", QStringLiteral("&About..."), &MainMenu::onAbout);
+    makeButton(exitButton, "exitButton", QStringLiteral("E&xit Program"), &MainMenu::onExit);
 
-    MyName = new QLabel(this);
-    MyName->setObjectName(QStringLiteral("MyName"));
-    MyName->setAlignment(Qt::AlignCenter);
-    MyName->setFrameShape(QFrame::Box);
-    MyName->setMargin(3);
-    MyName->setFont(StandardBoldFont());
-    SetBackground(MyName, Look::Cyan);
-    MyName->hide();
+    userNameLabel = new QLabel(this);
+    userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
+    userNameLabel->setAlignment(Qt::AlignCenter);
+    userNameLabel->setFrameShape(QFrame::Box);
+    userNameLabel->setMargin(3);
+    userNameLabel->setFont(StandardBoldFont());
+    SetBackground(userNameLabel, Look::Cyan);
+    userNameLabel->hide();
 
     auto* root = new QVBoxLayout(this);
     root->addStretch(1);
-    root->addWidget(Label2, 0, Qt::AlignHCenter);
+    root->addWidget(titleLabel, 0, Qt::AlignHCenter);
     root->addSpacing(12);
-    root->addWidget(Label3, 0, Qt::AlignHCenter);
+    root->addWidget(buttonFrame, 0, Qt::AlignHCenter);
     root->addSpacing(12);
-    root->addWidget(MyName, 0, Qt::AlignHCenter);
+    root->addWidget(userNameLabel, 0, Qt::AlignHCenter);
     root->addStretch(1);
 
     new HelpKey(
         &m_main, [this](const QString& section) { showHelp(section); }, this);
 }
 
-void MenuMain::Form_Load(const QString& programDirectory) {
+void MainMenu::startUp(const QString& programDirectory) {
     m_main.setCaption(Caption);
     SetWorkingDirectory(programDirectory); // failure: settings then simply are not found
     LoadSettings(m_state);
-    ShowUserName();
+    showUserName();
     m_state.PrePayMonth = kPrePayMonthFirst;
     m_state.FirstPaymentDate = FormatShortDate(Today(), QLocale());
     if (m_helpFile.isEmpty())
         m_helpFile = findHelpFile(programDirectory);
 }
 
-void MenuMain::ShowUserName() {
-    MyName->setText(m_state.UserName);
-    MyName->setVisible(!m_state.UserName.isEmpty());
+void MainMenu::showUserName() {
+    userNameLabel->setText(m_state.UserName);
+    userNameLabel->setVisible(!m_state.UserName.isEmpty());
 }
 
-void MenuMain::setScreen(MenuScreen which, ScreenFactory factory) {
+void MainMenu::setScreen(MenuScreen which, ScreenFactory factory) {
     m_screens[std::size_t(which)] = std::move(factory);
 }
 
-void MenuMain::open(MenuScreen which, QPushButton* opener) {
+void MainMenu::open(MenuScreen which, QPushButton* opener) {
     // A screen sets its own caption as it opens; showing it hides the menu.
     if (const ScreenFactory& make = m_screens[std::size_t(which)]) {
         m_opener = opener;
@@ -171,73 +173,73 @@ void MenuMain::open(MenuScreen which, QPushButton* opener) {
     }
 }
 
-QWidget* MenuMain::openCalculator(MenuScreen which) {
+QWidget* MainMenu::openCalculator(MenuScreen which) {
     switch (which) {
-    case MenuScreen::MortgageTables: MortCalc_Click(); break;
-    case MenuScreen::Comparisons: CompMort_Click(); break;
-    case MenuScreen::LoanTables: PersonalLoan_Click(); break;
-    case MenuScreen::Affordability: MFindFactor_Click(); break;
+    case MenuScreen::MortgageTables: onTables(); break;
+    case MenuScreen::Comparisons: onComparison(); break;
+    case MenuScreen::LoanTables: onPersonalLoan(); break;
+    case MenuScreen::Affordability: onAffordability(); break;
     }
     QWidget* screen = m_main.currentScreen();
     return screen == this ? nullptr : screen;
 }
 
-void MenuMain::restoreFocus() {
+void MainMenu::restoreFocus() {
     if (m_opener && m_opener->isVisible())
         m_opener->setFocus(Qt::OtherFocusReason);
 }
 
-void MenuMain::MortCalc_Click() {
+void MainMenu::onTables() {
     m_state.TableKind = kTableKindMortgage;
-    open(MenuScreen::MortgageTables, MortCalc);
+    open(MenuScreen::MortgageTables, tablesButton);
 }
 
-void MenuMain::CompMort_Click() {
-    open(MenuScreen::Comparisons, CompMort);
+void MainMenu::onComparison() {
+    open(MenuScreen::Comparisons, comparisonButton);
 }
 
-void MenuMain::PersonalLoan_Click() {
+void MainMenu::onPersonalLoan() {
     m_state.TableKind = kTableKindLoan;
-    open(MenuScreen::LoanTables, PersonalLoan);
+    open(MenuScreen::LoanTables, personalLoanButton);
 }
 
-void MenuMain::MFindFactor_Click() {
-    open(MenuScreen::Affordability, MFindFactor);
+void MainMenu::onAffordability() {
+    open(MenuScreen::Affordability, affordabilityButton);
 }
 
-void MenuMain::HowUse_Click() {
+void MainMenu::onGuide() {
     showHelp(QString());
 }
 
-void MenuMain::showHelp(const QString& section) {
+void MainMenu::showHelp(const QString& section) {
     if (m_helpFile.isEmpty())
         m_helpFile = findHelpFile(QString());
     m_help = OpenHelp(&m_main, m_helpFile, m_help, section);
 }
 
-void MenuMain::PtrFnt_Click() {
+void MainMenu::onPersonalize() {
     // The menu's frame inside the main window hides with it, leaving the blue background
     // behind the modal screen.
     QWidget* frame = parentWidget() ? parentWidget() : this;
     frame->hide();
-    m_opener = PtrFnt;
-    RunModal(new ChangeFnt(m_state, &m_main));
+    m_opener = personalizeButton;
+    RunModal(new PersonalizeScreen(m_state, &m_main));
     // The name follows the setting even when the file could not be written: the new settings
     // hold for the rest of the run.
-    ShowUserName();
+    showUserName();
     m_main.showMenu();
 }
 
-void MenuMain::About1_Click() {
-    ShowAbout();
+void MainMenu::onAbout() {
+    showAbout();
 }
 
-void MenuMain::ShowAbout() {
+void MainMenu::showAbout() {
     ShowPlainBox(this, QMessageBox::Information, QStringLiteral(" Kestrane"), AboutText(),
                  QStringLiteral("AboutBox"));
 }
 
-void MenuMain::EndMort_Click() {
+void MainMenu::onExit() {
     // Nothing is saved or asked: the settings file is written only by Personalize.
     m_main.close();
     QCoreApplication::quit();

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu screen MenuMain: start-up (working directory, settings, first payment date),
+// MainMenu, the main menu screen: start-up (working directory, settings, first payment date),
 // the buttons that open the calculators, the help window, the About box and the end of the
 // program, and the user's name at the bottom. The menu knows its buttons, not the screens
 // behind them: start-up tells it which screen each calculator button opens.
@@ -14,7 +14,7 @@
 #include <array>
 #include <functional>
 
-class MDIContainer;
+class MainWindow;
 class ScreenHost;
 class QFrame;
 class QLabel;
@@ -30,16 +30,16 @@ enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability }
 // Makes a new screen over the program's state, shown and later closed through the host.
 using ScreenFactory = std::function<QWidget*(ProgramState& state, ScreenHost& host)>;
 
-class MenuMain : public QWidget {
+class MainMenu : public QWidget {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral(" Kestrane Menu");
 
-    explicit MenuMain(MDIContainer& mainWindow);
+    explicit MainMenu(MainWindow& mainWindow);
 
     // Start-up: caption, working directory (a failure is ignored), settings, additional
     // payments in the first month, today as first payment date.
-    void Form_Load(const QString& programDirectory);
+    void startUp(const QString& programDirectory);
 
     // The screen that the button of `which` opens; a button without one does nothing.
     void setScreen(MenuScreen which, ScreenFactory factory);
@@ -48,8 +48,8 @@ public:
     // when no screen is registered for it).
     QWidget* openCalculator(MenuScreen which);
 
-    // Shows UserName in MyName, or hides MyName when the name is empty.
-    void ShowUserName();
+    // Shows UserName in userNameLabel, or hides userNameLabel when the name is empty.
+    void showUserName();
 
     // Where "How to Use the Program" looks for the user's guide.
     void setHelpFilePath(const QString& path) { m_helpFile = path; }
@@ -59,29 +59,29 @@ public:
     // anywhere in the main window and its dialogs comes here.
     void showHelp(const QString& section);
 
-    QLabel* Label2 = nullptr;
-    QFrame* Label3 = nullptr; // grey frame behind the buttons
-    QFrame* Label4 = nullptr; // cyan panel inside it
-    QPushButton* MortCalc = nullptr;
-    QPushButton* CompMort = nullptr;
-    QPushButton* PersonalLoan = nullptr;
-    QPushButton* MFindFactor = nullptr;
-    QPushButton* HowUse = nullptr;
-    QPushButton* PtrFnt = nullptr;
-    QPushButton* About1 = nullptr;
-    QPushButton* EndMort = nullptr;
-    QLabel* MyName = nullptr;
+    QLabel* titleLabel = nullptr;
+    QFrame* buttonFrame = nullptr; // grey frame behind the buttons
+    QFrame* buttonPanel = nullptr; // cyan panel inside it
+    QPushButton* tablesButton = nullptr;
+    QPushButton* comparisonButton = nullptr;
+    QPushButton* personalLoanButton = nullptr;
+    QPushButton* affordabilityButton = nullptr;
+    QPushButton* guideButton = nullptr;
+    QPushButton* personalizeButton = nullptr;
+    QPushButton* aboutButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QLabel* userNameLabel = nullptr;
 
-    void MortCalc_Click();
-    void CompMort_Click();
-    void PersonalLoan_Click();
-    void MFindFactor_Click();
-    void HowUse_Click();
-    void PtrFnt_Click();
-    void About1_Click();
-    void EndMort_Click();
+    void onTables();
+    void onComparison();
+    void onPersonalLoan();
+    void onAffordability();
+    void onGuide();
+    void onPersonalize();
+    void onAbout();
+    void onExit();
 
-    void ShowAbout();
+    void showAbout();
 
     // Back on the menu, the focus returns to the button that opened the screen just left,
     // so that Space does not open another one.
@@ -90,7 +90,7 @@ public:
 private:
     void open(MenuScreen which, QPushButton* opener);
 
-    MDIContainer& m_main;
+    MainWindow& m_main;
     ProgramState& m_state;
     QString m_helpFile;
     QPointer<HelpWindow> m_help;

@@ -1,5 +1,5 @@
 #pragma once
-// MortPrePay: the additional payments editor. The user types one amount per year of the
+// AdditionalPaymentsEditor: the user types one amount per year of the
 // term and picks the month they are paid in; every key goes straight into PrePayTable.
 // Opened modally by the tables and comparison screens, which read the program state after.
 
@@ -18,18 +18,18 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class MortPrePay : public FixedDialog {
+class AdditionalPaymentsEditor : public FixedDialog {
     Q_OBJECT
 public:
-    MortPrePay(ProgramState& state, QWidget* parent = nullptr);
+    AdditionalPaymentsEditor(ProgramState& state, QWidget* parent = nullptr);
 
 private:
-    void UsePrePay_Click();
-    void DoNotUse_Click();
-    void InMth_Click(int index);
-    void PGrid_RowColChange(int row, int col);
-    void PGrid_GotFocus(Qt::FocusReason reason);
-    bool PGrid_KeyPress(QKeyEvent& event);
+    void onOk();
+    void onEraseAll();
+    void onMonthChosen(int index);
+    void onCellChanged(int row, int col);
+    void onGridFocused(Qt::FocusReason reason);
+    bool onGridKey(QKeyEvent& event);
 
     void buildControls();
     void setUpGrid();
@@ -39,12 +39,12 @@ private:
     PrePayEditor m_editor;
     FocusEntry m_gridFocus;
 
-    MsGrid* PGrid;
-    QGroupBox* Frame1;
-    QLabel* Label2;
-    std::array<QRadioButton*, 12> InMth{};
+    MsGrid* amountsGrid;
+    QGroupBox* monthGroup;
+    QLabel* monthCaption;
+    std::array<QRadioButton*, 12> monthOptions{};
     QButtonGroup* m_months;
-    QPushButton* UsePrePay;
-    QPushButton* DoNotUse;
-    QLabel* Label1;
+    QPushButton* okButton;
+    QPushButton* eraseAllButton;
+    QLabel* blankBox;
 };

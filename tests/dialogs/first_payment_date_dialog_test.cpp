@@ -1,6 +1,6 @@
 // The first payment date dialog: typed dates in the forms the locale takes, message 10 for
 // a text that is no date, and the previous date kept.
-#include "dialogs/mort_date_input.h"
+#include "dialogs/first_payment_date_dialog.h"
 
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -21,16 +21,16 @@ const QString kNotADate = QStringLiteral("Not a valid date, try again.");
 struct DateDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
     void SetUp() override { state.FirstPaymentDate = QStringLiteral("03/05/2026"); }
-    QLineEdit* box() { return find<QLineEdit>("InDate"); }
-    QPushButton* ok() { return find<QPushButton>("OkExit"); }
+    QLineEdit* box() { return find<QLineEdit>("dateBox"); }
+    QPushButton* ok() { return find<QPushButton>("okButton"); }
     void open(QDialog& d) { showWindow(&d); }
 };
 
 TEST_F(DateDialogFixture, OpensOnTheStoredDateInTheShortForm) {
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Date Input");
-    EXPECT_EQ(find<QLabel>("Label1")->text(), " Type in the date of   the first payment");
+    EXPECT_EQ(find<QLabel>("dateCaption")->text(), " Type in the date of   the first payment");
     EXPECT_EQ(box()->text(), "3/5/2026");
     EXPECT_EQ(dialog.focusWidget(), box());
     EXPECT_EQ(state.InputChanged, 0);
@@ -50,7 +50,7 @@ TEST_F(DateDialogFixture, TypedDatesAreRewrittenInTheShortFormAndKept) {
     for (const auto& c : cases) {
         SetUp();
         ModalWatcher watcher;
-        MortDateInput dialog(state, nullptr);
+        FirstPaymentDateDialog dialog(state, nullptr);
         open(dialog);
         QTest::keyClicks(box(), QString::fromLatin1(c.typed)); // the first key replaces
         EXPECT_EQ(state.InputChanged, 1);
@@ -69,7 +69,7 @@ TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
     for (const char* typed : {"hello", "2/30/2027", "13/1/2027", ""}) {
         SetUp();
         ModalWatcher watcher;
-        MortDateInput dialog(state, nullptr);
+        FirstPaymentDateDialog dialog(state, nullptr);
         open(dialog);
         QTest::keyClick(box(), Qt::Key_Backspace);
         QTest::keyClicks(box(), QString::fromLatin1(typed));
@@ -85,7 +85,7 @@ TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
 
 TEST_F(DateDialogFixture, LeavingWithoutTypingOnlyRewritesTheDate) {
     ModalWatcher watcher;
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClick(box(), Qt::Key_Tab);
     EXPECT_TRUE(watcher.seen().isEmpty());
@@ -96,7 +96,7 @@ TEST_F(DateDialogFixture, LeavingWithoutTypingOnlyRewritesTheDate) {
 
 TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
     ModalWatcher watcher;
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClicks(box(), "soon");
     ok()->click(); // pressed without the focus leaving the box first
@@ -109,7 +109,7 @@ TEST_F(DateDialogFixture, OkWhileTheBoxHoldsNoDateKeepsTheDialogOpen) {
 
 TEST_F(DateDialogFixture, AMousePressOnOkWithNoDateInTheBoxWarnsOnceAndStaysOpen) {
     ModalWatcher watcher;
-    MortDateInput dialog(state, nullptr);
+    FirstPaymentDateDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClicks(box(), "soon");
     QTest::mousePress(ok(), Qt::LeftButton);
@@ -128,13 +128,13 @@ TEST_F(DateDialogFixture, AMousePressOnOkWithNoDateInTheBoxWarnsOnceAndStaysOpen
 TEST_F(DateDialogFixture, RunsModallyAsTheTablesScreenOpensIt) {
     const auto window = NewTestWindow();
     ModalWatcher watcher([](ModalRecord& r) {
-        if (r.objectName != QStringLiteral("MortDateInput"))
+        if (r.objectName != QStringLiteral("FirstPaymentDateDialog"))
             return;
-        auto* edit = r.widget->findChild<QLineEdit*>(QStringLiteral("InDate"));
+        auto* edit = r.widget->findChild<QLineEdit*>(QStringLiteral("dateBox"));
         QTest::keyClicks(edit, "2030-06-15");
-        ModalWatcher::clickButton(r.widget, QStringLiteral("OkExit"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
     });
-    MortDateInput dialog(state, window.get());
+    FirstPaymentDateDialog dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(state.FirstPaymentDate, "6/15/2030");
 }

@@ -1,4 +1,4 @@
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 
 #include "base/messages.h"
 #include "widgets/colours_and_fonts.h"
@@ -76,9 +76,9 @@ QString WithTrailingSeparator(const QString& path) {
     return path.endsWith(kSeparator) ? path : path + kSeparator;
 }
 
-FileInfo::FileInfo(ProgramState& state, QWidget* parent)
+FileChooser::FileChooser(ProgramState& state, QWidget* parent)
     : QDialog(parent ? DialogParentFor(parent) : nullptr, ModalDialogFlags), m_state(state) {
-    setObjectName(QStringLiteral("FileInfo"));
+    setObjectName(QStringLiteral("FileChooser"));
     setWindowTitle(kOpenCaption.toString());
     setFont(StandardBoldFont());
     buildControls();
@@ -88,7 +88,7 @@ FileInfo::FileInfo(ProgramState& state, QWidget* parent)
     if (!m_kind)
         m_kind = &kFileKinds[0];
     m_pattern = m_kind->pattern.toString();
-    FileTypes->setText(m_kind->typeText.toString());
+    typeLabel->setText(m_kind->typeText.toString());
     nameControls();
 
     fillDrives();
@@ -99,10 +99,10 @@ FileInfo::FileInfo(ProgramState& state, QWidget* parent)
     if (start.isEmpty() || !setDirectory(QDir::cleanPath(QDir::current().absoluteFilePath(start))))
         setDirectory(m_directory);
 
-    if (!FileListBox->currentItem())
-        TextBox->setText(m_pattern);
+    if (!fileList->currentItem())
+        nameBox->setText(m_pattern);
     if (!m_state.ChosenFileName.isEmpty() && listedFile(m_state.ChosenFileName))
-        TextBox->setText(m_state.ChosenFileName);
+        nameBox->setText(m_state.ChosenFileName);
     LastActionSource = 1;
     selectNameText();
 
@@ -115,114 +115,114 @@ FileInfo::FileInfo(ProgramState& state, QWidget* parent)
     }
 }
 
-void FileInfo::buildControls() {
-    Label1 = Caption("Label1", u"File Name:", this);
-    TextBox = new QLineEdit(this);
-    TextBox->setObjectName(QStringLiteral("TextBox"));
-    GuardPasteAndDrop(TextBox);
-    FileListBox = new QListWidget(this);
-    FileListBox->setObjectName(QStringLiteral("FileListBox"));
-    Label2 = Caption("Label2", u"Directory/Folder:", this);
-    DirsBox = new QListWidget(this);
-    DirsBox->setObjectName(QStringLiteral("DirsBox"));
-    Label4 = Caption("Label4", u"File type:", this);
-    FileTypes = Caption("FileTypes", u"", this);
-    FileTypes->setFrameShape(QFrame::Box);
-    SetBackground(FileTypes, Look::White);
-    Label3 = Caption("Label3", u"Look in:", this);
-    DriveDropDown = new QComboBox(this);
-    DriveDropDown->setObjectName(QStringLiteral("DriveDropDown"));
-    DlgButton0 = new QPushButton(QStringLiteral("&Open"), this);
-    DlgButton0->setObjectName(QStringLiteral("DlgButton(0)"));
-    DlgButton0->setDefault(true);
-    DlgButton1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    DlgButton1->setObjectName(QStringLiteral("DlgButton(1)"));
-    DlgButton1->setAutoDefault(false);
+void FileChooser::buildControls() {
+    nameCaption = Caption("nameCaption", u"File Name:", this);
+    nameBox = new QLineEdit(this);
+    nameBox->setObjectName(QStringLiteral("nameBox"));
+    GuardPasteAndDrop(nameBox);
+    fileList = new QListWidget(this);
+    fileList->setObjectName(QStringLiteral("fileList"));
+    directoryCaption = Caption("directoryCaption", u"Directory/Folder:", this);
+    directoryList = new QListWidget(this);
+    directoryList->setObjectName(QStringLiteral("directoryList"));
+    typeCaption = Caption("typeCaption", u"File type:", this);
+    typeLabel = Caption("typeLabel", u"", this);
+    typeLabel->setFrameShape(QFrame::Box);
+    SetBackground(typeLabel, Look::White);
+    driveCaption = Caption("driveCaption", u"Look in:", this);
+    driveBox = new QComboBox(this);
+    driveBox->setObjectName(QStringLiteral("driveBox"));
+    acceptButton = new QPushButton(QStringLiteral("&Open"), this);
+    acceptButton->setObjectName(QStringLiteral("acceptButton"));
+    acceptButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
 
     // Wide enough for the longest file type text and for most names without scrolling.
-    const QFontMetrics metrics = FileListBox->fontMetrics();
+    const QFontMetrics metrics = fileList->fontMetrics();
     int listWidth = metrics.horizontalAdvance(QLatin1Char('M')) * 20;
     for (const FileKind& kind : kFileKinds)
         listWidth = std::max(
-            listWidth, FileTypes->fontMetrics().horizontalAdvance(kind.typeText.toString()) + 16);
+            listWidth, typeLabel->fontMetrics().horizontalAdvance(kind.typeText.toString()) + 16);
     const int listHeight = metrics.height() * 9;
-    FileListBox->setFixedSize(listWidth, listHeight);
+    fileList->setFixedSize(listWidth, listHeight);
     // The directory list also takes the row beside the name box, so no gap is left above it.
-    DirsBox->setFixedWidth(listWidth);
-    DirsBox->setMinimumHeight(listHeight);
-    TextBox->setFixedWidth(listWidth);
-    FileTypes->setFixedWidth(listWidth);
-    DriveDropDown->setFixedWidth(listWidth);
+    directoryList->setFixedWidth(listWidth);
+    directoryList->setMinimumHeight(listHeight);
+    nameBox->setFixedWidth(listWidth);
+    typeLabel->setFixedWidth(listWidth);
+    driveBox->setFixedWidth(listWidth);
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(3);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(TextBox, 1, 0);
-    grid->addWidget(FileListBox, 2, 0);
-    grid->addWidget(Label2, 0, 1);
-    grid->addWidget(DirsBox, 1, 1, 2, 1);
-    grid->addWidget(Label4, 3, 0);
-    grid->addWidget(FileTypes, 4, 0);
-    grid->addWidget(Label3, 3, 1);
-    grid->addWidget(DriveDropDown, 4, 1);
+    grid->addWidget(nameCaption, 0, 0);
+    grid->addWidget(nameBox, 1, 0);
+    grid->addWidget(fileList, 2, 0);
+    grid->addWidget(directoryCaption, 0, 1);
+    grid->addWidget(directoryList, 1, 1, 2, 1);
+    grid->addWidget(typeCaption, 3, 0);
+    grid->addWidget(typeLabel, 4, 0);
+    grid->addWidget(driveCaption, 3, 1);
+    grid->addWidget(driveBox, 4, 1);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    buttons->addWidget(DlgButton0);
-    buttons->addWidget(DlgButton1);
+    buttons->addWidget(acceptButton);
+    buttons->addWidget(cancelButton);
     buttons->addStretch(1);
     grid->addLayout(buttons, 1, 2, 4, 1);
     grid->setRowMinimumHeight(3, 8);
 
-    SetReaderName(FileListBox, QStringLiteral("Files"));
+    SetReaderName(fileList, QStringLiteral("Files"));
 
-    setTabOrder(TextBox, FileListBox);
-    setTabOrder(FileListBox, DirsBox);
-    setTabOrder(DirsBox, DriveDropDown);
-    setTabOrder(DriveDropDown, DlgButton0);
-    setTabOrder(DlgButton0, DlgButton1);
+    setTabOrder(nameBox, fileList);
+    setTabOrder(fileList, directoryList);
+    setTabOrder(directoryList, driveBox);
+    setTabOrder(driveBox, acceptButton);
+    setTabOrder(acceptButton, cancelButton);
 
-    connect(TextBox, &QLineEdit::textChanged, this, [this] { LastActionSource = 1; });
-    connect(FileListBox, &QListWidget::itemClicked, this, &FileInfo::fileClicked);
-    connect(FileListBox, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    connect(nameBox, &QLineEdit::textChanged, this, [this] { LastActionSource = 1; });
+    connect(fileList, &QListWidget::itemClicked, this, &FileChooser::fileClicked);
+    connect(fileList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (!m_filling && item)
             fileClicked(item); // moving through the list with the keys
     });
-    connect(FileListBox, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    connect(fileList, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         fileClicked(item);
         if (!acceptAsDoubleClick())
             selectNameText();
     });
-    connect(DirsBox, &QListWidget::itemClicked, this, [this] { LastActionSource = 2; });
-    connect(DirsBox, &QListWidget::currentItemChanged, this, [this] {
+    connect(directoryList, &QListWidget::itemClicked, this, [this] { LastActionSource = 2; });
+    connect(directoryList, &QListWidget::currentItemChanged, this, [this] {
         if (!m_filling)
             LastActionSource = 2;
     });
-    DirsBox->installEventFilter(this);
-    connect(DirsBox, &QListWidget::itemDoubleClicked, this,
+    directoryList->installEventFilter(this);
+    connect(directoryList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { setDirectory(item->data(kPathRole).toString()); });
-    connect(DriveDropDown, &QComboBox::activated, this, &FileInfo::driveChanged);
-    connect(DlgButton0, &QPushButton::clicked, this, &FileInfo::DlgButton0_Click);
-    connect(DlgButton1, &QPushButton::clicked, this, &FileInfo::DlgButton1_Click);
+    connect(driveBox, &QComboBox::activated, this, &FileChooser::driveChanged);
+    connect(acceptButton, &QPushButton::clicked, this, &FileChooser::onAccept);
+    connect(cancelButton, &QPushButton::clicked, this, &FileChooser::onCancel);
 }
 
-void FileInfo::prepareForSaving() {
+void FileChooser::prepareForSaving() {
     setWindowTitle(kSaveAsCaption.toString());
-    Label3->setText(QStringLiteral("Save in:"));
-    Label4->setText(QStringLiteral("Save as type:"));
-    DlgButton0->setText(QStringLiteral("&Save"));
+    driveCaption->setText(QStringLiteral("Save in:"));
+    typeCaption->setText(QStringLiteral("Save as type:"));
+    acceptButton->setText(QStringLiteral("&Save"));
     nameControls();
 }
 
-void FileInfo::nameControls() {
-    NameAfterCaption(TextBox, Label1);
-    NameAfterCaption(DirsBox, Label2);
-    NameAfterCaption(FileTypes, Label4);
-    FileTypes->setAccessibleDescription(FileTypes->text()); // the name hides the text
-    NameAfterCaption(DriveDropDown, Label3);
+void FileChooser::nameControls() {
+    NameAfterCaption(nameBox, nameCaption);
+    NameAfterCaption(directoryList, directoryCaption);
+    NameAfterCaption(typeLabel, typeCaption);
+    typeLabel->setAccessibleDescription(typeLabel->text()); // the name hides the text
+    NameAfterCaption(driveBox, driveCaption);
 }
 
-void FileInfo::fillDrives() {
+void FileChooser::fillDrives() {
     QStringList roots{QDir::rootPath(), QDir::homePath()};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Single files mounted into a container are no place to keep files.
@@ -232,12 +232,12 @@ void FileInfo::fillDrives() {
     roots.removeDuplicates();
     roots.sort();
     m_filling = true;
-    DriveDropDown->clear();
-    DriveDropDown->addItems(roots);
+    driveBox->clear();
+    driveBox->addItems(roots);
     m_filling = false;
 }
 
-bool FileInfo::setDirectory(const QString& path) {
+bool FileChooser::setDirectory(const QString& path) {
     const QString clean = QDir::cleanPath(path);
     const QString error = DirectoryError(clean);
     if (!error.isEmpty()) {
@@ -254,8 +254,8 @@ bool FileInfo::setDirectory(const QString& path) {
     const QString real = RealPath(m_directory);
     int best = -1;
     qsizetype bestSize = -1;
-    for (int i = 0; i < DriveDropDown->count(); ++i) {
-        const QString root = DriveDropDown->itemText(i);
+    for (int i = 0; i < driveBox->count(); ++i) {
+        const QString root = driveBox->itemText(i);
         const QString realRoot = RealPath(root);
         const qsizetype size = std::max(IsUnder(m_directory, root) ? root.size() : -1,
                                         IsUnder(real, realRoot) ? realRoot.size() : -1);
@@ -265,74 +265,76 @@ bool FileInfo::setDirectory(const QString& path) {
         }
     }
     m_filling = true;
-    DriveDropDown->setCurrentIndex(best);
+    driveBox->setCurrentIndex(best);
     m_filling = false;
     return true;
 }
 
-void FileInfo::fillDirectories() {
+void FileChooser::fillDirectories() {
     m_filling = true;
-    DirsBox->clear();
+    directoryList->clear();
     const QStringList chain = Ancestry(m_directory);
     int depth = 0;
     for (const QString& dir : chain) {
         const QString name = depth == 0 ? dir : QFileInfo(dir).fileName();
-        auto* item = new QListWidgetItem(QString(depth * kIndentBlanks, u' ') + name, DirsBox);
+        auto* item =
+            new QListWidgetItem(QString(depth * kIndentBlanks, u' ') + name, directoryList);
         item->setData(kPathRole, dir);
         ++depth;
     }
-    QListWidgetItem* current = DirsBox->item(DirsBox->count() - 1);
-    QFont open = DirsBox->font();
+    QListWidgetItem* current = directoryList->item(directoryList->count() - 1);
+    QFont open = directoryList->font();
     open.setUnderline(true);
     current->setFont(open);
     const QDir dir(m_directory);
     const QStringList children =
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children) {
-        auto* item = new QListWidgetItem(QString(depth * kIndentBlanks, u' ') + child, DirsBox);
+        auto* item =
+            new QListWidgetItem(QString(depth * kIndentBlanks, u' ') + child, directoryList);
         item->setData(kPathRole, dir.filePath(child));
     }
-    DirsBox->setCurrentItem(current);
+    directoryList->setCurrentItem(current);
     m_filling = false;
 }
 
-void FileInfo::fillFiles() {
+void FileChooser::fillFiles() {
     m_filling = true;
-    FileListBox->clear();
+    fileList->clear();
     // Name filters match without regard to case, as file names did where these files began.
     const QStringList names =
         QDir(m_directory).entryList({m_pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    FileListBox->addItems(names);
-    FileListBox->setCurrentItem(nullptr);
+    fileList->addItems(names);
+    fileList->setCurrentItem(nullptr);
     m_filling = false;
 }
 
-void FileInfo::driveChanged(int index) {
+void FileChooser::driveChanged(int index) {
     if (m_filling || index < 0)
         return;
-    if (!setDirectory(DriveDropDown->itemText(index)))
+    if (!setDirectory(driveBox->itemText(index)))
         setDirectory(m_directory); // back to the drive of the directory shown
 }
 
-void FileInfo::fileClicked(QListWidgetItem* item) {
-    TextBox->setText(item->text());
+void FileChooser::fileClicked(QListWidgetItem* item) {
+    nameBox->setText(item->text());
     LastActionSource = 1;
 }
 
-QListWidgetItem* FileInfo::listedFile(const QString& name) const {
-    for (int i = 0; i < FileListBox->count(); ++i)
-        if (FileListBox->item(i)->text() == name)
-            return FileListBox->item(i);
+QListWidgetItem* FileChooser::listedFile(const QString& name) const {
+    for (int i = 0; i < fileList->count(); ++i)
+        if (fileList->item(i)->text() == name)
+            return fileList->item(i);
     return nullptr;
 }
 
-bool FileInfo::eventFilter(QObject* watched, QEvent* event) {
+bool FileChooser::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the directory list means "enter that directory", never "accept": with a file's
     // name left in the name box, accepting here would write over that file while saving.
-    if (watched == DirsBox && event->type() == QEvent::KeyPress) {
+    if (watched == directoryList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QListWidgetItem* item = DirsBox->currentItem())
+            if (QListWidgetItem* item = directoryList->currentItem())
                 setDirectory(item->data(kPathRole).toString());
             return true;
         }
@@ -340,8 +342,8 @@ bool FileInfo::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool FileInfo::acceptAsDoubleClick() {
-    const QString name = TextBox->text();
+bool FileChooser::acceptAsDoubleClick() {
+    const QString name = nameBox->text();
     if (saving() && QFileInfo(QDir(m_directory).filePath(name)).isFile() &&
         !AskYesNo(m_state, Question::ReplaceFile, this, name))
         return false;
@@ -351,21 +353,21 @@ bool FileInfo::acceptAsDoubleClick() {
     return true;
 }
 
-void FileInfo::DlgButton1_Click() {
+void FileChooser::onCancel() {
     reject();
 }
 
-void FileInfo::reject() {
+void FileChooser::reject() {
     m_state.FileDialogMode = kFileModeCancelled;
     m_state.FileDialogPath = QString(kSeparator);
     QDialog::reject();
 }
 
-void FileInfo::DlgButton0_Click() {
-    const QString text = TextBox->text();
+void FileChooser::onAccept() {
+    const QString text = nameBox->text();
     if (!HasExtensionOf(*m_kind, text)) {
         showPlainMessage(m_kind->mustUse.toString());
-        TextBox->setText(m_pattern);
+        nameBox->setText(m_pattern);
         selectNameText();
         return;
     }
@@ -378,7 +380,7 @@ void FileInfo::DlgButton0_Click() {
             const QString typed = slash == 0 ? QString(kSeparator) : text.left(slash);
             if (!setDirectory(QDir(m_directory).absoluteFilePath(typed))) {
                 selectNameText();
-                TextBox->setFocus();
+                nameBox->setFocus();
                 return;
             }
         }
@@ -387,38 +389,38 @@ void FileInfo::DlgButton0_Click() {
             fillFiles();
         } else if (saving()) {
             // The name as typed: a name differing only in letter case is another file here.
-            TextBox->setText(name);
+            nameBox->setText(name);
             if (acceptAsDoubleClick())
                 return;
         } else if (QListWidgetItem* item = listedFile(name)) {
-            FileListBox->setCurrentItem(item);
+            fileList->setCurrentItem(item);
             acceptAsDoubleClick();
             return;
         } else {
-            TextBox->setText(m_pattern); // only a listed file can be opened
+            nameBox->setText(m_pattern); // only a listed file can be opened
         }
     } else if (LastActionSource == 2) {
-        if (QListWidgetItem* item = DirsBox->currentItem())
+        if (QListWidgetItem* item = directoryList->currentItem())
             setDirectory(item->data(kPathRole).toString());
     }
     selectNameText();
     if (isVisible())
-        TextBox->setFocus();
+        nameBox->setFocus();
 }
 
-void FileInfo::showPlainMessage(const QString& text) {
+void FileChooser::showPlainMessage(const QString& text) {
     ShowPlainBox(this, QMessageBox::Warning, windowTitle(), text);
 }
 
-void FileInfo::selectNameText() {
-    TextBox->selectAll();
+void FileChooser::selectNameText() {
+    nameBox->selectAll();
 }
 
 std::optional<QString> ChooseDataFile(ProgramState& state, int16_t mode,
                                       const QString& rememberedName, bool saving, QWidget* parent) {
     state.FileDialogMode = mode;
     state.ChosenFileName = rememberedName;
-    auto* dialog = new FileInfo(state, parent);
+    auto* dialog = new FileChooser(state, parent);
     if (saving)
         dialog->prepareForSaving();
     RunModal(dialog);

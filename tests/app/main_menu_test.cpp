@@ -2,8 +2,8 @@
 // the buttons that are not yet in use, the About box, the help window and the end of the
 // program, and screens filling the main window.
 #include "app/help_window.h"
+#include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_main.h"
 #include "base/dates.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -38,8 +38,8 @@ protected:
         attach(main.get(), menu);
     }
     QTemporaryDir dir;
-    std::unique_ptr<MDIContainer> main;
-    MenuMain* menu = nullptr;
+    std::unique_ptr<MainWindow> main;
+    MainMenu* menu = nullptr;
 
 private:
     QString m_oldDir;
@@ -49,7 +49,7 @@ TEST_F(MenuTest, StartsInTheProgramDirectoryWithoutSettingsFile) {
     start(dir.path());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(dir.path()).canonicalPath());
-    EXPECT_FALSE(menu->MyName->isVisible());
+    EXPECT_FALSE(menu->userNameLabel->isVisible());
     const ProgramState& s = main->state();
     EXPECT_EQ(s.CurrencySymbol, QStringLiteral("$"));
     EXPECT_EQ(s.PrePayMonth, 12);
@@ -63,13 +63,13 @@ TEST_F(MenuTest, StartsInTheProgramDirectoryWithoutSettingsFile) {
 TEST_F(MenuTest, ShowsTheSavedNameAndHidesItWhenEmptied) {
     writeSettings("1,\"Ada Lovelace\",\"EU\",3\r\n");
     start(dir.path());
-    EXPECT_TRUE(menu->MyName->isVisible());
-    EXPECT_EQ(menu->MyName->text(), QStringLiteral("Ada Lovelace"));
+    EXPECT_TRUE(menu->userNameLabel->isVisible());
+    EXPECT_EQ(menu->userNameLabel->text(), QStringLiteral("Ada Lovelace"));
     EXPECT_EQ(main->state().CurrencySymbol, QStringLiteral("EU"));
 
     main->state().UserName.clear();
-    menu->ShowUserName();
-    EXPECT_FALSE(menu->MyName->isVisible());
+    menu->showUserName();
+    EXPECT_FALSE(menu->userNameLabel->isVisible());
 }
 
 TEST_F(MenuTest, WorkingDirectoryThatCannotBeSetStillReachesTheMenu) {
@@ -87,14 +87,14 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
         bool enabled;
     };
     const Case cases[] = {
-        {"MortCalc", "Mortgage &Tables", true},
-        {"CompMort", "Mortgage &Comparisons", true},
-        {"PersonalLoan", "Personal &Loan Tables", true},
-        {"MFindFactor", "&Mortgage Affordability", true},
-        {"HowUse", "&How to Use the Program", true},
-        {"PtrFnt", "&Personalize Settings", true},
-        {"About1", "&About...", true},
-        {"EndMort", "E&xit Program", true},
+        {"tablesButton", "Mortgage &Tables", true},
+        {"comparisonButton", "Mortgage &Comparisons", true},
+        {"personalLoanButton", "Personal &Loan Tables", true},
+        {"affordabilityButton", "&Mortgage Affordability", true},
+        {"guideButton", "&How to Use the Program", true},
+        {"personalizeButton", "&Personalize Settings", true},
+        {"aboutButton", "&About...", true},
+        {"exitButton", "E&xit Program", true},
     };
     for (const Case& c : cases) {
         auto* b = menu->findChild<QPushButton*>(QString::fromLatin1(c.name));
@@ -102,13 +102,13 @@ TEST_F(MenuTest, ButtonsCaptionsAndWhichAreInUse) {
         EXPECT_EQ(b->text(), QString::fromLatin1(c.caption)) << c.name;
         EXPECT_EQ(b->isEnabled(), c.enabled) << c.name;
     }
-    EXPECT_EQ(menu->Label2->text(), QStringLiteral("Kestrane"));
+    EXPECT_EQ(menu->titleLabel->text(), QStringLiteral("Kestrane"));
 }
 
 TEST_F(MenuTest, AboutBoxShowsTheProductLineAndClosesWithOk) {
     start(dir.path());
     ModalWatcher watcher;
-    click("About1");
+    click("aboutButton");
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen()[0].title, QStringLiteral(" Kestrane"));
     EXPECT_TRUE(watcher.seen()[0].text.startsWith(QStringLiteral("       Kestrane v2.40\r\n")));
@@ -126,7 +126,7 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     menu->setHelpFilePath(dir.filePath(QStringLiteral("Kstuse.hlp")));
     {
         ModalWatcher watcher;
-        click("HowUse");
+        click("guideButton");
         ASSERT_EQ(watcher.seen().size(), 1);
         EXPECT_TRUE(watcher.seen()[0].text.contains(QStringLiteral("not available")));
         EXPECT_EQ(menu->helpWindow(), nullptr);
@@ -135,7 +135,7 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html><body><h1>Using Kestrane</h1></body></html>");
     f.close();
-    click("HowUse");
+    click("guideButton");
     ASSERT_NE(menu->helpWindow(), nullptr);
     EXPECT_TRUE(menu->helpWindow()->isVisible());
     EXPECT_TRUE(menu->helpWindow()->toPlainText().contains(QStringLiteral("Using Kestrane")));
@@ -146,14 +146,14 @@ TEST_F(MenuTest, HelpOpensTheGuideOrSaysItIsNotAvailable) {
     ASSERT_TRUE(QFile::remove(menu->helpFilePath()));
     {
         ModalWatcher watcher;
-        click("HowUse");
+        click("guideButton");
         EXPECT_EQ(watcher.seen().size(), 1);
     }
     EXPECT_EQ(menu->helpWindow(), first);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<html><body><h1>Using Kestrane</h1></body></html>");
     f.close();
-    click("HowUse");
+    click("guideButton");
     EXPECT_EQ(menu->helpWindow(), first);
     EXPECT_EQ(main->findChildren<HelpWindow*>().size(), 1);
 }

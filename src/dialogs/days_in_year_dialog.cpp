@@ -1,4 +1,4 @@
-#include "dialogs/mort_irf_table.h"
+#include "dialogs/days_in_year_dialog.h"
 
 #include "base/format_mask.h"
 #include "base/messages.h"
@@ -32,93 +32,93 @@ const QString kAdvice = QStringLiteral(" Most Financial Institutions use 365. Ot
 
 } // namespace
 
-MortIRFTable::MortIRFTable(ProgramState& state, QWidget* parent)
+DaysInYearDialog::DaysInYearDialog(ProgramState& state, QWidget* parent)
     : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("MortIRFTable"));
+    setObjectName(QStringLiteral("DaysInYearDialog"));
     setWindowTitle(QStringLiteral("Accelerated payments"));
     buildControls();
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
 
     // Checking the option runs its click, as picking it would.
     const int choice = m_state.DaysInYearChoice;
-    if (choice >= 0 && choice < int(IRFactor.size())) {
-        IRFactor[std::size_t(choice)]->setChecked(true);
-        IRFactor[std::size_t(choice)]->setFocus();
+    if (choice >= 0 && choice < int(daysOptions.size())) {
+        daysOptions[std::size_t(choice)]->setChecked(true);
+        daysOptions[std::size_t(choice)]->setFocus();
     }
     m_state.InputChanged = 0;
     if (choice == kDaysInYearTyped) {
-        InIRFDays->setEnabled(true);
-        InIRFDays->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
+        otherDaysBox->setEnabled(true);
+        otherDaysBox->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
     }
-    Label1->setText(kAdvice);
+    adviceLabel->setText(kAdvice);
 }
 
-void MortIRFTable::buildControls() {
-    Frame1 = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+void DaysInYearDialog::buildControls() {
+    daysGroup = new QGroupBox(QStringLiteral(" Change interest rate factor - days "), this);
+    daysGroup->setObjectName(QStringLiteral("daysGroup"));
     m_options = new QButtonGroup(this);
-    auto* frame = new QGridLayout(Frame1);
-    for (int i = 0; i < int(IRFactor.size()); ++i) {
+    auto* frame = new QGridLayout(daysGroup);
+    for (int i = 0; i < int(daysOptions.size()); ++i) {
         const QString caption = i < int(DaysInYearChoices.size())
                                     ? DaysInYearChoices[std::size_t(i)].caption.toString()
                                     : kDaysInYearTypedCaption.toString();
-        auto* option = new QRadioButton(caption, Frame1);
-        option->setObjectName(QStringLiteral("IRFactor(%1)").arg(i));
-        IRFactor[std::size_t(i)] = option;
+        auto* option = new QRadioButton(caption, daysGroup);
+        option->setObjectName(QStringLiteral("daysOptions(%1)").arg(i));
+        daysOptions[std::size_t(i)] = option;
         m_options->addButton(option, i);
     }
     for (int i = 0; i < kDaysInYearTyped; ++i)
-        frame->addWidget(IRFactor[std::size_t(i)], i, 1, 1, 2);
+        frame->addWidget(daysOptions[std::size_t(i)], i, 1, 1, 2);
 
     // The typed-days option is only its round button: "Other:" stands to its left instead of
     // its caption, and the box to its right.
-    Label2 = new QLabel(QStringLiteral("Other:"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    QRadioButton* typed = IRFactor[kDaysInYearTyped];
+    otherCaption = new QLabel(QStringLiteral("Other:"), daysGroup);
+    otherCaption->setObjectName(QStringLiteral("otherCaption"));
+    QRadioButton* typed = daysOptions[kDaysInYearTyped];
     typed->setAccessibleName(typed->text());
     typed->setFixedWidth(
         typed->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, typed) + 4);
-    InIRFDays = new QLineEdit(Frame1);
-    InIRFDays->setObjectName(QStringLiteral("InIRFDays"));
-    GuardPasteAndDrop(InIRFDays);
-    InIRFDays->setMaxLength(kTypedDaysMaxLength);
-    InIRFDays->setEnabled(false);
-    InIRFDays->setContextMenuPolicy(Qt::NoContextMenu);
-    InIRFDays->setDragEnabled(false);
-    InIRFDays->setAcceptDrops(false);
-    SetBackground(InIRFDays, Look::Yellow);
-    NameAfterCaption(InIRFDays, Label2);
-    frame->addWidget(Label2, kDaysInYearTyped, 0, Qt::AlignRight);
+    otherDaysBox = new QLineEdit(daysGroup);
+    otherDaysBox->setObjectName(QStringLiteral("otherDaysBox"));
+    GuardPasteAndDrop(otherDaysBox);
+    otherDaysBox->setMaxLength(kTypedDaysMaxLength);
+    otherDaysBox->setEnabled(false);
+    otherDaysBox->setContextMenuPolicy(Qt::NoContextMenu);
+    otherDaysBox->setDragEnabled(false);
+    otherDaysBox->setAcceptDrops(false);
+    SetBackground(otherDaysBox, Look::Yellow);
+    NameAfterCaption(otherDaysBox, otherCaption);
+    frame->addWidget(otherCaption, kDaysInYearTyped, 0, Qt::AlignRight);
     frame->addWidget(typed, kDaysInYearTyped, 1);
-    frame->addWidget(InIRFDays, kDaysInYearTyped, 2);
+    frame->addWidget(otherDaysBox, kDaysInYearTyped, 2);
     frame->setColumnStretch(2, 1);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
-    SetBackground(Label1, Look::Cyan);
+    adviceLabel = new QLabel(this);
+    adviceLabel->setObjectName(QStringLiteral("adviceLabel"));
+    adviceLabel->setFrameShape(QFrame::Box);
+    adviceLabel->setAlignment(Qt::AlignCenter);
+    adviceLabel->setWordWrap(true);
+    SetBackground(adviceLabel, Look::Cyan);
 
-    ExitMort = makeButton(QStringLiteral("E&xit"), QStringLiteral("ExitMort"));
+    exitButton = makeButton(QStringLiteral("E&xit"), QStringLiteral("exitButton"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(Label1, 1);
-    layout->addWidget(ExitMort, 0, Qt::AlignHCenter);
+    layout->addWidget(daysGroup);
+    layout->addWidget(adviceLabel, 1);
+    layout->addWidget(exitButton, 0, Qt::AlignHCenter);
 
-    auto* entry = new EntryBehaviour(m_state, InIRFDays, KeyFilter::Number);
+    auto* entry = new EntryBehaviour(m_state, otherDaysBox, KeyFilter::Number);
     entry->setNextControl(nullptr); // Enter is swallowed
-    entry->setAcceptOperation([this] { InIRFDays_Accept(); });
+    entry->setAcceptOperation([this] { onOtherDaysAccepted(); });
 
     connect(m_options, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
-            IRFactor_Click(id);
+            onDaysChosen(id);
     });
-    connect(ExitMort, &QPushButton::clicked, this, &MortIRFTable::ExitMort_Click);
+    connect(exitButton, &QPushButton::clicked, this, &DaysInYearDialog::onExit);
 }
 
-void MortIRFTable::IRFactor_Click(int index) {
+void DaysInYearDialog::onDaysChosen(int index) {
     // The fixed options' values are set on the click rather than when the option loses the
     // focus; either way they are in place before the dialog closes.
     if (index == kDaysInYearTyped)
@@ -126,26 +126,26 @@ void MortIRFTable::IRFactor_Click(int index) {
     else
         ApplyDaysInYearChoice(m_state, int16_t(index));
     if (index != kDaysInYearTyped)
-        InIRFDays->clear();
-    InIRFDays->setEnabled(index == kDaysInYearTyped);
+        otherDaysBox->clear();
+    otherDaysBox->setEnabled(index == kDaysInYearTyped);
 }
 
-void MortIRFTable::InIRFDays_Accept() {
-    m_state.DaysInYear = float(EnteredNumber(InIRFDays->text(), m_state.CurrencySymbol));
-    InIRFDays->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
+void DaysInYearDialog::onOtherDaysAccepted() {
+    m_state.DaysInYear = float(EnteredNumber(otherDaysBox->text(), m_state.CurrencySymbol));
+    otherDaysBox->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
 }
 
-void MortIRFTable::ExitMort_Click() {
+void DaysInYearDialog::onExit() {
     if (m_state.DaysInYearChoice != kDaysInYearTyped) {
         accept();
         return;
     }
     // A typed entry not yet accepted (the box still has the focus) counts as well.
     if (m_state.InputChanged == 1) {
-        InIRFDays_Accept();
+        onOtherDaysAccepted();
         m_state.InputChanged = 0;
     }
-    if (InIRFDays->text().isEmpty())
+    if (otherDaysBox->text().isEmpty())
         m_state.DaysInYear = 0.0f;
     const float x = m_state.DaysInYear;
     if (!TypedDaysInYearAccepted(x)) {

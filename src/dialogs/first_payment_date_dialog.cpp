@@ -1,4 +1,4 @@
-#include "dialogs/mort_date_input.h"
+#include "dialogs/first_payment_date_dialog.h"
 
 #include "base/dates.h"
 #include "base/format_mask.h"
@@ -31,51 +31,51 @@ QString ShortDateOf(const QString& dateText) {
     return date ? FormatMask(*date, Mask::ShortDate, locale) : dateText;
 }
 
-MortDateInput::MortDateInput(ProgramState& state, QWidget* parent)
+FirstPaymentDateDialog::FirstPaymentDateDialog(ProgramState& state, QWidget* parent)
     : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("MortDateInput"));
+    setObjectName(QStringLiteral("FirstPaymentDateDialog"));
     setWindowTitle(QStringLiteral("Date Input"));
 
-    Label1 = new QLabel(QStringLiteral(" Type in the date of   the first payment"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setWordWrap(true);
-    SetBackground(Label1, Look::Cyan);
+    dateCaption = new QLabel(QStringLiteral(" Type in the date of   the first payment"), this);
+    dateCaption->setObjectName(QStringLiteral("dateCaption"));
+    dateCaption->setFrameShape(QFrame::Box);
+    dateCaption->setWordWrap(true);
+    SetBackground(dateCaption, Look::Cyan);
 
-    InDate = new QLineEdit(this);
-    InDate->setObjectName(QStringLiteral("InDate"));
-    GuardPasteAndDrop(InDate);
-    InDate->setAlignment(Qt::AlignCenter);
-    InDate->setContextMenuPolicy(Qt::NoContextMenu);
-    SetBackground(InDate, Look::Yellow);
+    dateBox = new QLineEdit(this);
+    dateBox->setObjectName(QStringLiteral("dateBox"));
+    GuardPasteAndDrop(dateBox);
+    dateBox->setAlignment(Qt::AlignCenter);
+    dateBox->setContextMenuPolicy(Qt::NoContextMenu);
+    SetBackground(dateBox, Look::Yellow);
 
-    NameAfterCaption(InDate, Label1);
-    OkExit = makeButton(QStringLiteral("&OK"), QStringLiteral("OkExit"));
+    NameAfterCaption(dateBox, dateCaption);
+    okButton = makeButton(QStringLiteral("&OK"), QStringLiteral("okButton"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1, 1);
-    layout->addWidget(InDate);
-    layout->addWidget(OkExit, 0, Qt::AlignHCenter);
+    layout->addWidget(dateCaption, 1);
+    layout->addWidget(dateBox);
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
 
-    auto* entry = new EntryBehaviour(m_state, InDate, KeyFilter::None);
-    entry->setNextControl(OkExit);
+    auto* entry = new EntryBehaviour(m_state, dateBox, KeyFilter::None);
+    entry->setNextControl(okButton);
     // The date is checked at every leaving of the box, typed into or not.
-    entry->setLimitCheck([this] { InDate_LostFocus(); });
-    connect(OkExit, &QPushButton::clicked, this, &MortDateInput::OkExit_Click);
+    entry->setLimitCheck([this] { acceptDate(); });
+    connect(okButton, &QPushButton::clicked, this, &FirstPaymentDateDialog::onOk);
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
     m_state.InputChanged = 0;
-    InDate->setText(ShortDateOf(m_state.FirstPaymentDate));
-    InDate->setFocus();
+    dateBox->setText(ShortDateOf(m_state.FirstPaymentDate));
+    dateBox->setFocus();
 }
 
-bool MortDateInput::InDate_LostFocus() {
+bool FirstPaymentDateDialog::acceptDate() {
     const QLocale locale;
-    const std::optional<QDate> date = ParseDate(InDate->text(), locale, Today());
+    const std::optional<QDate> date = ParseDate(dateBox->text(), locale, Today());
     const bool valid = date && date->isValid();
     if (valid) {
-        InDate->setText(FormatMask(*date, Mask::ShortDate, locale));
-        m_state.FirstPaymentDate = InDate->text();
+        dateBox->setText(FormatMask(*date, Mask::ShortDate, locale));
+        m_state.FirstPaymentDate = dateBox->text();
     } else {
         // A mouse press on OK takes the focus from the box before the button sees it. The
         // message answers that press: it must not also push OK down, or its release (or the
@@ -86,15 +86,15 @@ bool MortDateInput::InDate_LostFocus() {
             m_swallowPress = true;
             QTimer::singleShot(0, this, [this] { m_swallowPress = false; });
         }
-        InDate->setText(ShortDateOf(m_state.FirstPaymentDate));
-        InDate->setFocus();
+        dateBox->setText(ShortDateOf(m_state.FirstPaymentDate));
+        dateBox->setFocus();
     }
     m_state.InputChanged = 0;
     return valid;
 }
 
-bool MortDateInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == OkExit && m_swallowPress &&
+bool FirstPaymentDateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == okButton && m_swallowPress &&
         (event->type() == QEvent::MouseButtonPress ||
          event->type() == QEvent::MouseButtonDblClick)) {
         m_swallowPress = false;
@@ -103,10 +103,10 @@ bool MortDateInput::eventFilter(QObject* watched, QEvent* event) {
     return FixedDialog::eventFilter(watched, event);
 }
 
-void MortDateInput::OkExit_Click() {
+void FirstPaymentDateDialog::onOk() {
     // A date typed but not yet checked (the box still has the focus) is checked first; a
     // text that is no date keeps the dialog open on the previous date.
-    if (focusWidget() == InDate && !InDate_LostFocus())
+    if (focusWidget() == dateBox && !acceptDate())
         return;
     accept();
 }

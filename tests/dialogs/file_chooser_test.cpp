@@ -1,7 +1,7 @@
 // The file chooser driven as a user drives it: clicks, double-clicks, typed names and Enter,
 // with the outcome read from the program state fields it answers in.
 #include "base/file_kinds.h"
-#include "dialogs/file_info.h"
+#include "dialogs/file_chooser.h"
 #include "support/modal_helper.h"
 
 #include <QApplication>
@@ -42,11 +42,11 @@ public:
         m_state.FileDialogPath = m_dir.path() + "/";
     }
 
-    FileInfo& open(int16_t mode, const QString& remembered, bool saving) {
+    FileChooser& open(int16_t mode, const QString& remembered, bool saving) {
         m_state.FileDialogMode = mode;
         m_state.ChosenFileName = remembered;
         m_dialog.reset();
-        m_dialog = std::make_unique<FileInfo>(m_state, nullptr);
+        m_dialog = std::make_unique<FileChooser>(m_state, nullptr);
         if (saving)
             m_dialog->prepareForSaving();
         m_dialog->show();
@@ -55,8 +55,8 @@ public:
     }
 
     void type(const QString& text) {
-        m_dialog->TextBox->selectAll();
-        QTest::keyClicks(m_dialog->TextBox, text);
+        m_dialog->nameBox->selectAll();
+        QTest::keyClicks(m_dialog->nameBox, text);
     }
     void enter(QWidget* where) { QTest::keyClick(where, Qt::Key_Return); }
     QPoint itemCentre(QListWidget* list, const QString& text) {
@@ -83,7 +83,7 @@ public:
 
     QTemporaryDir m_dir;
     ProgramState m_state;
-    std::unique_ptr<FileInfo> m_dialog;
+    std::unique_ptr<FileChooser> m_dialog;
 };
 
 struct Outcome {
@@ -96,178 +96,178 @@ struct Outcome {
 struct ChooserCase {
     const char* what;
     bool saving;
-    std::function<void(Chooser&, FileInfo&)> act;
+    std::function<void(Chooser&, FileChooser&)> act;
     Outcome expected;
 };
 
 } // namespace
 
 TEST_F(Chooser, ListsTheKindCaseInsensitivelyAndPreselectsTheRememberedName) {
-    FileInfo& d = open(kFileModeMortgage, QStringLiteral("loan.kmd"), false);
-    EXPECT_EQ(Texts(d.FileListBox), (QStringList{"a.kmd", "LOAN.KMD", "loan.kmd", "my.file.kmd"}));
-    EXPECT_EQ(d.TextBox->text(), "loan.kmd");
-    EXPECT_EQ(d.TextBox->selectedText(), "loan.kmd");
-    EXPECT_EQ(d.FileTypes->text(), "Mortgage Database (*.kmd)");
+    FileChooser& d = open(kFileModeMortgage, QStringLiteral("loan.kmd"), false);
+    EXPECT_EQ(Texts(d.fileList), (QStringList{"a.kmd", "LOAN.KMD", "loan.kmd", "my.file.kmd"}));
+    EXPECT_EQ(d.nameBox->text(), "loan.kmd");
+    EXPECT_EQ(d.nameBox->selectedText(), "loan.kmd");
+    EXPECT_EQ(d.typeLabel->text(), "Mortgage Database (*.kmd)");
     EXPECT_EQ(d.currentDirectory() + "/", dir());
-    EXPECT_TRUE(Texts(d.DirsBox).contains("sub"));
+    EXPECT_TRUE(Texts(d.directoryList).contains("sub"));
 
-    FileInfo& loans = open(kFileModeLoan, QStringLiteral("Loan.kmd"), false);
-    EXPECT_EQ(Texts(loans.FileListBox), QStringList{"b.kld"});
-    EXPECT_EQ(loans.TextBox->text(), "*.kld") << "a remembered name not listed is not shown";
+    FileChooser& loans = open(kFileModeLoan, QStringLiteral("Loan.kmd"), false);
+    EXPECT_EQ(Texts(loans.fileList), QStringList{"b.kld"});
+    EXPECT_EQ(loans.nameBox->text(), "*.kld") << "a remembered name not listed is not shown";
 
     m_state.FileDialogPath = "/"; // left by a cancel: start in the working directory
-    FileInfo& fresh = open(kFileModeComparison, QString(), true);
+    FileChooser& fresh = open(kFileModeComparison, QString(), true);
     EXPECT_EQ(fresh.currentDirectory(), QDir::currentPath());
     EXPECT_EQ(fresh.windowTitle(), "Save As");
-    EXPECT_EQ(fresh.Label3->text(), "Save in:");
-    EXPECT_EQ(fresh.DlgButton0->text(), "&Save");
+    EXPECT_EQ(fresh.driveCaption->text(), "Save in:");
+    EXPECT_EQ(fresh.acceptButton->text(), "&Save");
 }
 
 TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
     const ChooserCase cases[] = {
         {"double-click a file",
          false,
-         [](Chooser& t, FileInfo& d) { t.doubleClick(d.FileListBox, "a.kmd"); },
+         [](Chooser& t, FileChooser& d) { t.doubleClick(d.fileList, "a.kmd"); },
          {true, "a.kmd", "", nullptr}},
         {"click a file and press Enter",
          false,
-         [](Chooser& t, FileInfo& d) {
-             t.click(d.FileListBox, "a.kmd");
-             t.enter(d.FileListBox);
+         [](Chooser& t, FileChooser& d) {
+             t.click(d.fileList, "a.kmd");
+             t.enter(d.fileList);
          },
          {true, "a.kmd", "", nullptr}},
         {"type the exact name",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("LOAN.KMD");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "LOAN.KMD", "", nullptr}},
         {"a name differing in case is not found",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("A.KMD");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "*.kmd", "", nullptr}},
         {"a further point before the extension, as the list shows it",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("my.file.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "my.file.kmd", "", nullptr}},
         {"the extension followed by another",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("a.kmd.txt");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "*.kmd", "", "Must use .KMD"}},
         {"the pattern of all files",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("*.*");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "*.kmd", "", "Must use .KMD"}},
         {"a typed directory with a pattern",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("sub/*.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "sub/*.kmd", "sub", nullptr}},
         {"a directory that does not exist",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("none/*.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "none/*.kmd", "", "No such file or directory"}},
         {"a highlighted directory and Enter enters it",
          false,
-         [](Chooser& t, FileInfo& d) {
-             t.click(d.DirsBox, "sub");
-             t.enter(d.DirsBox);
+         [](Chooser& t, FileChooser& d) {
+             t.click(d.directoryList, "sub");
+             t.enter(d.directoryList);
          },
          {false, "*.kmd", "sub", nullptr}},
         {"saving a new name keeps its letter case",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("New.KMD");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "New.KMD", "", nullptr}},
         {"saving a name differing in case from a listed one makes another file",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("A.KMD");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "A.KMD", "", nullptr}},
         {"the extension in any letter case",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("x.Kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "x.Kmd", "", nullptr}},
         {"saving with a typed directory saves there",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("sub/X.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "X.kmd", "sub", nullptr}},
         {"saving with a typed full path",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type(t.dir("sub") + "Elm Street.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "Elm Street.kmd", "sub", nullptr}},
         {"a point in a typed directory is not the extension",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("dotted.dir/y.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "y.kmd", "dotted.dir", nullptr}},
         {"saving into a directory that does not exist",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("none/y.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "none/y.kmd", "", "No such file or directory"}},
         {"a typed pattern filters while saving too",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("l*.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {false, "l*.kmd", "", nullptr}},
         {"opening a typed path",
          false,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("sub/inner.kmd");
-             t.enter(d.TextBox);
+             t.enter(d.nameBox);
          },
          {true, "inner.kmd", "sub", nullptr}},
         {"saving with a highlighted directory and Enter enters it",
          true,
-         [](Chooser& t, FileInfo& d) {
+         [](Chooser& t, FileChooser& d) {
              t.type("z.kmd");
-             t.click(d.DirsBox, "sub");
-             t.enter(d.DirsBox);
+             t.click(d.directoryList, "sub");
+             t.enter(d.directoryList);
          },
          {false, "z.kmd", "sub", nullptr}},
     };
     for (const ChooserCase& c : cases) {
         ModalWatcher watcher;
         m_state.FileDialogPath = dir();
-        FileInfo& d = open(kFileModeMortgage, QString(), c.saving);
+        FileChooser& d = open(kFileModeMortgage, QString(), c.saving);
         c.act(*this, d);
         QApplication::processEvents();
         const Outcome& e = c.expected;
@@ -278,7 +278,7 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
             EXPECT_EQ(m_state.ChosenFileName, QString::fromUtf8(e.name)) << c.what;
             EXPECT_EQ(m_state.FileDialogPath, dir(QString::fromUtf8(e.directory))) << c.what;
         } else {
-            EXPECT_EQ(d.TextBox->text(), QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(d.nameBox->text(), QString::fromUtf8(e.name)) << c.what;
             EXPECT_EQ(d.currentDirectory() + "/", dir(QString::fromUtf8(e.directory))) << c.what;
         }
         ASSERT_EQ(watcher.seen().size(), e.message ? 1 : 0) << c.what;
@@ -292,14 +292,14 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
 TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
     struct Case {
         const char* what;
-        std::function<void(Chooser&, FileInfo&)> act;
+        std::function<void(Chooser&, FileChooser&)> act;
         bool yes; // the answer to a replace question
         Outcome expected;
     };
     const auto typeAndEnter = [](const char* text) {
-        return [text](Chooser& t, FileInfo& d) {
+        return [text](Chooser& t, FileChooser& d) {
             t.type(QString::fromUtf8(text));
-            t.enter(d.TextBox);
+            t.enter(d.nameBox);
         };
     };
     const Case cases[] = {
@@ -316,39 +316,39 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
          true,
          {true, "inner.kmd", "sub", " inner.kmd already exists. Replace it?"}},
         {"a double-clicked file, No",
-         [](Chooser& t, FileInfo& d) { t.doubleClick(d.FileListBox, "LOAN.KMD"); },
+         [](Chooser& t, FileChooser& d) { t.doubleClick(d.fileList, "LOAN.KMD"); },
          false,
          {false, "LOAN.KMD", "", " LOAN.KMD already exists. Replace it?"}},
         {"a file picked and Enter in the list, Yes",
-         [](Chooser& t, FileInfo& d) {
-             t.click(d.FileListBox, "loan.kmd");
-             t.enter(d.FileListBox);
+         [](Chooser& t, FileChooser& d) {
+             t.click(d.fileList, "loan.kmd");
+             t.enter(d.fileList);
          },
          true,
          {true, "loan.kmd", "", " loan.kmd already exists. Replace it?"}},
         // Tab into the file list puts its first name into the name box; Enter in the folder
         // list then only enters the highlighted folder (here the one shown).
         {"Tab, Tab, Enter in the folder list",
-         [](Chooser&, FileInfo& d) {
-             d.TextBox->setFocus();
-             QTest::keyClick(d.TextBox, Qt::Key_Tab);
-             ASSERT_EQ(QApplication::focusWidget(), d.FileListBox);
-             QTest::keyClick(d.FileListBox, Qt::Key_Tab);
-             ASSERT_EQ(QApplication::focusWidget(), d.DirsBox);
-             QTest::keyClick(d.DirsBox, Qt::Key_Return);
+         [](Chooser&, FileChooser& d) {
+             d.nameBox->setFocus();
+             QTest::keyClick(d.nameBox, Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), d.fileList);
+             QTest::keyClick(d.fileList, Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), d.directoryList);
+             QTest::keyClick(d.directoryList, Qt::Key_Return);
          },
          true,
          {false, "a.kmd", "", nullptr}},
     };
     for (const Case& c : cases) {
         ModalWatcher watcher([&c](ModalRecord& r) {
-            if (r.objectName == QLatin1String("AllYesNo"))
-                ModalWatcher::clickButton(r.widget, c.yes ? "AllYes" : "AllNo");
+            if (r.objectName == QLatin1String("YesNoPrompt"))
+                ModalWatcher::clickButton(r.widget, c.yes ? "yesButton" : "noButton");
             else
                 qobject_cast<QDialog*>(r.widget)->reject();
         });
         m_state.FileDialogPath = dir();
-        FileInfo& d = open(kFileModeMortgage, QString(), true);
+        FileChooser& d = open(kFileModeMortgage, QString(), true);
         c.act(*this, d);
         QApplication::processEvents();
         const Outcome& e = c.expected;
@@ -358,28 +358,28 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
             EXPECT_EQ(m_state.FileDialogPath, dir(QString::fromUtf8(e.directory))) << c.what;
         } else {
             EXPECT_TRUE(m_state.ChosenFileName.isEmpty()) << c.what;
-            EXPECT_EQ(d.TextBox->text(), QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(d.nameBox->text(), QString::fromUtf8(e.name)) << c.what;
             EXPECT_EQ(d.currentDirectory() + "/", dir(QString::fromUtf8(e.directory))) << c.what;
         }
         ASSERT_EQ(watcher.seen().size(), e.message ? 1 : 0) << c.what;
         if (e.message) {
-            EXPECT_EQ(watcher.seen()[0].objectName, "AllYesNo") << c.what;
+            EXPECT_EQ(watcher.seen()[0].objectName, "YesNoPrompt") << c.what;
             EXPECT_EQ(watcher.seen()[0].text, QString::fromUtf8(e.message)) << c.what;
         }
     }
 }
 
 TEST_F(Chooser, APatternFiltersTheList) {
-    FileInfo& d = open(kFileModeMortgage, QString(), false);
+    FileChooser& d = open(kFileModeMortgage, QString(), false);
     type("l*.KMD");
-    enter(d.TextBox);
-    EXPECT_EQ(Texts(d.FileListBox), (QStringList{"LOAN.KMD", "loan.kmd"}));
+    enter(d.nameBox);
+    EXPECT_EQ(Texts(d.fileList), (QStringList{"LOAN.KMD", "loan.kmd"}));
     EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(Chooser, CancelLeavesALoneSeparator) {
-    FileInfo& d = open(kFileModeLoan, QString(), false);
-    QTest::mouseClick(d.DlgButton1, Qt::LeftButton);
+    FileChooser& d = open(kFileModeLoan, QString(), false);
+    QTest::mouseClick(d.cancelButton, Qt::LeftButton);
     EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
     EXPECT_EQ(m_state.FileDialogPath, "/");
     EXPECT_FALSE(d.isVisible());
@@ -388,9 +388,9 @@ TEST_F(Chooser, CancelLeavesALoneSeparator) {
 TEST_F(Chooser, EscapeAnywhereCancelsAsTheCancelButtonDoes) {
     for (int control = 0; control < 4; ++control) {
         m_state.FileDialogPath = dir();
-        FileInfo& d = open(kFileModeMortgage, QStringLiteral("a.kmd"), true);
+        FileChooser& d = open(kFileModeMortgage, QStringLiteral("a.kmd"), true);
         QWidget* where =
-            std::array<QWidget*, 4>{d.TextBox, d.FileListBox, d.DirsBox, d.DriveDropDown}[control];
+            std::array<QWidget*, 4>{d.nameBox, d.fileList, d.directoryList, d.driveBox}[control];
         where->setFocus();
         QTest::keyClick(where, Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible()) << where->objectName().toStdString();
@@ -422,8 +422,8 @@ TEST_F(Chooser, TheDriveListFollowsThroughSymbolicLinks) {
         const QString home = m_dir.filePath(QString::fromUtf8(c.home));
         qputenv("HOME", home.toUtf8());
         m_state.FileDialogPath = dir(QString::fromUtf8(c.start));
-        FileInfo& d = open(kFileModeMortgage, QString(), true);
-        EXPECT_EQ(d.DriveDropDown->currentText() == home, c.inHome) << c.home << " " << c.start;
+        FileChooser& d = open(kFileModeMortgage, QString(), true);
+        EXPECT_EQ(d.driveBox->currentText() == home, c.inHome) << c.home << " " << c.start;
     }
     qputenv("HOME", savedHome);
 }

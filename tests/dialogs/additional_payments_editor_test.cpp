@@ -1,6 +1,6 @@
 // The additional payments editor driven as a user would: keys into the grid, month
 // options, OK and Erase all.
-#include "dialogs/mort_pre_pay.h"
+#include "dialogs/additional_payments_editor.h"
 
 #include "support/find_child.h"
 #include "support/modal_helper.h"
@@ -26,9 +26,11 @@ struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
         state.LoanInputs[3] = 25;
         state.PrePayMonth = 5;
     }
-    static MsGrid* gridOf(QWidget& d) { return ChildNamed<MsGrid>(&d, QStringLiteral("PGrid")); }
+    static MsGrid* gridOf(QWidget& d) {
+        return ChildNamed<MsGrid>(&d, QStringLiteral("amountsGrid"));
+    }
     static QRadioButton* month(QWidget& d, int i) {
-        return ChildNamed<QRadioButton>(&d, QStringLiteral("InMth(%1)").arg(i));
+        return ChildNamed<QRadioButton>(&d, QStringLiteral("monthOptions(%1)").arg(i));
     }
 };
 
@@ -37,7 +39,7 @@ struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
 TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
     int beeps = 0;
     SetBeepHook([&] { ++beeps; });
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
@@ -68,7 +70,7 @@ TEST_F(PrePayDialogFixture, PastedAmountsGoThroughTheFilterOfTypedKeys) {
 }
 
 TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     EXPECT_EQ(dialog.windowTitle(), "Additional Payments");
     MsGrid* grid = gridOf(dialog);
@@ -92,7 +94,7 @@ TEST_F(PrePayDialogFixture, OpensWithTheYearsOfTheTermAndTheChosenMonth) {
 }
 
 TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
@@ -125,14 +127,14 @@ TEST_F(PrePayDialogFixture, KeysTypeAmountsMoveDownAndOkCounts) {
 
     EXPECT_EQ(state.PrePayTable(3, 2), Money::fromRaw(12005700));
     EXPECT_EQ(state.PrePayTable(5, 2), Money::fromUnits(300));
-    click("UsePrePay");
+    click("okButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(state.PrePayCount, 2);
     EXPECT_EQ(state.PrePayMonth, 5);
 
     // Opening again shows the amounts typed before.
-    MortPrePay again(state, nullptr);
+    AdditionalPaymentsEditor again(state, nullptr);
     EXPECT_EQ(gridOf(again)->text(3, 1), "1,200.57");
     EXPECT_EQ(gridOf(again)->text(5, 1), "300.00");
 }
@@ -173,7 +175,7 @@ TEST_F(PrePayDialogFixture, ReenteringTheGridStartsANewAmount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MortPrePay dialog(state, nullptr);
+        AdditionalPaymentsEditor dialog(state, nullptr);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         MsGrid* grid = gridOf(dialog);
@@ -190,7 +192,7 @@ TEST_F(PrePayDialogFixture, ReenteringTheGridStartsANewAmount) {
 }
 
 TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     QTableView* table = grid->table();
@@ -212,14 +214,14 @@ TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) 
     state.LoanInputs[3] = 10;
     state.PrePayTable(4, 2) = Money::fromUnits(1000);
     state.PrePayCount = 1;
-    MortPrePay dialog(state, nullptr);
+    AdditionalPaymentsEditor dialog(state, nullptr);
     showWindow(&dialog);
     MsGrid* grid = gridOf(dialog);
     EXPECT_EQ(grid->rows(), 20);
     EXPECT_EQ(grid->text(11, 0), "");
     EXPECT_EQ(grid->text(19, 1), "");
     EXPECT_EQ(grid->text(4, 1), "1,000.00");
-    click("DoNotUse");
+    click("eraseAllButton");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(state.PrePayTable(4, 2).isZero());
     EXPECT_EQ(state.PrePayCount, 0);
@@ -230,15 +232,15 @@ TEST_F(PrePayDialogFixture, RunsModallyAsTheScreensOpenIt) {
     const auto window = NewTestWindow();
     window->resize(MinimumMainWindowSize());
     ModalWatcher watcher([](ModalRecord& r) {
-        auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("PGrid"));
+        auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
         grid->setCurrent(2, 1);
         QTest::keyClicks(grid->table(), "99999999999999999999"); // far beyond Money
-        ModalWatcher::clickButton(r.widget, QStringLiteral("UsePrePay"));
+        ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
     });
-    MortPrePay dialog(state, window.get());
+    AdditionalPaymentsEditor dialog(state, window.get());
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     ASSERT_EQ(watcher.seen().size(), 1);
-    EXPECT_EQ(watcher.seen().first().objectName, "MortPrePay");
+    EXPECT_EQ(watcher.seen().first().objectName, "AdditionalPaymentsEditor");
     // The amount stops at the last digit below one billion.
     EXPECT_EQ(state.PrePayTable(2, 2), Money::fromRaw(9999999990000));
     EXPECT_EQ(state.PrePayCount, 1);

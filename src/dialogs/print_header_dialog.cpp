@@ -1,4 +1,4 @@
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 
 #include "base/program_directory.h"
 #include "print/page_frame.h"
@@ -36,98 +36,98 @@ constexpr int kHeightTwips = 2100;
 
 } // namespace
 
-PrinterHeaderInput::PrinterHeaderInput(ProgramState& state, QWidget* parent, bool offerPdf)
+PrintHeaderDialog::PrintHeaderDialog(ProgramState& state, QWidget* parent, bool offerPdf)
     : FixedDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("PrinterHeaderInput"));
+    setObjectName(QStringLiteral("PrintHeaderDialog"));
     setWindowTitle(QStringLiteral("Input"));
 
-    FName = new QLabel(QStringLiteral(" Type in one line header information."), this);
-    FName->setObjectName(QStringLiteral("FName"));
-    FName->setFrameShape(QFrame::Box);
-    SetBackground(FName, Look::Cyan);
+    headerCaption = new QLabel(QStringLiteral(" Type in one line header information."), this);
+    headerCaption->setObjectName(QStringLiteral("headerCaption"));
+    headerCaption->setFrameShape(QFrame::Box);
+    SetBackground(headerCaption, Look::Cyan);
 
-    InFName = new QLineEdit(this);
-    InFName->setObjectName(QStringLiteral("InFName"));
-    GuardPasteAndDrop(InFName);
-    InFName->setContextMenuPolicy(Qt::NoContextMenu);
-    SetBackground(InFName, Look::Yellow);
+    headerBox = new QLineEdit(this);
+    headerBox->setObjectName(QStringLiteral("headerBox"));
+    GuardPasteAndDrop(headerBox);
+    headerBox->setContextMenuPolicy(Qt::NoContextMenu);
+    SetBackground(headerBox, Look::Yellow);
     // A longer header would be cut at the edge of the page: the box takes no more than the
     // chosen font prints on the header's line of the printer the printout goes to.
-    InFName->setMaxLength(
+    headerBox->setMaxLength(
         CharactersToLineEnd(*MeasuringDevice(), ChosenPrintFont(m_state), kPrintHeaderColumn));
 
-    NameAfterCaption(InFName, FName);
-    Acept = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("Acept"));
-    NAcept = makeButton(QStringLiteral("&Cancel"), QStringLiteral("NAcept"));
+    NameAfterCaption(headerBox, headerCaption);
+    printButton = makeButton(QStringLiteral("Continue &Printout"), QStringLiteral("printButton"));
+    cancelButton = makeButton(QStringLiteral("&Cancel"), QStringLiteral("cancelButton"));
 
     // A user with a printer can still keep the printout as a file.
     if (offerPdf)
-        ToPdf = makeButton(QStringLiteral("Print to P&DF..."), QStringLiteral("ToPdf"));
+        pdfButton = makeButton(QStringLiteral("Print to P&DF..."), QStringLiteral("pdfButton"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Acept);
-    if (ToPdf)
-        buttons->addWidget(ToPdf);
-    buttons->addWidget(NAcept);
+    buttons->addWidget(printButton);
+    if (pdfButton)
+        buttons->addWidget(pdfButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FName);
-    layout->addWidget(InFName);
+    layout->addWidget(headerCaption);
+    layout->addWidget(headerBox);
     layout->addLayout(buttons);
 
     // Enter in the header box continues, as the default button, and Escape cancels: the
     // header is the dialog's only question.
-    Acept->setDefault(true);
-    setEscapeButton(NAcept);
-    new EntryBehaviour(m_state, InFName, KeyFilter::None);
+    printButton->setDefault(true);
+    setEscapeButton(cancelButton);
+    new EntryBehaviour(m_state, headerBox, KeyFilter::None);
     // After the entry behaviour, so that this filter sees Enter first.
-    InFName->installEventFilter(this);
+    headerBox->installEventFilter(this);
     // The header can never hold a double quote: a typed or pasted one is dropped.
-    connect(InFName, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(headerBox, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.contains(u'"'))
             return;
-        const int cursor = InFName->cursorPosition();
+        const int cursor = headerBox->cursorPosition();
         const int before = int(text.left(cursor).count(u'"'));
-        InFName->setText(QString(text).remove(u'"'));
-        InFName->setCursorPosition(cursor - before);
+        headerBox->setText(QString(text).remove(u'"'));
+        headerBox->setCursorPosition(cursor - before);
     });
-    connect(Acept, &QPushButton::clicked, this, &PrinterHeaderInput::Acept_Click);
-    connect(NAcept, &QPushButton::clicked, this, &PrinterHeaderInput::NAcept_Click);
-    if (ToPdf)
-        connect(ToPdf, &QPushButton::clicked, this, &PrinterHeaderInput::ToPdf_Click);
+    connect(printButton, &QPushButton::clicked, this, &PrintHeaderDialog::onPrint);
+    connect(cancelButton, &QPushButton::clicked, this, &PrintHeaderDialog::onCancel);
+    if (pdfButton)
+        connect(pdfButton, &QPushButton::clicked, this, &PrintHeaderDialog::onPrintToPdf);
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
-    InFName->setFocus();
+    headerBox->setFocus();
 }
 
-bool PrinterHeaderInput::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == InFName && event->type() == QEvent::KeyPress) {
+bool PrintHeaderDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == headerBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Acept->click();
+            printButton->click();
             return true;
         }
     }
     return FixedDialog::eventFilter(watched, event);
 }
 
-void PrinterHeaderInput::Acept_Click() {
-    m_state.PrintHeaderLine = InFName->text();
+void PrintHeaderDialog::onPrint() {
+    m_state.PrintHeaderLine = headerBox->text();
     accept();
 }
 
-void PrinterHeaderInput::ToPdf_Click() {
+void PrintHeaderDialog::onPrintToPdf() {
     m_destination = PrintDestination::PdfFile;
-    Acept_Click();
+    onPrint();
 }
 
-void PrinterHeaderInput::NAcept_Click() {
+void PrintHeaderDialog::onCancel() {
     m_state.PrintHeaderLine = kPrintCancelled.toString();
     reject();
 }
 
 std::optional<PrintDestination> AskPrintHeader(ProgramState& state, QWidget* parent) {
     state.PrintHeaderLine = kPrintCancelled.toString(); // closed any other way: a cancel
-    auto* dialog = new PrinterHeaderInput(state, parent, HasDefaultPrinter());
+    auto* dialog = new PrintHeaderDialog(state, parent, HasDefaultPrinter());
     PrintDestination destination = PrintDestination::Printer;
     QObject::connect(dialog, &QDialog::accepted, dialog,
                      [&destination, dialog] { destination = dialog->destination(); });

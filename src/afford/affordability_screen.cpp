@@ -1,4 +1,4 @@
-#include "afford/afford_screen.h"
+#include "afford/affordability_screen.h"
 
 #include "afford/afford_texts.h"
 #include "base/format_mask.h"
@@ -89,9 +89,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-MortFindFactor::MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* parent)
+AffordabilityScreen::AffordabilityScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_host(host) {
-    setObjectName(QStringLiteral("MortFindFactor"));
+    setObjectName(QStringLiteral("AffordabilityScreen"));
     SetBackground(this, Look::Grey);
     setFont(StandardBoldFont());
 
@@ -100,65 +100,70 @@ MortFindFactor::MortFindFactor(ProgramState& state, ScreenHost& host, QWidget* p
     openWithDefaults();
 }
 
-void MortFindFactor::buildControls() {
+void AffordabilityScreen::buildControls() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
 
     // Left quarter: the quick help panel, hidden until asked for; it keeps its place so the
     // middle column does not move when it opens.
-    MFTextBox = new QPlainTextEdit(this);
-    MFTextBox->setObjectName(QStringLiteral("MFTextBox"));
-    QSizePolicy keep = MFTextBox->sizePolicy();
+    helpText = new QPlainTextEdit(this);
+    helpText->setObjectName(QStringLiteral("helpText"));
+    QSizePolicy keep = helpText->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    MFTextBox->setSizePolicy(keep);
-    MFTextBox->hide();
+    helpText->setSizePolicy(keep);
+    helpText->hide();
 
     // Middle column, top to bottom.
-    Label6 =
-        makeLabel(this, "Label6", QStringLiteral(" Interest compounding    periods per year."));
-    MFCompPeriod = NewListBox(this, "MFCompPeriod", true);
-    Label1 = makeLabel(this, "Label1", QStringLiteral(" Principal amount of       the mortgage."));
-    MFInPrincipal = makeBox(this, "MFInPrincipal");
-    Label3 = makeLabel(this, "Label3", QStringLiteral(" Annual Interest             Rate (%)."));
-    MFInRate = makeBox(this, "MFInRate");
-    Label2 = makeLabel(this, "Label2", QStringLiteral(" Amortization period in    years."));
-    MFInTerm = makeBox(this, "MFInTerm");
-    Label4 = makeLabel(this, "Label4",
-                       QStringLiteral(" Monthly payment.          Principal and Interest."));
-    MFInMthPayment = makeBox(this, "MFInMthPayment");
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Total Interest Paid"));
-    Label8->setAlignment(Qt::AlignCenter);
-    TotalPmts = makeLabel(this, "TotalPmts", QString());
-    SetBackground(TotalPmts, Look::Green);
-    SetTextColour(TotalPmts, Look::Black);
-    TotalPmts->setFrameShape(QFrame::Box);
-    TotalPmts->setAlignment(Qt::AlignCenter);
-    TotalPmts->setWordWrap(false);
-    TotalPmts->setMinimumHeight(MFInPrincipal->sizeHint().height());
-    MsgText = new QPlainTextEdit(this);
-    MsgText->setObjectName(QStringLiteral("MsgText"));
-    GuardPasteAndDrop(MsgText);
-    SetBackground(MsgText, Look::Cyan);
-    MsgText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MsgText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QSizePolicy keepMsg = MsgText->sizePolicy();
+    compoundingCaption = makeLabel(this, "compoundingCaption",
+                                   QStringLiteral(" Interest compounding    periods per year."));
+    compoundingBox = NewListBox(this, "compoundingBox", true);
+    principalCaption = makeLabel(this, "principalCaption",
+                                 QStringLiteral(" Principal amount of       the mortgage."));
+    principalBox = makeBox(this, "principalBox");
+    rateCaption =
+        makeLabel(this, "rateCaption", QStringLiteral(" Annual Interest             Rate (%)."));
+    rateBox = makeBox(this, "rateBox");
+    termCaption =
+        makeLabel(this, "termCaption", QStringLiteral(" Amortization period in    years."));
+    termBox = makeBox(this, "termBox");
+    paymentCaption =
+        makeLabel(this, "paymentCaption",
+                  QStringLiteral(" Monthly payment.          Principal and Interest."));
+    paymentBox = makeBox(this, "paymentBox");
+    totalInterestCaption =
+        makeLabel(this, "totalInterestCaption", QStringLiteral("Total Interest Paid"));
+    totalInterestCaption->setAlignment(Qt::AlignCenter);
+    totalInterestLabel = makeLabel(this, "totalInterestLabel", QString());
+    SetBackground(totalInterestLabel, Look::Green);
+    SetTextColour(totalInterestLabel, Look::Black);
+    totalInterestLabel->setFrameShape(QFrame::Box);
+    totalInterestLabel->setAlignment(Qt::AlignCenter);
+    totalInterestLabel->setWordWrap(false);
+    totalInterestLabel->setMinimumHeight(principalBox->sizeHint().height());
+    messageText = new QPlainTextEdit(this);
+    messageText->setObjectName(QStringLiteral("messageText"));
+    GuardPasteAndDrop(messageText);
+    SetBackground(messageText, Look::Cyan);
+    messageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messageText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QSizePolicy keepMsg = messageText->sizePolicy();
     keepMsg.setRetainSizeWhenHidden(true);
-    MsgText->setSizePolicy(keepMsg);
-    MsgText->hide();
-    RoundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
+    messageText->setSizePolicy(keepMsg);
+    messageText->hide();
+    roundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
 
     // Right column: the tall instruction label behind the option buttons, which stand level
     // with their boxes. It is created first so the buttons lie on top of it.
-    Label7 = makeLabel(
-        this, "Label7",
+    optionsCaption = makeLabel(
+        this, "optionsCaption",
         QStringLiteral(
             " Click on the option button     for the calculation you wish   to perform."));
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MFPrincipalOpt = NewOption(this, "MFPrincipalOpt", QStringLiteral("Calculate for Principal"));
-    MFTermOpt = NewOption(this, "MFTermOpt", QStringLiteral("Calculate for Years"));
-    MFPaymentOpt = NewOption(this, "MFPaymentOpt", QStringLiteral("Calculate for Payment"));
-    MFPaymentOpt->setChecked(true);
+    optionsCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    principalOption = NewOption(this, "principalOption", QStringLiteral("Calculate for Principal"));
+    termOption = NewOption(this, "termOption", QStringLiteral("Calculate for Years"));
+    paymentOption = NewOption(this, "paymentOption", QStringLiteral("Calculate for Payment"));
+    paymentOption->setChecked(true);
 
     // Each heading above its box; between the pairs a gap that takes a share of the height the
     // window adds, up to six lines, so the panels spread down the screen as they spread
@@ -176,43 +181,45 @@ void MortFindFactor::buildControls() {
         grid->addWidget(gap, row++, kMiddle);
         return at;
     };
-    addPair(Label6, MFCompPeriod);
-    const int principalRow = addPair(Label1, MFInPrincipal);
-    addPair(Label3, MFInRate);
-    const int termRow = addPair(Label2, MFInTerm);
-    const int paymentRow = addPair(Label4, MFInMthPayment);
-    grid->addWidget(Label8, row++, kMiddle);
-    grid->addWidget(TotalPmts, row++, kMiddle);
-    grid->addWidget(RoundingNote, row++, kMiddle);
-    grid->addWidget(MsgText, row++, kMiddle);
+    addPair(compoundingCaption, compoundingBox);
+    const int principalRow = addPair(principalCaption, principalBox);
+    addPair(rateCaption, rateBox);
+    const int termRow = addPair(termCaption, termBox);
+    const int paymentRow = addPair(paymentCaption, paymentBox);
+    grid->addWidget(totalInterestCaption, row++, kMiddle);
+    grid->addWidget(totalInterestLabel, row++, kMiddle);
+    grid->addWidget(roundingNote, row++, kMiddle);
+    grid->addWidget(messageText, row++, kMiddle);
     const int lastRow = row - 1;
-    grid->addWidget(MFTextBox, helpRow, 0, lastRow - helpRow + 2, 1);
-    grid->addWidget(Label7, helpRow, kRight, paymentRow - helpRow + 2, 1);
-    for (auto [option, at] : {std::pair{MFPrincipalOpt, principalRow},
-                              std::pair{MFTermOpt, termRow}, std::pair{MFPaymentOpt, paymentRow}})
+    grid->addWidget(helpText, helpRow, 0, lastRow - helpRow + 2, 1);
+    grid->addWidget(optionsCaption, helpRow, kRight, paymentRow - helpRow + 2, 1);
+    for (auto [option, at] : {std::pair{principalOption, principalRow},
+                              std::pair{termOption, termRow}, std::pair{paymentOption, paymentRow}})
         grid->addWidget(option, at, kRight, Qt::AlignHCenter);
     // The middle and right columns keep the width at which their headings wrap as intended
     // (wide enough for the widest amount that the amounts that can be typed give); the gaps
     // beside them share what the window adds, so the panels spread over a larger window.
     const QString widest = m_state.CurrencySymbol + kWidestAmountText.toString();
-    for (QWidget* box : {static_cast<QWidget*>(MFInPrincipal),
-                         static_cast<QWidget*>(MFInMthPayment), static_cast<QWidget*>(TotalPmts)})
+    for (QWidget* box : {static_cast<QWidget*>(principalBox), static_cast<QWidget*>(paymentBox),
+                         static_cast<QWidget*>(totalInterestLabel)})
         MakeRoomFor(box, widest);
-    const int middle = std::max(intendedWrapWidth({Label6, Label1, Label3, Label2, Label4}),
-                                MFInPrincipal->minimumWidth());
-    for (QWidget* w : {static_cast<QWidget*>(Label6), static_cast<QWidget*>(MFCompPeriod),
-                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(MFInPrincipal),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(MFInRate),
-                       static_cast<QWidget*>(Label2), static_cast<QWidget*>(MFInTerm),
-                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(MFInMthPayment),
-                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(TotalPmts),
-                       static_cast<QWidget*>(RoundingNote), static_cast<QWidget*>(MsgText)}) {
+    const int middle = std::max(intendedWrapWidth({compoundingCaption, principalCaption,
+                                                   rateCaption, termCaption, paymentCaption}),
+                                principalBox->minimumWidth());
+    for (QWidget* w :
+         {static_cast<QWidget*>(compoundingCaption), static_cast<QWidget*>(compoundingBox),
+          static_cast<QWidget*>(principalCaption), static_cast<QWidget*>(principalBox),
+          static_cast<QWidget*>(rateCaption), static_cast<QWidget*>(rateBox),
+          static_cast<QWidget*>(termCaption), static_cast<QWidget*>(termBox),
+          static_cast<QWidget*>(paymentCaption), static_cast<QWidget*>(paymentBox),
+          static_cast<QWidget*>(totalInterestCaption), static_cast<QWidget*>(totalInterestLabel),
+          static_cast<QWidget*>(roundingNote), static_cast<QWidget*>(messageText)}) {
         w->setFixedWidth(middle);
     }
-    int right = intendedWrapWidth({Label7});
-    for (QRadioButton* option : {MFPrincipalOpt, MFTermOpt, MFPaymentOpt})
+    int right = intendedWrapWidth({optionsCaption});
+    for (QRadioButton* option : {principalOption, termOption, paymentOption})
         right = std::max(right, option->sizeHint().width() + 8);
-    Label7->setFixedWidth(right);
+    optionsCaption->setFixedWidth(right);
     // The help panel keeps the left quarter (see resizeEvent).
     for (int gap : {kMiddle - 1, kRight - 1, kRight + 1})
         grid->setColumnStretch(gap, 1);
@@ -220,110 +227,112 @@ void MortFindFactor::buildControls() {
     // What the gaps do not take stays below the panels.
     grid->setRowStretch(row, 1);
     // The failure texts show whole, without scrolling, at the narrowest the box can be.
-    MsgText->setFixedHeight(textHeight(MsgText, middle,
-                                       {AffordFailureText(AffordFailure::PaymentTooSmall),
-                                        AffordFailureText(AffordFailure::MissingEntry)}));
+    messageText->setFixedHeight(textHeight(messageText, middle,
+                                           {AffordFailureText(AffordFailure::PaymentTooSmall),
+                                            AffordFailureText(AffordFailure::MissingEntry)}));
 
     // Bottom strip with the three buttons.
-    Label5 = NewButtonStrip(this, "Label5", Border::Box);
-    SetBackground(Label5, Look::Grey);
-    MFExit = makeButton(Label5, "MFExit", QStringLiteral("E&xit"));
-    MFHelp = makeButton(Label5, "MFHelp", QuickHelpPanel::OpenCaption);
-    MFCalc = makeButton(Label5, "MFCalc", QStringLiteral("&Calculate"));
-    LayOutButtonRow(Label5, {MFExit, MFHelp, MFCalc}, RowSpread::Apart, QMargins(12, 6, 12, 6));
+    commandButtons = NewButtonStrip(this, "commandButtons", Border::Box);
+    SetBackground(commandButtons, Look::Grey);
+    exitButton = makeButton(commandButtons, "exitButton", QStringLiteral("E&xit"));
+    helpButton = makeButton(commandButtons, "helpButton", QuickHelpPanel::OpenCaption);
+    calculateButton = makeButton(commandButtons, "calculateButton", QStringLiteral("&Calculate"));
+    LayOutButtonRow(commandButtons, {exitButton, helpButton, calculateButton}, RowSpread::Apart,
+                    QMargins(12, 6, 12, 6));
     // The affordability panel takes the empty left part of the screen and types as any box.
-    m_help = new QuickHelpPanel(m_state,
-                                {.button = MFHelp, .text = MFTextBox, .hides = {}, .disables = {}});
+    m_help = new QuickHelpPanel(
+        m_state, {.button = helpButton, .text = helpText, .hides = {}, .disables = {}});
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 12, 12, 0);
     outer->addLayout(grid, 1);
-    outer->addWidget(Label5);
+    outer->addWidget(commandButtons);
 
-    setTabOrder(MFCompPeriod, MFInPrincipal);
-    setTabOrder(MFInPrincipal, MFInRate);
-    setTabOrder(MFInRate, MFInTerm);
-    setTabOrder(MFInTerm, MFInMthPayment);
-    setTabOrder(MFInMthPayment, MFCalc);
+    setTabOrder(compoundingBox, principalBox);
+    setTabOrder(principalBox, rateBox);
+    setTabOrder(rateBox, termBox);
+    setTabOrder(termBox, paymentBox);
+    setTabOrder(paymentBox, calculateButton);
 
-    connect(MFCalc, &QPushButton::clicked, this, &MortFindFactor::MFCalc_Click);
-    connect(MFExit, &QPushButton::clicked, this, &MortFindFactor::MFExit_Click);
-    connect(MFHelp, &QPushButton::clicked, this, &MortFindFactor::MFHelp_Click);
-    connect(MFPrincipalOpt, &QRadioButton::clicked, this, &MortFindFactor::MFPrincipalOpt_Click);
-    connect(MFTermOpt, &QRadioButton::clicked, this, &MortFindFactor::MFTermOpt_Click);
-    connect(MFPaymentOpt, &QRadioButton::clicked, this, &MortFindFactor::MFPaymentOpt_Click);
+    connect(calculateButton, &QPushButton::clicked, this, &AffordabilityScreen::onCalculate);
+    connect(exitButton, &QPushButton::clicked, this, &AffordabilityScreen::onExit);
+    connect(helpButton, &QPushButton::clicked, this, &AffordabilityScreen::onHelp);
+    connect(principalOption, &QRadioButton::clicked, this,
+            &AffordabilityScreen::onSolveForPrincipal);
+    connect(termOption, &QRadioButton::clicked, this, &AffordabilityScreen::onSolveForTerm);
+    connect(paymentOption, &QRadioButton::clicked, this, &AffordabilityScreen::onSolveForPayment);
 }
 
-void MortFindFactor::openWithDefaults() {
+void AffordabilityScreen::openWithDefaults() {
     m_host.setCaption(QStringLiteral(" Mortgage Affordability"));
     m_state.QuickHelpShown = 0;
     m_state.InputChanged = 0;
 
     // The preselected text comes from the personal default; the list always offers all five.
-    FillCompoundingList(MFCompPeriod, m_state.DefaultCompounding);
-    MFCompPeriod->setEditText(MFCompPeriod->itemText(MFCompPeriod->currentIndex()));
+    FillCompoundingList(compoundingBox, m_state.DefaultCompounding);
+    compoundingBox->setEditText(compoundingBox->itemText(compoundingBox->currentIndex()));
 
     m_values = AffordValues{kOpeningPrincipal, kOpeningRate, kOpeningYears, 0.0};
-    MFInPrincipal->setText(AffordOpeningPrincipalText(kOpeningPrincipal, m_state.CurrencySymbol));
-    MFInRate->setText(kOpeningRateText);
-    MFInTerm->setText(AffordTypedYearsText(kOpeningYears));
+    principalBox->setText(AffordOpeningPrincipalText(kOpeningPrincipal, m_state.CurrencySymbol));
+    rateBox->setText(kOpeningRateText);
+    termBox->setText(AffordTypedYearsText(kOpeningYears));
     selectTarget(SolveFor::Payment);
 
     recalculate();
     m_state.InputChanged = 0;
     // The screen opens ready for typing, and its access keys work at once.
-    MFInPrincipal->setFocus(Qt::OtherFocusReason);
+    principalBox->setFocus(Qt::OtherFocusReason);
 }
 
-void MortFindFactor::resizeEvent(QResizeEvent* event) {
+void AffordabilityScreen::resizeEvent(QResizeEvent* event) {
     m_grid->setColumnMinimumWidth(0, width() / 4);
     QWidget::resizeEvent(event);
 }
 
-SolveFor MortFindFactor::target() const {
-    if (MFPrincipalOpt->isChecked())
+SolveFor AffordabilityScreen::target() const {
+    if (principalOption->isChecked())
         return SolveFor::Principal;
-    if (MFTermOpt->isChecked())
+    if (termOption->isChecked())
         return SolveFor::Years;
     return SolveFor::Payment;
 }
 
-QLineEdit* MortFindFactor::boxOf(SolveFor t) const {
+QLineEdit* AffordabilityScreen::boxOf(SolveFor t) const {
     switch (t) {
-    case SolveFor::Principal: return MFInPrincipal;
-    case SolveFor::Years: return MFInTerm;
+    case SolveFor::Principal: return principalBox;
+    case SolveFor::Years: return termBox;
     case SolveFor::Payment: break;
     }
-    return MFInMthPayment;
+    return paymentBox;
 }
 
-void MortFindFactor::setResultBox(QLineEdit* box, bool result) {
+void AffordabilityScreen::setResultBox(QLineEdit* box, bool result) {
     SetBackground(box, result ? Look::White : Look::Yellow);
 }
 
 // The box of the selected target turns white, the other two of principal, years and payment
 // yellow; the rate box is never a result.
-void MortFindFactor::selectTarget(SolveFor t) {
+void AffordabilityScreen::selectTarget(SolveFor t) {
     for (SolveFor each : {SolveFor::Principal, SolveFor::Years, SolveFor::Payment})
         setResultBox(boxOf(each), each == t);
 }
 
-void MortFindFactor::helpCheck() {
+void AffordabilityScreen::helpCheck() {
     m_help->inputChanged();
 }
 
-void MortFindFactor::recalculate() {
+void AffordabilityScreen::recalculate() {
     m_state.QuickHelpShown = 0;
     helpCheck();
     m_state.InputChanged = 0;
-    MsgText->hide();
+    messageText->hide();
 
     const SolveFor t = target();
     QLineEdit* box = boxOf(t);
     box->clear();
 
     const AffordResult result =
-        SolveAffordability(m_values, MFCompPeriod->currentText(), t, m_state.RoundToCents == 1);
+        SolveAffordability(m_values, compoundingBox->currentText(), t, m_state.RoundToCents == 1);
     if (result.ok()) {
         const QString& symbol = m_state.CurrencySymbol;
         switch (t) {
@@ -333,54 +342,54 @@ void MortFindFactor::recalculate() {
         case SolveFor::Principal: box->setText(AffordAmountText(m_values.Principal, symbol)); break;
         case SolveFor::Years: box->setText(AffordComputedYearsText(m_values.Years)); break;
         }
-        TotalPmts->setText(AffordTotalText(result.TotalInterest, symbol));
+        totalInterestLabel->setText(AffordTotalText(result.TotalInterest, symbol));
         return;
     }
-    TotalPmts->clear();
-    MsgText->setPlainText(AffordFailureText(result.failure));
-    MsgText->show();
+    totalInterestLabel->clear();
+    messageText->setPlainText(AffordFailureText(result.failure));
+    messageText->show();
     if (result.failure == AffordFailure::PaymentTooSmall)
-        MFInMthPayment->setFocus(Qt::OtherFocusReason);
+        paymentBox->setFocus(Qt::OtherFocusReason);
 }
 
-void MortFindFactor::MFCalc_Click() {
+void AffordabilityScreen::onCalculate() {
     recalculate();
 }
 
-void MortFindFactor::MFExit_Click() {
+void AffordabilityScreen::onExit() {
     // The screen's values go with it; the menu sets its own caption.
     m_host.closeScreen(this);
     m_host.showMenu();
 }
 
-void MortFindFactor::MFHelp_Click() {
+void AffordabilityScreen::onHelp() {
     m_help->click(AffordQuickHelpText(), [this] { helpCheck(); });
 }
 
-void MortFindFactor::MFPrincipalOpt_Click() {
+void AffordabilityScreen::onSolveForPrincipal() {
     selectTarget(SolveFor::Principal);
     helpCheck();
     m_state.InputChanged = 0;
 }
 
-void MortFindFactor::MFTermOpt_Click() {
+void AffordabilityScreen::onSolveForTerm() {
     selectTarget(SolveFor::Years);
     helpCheck();
     m_state.InputChanged = 0;
 }
 
-void MortFindFactor::MFPaymentOpt_Click() {
+void AffordabilityScreen::onSolveForPayment() {
     selectTarget(SolveFor::Payment);
     helpCheck();
     m_state.InputChanged = 0;
 }
 
 // Leaving the list after a pick (the pick itself only marks the entries changed).
-void MortFindFactor::MFCompPeriod_LostFocus() {
+void AffordabilityScreen::onCompoundingLeft() {
     recalculate();
 }
 
-void MortFindFactor::attachEntryBehaviour() {
+void AffordabilityScreen::attachEntryBehaviour() {
     struct Box {
         QLineEdit* box;
         KeyFilter filter;
@@ -388,10 +397,10 @@ void MortFindFactor::attachEntryBehaviour() {
         double AffordValues::*value;
     };
     const Box boxes[] = {
-        {MFInPrincipal, KeyFilter::Number, MFInRate, &AffordValues::Principal},
-        {MFInRate, KeyFilter::Number, MFInTerm, &AffordValues::AnnualRate},
-        {MFInTerm, KeyFilter::Digits, MFInMthPayment, &AffordValues::Years},
-        {MFInMthPayment, KeyFilter::Number, MFCalc, &AffordValues::MonthlyPayment},
+        {principalBox, KeyFilter::Number, rateBox, &AffordValues::Principal},
+        {rateBox, KeyFilter::Number, termBox, &AffordValues::AnnualRate},
+        {termBox, KeyFilter::Digits, paymentBox, &AffordValues::Years},
+        {paymentBox, KeyFilter::Number, calculateButton, &AffordValues::MonthlyPayment},
     };
     for (const Box& b : boxes) {
         auto* entry = new EntryBehaviour(m_state, b.box, b.filter);
@@ -403,30 +412,30 @@ void MortFindFactor::attachEntryBehaviour() {
             box->setText(renderTyped(box));
         });
         entry->setAfterAcceptOperation([this] { recalculate(); });
-        if (b.box == MFInTerm)
+        if (b.box == termBox)
             entry->setLimitCheck([this] { limitYears(); });
-        if (b.box == MFInPrincipal || b.box == MFInMthPayment)
+        if (b.box == principalBox || b.box == paymentBox)
             entry->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
     }
 
-    auto* choice = new ChoiceBehaviour(m_state, MFCompPeriod);
-    choice->setNextControl(MFInPrincipal);
-    choice->setLeaveOperation([this] { MFCompPeriod_LostFocus(); });
+    auto* choice = new ChoiceBehaviour(m_state, compoundingBox);
+    choice->setNextControl(principalBox);
+    choice->setLeaveOperation([this] { onCompoundingLeft(); });
 }
 
 // How an accepted entry is written back into its box; a typed period is whole.
-QString MortFindFactor::renderTyped(QLineEdit* box) const {
+QString AffordabilityScreen::renderTyped(QLineEdit* box) const {
     const QString& symbol = m_state.CurrencySymbol;
-    if (box == MFInPrincipal)
+    if (box == principalBox)
         return AffordAmountText(m_values.Principal, symbol);
-    if (box == MFInRate)
+    if (box == rateBox)
         return AffordRateText(m_values.AnnualRate);
-    if (box == MFInTerm)
+    if (box == termBox)
         return AffordTypedYearsText(m_values.Years);
     return AffordAmountText(m_values.MonthlyPayment, symbol);
 }
 
 // Checked at every leaving of the years box, typed into or not.
-void MortFindFactor::limitYears() {
-    CapTypedNumber(m_state, this, MFInTerm, kAffordMaxYears, Msg::YearsLimit40);
+void AffordabilityScreen::limitYears() {
+    CapTypedNumber(m_state, this, termBox, kAffordMaxYears, Msg::YearsLimit40);
 }

@@ -1,6 +1,6 @@
 // The days-in-year dialog driven as a user would: options, the typed number, Exit and
 // message 19.
-#include "dialogs/mort_irf_table.h"
+#include "dialogs/days_in_year_dialog.h"
 
 #include "finance/frequencies.h"
 #include "support/modal_helper.h"
@@ -29,26 +29,26 @@ struct DaysDialogFixture : ::testing::Test, ScreenDriver {
         state.PeriodsPerYear1Week = 52.14285714;
     }
     QRadioButton* option(int i) {
-        return find<QRadioButton>(QStringLiteral("IRFactor(%1)").arg(i));
+        return find<QRadioButton>(QStringLiteral("daysOptions(%1)").arg(i));
     }
     // Clicks the round button itself; a wide option does not take clicks far right of its text.
     void choose(int i) {
         QRadioButton* b = option(i);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
     }
-    QLineEdit* box() { return find<QLineEdit>("InIRFDays"); }
-    QPushButton* exitButton() { return find<QPushButton>("ExitMort"); }
+    QLineEdit* box() { return find<QLineEdit>("otherDaysBox"); }
+    QPushButton* exitButton() { return find<QPushButton>("exitButton"); }
     void open(QDialog& d) { showWindow(&d); }
     // Picks the typed-days option, types `keys` into the box and leaves it with Tab.
     void typeDays(const QString& keys) {
         choose(4);
-        typeInto("InIRFDays", keys);
+        typeInto("otherDaysBox", keys);
     }
 };
 
 // The box refuses typing until "Other" is chosen, and shows it: grey, not yellow, meanwhile.
 TEST_F(DaysDialogFixture, TheOtherBoxIsGreyWhileItRefusesTyping) {
-    MortIRFTable dialog(state, nullptr);
+    DaysInYearDialog dialog(state, nullptr);
     open(dialog);
     const auto fill = [&] {
         const QImage shown = box()->grab().toImage();
@@ -64,7 +64,7 @@ TEST_F(DaysDialogFixture, TheOtherBoxIsGreyWhileItRefusesTyping) {
 }
 
 TEST_F(DaysDialogFixture, OpensWithTheCurrentChoiceAndItsTexts) {
-    MortIRFTable dialog(state, nullptr);
+    DaysInYearDialog dialog(state, nullptr);
     open(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Accelerated payments");
     EXPECT_TRUE(option(1)->isChecked());
@@ -72,10 +72,10 @@ TEST_F(DaysDialogFixture, OpensWithTheCurrentChoiceAndItsTexts) {
     const char* captions[] = {"365.25", "365", "364", "363", "Type in year"};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(option(i)->text(), captions[i]);
-    EXPECT_EQ(find<QLabel>("Label1")->text(),
+    EXPECT_EQ(find<QLabel>("adviceLabel")->text(),
               " Most Financial Institutions use 365. Other: type your own to calculate to 2 "
               "decimals between 363 - 365.25");
-    EXPECT_EQ(find<QLabel>("Label2")->text(), "Other:");
+    EXPECT_EQ(find<QLabel>("otherCaption")->text(), "Other:");
 }
 
 TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {
@@ -92,7 +92,7 @@ TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {
     };
     for (const auto& c : cases) {
         state.DaysInYearChoice = c.option == 1 ? 2 : 1;
-        MortIRFTable dialog(state, nullptr);
+        DaysInYearDialog dialog(state, nullptr);
         open(dialog);
         choose(c.option);
         QTest::mouseClick(exitButton(), Qt::LeftButton);
@@ -106,7 +106,7 @@ TEST_F(DaysDialogFixture, FixedOptionsSetTheStoredConstants) {
 
 TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
     ModalWatcher watcher;
-    MortIRFTable dialog(state, nullptr);
+    DaysInYearDialog dialog(state, nullptr);
     open(dialog);
     typeDays("364.5");
     EXPECT_EQ(box()->text(), "364.50");
@@ -120,7 +120,7 @@ TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
     EXPECT_DOUBLE_EQ(state.PeriodsPerYear1Week, 364.5 / 7);
 
     // Reopening shows the typed number again.
-    MortIRFTable again(state, nullptr);
+    DaysInYearDialog again(state, nullptr);
     open(again);
     EXPECT_TRUE(option(4)->isChecked());
     EXPECT_TRUE(box()->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(DaysDialogFixture, TheLimitsThemselvesAreAccepted) {
     for (const auto& c : cases) {
         SetUp();
         ModalWatcher watcher;
-        MortIRFTable dialog(state, nullptr);
+        DaysInYearDialog dialog(state, nullptr);
         open(dialog);
         typeDays(QString::fromLatin1(c.typed));
         QTest::mouseClick(exitButton(), Qt::LeftButton);
@@ -151,7 +151,7 @@ TEST_F(DaysDialogFixture, NumbersOutsideTheRangeKeepTheDialogOpen) {
     for (const char* typed : {"362.99", "365.26", "", "500", "12"}) {
         SetUp();
         ModalWatcher watcher;
-        MortIRFTable dialog(state, nullptr);
+        DaysInYearDialog dialog(state, nullptr);
         open(dialog);
         typeDays(QString::fromLatin1(typed));
         QTest::mouseClick(exitButton(), Qt::LeftButton);
@@ -172,7 +172,7 @@ TEST_F(DaysDialogFixture, NumbersOutsideTheRangeKeepTheDialogOpen) {
 TEST_F(DaysDialogFixture, TheBoxTakesSixCharactersOfANumberAndSwallowsEnter) {
     state.DaysInYearChoice = 4;
     state.DaysInYear = 364.25f;
-    MortIRFTable dialog(state, nullptr);
+    DaysInYearDialog dialog(state, nullptr);
     open(dialog);
     QLineEdit* days = box();
     EXPECT_EQ(days->text(), "364.25");
@@ -192,7 +192,7 @@ TEST_F(DaysDialogFixture, TheBoxTakesSixCharactersOfANumberAndSwallowsEnter) {
 }
 
 TEST_F(DaysDialogFixture, EscapeDoesNotClose) {
-    MortIRFTable dialog(state, nullptr);
+    DaysInYearDialog dialog(state, nullptr);
     open(dialog);
     QTest::keyClick(option(1), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
@@ -200,7 +200,7 @@ TEST_F(DaysDialogFixture, EscapeDoesNotClose) {
 
 // Pasted days keep their digits and one point, as typing them would.
 TEST_F(DaysDialogFixture, PastedDaysGoThroughTheFilterOfTypedKeys) {
-    MortIRFTable dialog(state, nullptr);
+    DaysInYearDialog dialog(state, nullptr);
     open(dialog);
     choose(4);
     box()->setFocus();

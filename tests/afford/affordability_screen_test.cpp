@@ -1,8 +1,8 @@
 // The affordability screen driven as a user would: typing, Enter, option clicks, the list,
 // the quick help and the exit, read back from the boxes by their names.
-#include "afford/afford_screen.h"
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
+#include "afford/affordability_screen.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
@@ -48,23 +48,23 @@ protected:
     }
 
     void open() {
-        screen = new MortFindFactor(main->state(), *main);
+        screen = new AffordabilityScreen(main->state(), *main);
         main->showScreen(screen);
         attach(main.get(), screen);
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     }
 
-    QLineEdit* principal() { return find<QLineEdit>("MFInPrincipal"); }
-    QLineEdit* rate() { return find<QLineEdit>("MFInRate"); }
-    QLineEdit* years() { return find<QLineEdit>("MFInTerm"); }
-    QLineEdit* payment() { return find<QLineEdit>("MFInMthPayment"); }
-    QString total() { return find<QLabel>("TotalPmts")->text(); }
-    QPlainTextEdit* msgText() { return find<QPlainTextEdit>("MsgText"); }
+    QLineEdit* principal() { return find<QLineEdit>("principalBox"); }
+    QLineEdit* rate() { return find<QLineEdit>("rateBox"); }
+    QLineEdit* years() { return find<QLineEdit>("termBox"); }
+    QLineEdit* payment() { return find<QLineEdit>("paymentBox"); }
+    QString total() { return find<QLabel>("totalInterestLabel")->text(); }
+    QPlainTextEdit* msgText() { return find<QPlainTextEdit>("messageText"); }
     static QColor background(QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
-    std::unique_ptr<MDIContainer> main;
-    QPointer<MortFindFactor> screen;
+    std::unique_ptr<MainWindow> main;
+    QPointer<AffordabilityScreen> screen;
     int beeps = 0;
 };
 
@@ -92,7 +92,7 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         main->state().InputChanged = 1;
         main->state().QuickHelpShown = 1;
         open();
-        auto* list = find<QComboBox>("MFCompPeriod");
+        auto* list = find<QComboBox>("compoundingBox");
         EXPECT_EQ(list->currentText(), QString::fromLatin1(c.compounding));
         EXPECT_EQ(list->count(), 5);
         EXPECT_EQ(principal()->text(), QString::fromLatin1(c.principal));
@@ -112,7 +112,7 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
 
 TEST_F(AffordScreenTest, YearsForAPaymentOf1000) {
     open();
-    click("MFTermOpt");
+    click("termOption");
     // The option changes only the colours; the old results stay.
     EXPECT_EQ(background(years()), Look::White);
     EXPECT_EQ(background(payment()), Look::Yellow);
@@ -120,8 +120,8 @@ TEST_F(AffordScreenTest, YearsForAPaymentOf1000) {
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
     EXPECT_EQ(total(), QStringLiteral(" $102,562.14"));
 
-    enter("MFInMthPayment", QStringLiteral("1000"));
-    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("MFCalc"));
+    enter("paymentBox", QStringLiteral("1000"));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("calculateButton"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $1,000.00"));
     EXPECT_EQ(years()->text(), QStringLiteral("           12.03"));
     EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
@@ -131,7 +131,7 @@ TEST_F(AffordScreenTest, YearsForAPaymentOf1000) {
 TEST_F(AffordScreenTest, FortyFiveYearsShowsMessage5AndUses40) {
     open();
     ModalWatcher watcher;
-    enter("MFInTerm", QStringLiteral("45"));
+    enter("termBox", QStringLiteral("45"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }));
     EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
     EXPECT_EQ(years()->text(), QStringLiteral("              40"));
@@ -150,15 +150,15 @@ TEST_F(AffordScreenTest, FailuresShowTheirTextAndEmptyTheTotal) {
         const char* emptied; // the target box
     };
     const Case cases[] = {
-        {"payment below the interest", "MFTermOpt", "MFInMthPayment", QStringLiteral("500"),
-         kTooSmall, "MFInTerm"},
-        {"payment for 64 years", "MFTermOpt", "MFInMthPayment", QStringLiteral("550"), kTooSmall,
-         "MFInTerm"},
-        {"no principal", "MFPaymentOpt", "MFInPrincipal", QStringLiteral("0"), kMissing,
-         "MFInMthPayment"},
-        {"a point only reads as 0", "MFPrincipalOpt", "MFInMthPayment", QStringLiteral("."),
-         kMissing, "MFInPrincipal"},
-        {"no rate", "MFPaymentOpt", "MFInRate", QStringLiteral("0"), kMissing, "MFInMthPayment"},
+        {"payment below the interest", "termOption", "paymentBox", QStringLiteral("500"), kTooSmall,
+         "termBox"},
+        {"payment for 64 years", "termOption", "paymentBox", QStringLiteral("550"), kTooSmall,
+         "termBox"},
+        {"no principal", "paymentOption", "principalBox", QStringLiteral("0"), kMissing,
+         "paymentBox"},
+        {"a point only reads as 0", "principalOption", "paymentBox", QStringLiteral("."), kMissing,
+         "principalBox"},
+        {"no rate", "paymentOption", "rateBox", QStringLiteral("0"), kMissing, "paymentBox"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,11 +178,11 @@ TEST_F(AffordScreenTest, FailuresShowTheirTextAndEmptyTheTotal) {
 
 TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
     open();
-    click("MFTermOpt");
-    enter("MFInMthPayment", QStringLiteral("500"));
+    click("termOption");
+    enter("paymentBox", QStringLiteral("500"));
     ASSERT_TRUE(msgText()->isVisible());
     QTest::keyClicks(payment(), QStringLiteral("1000"));
-    click("MFCalc");
+    click("calculateButton");
     EXPECT_FALSE(msgText()->isVisible());
     EXPECT_EQ(years()->text(), QStringLiteral("           12.03"));
     EXPECT_EQ(total(), QStringLiteral("  $44,419.00"));
@@ -190,7 +190,7 @@ TEST_F(AffordScreenTest, RecoversFromAFailureOnTheNextCalculation) {
 
 TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesIt) {
     open();
-    focusOn("MFInPrincipal");
+    focusOn("principalBox");
     const QString shown = principal()->text();
     QTest::keyClick(principal(), Qt::Key_A);
     EXPECT_EQ(principal()->text(), shown);
@@ -210,14 +210,14 @@ TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesI
     EXPECT_EQ(main->state().InputChanged, 0);
 
     // The years box takes digits only.
-    focusOn("MFInTerm");
+    focusOn("termBox");
     QTest::keyClicks(years(), QStringLiteral("2.5"));
     EXPECT_EQ(years()->text(), QStringLiteral("25"));
 }
 
 TEST_F(AffordScreenTest, ATotalOfAMillionShowsWhole) {
     open();
-    enter("MFInPrincipal", QStringLiteral("1000000"));
+    enter("principalBox", QStringLiteral("1000000"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $6,752.07"));
     EXPECT_EQ(total(), QStringLiteral("$1,025,621.44"));
 }
@@ -229,11 +229,11 @@ TEST_F(AffordScreenTest, TheRoundingNoteShowsOnlyWithTheOptionOn) {
         SCOPED_TRACE(option);
         main->state().RoundToCents = option;
         open();
-        auto* note = find<QLabel>("RoundingNote");
+        auto* note = find<QLabel>("roundingNote");
         EXPECT_EQ(note->isVisible(), option == 1);
         EXPECT_EQ(note->text().trimmed(), QStringLiteral("Rounded to the cent"));
         if (option == 1) {
-            EXPECT_GT(note->y(), find<QLabel>("TotalPmts")->geometry().bottom());
+            EXPECT_GT(note->y(), find<QLabel>("totalInterestLabel")->geometry().bottom());
         }
         AffordValues expected{100000.0, 6.5, 25.0, 0.0};
         const AffordResult solved =
@@ -247,7 +247,7 @@ TEST_F(AffordScreenTest, TheRoundingNoteShowsOnlyWithTheOptionOn) {
 // Every cent typed is kept: a 32-bit principal would show 654,321.40 and compute with .375.
 TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
     open();
-    enter("MFInPrincipal", QStringLiteral("654321.37"));
+    enter("principalBox", QStringLiteral("654321.37"));
     EXPECT_EQ(principal()->text(), QStringLiteral("     $654,321.37"));
     EXPECT_EQ(main->state().LoanInputs[1], 0.0); // this screen keeps its own values
     AffordValues expected{654321.37, 6.5, 25.0, 0.0};
@@ -257,7 +257,7 @@ TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
 
 TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     open();
-    auto* list = qobject_cast<QComboBox*>(focusOn("MFCompPeriod"));
+    auto* list = qobject_cast<QComboBox*>(focusOn("compoundingBox"));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->currentText(), QStringLiteral("    Quarterly"));
@@ -275,17 +275,17 @@ TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
 
 TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation) {
     open();
-    auto* help = find<QPushButton>("MFHelp");
-    auto* panel = find<QPlainTextEdit>("MFTextBox");
+    auto* help = find<QPushButton>("helpButton");
+    auto* panel = find<QPlainTextEdit>("helpText");
     EXPECT_FALSE(panel->isVisible());
-    click("MFHelp");
+    click("helpButton");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(help->text(), QStringLiteral("Close &Help"));
     EXPECT_EQ(main->state().QuickHelpShown, 1);
     EXPECT_TRUE(panel->toPlainText().startsWith(QStringLiteral("Calculations are automatic")));
     EXPECT_EQ(panel->toPlainText().split(u'\n').size(), 11);
 
-    focusOn("MFInRate");
+    focusOn("rateBox");
     QTest::keyClick(rate(), Qt::Key_7);
     EXPECT_TRUE(panel->isVisible());
     QTest::keyClick(rate(), Qt::Key_Return);
@@ -297,21 +297,21 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
     EXPECT_EQ(payment()->text(), QStringLiteral("         $706.78"));
 
     // A second click of the button closes it too, and changes no result.
-    click("MFHelp");
+    click("helpButton");
     ASSERT_TRUE(panel->isVisible());
-    click("MFHelp");
+    click("helpButton");
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(help->text(), QStringLiteral("Quick &Help"));
     EXPECT_EQ(payment()->text(), QStringLiteral("         $706.78"));
 }
 
 TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
-    MenuMain* menu = &ShowTestMenu(*main);
+    MainMenu* menu = &ShowTestMenu(*main);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    ASSERT_TRUE(menu->MFindFactor->isEnabled());
-    QTest::mouseClick(menu->MFindFactor, Qt::LeftButton);
-    screen = main->findChild<MortFindFactor*>();
+    ASSERT_TRUE(menu->affordabilityButton->isEnabled());
+    QTest::mouseClick(menu->affordabilityButton, Qt::LeftButton);
+    screen = main->findChild<AffordabilityScreen*>();
     ASSERT_NE(screen, nullptr);
     attach(main.get(), screen);
     EXPECT_TRUE(screen->isVisible());
@@ -321,18 +321,18 @@ TEST_F(AffordScreenTest, MenuOpensTheScreenAndExitReturnsToIt) {
     EXPECT_EQ(QApplication::focusWidget(), principal());
     EXPECT_EQ(principal()->selectedText(), principal()->text());
 
-    click("MFExit");
+    click("exitButton");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral(" Kestrane Menu"));
-    EXPECT_EQ(QApplication::focusWidget(), menu->MFindFactor);
+    EXPECT_EQ(QApplication::focusWidget(), menu->affordabilityButton);
 }
 
 // What a box shows is what is computed: pasted years keep the digits typing would keep.
 TEST_F(AffordScreenTest, PastedYearsShowWhatIsComputed) {
     open();
-    focusOn("MFInTerm");
+    focusOn("termBox");
     QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
     QTest::keyClick(years(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(years(), Qt::Key_V, Qt::ControlModifier);
@@ -349,7 +349,7 @@ TEST_F(AffordScreenTest, PastedYearsShowWhatIsComputed) {
 // A principal changed in place still holds its symbol and commas; it reads as it shows.
 TEST_F(AffordScreenTest, APrincipalEditedInPlaceReadsWithoutItsFormatting) {
     open();
-    focusOn("MFInPrincipal");
+    focusOn("principalBox");
     QTest::keyClick(principal(), Qt::Key_End);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(principal(), Qt::Key_Left);
@@ -369,8 +369,8 @@ TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow)
         const char* box;
         const char* typed;
     };
-    const Case cases[] = {{"MFTermOpt", "MFInMthPayment", "500"},
-                          {"MFPaymentOpt", "MFInPrincipal", "0"}};
+    const Case cases[] = {{"termOption", "paymentBox", "500"},
+                          {"paymentOption", "principalBox", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         open();
@@ -389,29 +389,29 @@ TEST_F(AffordScreenTest, FailureTextsShowWholeAndThePanelsSpreadInALargerWindow)
     main->resize(1280, 1024);
     QCoreApplication::processEvents();
     EXPECT_GT(principal()->x(), boxAt);
-    EXPECT_GT(find<QLabel>("Label7")->geometry().right(), screen->width() * 3 / 4);
-    EXPECT_GT(find<QFrame>("Label5")->geometry().bottom(), 900);
+    EXPECT_GT(find<QLabel>("optionsCaption")->geometry().right(), screen->width() * 3 / 4);
+    EXPECT_GT(find<QFrame>("commandButtons")->geometry().bottom(), 900);
 }
 
 // Amount boxes take amounts below one billion; a result too wide for any box shows as
 // "#####" rather than cut to a wrong figure.
 TEST_F(AffordScreenTest, AmountsAreLimitedAndResultsShowWhole) {
     open();
-    click("MFPrincipalOpt");
-    focusOn("MFInMthPayment");
+    click("principalOption");
+    focusOn("paymentBox");
     QTest::keyClicks(payment(), QStringLiteral("9999999999"));
     EXPECT_EQ(payment()->text(), QStringLiteral("999999999"));
     EXPECT_EQ(beeps, 1);
     QTest::keyClick(payment(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(principal()->text(), QStringLiteral("           #####"));
-    enter("MFInMthPayment", QStringLiteral("9999999"));
+    enter("paymentBox", QStringLiteral("9999999"));
     for (QWidget* box : {static_cast<QWidget*>(principal()), static_cast<QWidget*>(payment())}) {
         const QString text = static_cast<QLineEdit*>(box)->text().trimmed();
         EXPECT_LE(box->fontMetrics().horizontalAdvance(text), box->width() - 8)
             << text.toStdString();
     }
-    auto* totalBox = find<QLabel>("TotalPmts");
+    auto* totalBox = find<QLabel>("totalInterestLabel");
     EXPECT_LE(totalBox->fontMetrics().horizontalAdvance(total().trimmed()),
               totalBox->contentsRect().width());
 }

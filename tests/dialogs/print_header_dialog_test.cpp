@@ -1,5 +1,5 @@
 // The header dialog of the printouts: what it leaves in PrintHeaderLine for each way it closes.
-#include "dialogs/printer_header_input.h"
+#include "dialogs/print_header_dialog.h"
 
 #include "print/page_frame.h"
 #include "print/printer_device.h"
@@ -39,7 +39,7 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
         ProgramState state;
         state.PrintHeaderLine = QStringLiteral("old");
         ModalWatcher watcher([&](ModalRecord& r) {
-            auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("InFName"));
+            auto* box = r.widget->findChild<QLineEdit*>(QStringLiteral("headerBox"));
             QApplication::setActiveWindow(r.widget);
             QTest::keyClicks(box, c.typed);
             EXPECT_EQ(box->text(), c.close == Close::Enter || c.close == Close::ContinueButton
@@ -51,8 +51,9 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
             case Close::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
             case Close::ContinueButton:
             case Close::CancelButton:
-                QTest::mouseClick(r.widget->findChild<QPushButton*>(
-                                      c.close == Close::CancelButton ? "NAcept" : "Acept"),
+                QTest::mouseClick(r.widget->findChild<QPushButton*>(c.close == Close::CancelButton
+                                                                        ? "cancelButton"
+                                                                        : "printButton"),
                                   Qt::LeftButton);
                 break;
             }
@@ -70,14 +71,14 @@ TEST(PrinterHeaderInputDialog, HeaderTypedEnterAndCancel) {
 TEST(PrinterHeaderInputDialog, PrintToPdfIsOfferedWithAPrinter) {
     for (const bool offer : {false, true}) {
         ProgramState state;
-        PrinterHeaderInput dialog(state, nullptr, offer);
-        EXPECT_EQ(dialog.ToPdf != nullptr, offer);
+        PrintHeaderDialog dialog(state, nullptr, offer);
+        EXPECT_EQ(dialog.pdfButton != nullptr, offer);
         if (!offer)
             continue;
-        EXPECT_EQ(dialog.ToPdf->text(), QStringLiteral("Print to P&DF..."));
+        EXPECT_EQ(dialog.pdfButton->text(), QStringLiteral("Print to P&DF..."));
         dialog.show();
-        QTest::keyClicks(dialog.InFName, QStringLiteral("Elm Street"));
-        QTest::mouseClick(dialog.ToPdf, Qt::LeftButton);
+        QTest::keyClicks(dialog.headerBox, QStringLiteral("Elm Street"));
+        QTest::mouseClick(dialog.pdfButton, Qt::LeftButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.destination(), PrintDestination::PdfFile);
         EXPECT_EQ(state.PrintHeaderLine, QStringLiteral("Elm Street"));
@@ -94,11 +95,11 @@ TEST(PrinterHeaderInputDialog, HeaderTakesWhatOnePrintedLineHolds) {
     for (const auto& [choice, limit] : {std::pair{int16_t(0), standard}, {int16_t(1), courier}}) {
         ProgramState state;
         state.PrinterFontChoice = choice;
-        PrinterHeaderInput dialog(state, nullptr);
+        PrintHeaderDialog dialog(state, nullptr);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
-        QTest::keyClicks(dialog.InFName, QString(limit + 20, u'x'));
-        EXPECT_EQ(dialog.InFName->text().size(), limit) << choice;
+        QTest::keyClicks(dialog.headerBox, QString(limit + 20, u'x'));
+        EXPECT_EQ(dialog.headerBox->text().size(), limit) << choice;
     }
 }
 

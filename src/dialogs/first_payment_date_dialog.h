@@ -1,5 +1,5 @@
 #pragma once
-// MortDateInput: the first payment date dialog. Shows FirstPaymentDate, lets the user type
+// FirstPaymentDateDialog: shows FirstPaymentDate, lets the user type
 // another date and writes it back in the short date form; a text that is no date is
 // answered by message 10 and the previous date comes back.
 
@@ -10,24 +10,24 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class MortDateInput : public FixedDialog {
+class FirstPaymentDateDialog : public FixedDialog {
     Q_OBJECT
 public:
-    MortDateInput(ProgramState& state, QWidget* parent = nullptr);
+    FirstPaymentDateDialog(ProgramState& state, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool InDate_LostFocus();
-    void OkExit_Click();
+    bool acceptDate();
+    void onOk();
 
     ProgramState& m_state;
     bool m_swallowPress = false; // the press that took the focus has been answered already
 
-    QLabel* Label1;
-    QLineEdit* InDate;
-    QPushButton* OkExit;
+    QLabel* dateCaption;
+    QLineEdit* dateBox;
+    QPushButton* okButton;
 };
 
 // The text of a stored date in the short date form; a text that is no date stays as it is.

@@ -1,5 +1,5 @@
 #pragma once
-// MortIRFTable: the days-in-year dialog. The user picks 365.25, 365, 364 or 363 days, or
+// DaysInYearDialog: the user picks 365.25, 365, 364 or 363 days, or
 // types a number between 363 and 365.25; the dialog sets DaysInYearChoice, DaysInYear and
 // the weekly and two-weekly periods per year in the program state before it closes.
 
@@ -15,25 +15,25 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class MortIRFTable : public FixedDialog {
+class DaysInYearDialog : public FixedDialog {
     Q_OBJECT
 public:
-    MortIRFTable(ProgramState& state, QWidget* parent = nullptr);
+    DaysInYearDialog(ProgramState& state, QWidget* parent = nullptr);
 
 private:
-    void IRFactor_Click(int index);
-    void InIRFDays_Accept();
-    void ExitMort_Click();
+    void onDaysChosen(int index);
+    void onOtherDaysAccepted();
+    void onExit();
 
     void buildControls();
 
     ProgramState& m_state;
 
-    QGroupBox* Frame1;
-    std::array<QRadioButton*, 5> IRFactor{};
+    QGroupBox* daysGroup;
+    std::array<QRadioButton*, 5> daysOptions{};
     QButtonGroup* m_options;
-    QLabel* Label2;
-    QLineEdit* InIRFDays;
-    QLabel* Label1;
-    QPushButton* ExitMort;
+    QLabel* otherCaption;
+    QLineEdit* otherDaysBox;
+    QLabel* adviceLabel;
+    QPushButton* exitButton;
 };

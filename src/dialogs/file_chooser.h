@@ -1,5 +1,5 @@
 #pragma once
-// FileInfo, the one file chooser: a drive list (file system roots, mounted volumes, the
+// FileChooser, the one file chooser: a drive list (file system roots, mounted volumes, the
 // home directory), a directory list, the list of files of one kind and a name box. The
 // caller hands it FileDialogMode, ChosenFileName and FileDialogPath through ProgramState
 // and reads the outcome from the same fields; the dialog never opens a file itself.
@@ -22,12 +22,12 @@ class QPushButton;
 inline constexpr QStringView kOpenCaption = u"Open";
 inline constexpr QStringView kSaveAsCaption = u"Save As";
 
-class FileInfo : public QDialog {
+class FileChooser : public QDialog {
     Q_OBJECT
 public:
     // Runs the opening steps: the kind of FileDialogMode, the directory of FileDialogPath
     // (else the working directory), the remembered name when that file is listed.
-    FileInfo(ProgramState& state, QWidget* parent);
+    FileChooser(ProgramState& state, QWidget* parent);
 
     // Captions and first button for saving: "Save As", "Save in:", "Save as type:", "&Save".
     void prepareForSaving();
@@ -40,23 +40,23 @@ public:
     // Accept (also Enter, except in the directory list, where Enter enters the highlighted
     // directory). A typed path moves the lists to its directory first, while opening and
     // while saving. Saving over an existing file asks first; No leaves the chooser open.
-    void DlgButton0_Click();
-    void DlgButton1_Click(); // cancel
+    void onAccept();
+    void onCancel(); // cancel
     // Every way of closing without a choice (Cancel, Escape) cancels: FileDialogMode 6 and
     // a lone separator as FileDialogPath.
     void reject() override;
 
-    QLabel* Label3 = nullptr;
-    QComboBox* DriveDropDown = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* DirsBox = nullptr;
-    QListWidget* FileListBox = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* TextBox = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* FileTypes = nullptr;
-    QPushButton* DlgButton0 = nullptr;
-    QPushButton* DlgButton1 = nullptr;
+    QLabel* driveCaption = nullptr;
+    QComboBox* driveBox = nullptr;
+    QLabel* directoryCaption = nullptr;
+    QListWidget* directoryList = nullptr;
+    QListWidget* fileList = nullptr;
+    QLabel* nameCaption = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QLabel* typeCaption = nullptr;
+    QLabel* typeLabel = nullptr;
+    QPushButton* acceptButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 private:
     void buildControls();
