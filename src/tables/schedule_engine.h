@@ -127,13 +127,13 @@ struct AppliedListLine {
 
 // Result label texts of the tables screen, right-aligned as shown.
 struct ScheduleLabels {
-    QString inDays;      // InDays
-    QString periodicR;   // PeriodicR
-    QString numPmtsYear; // NumPmtsYear
-    QString inMonthPI;   // InMonthPI (currency symbol + payment)
-    QString endMortYear; // EndMortYear (years, or months for personal loans)
-    QString allPayments; // AllPayments (total paid)
-    QString totSavd;     // TotSavd (interest savings)
+    QString inDays;      // daysLabel
+    QString periodicR;   // rateFactorLabel
+    QString numPmtsYear; // paymentsPerYearLabel
+    QString inMonthPI;   // paymentLabel (currency symbol + payment)
+    QString endMortYear; // finalPaymentLabel (years, or months for personal loans)
+    QString allPayments; // totalPaidLabel
+    QString totSavd;     // savingsLabel (interest savings)
 };
 
 struct ScheduleResult {

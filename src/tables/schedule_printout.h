@@ -11,8 +11,8 @@
 // the captions of its result labels. The printout prints the numbers these show.
 struct ScheduleScreenTexts {
     QString term;        // InTerm
-    QString compounding; // Comperiod
-    QString frequency;   // FreqPmt
+    QString compounding; // compoundingBox
+    QString frequency;   // frequencyBox
     ScheduleLabels labels;
 };
 
