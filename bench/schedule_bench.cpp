@@ -94,19 +94,12 @@ void BM_OnePaymentLoan(benchmark::State& state) {
     RunSchedule(state, in);
 }
 
-// The reference: what a row costs at the least, with the engine's own rate and payment.
-void RunReference(benchmark::State& state, const ScheduleInputs& in) {
-    const ScheduleOutcome outcome = ComputeSchedule(in);
-    if (!outcome.ok()) {
-        state.SkipWithError("the schedule failed");
-        return;
-    }
-    const double i = outcome.result->rateFactor;
-    const double P = outcome.result->payment;
-    const int rows = outcome.result->paymentRows;
+// The reference: what a row costs at the least, `rows` rows at rate `i` and payment `P` from
+// `principal`, each amount rounded to ten-thousandths and stored.
+void RunReferenceLoop(benchmark::State& state, double principal, double i, double P, int rows) {
     std::vector<std::array<int64_t, 8>> table(std::size_t(rows) + 1);
     for (auto _ : state) {
-        double B = in.principal, sumI = 0.0, sumR = 0.0;
+        double B = principal, sumI = 0.0, sumR = 0.0;
         for (int k = 1; k <= rows; ++k) {
             const double I = i * B;
             const double R = P - I;
@@ -127,6 +120,17 @@ void RunReference(benchmark::State& state, const ScheduleInputs& in) {
     state.counters["rows"] = rows;
     state.counters["per_row"] = benchmark::Counter(
         double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The reference with the engine's own rate and payment.
+void RunReference(benchmark::State& state, const ScheduleInputs& in) {
+    const ScheduleOutcome outcome = ComputeSchedule(in);
+    if (!outcome.ok()) {
+        state.SkipWithError("the schedule failed");
+        return;
+    }
+    RunReferenceLoop(state, in.principal, outcome.result->rateFactor, outcome.result->payment,
+                     outcome.result->paymentRows);
 }
 
 void BM_Reference_Monthly25YearsAllPayments(benchmark::State& state) {
@@ -205,30 +209,7 @@ void BM_Reference_Weekly40YearsPlanTenEvents(benchmark::State& state) {
     const int rows = r.payments() + r.payments() + r.paymentsSaved;
     const double i = lender_detail::PeriodRate(in.rateMilli, in.compoundsPerYear,
                                                WeekPeriodsOfDays(in.daysInYear).oneWeek);
-    const double P = double(r.payment) / 100.0;
-    std::vector<std::array<int64_t, 8>> table(std::size_t(rows) + 1);
-    for (auto _ : state) {
-        double B = double(in.principalCents) / 100.0, sumI = 0.0, sumR = 0.0;
-        for (int k = 1; k <= rows; ++k) {
-            const double I = i * B;
-            const double R = P - I;
-            B -= R;
-            sumI += I;
-            sumR += R;
-            auto& row = table[std::size_t(k)];
-            row[1] = k;
-            row[2] = money_detail::RoundHalfEven(I * 1e4);
-            row[3] = money_detail::RoundHalfEven(R * 1e4);
-            row[4] = money_detail::RoundHalfEven(B * 1e4);
-            row[5] = money_detail::RoundHalfEven(sumI * 1e4);
-            row[6] = money_detail::RoundHalfEven(sumR * 1e4);
-        }
-        benchmark::DoNotOptimize(table.data());
-        benchmark::ClobberMemory();
-    }
-    state.counters["rows"] = rows;
-    state.counters["per_row"] = benchmark::Counter(
-        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    RunReferenceLoop(state, double(in.principalCents) / 100.0, i, double(r.payment) / 100.0, rows);
 }
 
 // kestrane-cli as a whole process, beside this benchmark: its --help, and the weekly schedule
