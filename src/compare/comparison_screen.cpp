@@ -1,6 +1,5 @@
 #include "compare/comparison_screen.h"
 
-#include "base/file_kinds.h"
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "base/twips.h"
@@ -9,7 +8,6 @@
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_printout.h"
 #include "dialogs/additional_payments_editor.h"
-#include "dialogs/data_file_commands.h"
 #include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
 #include "dialogs/print_header_dialog.h"
@@ -558,48 +556,6 @@ void ComparisonScreen::onShowGraph() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-DataFileCommand ComparisonScreen::fileCommand() {
-    return {m_state,
-            m_host,
-            this,
-            kFileModeComparison,
-            m_state.LastComparisonFileName,
-            [this](const QString& fileName) { return mayReplaceWork(fileName); }};
-}
-
-bool ComparisonScreen::mayReplaceWork(const QString& fileName) {
-    if (!m_rowsUnsaved || m_comparison->RowCount == 0)
-        return true;
-    return AskYesNo(m_state, Question::ReplaceUnsavedRows, this, fileName);
-}
-
-void ComparisonScreen::onOpen() {
-    RunOpenCommand(fileCommand(), [this](const QString& path) { return readAndShow(path); });
-    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
-}
-
-void ComparisonScreen::openDataFile(const QString& path) {
-    RunOpenCommand(fileCommand(), path, [this](const QString& file) { return readAndShow(file); });
-    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
-}
-
-bool ComparisonScreen::readAndShow(const QString& path) {
-    // The file is read whole before anything changes: a file that fails leaves the
-    // comparison on the screen as it was.
-    ComparisonFileRead read;
-    {
-        WaitCursor hourglass;
-        read = OpenComparisonFile(path);
-    }
-    if (read.saysPreviousFormat())
-        showMessage(Msg::PreviousFormat);
-    if (read.record) {
-        showOpened(*read.record);
-        m_rowsUnsaved = false;
-    }
-    return read.record.has_value();
-}
-
 void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
     ApplyComparisonFileRecord(m_state, record, *m_comparison);
     Comparison& cmp = *m_comparison;
@@ -621,21 +577,6 @@ void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
     comparisonGrid->collapseSelection(1, 0);
     daysLabel->clear();
     rateFactorLabel->clear();
-}
-
-void ComparisonScreen::onSave() {
-    RunSaveCommand(fileCommand(), m_comparison->RowCount == 0, Msg::BadComparisonFileName,
-                   [this](const QString& path, QString* failure) {
-                       const bool saved = SaveComparisonFile(
-                           path,
-                           ComparisonFileRecordFromState(m_state, *m_comparison,
-                                                         compoundingBox->currentText(),
-                                                         frequencyBox->currentText()),
-                           failure);
-                       m_rowsUnsaved = m_rowsUnsaved && !saved;
-                       return saved;
-                   });
-    m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
 void ComparisonScreen::onAdditionalPayments() {

@@ -7,4 +7,5 @@ list(APPEND KESTRANE_CORE_SOURCES
 )
 list(APPEND KESTRANE_UI_SOURCES
   compare/comparison_screen.cpp
+  compare/comparison_screen_files.cpp
 )

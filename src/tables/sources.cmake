@@ -15,4 +15,5 @@ list(APPEND KESTRANE_CORE_SOURCES
 list(APPEND KESTRANE_UI_SOURCES
   tables/schedule_grid.cpp
   tables/tables_screen.cpp
+  tables/tables_screen_files.cpp
 )

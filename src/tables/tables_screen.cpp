@@ -1,11 +1,9 @@
 #include "tables/tables_screen.h"
 
 #include "base/dates.h"
-#include "base/file_kinds.h"
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "dialogs/additional_payments_editor.h"
-#include "dialogs/data_file_commands.h"
 #include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
 #include "dialogs/first_payment_date_dialog.h"
@@ -546,50 +544,6 @@ void TablesScreen::onShowGraph() {
     OpenGraphScreen(m_state, m_host, this);
 }
 
-DataFileCommand TablesScreen::fileCommand() {
-    return {m_state,
-            m_host,
-            this,
-            isMortgage() ? kFileModeMortgage : kFileModeLoan,
-            isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName,
-            [this](const QString& fileName) { return mayReplaceWork(fileName); }};
-}
-
-bool TablesScreen::mayReplaceWork(const QString& fileName) {
-    // The other inputs are typed again in a moment; a year-by-year table of payments is not.
-    if (!m_paymentsUnsaved || m_state.PrePayCount == 0)
-        return true;
-    return AskYesNo(m_state, Question::ReplaceUnsavedPayments, this, fileName);
-}
-
-void TablesScreen::onOpen() {
-    // An opened file is calculated at once.
-    RunOpenCommand(
-        fileCommand(), [this](const QString& path) { return readAndShow(path); },
-        [this] { onCalculate(); });
-}
-
-void TablesScreen::openDataFile(const QString& path) {
-    RunOpenCommand(
-        fileCommand(), path, [this](const QString& file) { return readAndShow(file); },
-        [this] { onCalculate(); });
-}
-
-bool TablesScreen::readAndShow(const QString& path) {
-    // The file is read whole before anything changes: a file that fails leaves the screen as
-    // it was.
-    std::optional<ScheduleFileRecord> record;
-    {
-        WaitCursor hourglass;
-        record = OpenScheduleFile(path);
-    }
-    if (record) {
-        showRecord(*record);
-        m_paymentsUnsaved = false;
-    }
-    return record.has_value();
-}
-
 void TablesScreen::showRecord(const ScheduleFileRecord& record) {
     ApplyScheduleFileRecord(m_state, record);
     // The rate as the printout shows it, from the stored value.
@@ -601,19 +555,6 @@ void TablesScreen::showRecord(const ScheduleFileRecord& record) {
         onShowAnnualPayments();
     else
         onShowAllPayments();
-}
-
-void TablesScreen::onSave() {
-    RunSaveCommand(fileCommand(), m_state.ScheduleRowCount == 0, Msg::BadScheduleFileName,
-                   [this](const QString& path, QString* failure) {
-                       const bool saved = SaveScheduleFile(
-                           path,
-                           ScheduleFileRecordFromState(m_state, compoundingBox->currentText(),
-                                                       frequencyBox->currentText()),
-                           failure);
-                       m_paymentsUnsaved = m_paymentsUnsaved && !saved;
-                       return saved;
-                   });
 }
 
 void TablesScreen::onToggleDates() {
