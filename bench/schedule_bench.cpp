@@ -6,7 +6,7 @@
 
 #include "base/format_mask.h"
 #include "finance/frequencies.h"
-#include "tables/lender_loop.h"
+#include "finance/lender_loop.h"
 #include "tables/schedule_engine.h"
 
 #include <benchmark/benchmark.h>
@@ -165,7 +165,7 @@ void BM_Reference_Weekly40Years363DaysAllPaymentsCents(benchmark::State& state) 
 PlanInputs WeeklyPlan() {
     PlanInputs in;
     in.principalCents = 25'000'000;
-    in.rateMilli = 7'250;
+    in.rateMicro = 7'250'000;
     in.frequency = PaymentFrequency::OneWeek;
     in.daysInYear = 363.0;
     in.termMonths = 40 * 12;
@@ -173,8 +173,8 @@ PlanInputs WeeklyPlan() {
     for (int n = 1; n <= 5; ++n)
         in.events.push_back({PlanEventKind::LumpSum, 150 * n, 0, 100'000});
     for (int n = 1; n <= 3; ++n)
-        in.events.push_back({PlanEventKind::RateChange, 260 * n, 0, 0, 7'250 - 250 * n});
-    in.events.push_back({PlanEventKind::RateChangeKeepPayment, 1'100, 0, 0, 8'000});
+        in.events.push_back({PlanEventKind::RateChange, 260 * n, 0, 0, 7'250'000 - 250'000 * n});
+    in.events.push_back({PlanEventKind::RateChangeKeepPayment, 1'100, 0, 0, 8'000'000});
     return in;
 }
 
@@ -207,7 +207,7 @@ void BM_Reference_Weekly40YearsPlanTenEvents(benchmark::State& state) {
     }
     const PlanResult& r = *outcome.result;
     const int rows = r.payments() + r.payments() + r.paymentsSaved;
-    const double i = lender_detail::PeriodRate(in.rateMilli, in.compoundsPerYear,
+    const double i = lender_detail::PeriodRate(in.rateMicro, in.compoundsPerYear,
                                                WeekPeriodsOfDays(in.daysInYear).oneWeek);
     RunReferenceLoop(state, double(in.principalCents) / 100.0, i, double(r.payment) / 100.0, rows);
 }

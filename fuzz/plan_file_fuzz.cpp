@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a plan file. Reading must neither crash nor take values a plan
 // cannot hold; a plan that reads computes, and its file written again reads back the same.
-#include "tables/lender_loop.h"
+#include "finance/lender_loop.h"
 #include "tables/plan_file.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "finance/frequencies.h"
-#include "tables/lender_loop.h"
+#include "finance/lender_loop.h"
 #include "tables/plan_data.h"
 #include "tables/plan_file.h"
 
@@ -31,7 +31,7 @@ the rate exactly as typed, with extra payments, lump sums, rate changes, an inte
 or a balloon. Savings are against the same plan without extras and lump sums.
 
   --principal P          principal amount, to the cent
-  --rate R               annual interest rate in percent, at most three decimals
+  --rate R               annual interest rate in percent, at most six decimals
   --term YEARS           the term in whole years (1 to 40)
   --compounding C        monthly|bimonthly|quarterly|semiannual|annual (default monthly)
   --frequency F          monthly|semimonthly|2-weeks|1-week|biweekly-acc|weekly-acc
@@ -178,16 +178,16 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
     for (const QString& v : line.values(o.rateChange)) {
         const QStringList parts = v.split(u':');
         const std::optional<int> payment = wholeCount(parts[0]);
-        const std::optional<int64_t> milli =
-            parts.size() >= 2 ? scaledDecimal(parts[1], 3) : std::nullopt;
+        const std::optional<int64_t> micro =
+            parts.size() >= 2 ? scaledDecimal(parts[1], kRateDecimals) : std::nullopt;
         const bool keep = parts.size() == 3 && parts[2] == QLatin1String("keep");
-        if (!payment || !milli || parts.size() > 3 || (parts.size() == 3 && !keep) ||
-            *milli > kMaxRateMilli)
+        if (!payment || !micro || parts.size() > 3 || (parts.size() == 3 && !keep) ||
+            *micro > kMaxRateMicro)
             return malformed(QStringLiteral("--rate-change"), v,
                              "N:RATE[:keep] with a rate from 0 to 99.999");
         PlanEvent e{keep ? PlanEventKind::RateChangeKeepPayment : PlanEventKind::RateChange,
                     *payment};
-        e.rateMilli = int32_t(*milli);
+        e.rateMicro = int32_t(*micro);
         add(e, QStringLiteral("--rate-change"), v);
     }
     if (line.isSet(o.interestOnly)) {
@@ -220,7 +220,7 @@ QString checkProblem(const PlanInputCheck& check, const ReadPlan& plan) {
     case PlanInputError::Principal:
         return QStringLiteral("--principal takes an amount above 0 and at most 999999999.99");
     case PlanInputError::Rate:
-        return QStringLiteral("--rate takes a rate from 0 to 99.999 with at most three decimals");
+        return QStringLiteral("--rate takes a rate from 0 to 99.999 with at most six decimals");
     case PlanInputError::Term: return QStringLiteral("--term takes 1 to 40 years");
     case PlanInputError::Days:
         return QStringLiteral("--days takes a number of days from 363 to 365.25");
@@ -258,14 +258,14 @@ QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& pla
     const std::optional<int64_t> principal = scaledDecimal(line.value(o.principal), 2);
     if (!principal || *principal == 0 || *principal > kMaxAmountCents)
         return checkProblem({PlanInputError::Principal}, plan);
-    const std::optional<int64_t> rate = scaledDecimal(line.value(o.rate), 3);
-    if (!rate || *rate > kMaxRateMilli)
+    const std::optional<int64_t> rate = scaledDecimal(line.value(o.rate), kRateDecimals);
+    if (!rate || *rate > kMaxRateMicro)
         return checkProblem({PlanInputError::Rate}, plan);
     const std::optional<int> years = wholeCount(line.value(o.term));
     if (!years || *years < 1 || *years > 40)
         return checkProblem({PlanInputError::Term}, plan);
     in.principalCents = *principal;
-    in.rateMilli = int32_t(*rate);
+    in.rateMicro = int32_t(*rate);
     in.termMonths = *years * 12;
     const auto compounding =
         std::find(CompoundingNames.begin(), CompoundingNames.end(), line.value(o.compounding));

@@ -26,8 +26,8 @@ QString PlainCents(int64_t cents) {
     return PlainNumberOfText(FormatMask(moneyOfCents(cents), Mask::TwoDecimals));
 }
 
-QString PlainRate(int32_t rateMilli) {
-    return PlainNumber(double(rateMilli) / double(kRateMilliPerPercent), 15);
+QString PlainRate(int32_t rateMicro) {
+    return PlainNumber(double(rateMicro) / double(kRateMicroPerPercent), 15);
 }
 
 DataTable PlanDataTable(const PlanInputs& inputs, const PlanResult& result) {
@@ -45,7 +45,7 @@ DataTable PlanDataTable(const PlanInputs& inputs, const PlanResult& result) {
         cells << QString::number(row.number);
         if (dated)
             cells << row.date.toString(Qt::ISODate);
-        cells << PlainRate(row.rateMilli) << PlainCents(row.amount) << PlainCents(row.interest)
+        cells << PlainRate(row.rateMicro) << PlainCents(row.amount) << PlainCents(row.interest)
               << PlainCents(row.principal) << PlainCents(row.extra) << PlainCents(row.balance);
         table.rows.push_back(cells);
     }
@@ -60,7 +60,7 @@ QJsonObject PlanJson(const PlanInputs& inputs, const PlanResult& result) {
         o[QStringLiteral("row")] = row.number;
         if (dated)
             o[QStringLiteral("date")] = row.date.toString(Qt::ISODate);
-        o[QStringLiteral("rate")] = double(row.rateMilli) / double(kRateMilliPerPercent);
+        o[QStringLiteral("rate")] = double(row.rateMicro) / double(kRateMicroPerPercent);
         o[QStringLiteral("amount")] = jsonAmount(row.amount);
         o[QStringLiteral("interest")] = jsonAmount(row.interest);
         o[QStringLiteral("principal")] = jsonAmount(row.principal);
@@ -111,7 +111,7 @@ QStringList PlanTextLines(const PlanInputs& inputs, const PlanResult& result,
         if (dated)
             line += RightAlign(row.date.toString(Qt::ISODate), 12);
         line +=
-            RightAlign(FormatMask(double(row.rateMilli) / kRateMilliPerPercent, Mask::Rate) + u'%',
+            RightAlign(FormatMask(double(row.rateMicro) / kRateMicroPerPercent, Mask::Rate) + u'%',
                        9) +
             amount(row.amount) + amount(row.interest) + amount(row.principal) + amount(row.extra) +
             amount(row.balance);

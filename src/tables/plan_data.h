@@ -4,7 +4,7 @@
 // table with its totals. Names of columns and keys are the same in all three. QtCore only.
 
 #include "base/data_table.h"
-#include "tables/lender_loop.h"
+#include "finance/lender_loop.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -25,5 +25,5 @@ QStringList PlanTextLines(const PlanInputs& inputs, const PlanResult& result,
 
 // An amount in cents as a plain number to the cent: "1234.50", "-0.07".
 QString PlainCents(int64_t cents);
-// A rate in thousandths of a percent as typed: "6.738", "7.25", "5".
-QString PlainRate(int32_t rateMilli);
+// A rate in millionths of a percent as typed: "6.738", "5.4375", "5".
+QString PlainRate(int32_t rateMicro);

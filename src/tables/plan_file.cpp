@@ -29,12 +29,12 @@ double unitsOfCents(int64_t cents) {
     return double(cents) / 100.0;
 }
 
-double percentOfMilli(int32_t milli) {
-    return double(milli) / double(kRateMilliPerPercent);
+double percentOfMicro(int32_t micro) {
+    return double(micro) / double(kRateMicroPerPercent);
 }
 
-// A whole number of `scale` parts of the number in `v` (cents of an amount, thousandths of a
-// rate), when it is one to within a rounding of its decimal form.
+// A whole number of `scale` parts of the number in `v` (cents of an amount, millionths of a
+// rate), when it is one to within the error of its decimal form read into a double.
 std::optional<int64_t> scaledWhole(const QJsonValue& v, double scale, double limit) {
     if (!v.isDouble())
         return std::nullopt;
@@ -42,7 +42,7 @@ std::optional<int64_t> scaledWhole(const QJsonValue& v, double scale, double lim
     if (!std::isfinite(x) || std::fabs(x) > limit)
         return std::nullopt;
     const double whole = std::round(x);
-    if (std::fabs(x - whole) > 1e-6 * std::max(1.0, std::fabs(whole)))
+    if (std::fabs(x - whole) > 1e-12 * std::max(1.0, std::fabs(whole)))
         return std::nullopt;
     return int64_t(whole);
 }
@@ -85,7 +85,7 @@ QJsonObject eventObject(const PlanEvent& e) {
     case PlanEventKind::RateChange:
     case PlanEventKind::RateChangeKeepPayment:
         o[QStringLiteral("payment")] = e.payment;
-        o[QStringLiteral("rate")] = percentOfMilli(e.rateMilli);
+        o[QStringLiteral("rate")] = percentOfMicro(e.rateMicro);
         break;
     case PlanEventKind::InterestOnly: o[QStringLiteral("payments")] = e.count; break;
     case PlanEventKind::Balloon: o[QStringLiteral("amortization_months")] = e.count; break;
@@ -135,12 +135,12 @@ std::optional<PlanEvent> eventOf(const QJsonValue& value) {
     case PlanEventKind::RateChange:
     case PlanEventKind::RateChangeKeepPayment: {
         const auto p = payment();
-        const auto milli = scaledWhole(o.value(QStringLiteral("rate")), kRateMilliPerPercent,
-                                       double(kMaxRateMilli));
-        if (!p || !milli)
+        const auto micro = scaledWhole(o.value(QStringLiteral("rate")), kRateMicroPerPercent,
+                                       double(kMaxRateMicro));
+        if (!p || !micro)
             return std::nullopt;
         e.payment = *p;
-        e.rateMilli = int32_t(*milli);
+        e.rateMicro = int32_t(*micro);
         return e;
     }
     case PlanEventKind::InterestOnly: {
@@ -182,7 +182,7 @@ QByteArray PlanFileBytes(const PlanInputs& in) {
     o[QStringLiteral("format")] = kPlanFormatName.toString();
     o[QStringLiteral("version")] = kPlanFormatVersion;
     o[QStringLiteral("principal")] = unitsOfCents(in.principalCents);
-    o[QStringLiteral("rate")] = percentOfMilli(in.rateMilli);
+    o[QStringLiteral("rate")] = percentOfMicro(in.rateMicro);
     o[QStringLiteral("compounding")] =
         QString(CompoundingNames[std::size_t(compoundingIndex(in.compoundsPerYear))]);
     o[QStringLiteral("frequency")] = QString(FrequencyNames[std::size_t(in.frequency)]);
@@ -225,7 +225,7 @@ PlanFileRead ReadPlanFile(const QByteArray& bytes) {
     const auto principal =
         scaledWhole(o.value(QStringLiteral("principal")), 100.0, double(kMaxAmountCents));
     const auto rate =
-        scaledWhole(o.value(QStringLiteral("rate")), kRateMilliPerPercent, double(kMaxRateMilli));
+        scaledWhole(o.value(QStringLiteral("rate")), kRateMicroPerPercent, double(kMaxRateMicro));
     const auto compounding = indexOfName(CompoundingNames, o.value(QStringLiteral("compounding")));
     const auto frequency = indexOfName(FrequencyNames, o.value(QStringLiteral("frequency")));
     const QJsonValue days = o.value(QStringLiteral("days_in_year"));
@@ -235,7 +235,7 @@ PlanFileRead ReadPlanFile(const QByteArray& bytes) {
         !events.isArray() || events.toArray().size() > kMaxEvents)
         return read;
     in.principalCents = *principal;
-    in.rateMilli = int32_t(*rate);
+    in.rateMicro = int32_t(*rate);
     in.compoundsPerYear = CompoundingChoice[std::size_t(*compounding)].compoundsPerYear;
     in.frequency = PaymentFrequency(*frequency);
     in.daysInYear = days.toDouble();

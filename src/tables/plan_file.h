@@ -3,7 +3,7 @@
 // and a version, so that a file of a later program is told apart and refused rather than read
 // wrongly. Amounts to the cent and rates to the thousandth of a percent, as typed. QtCore only.
 
-#include "tables/lender_loop.h"
+#include "finance/lender_loop.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,4 @@
 list(APPEND KESTRANE_CORE_SOURCES
-  tables/lender_loop.cpp
   tables/payment_loop.cpp
   tables/plan_data.cpp
   tables/plan_file.cpp

@@ -12,7 +12,7 @@ namespace {
 PlanInputs FullPlan() {
     PlanInputs in;
     in.principalCents = 24'110'694;
-    in.rateMilli = 14'501;
+    in.rateMicro = 14'501'000;
     in.compoundsPerYear = 2;
     in.frequency = PaymentFrequency::BiweeklyAccelerated;
     in.daysInYear = 364.3333333;
@@ -22,8 +22,8 @@ PlanInputs FullPlan() {
         {PlanEventKind::Extra, 3, 100, 20'050},
         {PlanEventKind::Extra, 200, 0, 1},
         {PlanEventKind::LumpSum, 24, 0, 1'000'000},
-        {PlanEventKind::RateChange, 61, 0, 0, 5'437},
-        {PlanEventKind::RateChangeKeepPayment, 130, 0, 0, 99'999},
+        {PlanEventKind::RateChange, 61, 0, 0, 5'437'500},
+        {PlanEventKind::RateChangeKeepPayment, 130, 0, 0, 99'999'000},
         {PlanEventKind::InterestOnly, 1, 0, 0, 0, 26},
     };
     return in;
@@ -65,7 +65,7 @@ TEST(PlanFile, RefusesWhatIsNoPlanOfOurs) {
         {"principal as text", WithField(good, "principal", "241106.94"), PlanFileError::Damaged},
         {"principal of a fraction of a cent", WithField(good, "principal", 10.001),
          PlanFileError::Damaged},
-        {"rate with four decimals", WithField(good, "rate", 5.4375), PlanFileError::Damaged},
+        {"rate with seven decimals", WithField(good, "rate", 5.4375001), PlanFileError::Damaged},
         {"rate beyond 99.999", WithField(good, "rate", 100), PlanFileError::Damaged},
         {"unknown frequency", WithField(good, "frequency", "daily"), PlanFileError::Damaged},
         {"days out of range", WithField(good, "days_in_year", 366), PlanFileError::Damaged},

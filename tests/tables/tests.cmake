@@ -4,7 +4,6 @@ kestrane_test(tables_engine_tests SOURCES
   tables/schedule_engine_test.cpp
   tables/schedule_engine_views_test.cpp
   tables/cents_schedule_test.cpp
-  tables/lender_loop_test.cpp
   tables/loan_state_test.cpp
 )
 kestrane_test(tables_file_tests SOURCES

@@ -10,10 +10,11 @@
 #include <optional>
 #include <vector>
 
-// Annual rates are kept as typed, in thousandths of a percent: 6.738 % is 6738. The largest
-// rate the boxes take is 99.999 %.
-inline constexpr int32_t kRateMilliPerPercent = 1000;
-inline constexpr int32_t kMaxRateMilli = 99'999;
+// Annual rates are kept as typed, in millionths of a percent: 6.738 % is 6,738,000 and
+// 5.4375 % (5 7/16) is 5,437,500. The largest rate the boxes take is 99.999 %.
+inline constexpr int32_t kRateMicroPerPercent = 1'000'000;
+inline constexpr int32_t kRateDecimals = 6;
+inline constexpr int32_t kMaxRateMicro = 99'999'000;
 
 // The largest principal and payment a screen takes, in cents: 999,999,999.99.
 inline constexpr int64_t kMaxAmountCents = 99'999'999'999;
@@ -21,8 +22,8 @@ inline constexpr int64_t kMaxAmountCents = 99'999'999'999;
 enum class PlanEventKind : int8_t {
     Extra,                 // `cents` more with every payment from `payment` to `lastPayment`
     LumpSum,               // `cents` more with `payment`
-    RateChange,            // `rateMilli` from `payment` on, the payment recast
-    RateChangeKeepPayment, // `rateMilli` from `payment` on, the payment kept
+    RateChange,            // `rateMicro` from `payment` on, the payment recast
+    RateChangeKeepPayment, // `rateMicro` from `payment` on, the payment kept
     InterestOnly,          // the first `count` payments pay their interest only
     Balloon,               // the payment sized over `count` months; the balance due at the term
 };
@@ -32,7 +33,7 @@ struct PlanEvent {
     int payment = 1;       // the payment it takes effect with (from 1)
     int lastPayment = 0;   // Extra: the last payment with the extra; 0 for every one to the end
     int64_t cents = 0;     // Extra, LumpSum
-    int32_t rateMilli = 0; // RateChange, RateChangeKeepPayment
+    int32_t rateMicro = 0; // RateChange, RateChangeKeepPayment
     int count = 0;         // InterestOnly: payments; Balloon: months of amortization
 
     bool operator==(const PlanEvent&) const = default;
@@ -40,7 +41,7 @@ struct PlanEvent {
 
 struct PlanInputs {
     int64_t principalCents = 0;
-    int32_t rateMilli = 0;
+    int32_t rateMicro = 0;
     int compoundsPerYear = 12; // 12, 6, 4, 2 or 1
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     // The days in the year of two-weekly and weekly payments, which give their periods a year:
@@ -91,7 +92,7 @@ int TermPayments(const PlanInputs& in);
 struct PlanRow {
     int number = 0;        // the payment, from 1
     QDate date;            // with a first payment date
-    int32_t rateMilli = 0; // the annual rate in force
+    int32_t rateMicro = 0; // the annual rate in force
     int64_t amount = 0;    // paid with this payment, extra included
     int64_t interest = 0;
     int64_t principal = 0; // extra included; below zero when interest went unpaid
@@ -146,10 +147,10 @@ namespace lender_detail {
 // ComputePlan with every row on the general path, without the plain path it takes between
 // changes; kept so that the two can be compared.
 PlanOutcome ComputePlanRowByRow(const PlanInputs& in);
-// The interest on `balanceCents` for one period at an annual rate of `rateMilli` thousandths of
+// The interest on `balanceCents` for one period at an annual rate of `rateMicro` millionths of
 // a percent paid twelve times a year and compounded monthly: balance x rate / 12, rounded to
 // the cent a half away from zero, in integers.
-int64_t MonthlyInterestCents(int64_t balanceCents, int32_t rateMilli);
+int64_t MonthlyInterestCents(int64_t balanceCents, int32_t rateMicro);
 // The rate per payment period, (1 + r/c)^(c/p) - 1, from the rate as typed.
-double PeriodRate(int32_t rateMilli, int compoundsPerYear, double periodsPerYear);
+double PeriodRate(int32_t rateMicro, int compoundsPerYear, double periodsPerYear);
 } // namespace lender_detail

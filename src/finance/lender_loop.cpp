@@ -1,4 +1,4 @@
-#include "tables/lender_loop.h"
+#include "finance/lender_loop.h"
 
 #include "base/money.h"
 #include "finance/mortgage_payment.h"
@@ -10,10 +10,10 @@
 
 namespace {
 
-// The rate as a fraction: thousandths of a percent over 100,000.
-constexpr double kRateMilliPerUnit = 100'000.0;
-// The rate over twelve as a fraction of this: 100,000 x 12.
-constexpr int64_t kMonthlyRateDivisor = 1'200'000;
+// The rate as a fraction: millionths of a percent over 100,000,000.
+constexpr double kRateMicroPerUnit = 100'000'000.0;
+// The rate over twelve as a fraction of this: 100,000,000 x 12.
+constexpr int64_t kMonthlyRateDivisor = 1'200'000'000;
 // Longest term and amortization a plan takes, in months: a term beyond the 40 years the
 // mortgage screens allow is refused, an amortization of a balloon may run a little longer.
 constexpr int kMaxTermMonths = 40 * 12;
@@ -27,7 +27,7 @@ constexpr double kRunOnPayments = 50.0;
 // Balances stay below 2^50 cents, where a double holds them and their charges exactly.
 constexpr int64_t kCentsKeptExact = int64_t(kCentsLimit);
 // Below this balance twice its product with any rate up to 99.999 % stays inside 64 bits.
-constexpr int64_t kExactProductLimit = int64_t(INT64_MAX / (2 * (kMaxRateMilli + 1))) - 1;
+constexpr int64_t kExactProductLimit = int64_t(INT64_MAX / (2 * (kMaxRateMicro + 1))) - 1;
 
 int64_t divideRoundingHalfAway(int64_t num, int64_t den) {
     const int64_t q = (2 * std::abs(num) + den) / (2 * den);
@@ -40,8 +40,8 @@ __int128 divideRoundingHalfAway(__int128 num, int64_t den) {
     return num < 0 ? -q : q;
 }
 
-double rateFraction(int32_t rateMilli) {
-    return double(rateMilli) / kRateMilliPerUnit;
+double rateFraction(int32_t rateMicro) {
+    return double(rateMicro) / kRateMicroPerUnit;
 }
 
 bool isCompounding(int c) {
@@ -68,12 +68,12 @@ const PlanEvent* findEvent(const PlanInputs& in, PlanEventKind kind) {
 // The interest of one period on a balance at the plan's rate in force.
 struct InterestRule {
     bool monthlyExact = false; // monthly payments compounded monthly: balance x rate / 12
-    int32_t rateMilli = 0;
+    int32_t rateMicro = 0;
     double periodRate = 0.0;
 
     int64_t charge(int64_t balance) const {
         if (monthlyExact)
-            return lender_detail::MonthlyInterestCents(balance, rateMilli);
+            return lender_detail::MonthlyInterestCents(balance, rateMicro);
         // |balance| stays below kCentsLimit, and a rate per period below 1 keeps the charge
         // there too: the charge is a whole number of cents held exactly in a double.
         double plusConstant = 0.0;
@@ -81,11 +81,11 @@ struct InterestRule {
     }
 };
 
-InterestRule interestRule(const PlanInputs& in, int32_t rateMilli) {
+InterestRule interestRule(const PlanInputs& in, int32_t rateMicro) {
     InterestRule rule;
-    rule.rateMilli = rateMilli;
+    rule.rateMicro = rateMicro;
     rule.monthlyExact = in.frequency == PaymentFrequency::Monthly && in.compoundsPerYear == 12;
-    rule.periodRate = lender_detail::PeriodRate(rateMilli, in.compoundsPerYear, periodsPerYear(in));
+    rule.periodRate = lender_detail::PeriodRate(rateMicro, in.compoundsPerYear, periodsPerYear(in));
     return rule;
 }
 
@@ -93,7 +93,7 @@ InterestRule interestRule(const PlanInputs& in, int32_t rateMilli) {
 // `months`, times the frequency's share of it (half for semimonthly and accelerated two-weekly
 // payments, 12/26 for two-weekly ones), rounded to the cent.
 std::optional<int64_t> scheduledPayment(const PlanInputs& in, int64_t principal, int months) {
-    const double r = rateFraction(in.rateMilli);
+    const double r = rateFraction(in.rateMicro);
     const double c = in.compoundsPerYear;
     const double share = FrequencyRowOf(in.frequency).share;
     const double L = double(principal);
@@ -138,7 +138,7 @@ struct EventTable {
             case PlanEventKind::LumpSum: extraAt[at(e.payment)] += e.cents; break;
             case PlanEventKind::RateChange:
             case PlanEventKind::RateChangeKeepPayment:
-                rateAt[at(e.payment)] = e.rateMilli;
+                rateAt[at(e.payment)] = e.rateMicro;
                 keepAt[at(e.payment)] = e.kind == PlanEventKind::RateChangeKeepPayment;
                 break;
             case PlanEventKind::InterestOnly: interestOnly = e.count; break;
@@ -170,7 +170,7 @@ std::vector<int> nextChanges(const EventTable& events, int settleAt) {
 struct PlainRun {
     int64_t pay;   // payment and extra
     int64_t extra; // the extra alone, for the rows
-    int32_t rateMilli;
+    int32_t rateMicro;
     int stop;
 };
 
@@ -182,7 +182,7 @@ template <bool storeRows>
 int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI,
                     std::vector<PlanRow>& rows) {
     // balance x rate / 12 rounded a half up, in whole numbers (the balance is above zero).
-    const uint64_t rate = uint64_t(run.rateMilli);
+    const uint64_t rate = uint64_t(run.rateMicro);
     constexpr uint64_t kHalf = uint64_t(kMonthlyRateDivisor);
     constexpr uint64_t kWhole = 2 * uint64_t(kMonthlyRateDivisor);
     PlanRow buffer[storeRows ? kChunkRows : 1];
@@ -202,7 +202,7 @@ int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI,
             b -= part;
             sum += I;
             if constexpr (storeRows)
-                buffer[n++] = {k, QDate(), run.rateMilli, run.pay, I, part, run.extra, b};
+                buffer[n++] = {k, QDate(), run.rateMicro, run.pay, I, part, run.extra, b};
         }
         if constexpr (storeRows)
             rows.insert(rows.end(), buffer, buffer + n);
@@ -237,7 +237,7 @@ int runAtPeriodRate(int k, const PlainRun& run, double periodRate, int64_t& B, i
             b = (b - pay - kCentsRounding) + t;
             sum += I;
             if constexpr (storeRows)
-                buffer[n++] = {k,          QDate(),       run.rateMilli, run.pay,
+                buffer[n++] = {k,          QDate(),       run.rateMicro, run.pay,
                                int64_t(I), int64_t(part), run.extra,     int64_t(b)};
         }
         if constexpr (storeRows)
@@ -275,7 +275,7 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
         return PlanFailure::OutOfRange;
 
     const std::vector<int> next = nextChanges(events, settleAt);
-    InterestRule rule = interestRule(in, in.rateMilli);
+    InterestRule rule = interestRule(in, in.rateMicro);
     int64_t P = *firstPayment;
     int64_t B = in.principalCents;
     out.payment = P;
@@ -307,7 +307,7 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
             out.negativeAmortizationFrom = k;
         PlanRow row;
         row.number = k;
-        row.rateMilli = rule.rateMilli;
+        row.rateMicro = rule.rateMicro;
         row.interest = I;
         const int64_t part = scheduled - I + extra;
         if (part >= B || k == settleAt) {
@@ -336,7 +336,7 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
         const int stop = next[std::size_t(k) + 1];
         if (!plainPath || B <= 0 || interestOnly || scheduled < I || stop <= k + 1)
             continue;
-        const PlainRun run{scheduled + extra, extra, rule.rateMilli, stop};
+        const PlainRun run{scheduled + extra, extra, rule.rateMicro, stop};
         int64_t sumI = 0;
         int from = k + 1;
         if (rule.monthlyExact && B < kExactProductLimit) {
@@ -384,7 +384,7 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
     using E = PlanInputError;
     if (in.principalCents <= 0 || in.principalCents > kMaxAmountCents)
         return {E::Principal, -1};
-    if (in.rateMilli < 0 || in.rateMilli > kMaxRateMilli)
+    if (in.rateMicro < 0 || in.rateMicro > kMaxRateMicro)
         return {E::Rate, -1};
     if (in.termMonths <= 0 || in.termMonths > kMaxTermMonths || int(in.frequency) < 0 ||
         int(in.frequency) >= kPaymentFrequencyCount)
@@ -413,7 +413,7 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
         case PlanEventKind::RateChangeKeepPayment:
             if (ev.payment < 1 || ev.payment > n)
                 return {E::EventPayment, e};
-            if (ev.rateMilli < 0 || ev.rateMilli > kMaxRateMilli)
+            if (ev.rateMicro < 0 || ev.rateMicro > kMaxRateMicro)
                 return {E::EventRate, e};
             break;
         case PlanEventKind::InterestOnly:
@@ -478,18 +478,18 @@ PlanOutcome lender_detail::ComputePlanRowByRow(const PlanInputs& in) {
     return computePlan(in, false);
 }
 
-int64_t lender_detail::MonthlyInterestCents(int64_t balanceCents, int32_t rateMilli) {
+int64_t lender_detail::MonthlyInterestCents(int64_t balanceCents, int32_t rateMicro) {
     // A balance below this times a rate of at most 99.999 % stays inside 64 bits.
-    constexpr int64_t kProductSafe = INT64_MAX / (2 * (kMaxRateMilli + 1)) - kMonthlyRateDivisor;
-    if (std::abs(balanceCents) < kProductSafe && rateMilli <= kMaxRateMilli && rateMilli >= 0)
-        return divideRoundingHalfAway(balanceCents * rateMilli, kMonthlyRateDivisor);
+    constexpr int64_t kProductSafe = INT64_MAX / (2 * (kMaxRateMicro + 1)) - kMonthlyRateDivisor;
+    if (std::abs(balanceCents) < kProductSafe && rateMicro <= kMaxRateMicro && rateMicro >= 0)
+        return divideRoundingHalfAway(balanceCents * rateMicro, kMonthlyRateDivisor);
     return int64_t(
-        divideRoundingHalfAway(__int128(balanceCents) * __int128(rateMilli), kMonthlyRateDivisor));
+        divideRoundingHalfAway(__int128(balanceCents) * __int128(rateMicro), kMonthlyRateDivisor));
 }
 
-double lender_detail::PeriodRate(int32_t rateMilli, int compoundsPerYear, double periodsPerYear) {
+double lender_detail::PeriodRate(int32_t rateMicro, int compoundsPerYear, double periodsPerYear) {
     const double c = compoundsPerYear;
     if (compoundsPerYear == 12 && periodsPerYear == 12.0)
-        return rateFraction(rateMilli) / 12.0;
-    return std::expm1(c / periodsPerYear * std::log1p(rateFraction(rateMilli) / c));
+        return rateFraction(rateMicro) / 12.0;
+    return std::expm1(c / periodsPerYear * std::log1p(rateFraction(rateMicro) / c));
 }
