@@ -347,8 +347,8 @@ TEST(LenderLoop, ThePlainPathBetweenChangesChangesNoFigure) {
         PlanInputs in;
         in.principalCents = 1 + int64_t(next(1'000'000)) * (1 + next(100'000));
         // Whole thousandths of a percent mostly, finer rates as typed (5.4375 %) at times.
-        in.rateMicro = (next(4) == 0 ? next(99'999) : next(20'000)) * 1000 +
-                       (next(3) == 0 ? next(1000) : 0);
+        in.rateMicro =
+            (next(4) == 0 ? next(99'999) : next(20'000)) * 1000 + (next(3) == 0 ? next(1000) : 0);
         in.compoundsPerYear = compounds[next(5)];
         in.frequency = PaymentFrequency(next(kPaymentFrequencyCount));
         in.daysInYear = days[next(5)];
