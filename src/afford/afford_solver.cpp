@@ -2,6 +2,7 @@
 
 #include "base/money.h"
 #include "finance/frequencies.h"
+#include "finance/lender_loop.h"
 #include "finance/mortgage_payment.h"
 
 #include <cmath>
@@ -108,8 +109,23 @@ AffordResult SolveAffordability(AffordValues& values, QStringView compounding, S
         const double months = 12.0 * n;
         const int count =
             target == SolveFor::Years ? int(std::ceil(months - 1e-9)) : int(std::lround(months));
-        const std::optional<int64_t> interest =
-            payment && principal ? LenderInterestCents(p, i, a, count) : std::nullopt;
+        // The interest a lender charges at the rate as typed: the payment and each month's
+        // interest to the cent, the last payment settling the balance.
+        std::optional<int64_t> interest;
+        const std::optional<int32_t> rate = RateMicroOfTyped(values.AnnualRate);
+        if (payment && principal && (*principal == 0 || count <= 0)) {
+            interest = 0; // nothing lent, or nothing paid back: no interest charged
+        } else if (payment && principal && rate) {
+            PlanInputs lender;
+            lender.principalCents = *principal;
+            lender.rateMicro = *rate;
+            lender.compoundsPerYear = m;
+            lender.termMonths = count;
+            lender.paymentCents = *payment;
+            const PlanOutcome outcome = ComputePlanWithoutSavings(lender);
+            if (outcome.ok())
+                interest = outcome.result->totalInterest;
+        }
         if (!interest)
             return fail(AffordFailure::MissingEntry);
         if (target == SolveFor::Payment)

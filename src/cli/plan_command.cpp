@@ -240,6 +240,8 @@ QString checkProblem(const PlanInputCheck& check, const ReadPlan& plan) {
                               "years")
             .arg(source);
     case PlanInputError::TwiceGiven: return QStringLiteral("%1 is given twice").arg(source);
+    case PlanInputError::Payment:
+        return QStringLiteral("the payment must be above 0 and at most 999999999.99");
     }
     return {};
 }

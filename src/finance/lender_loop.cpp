@@ -5,8 +5,10 @@
 #include "finance/payment_dates.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -93,6 +95,8 @@ InterestRule interestRule(const PlanInputs& in, int32_t rateMicro) {
 // `months`, times the frequency's share of it (half for semimonthly and accelerated two-weekly
 // payments, 12/26 for two-weekly ones), rounded to the cent.
 std::optional<int64_t> scheduledPayment(const PlanInputs& in, int64_t principal, int months) {
+    if (in.paymentCents)
+        return *in.paymentCents;
     const double r = rateFraction(in.rateMicro);
     const double c = in.compoundsPerYear;
     const double share = FrequencyRowOf(in.frequency).share;
@@ -120,14 +124,25 @@ struct EventTable {
     std::vector<int64_t> extraAt; // extras and lump sums with payment k
     std::vector<int32_t> rateAt;  // new rate from payment k, or -1
     std::vector<uint8_t> keepAt;  // whether that change keeps the payment
-    int interestOnly = 0;         // the first payments that pay their interest only
-    int amortizationMonths = 0;   // of a balloon plan, else 0
+    // A lump sum with payment k that goes only while it stays below the balance less the
+    // principal part before (one a payment), and its event.
+    std::vector<int64_t> checkedAt;
+    std::vector<int> checkedEvent;
+    int interestOnly = 0;       // the first payments that pay their interest only
+    int amortizationMonths = 0; // of a balloon plan, else 0
 
     EventTable(const PlanInputs& in, int lastPayment)
         : extraAt(std::size_t(lastPayment) + 2, 0), rateAt(std::size_t(lastPayment) + 2, -1),
-          keepAt(std::size_t(lastPayment) + 2, 0) {
+          keepAt(std::size_t(lastPayment) + 2, 0), checkedAt(std::size_t(lastPayment) + 2, 0),
+          checkedEvent(std::size_t(lastPayment) + 2, -1) {
         const auto at = [&](int k) { return std::size_t(std::clamp(k, 0, lastPayment + 1)); };
-        for (const PlanEvent& e : in.events) {
+        for (int index = 0; index < int(in.events.size()); ++index) {
+            const PlanEvent& e = in.events[std::size_t(index)];
+            if (e.kind == PlanEventKind::LumpSum && e.onlyBelowBalance) {
+                checkedAt[at(e.payment)] = e.cents;
+                checkedEvent[at(e.payment)] = index;
+                continue;
+            }
             switch (e.kind) {
             case PlanEventKind::Extra: {
                 const int last = e.lastPayment == 0 ? lastPayment : e.lastPayment;
@@ -155,8 +170,10 @@ std::vector<int> nextChanges(const EventTable& events, int settleAt) {
     std::vector<int> next(std::size_t(last) + 2, last + 1);
     for (int k = last; k >= 1; --k) {
         const std::size_t slot = std::size_t(k);
+        // A lump sum on its balance's terms needs the principal part of the row before it.
         const bool changes = events.rateAt[slot] >= 0 ||
                              events.extraAt[slot] != events.extraAt[slot - 1] ||
+                             events.checkedEvent[slot] >= 0 || events.checkedEvent[slot + 1] >= 0 ||
                              k <= events.interestOnly + 1 || k == settleAt;
         next[slot] = changes ? k : next[slot + 1];
     }
@@ -283,6 +300,7 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
     if (storeRows)
         out.rows.reserve(std::size_t(maxPayments));
     int paymentsRun = 0;
+    int64_t previousPrincipal = 0; // of the row before, on the general path
     for (int k = 1; k <= maxPayments && B > 0; ++k) {
         const std::size_t slot = std::size_t(k);
         const bool interestOnly = k <= events.interestOnly;
@@ -302,7 +320,15 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
         }
         const int64_t I = rule.charge(B);
         const int64_t scheduled = interestOnly ? I : P;
-        const int64_t extra = withExtras ? events.extraAt[slot] : 0;
+        // The extra every row until the next change pays, and this row's own on top.
+        const int64_t steadyExtra = withExtras ? events.extraAt[slot] : 0;
+        int64_t extra = steadyExtra;
+        if (withExtras && events.checkedEvent[slot] >= 0) {
+            if (events.checkedAt[slot] < B - previousPrincipal)
+                extra += events.checkedAt[slot];
+            else
+                out.heldBack.push_back(events.checkedEvent[slot]);
+        }
         if (scheduled < I && out.negativeAmortizationFrom == 0)
             out.negativeAmortizationFrom = k;
         PlanRow row;
@@ -324,6 +350,7 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
             B -= part;
         }
         row.balance = B;
+        previousPrincipal = row.principal;
         if (std::abs(B) >= kCentsKeptExact)
             return PlanFailure::OutOfRange;
         out.totalInterest += row.interest;
@@ -336,10 +363,10 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
         const int stop = next[std::size_t(k) + 1];
         if (!plainPath || B <= 0 || interestOnly || scheduled < I || stop <= k + 1)
             continue;
-        const PlainRun run{scheduled + extra, extra, rule.rateMicro, stop};
+        const PlainRun run{scheduled + steadyExtra, steadyExtra, rule.rateMicro, stop};
         int64_t sumI = 0;
         int from = k + 1;
-        if (rule.monthlyExact && B < kExactProductLimit) {
+        if (rule.monthlyExact && B < kExactProductLimit && rule.rateMicro <= kMaxRateMicro) {
             from = storeRows ? runExactMonthly<true>(k + 1, run, B, sumI, out.rows)
                              : runExactMonthly<false>(k + 1, run, B, sumI, out.rows);
         } else if (!rule.monthlyExact) {
@@ -382,9 +409,9 @@ int TermPayments(const PlanInputs& in) {
 
 PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
     using E = PlanInputError;
-    if (in.principalCents <= 0 || in.principalCents > kMaxAmountCents)
+    if (in.principalCents <= 0 || in.principalCents > kMaxLoopCents)
         return {E::Principal, -1};
-    if (in.rateMicro < 0 || in.rateMicro > kMaxRateMicro)
+    if (in.rateMicro < 0 || in.rateMicro > kMaxLoopRateMicro)
         return {E::Rate, -1};
     if (in.termMonths <= 0 || in.termMonths > kMaxTermMonths || int(in.frequency) < 0 ||
         int(in.frequency) >= kPaymentFrequencyCount)
@@ -393,6 +420,8 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
         return {E::Compounding, -1};
     if (!(in.daysInYear >= kMinDaysInYear && in.daysInYear <= kMaxDaysInYear))
         return {E::Days, -1};
+    if (in.paymentCents && (*in.paymentCents <= 0 || *in.paymentCents > kMaxLoopCents))
+        return {E::Payment, -1};
     const int n = TermPayments(in);
     bool interestOnlySeen = false;
     bool balloonSeen = false;
@@ -406,14 +435,14 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
         case PlanEventKind::LumpSum:
             if (ev.payment < 1 || ev.payment > n)
                 return {E::EventPayment, e};
-            if (ev.cents < 0 || ev.cents > kMaxAmountCents)
+            if (ev.cents < 0 || ev.cents > kMaxLoopCents)
                 return {E::EventAmount, e};
             break;
         case PlanEventKind::RateChange:
         case PlanEventKind::RateChangeKeepPayment:
             if (ev.payment < 1 || ev.payment > n)
                 return {E::EventPayment, e};
-            if (ev.rateMicro < 0 || ev.rateMicro > kMaxRateMicro)
+            if (ev.rateMicro < 0 || ev.rateMicro > kMaxLoopRateMicro)
                 return {E::EventRate, e};
             break;
         case PlanEventKind::InterestOnly:
@@ -437,7 +466,7 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
 
 namespace {
 
-PlanOutcome computePlan(const PlanInputs& in, bool plainPath) {
+PlanOutcome computePlan(const PlanInputs& in, bool plainPath, bool withSavings) {
     PlanOutcome outcome;
     outcome.check = CheckPlanInputs(in);
     if (!outcome.check.ok()) {
@@ -448,15 +477,17 @@ PlanOutcome computePlan(const PlanInputs& in, bool plainPath) {
     PlanResult plain;
     const EventTable events(in, maxPaymentsOf(in));
     PlanFailure f = runPlan(in, events, true, true, plainPath, result);
-    if (f == PlanFailure::None)
+    if (f == PlanFailure::None && withSavings)
         f = runPlan(in, events, false, false, plainPath, plain);
     if (f != PlanFailure::None) {
         outcome.failure = f;
         outcome.result.reset();
         return outcome;
     }
-    result.interestSaved = plain.totalInterest - result.totalInterest;
-    result.paymentsSaved = plain.paymentsRun - result.paymentsRun;
+    if (withSavings) {
+        result.interestSaved = plain.totalInterest - result.totalInterest;
+        result.paymentsSaved = plain.paymentsRun - result.paymentsRun;
+    }
     const int last = result.payments();
     for (int e = 0; e < int(in.events.size()); ++e) {
         const PlanEvent& ev = in.events[std::size_t(e)];
@@ -471,11 +502,80 @@ PlanOutcome computePlan(const PlanInputs& in, bool plainPath) {
 } // namespace
 
 PlanOutcome ComputePlan(const PlanInputs& in) {
-    return computePlan(in, true);
+    return computePlan(in, true, true);
+}
+
+PlanOutcome ComputePlanWithoutSavings(const PlanInputs& in) {
+    return computePlan(in, true, false);
 }
 
 PlanOutcome lender_detail::ComputePlanRowByRow(const PlanInputs& in) {
-    return computePlan(in, false);
+    return computePlan(in, false, true);
+}
+
+std::optional<int64_t> PlanPayment(const PlanInputs& in) {
+    if (!CheckPlanInputs(in).ok())
+        return std::nullopt;
+    const PlanEvent* balloon = findEvent(in, PlanEventKind::Balloon);
+    return scheduledPayment(in, in.principalCents, balloon ? balloon->count : in.termMonths);
+}
+
+namespace {
+
+// "6.738" or "5.4375" (plain digits, one point) in millionths, rounded a half away from zero
+// beyond the sixth decimal.
+std::optional<int32_t> rateMicroOfDecimal(std::string_view text) {
+    int64_t whole = 0;
+    int decimals = -1;
+    bool roundUp = false;
+    for (const char c : text) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (decimals >= kRateDecimals) {
+            // The first digit past the sixth decides; the shortest form has no more than a few.
+            if (decimals++ == kRateDecimals)
+                roundUp = c >= '5';
+            continue;
+        }
+        if (decimals >= 0)
+            ++decimals;
+        whole = whole * 10 + (c - '0');
+        if (whole > int64_t(kMaxLoopRateMicro) * 10)
+            return std::nullopt;
+    }
+    for (int d = std::max(decimals, 0); d < kRateDecimals; ++d)
+        whole *= 10;
+    whole += roundUp ? 1 : 0;
+    if (whole > kMaxLoopRateMicro)
+        return std::nullopt;
+    return int32_t(whole);
+}
+
+template <typename Real> std::optional<int32_t> rateMicroOfTyped(Real percent) {
+    if (!(percent >= Real(0)) || percent > Real(kMaxLoopRateMicro / kRateMicroPerPercent))
+        return std::nullopt;
+    // The shortest fixed form that reads back as the same number: what was typed, as far as
+    // the number holds it.
+    char text[64];
+    const std::to_chars_result r =
+        std::to_chars(text, text + sizeof text, percent, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return std::nullopt;
+    return rateMicroOfDecimal(std::string_view(text, std::size_t(r.ptr - text)));
+}
+
+} // namespace
+
+std::optional<int32_t> RateMicroOfTyped(float percent) {
+    return rateMicroOfTyped(percent);
+}
+
+std::optional<int32_t> RateMicroOfTyped(double percent) {
+    return rateMicroOfTyped(percent);
 }
 
 int64_t lender_detail::MonthlyInterestCents(int64_t balanceCents, int32_t rateMicro) {

@@ -15,9 +15,15 @@
 inline constexpr int32_t kRateMicroPerPercent = 1'000'000;
 inline constexpr int32_t kRateDecimals = 6;
 inline constexpr int32_t kMaxRateMicro = 99'999'000;
+// The largest rate the loop itself takes, 1,000 %, for the schedules, whose boxes take more.
+inline constexpr int32_t kMaxLoopRateMicro = 1'000'000'000;
 
-// The largest principal and payment a screen takes, in cents: 999,999,999.99.
+// The largest principal and payment the planner's boxes, its file and `kestrane-cli plan`
+// take, in cents: 999,999,999.99.
 inline constexpr int64_t kMaxAmountCents = 99'999'999'999;
+// The largest amount the loop itself takes, in cents, for the schedules, whose boxes take more:
+// balances stay below 2^50 cents, where a double holds them and their charges exactly.
+inline constexpr int64_t kMaxLoopCents = 999'999'999'999'999;
 
 enum class PlanEventKind : int8_t {
     Extra,                 // `cents` more with every payment from `payment` to `lastPayment`
@@ -35,6 +41,10 @@ struct PlanEvent {
     int64_t cents = 0;     // Extra, LumpSum
     int32_t rateMicro = 0; // RateChange, RateChangeKeepPayment
     int count = 0;         // InterestOnly: payments; Balloon: months of amortization
+    // LumpSum: it goes with its payment only while it stays below the balance less the
+    // principal part of the payment before, as the schedules' yearly additional payments do;
+    // otherwise that payment goes without it and the result lists it as held back.
+    bool onlyBelowBalance = false;
 
     bool operator==(const PlanEvent&) const = default;
 };
@@ -50,6 +60,10 @@ struct PlanInputs {
     int termMonths = 0;
     std::optional<QDate> firstDate;
     std::vector<PlanEvent> events;
+    // A payment given instead of the annuity on the principal, in cents (a payment the user
+    // chose, as the affordability calculator takes it). Rate changes and interest only still
+    // recast it.
+    std::optional<int64_t> paymentCents;
 
     bool operator==(const PlanInputs&) const = default;
 };
@@ -57,17 +71,18 @@ struct PlanInputs {
 // Why a plan's inputs cannot be computed. `event` names the event at fault (from 0), or -1.
 enum class PlanInputError : int8_t {
     None,
-    Principal,         // not above zero, or beyond kMaxAmountCents
-    Rate,              // outside 0 to 99.999 %
+    Principal,         // not above zero, or beyond kMaxLoopCents
+    Rate,              // outside 0 to kMaxLoopRateMicro
     Term,              // no payments, or beyond 40 years
     Days,              // days in the year outside 363 to 365.25
     Compounding,       // not 12, 6, 4, 2 or 1 a year
     EventPayment,      // at payment 0, or beyond the term's payments (an extra's range reversed)
-    EventAmount,       // an extra or lump sum below zero or beyond kMaxAmountCents
-    EventRate,         // a new rate outside 0 to 99.999 %
+    EventAmount,       // an extra or lump sum below zero or beyond kMaxLoopCents
+    EventRate,         // a new rate outside 0 to kMaxLoopRateMicro
     InterestOnlyCount, // not below the term's payments
     BalloonTerm,       // an amortization not longer than the term
     TwiceGiven,        // a second interest-only period or balloon
+    Payment,           // a given payment not above zero, or beyond kMaxLoopCents
 };
 
 struct PlanInputCheck {
@@ -128,6 +143,8 @@ struct PlanResult {
     int negativeAmortizationFrom = 0;
     // The events (indexes into PlanInputs::events) that came after the loan was repaid.
     std::vector<int> notApplied;
+    // The lump sums with `onlyBelowBalance` their payment went without.
+    std::vector<int> heldBack;
 
     int payments() const { return int(rows.size()); }
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
@@ -142,6 +159,20 @@ struct PlanOutcome {
 
 // Runs the plan, and the same plan without extras and lump sums for the savings.
 PlanOutcome ComputePlan(const PlanInputs& in);
+// Runs the plan alone: its rows and totals, without the savings (left at zero).
+PlanOutcome ComputePlanWithoutSavings(const PlanInputs& in);
+
+// The scheduled payment of payment 1 in cents: the given one, or the annuity over the term
+// (over the amortization of a balloon), rounded to the cent. Empty for inputs
+// CheckPlanInputs refuses.
+std::optional<int64_t> PlanPayment(const PlanInputs& in);
+
+// The rate a user typed, from the number a box read it into: the shortest decimal that reads
+// back as the same number (6.738 from the float 6.7379999), in millionths of a percent,
+// rounded there a half away from zero. Empty when it is below zero, above 1,000 % or not a
+// number.
+std::optional<int32_t> RateMicroOfTyped(float percent);
+std::optional<int32_t> RateMicroOfTyped(double percent);
 
 namespace lender_detail {
 // ComputePlan with every row on the general path, without the plain path it takes between

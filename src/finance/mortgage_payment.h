@@ -46,11 +46,3 @@ inline double RoundInterestCents(double x, double& t) {
     }
     return rounded;
 }
-
-// The interest a lender charges on `principal` repaid by at most `payments` payments of
-// `payment` at `rate` per period, with the principal, the payment and each period's interest
-// rounded to the cent (a half away from zero); the payment that repays the balance, or else
-// the last, pays the balance and its interest. In cents; empty when an amount lies beyond the
-// range of Money. The schedule engine's rounded loop works each row the same way.
-std::optional<int64_t> LenderInterestCents(double principal, double rate, double payment,
-                                           int payments);

@@ -1,10 +1,12 @@
 #include "tables/payment_loop.h"
 
+#include "finance/lender_loop.h"
 #include "finance/mortgage_payment.h"
 #include "tables/additional_payment.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -254,173 +256,152 @@ RunEnd runChunk(bool pairwise, ScheduleRow* table, int last, const LoopConstants
     return runPayments<writeYears>(table, last, c, s, checks, applied, rounding);
 }
 
-constexpr int64_t kTenThousandthsPerCent = Money::Scale / 100;
-constexpr double kPairLimit = 2251799813685248.0 / double(kTenThousandthsPerCent); // 2^51 / 100
+// The yearly additional-payment checks of a schedule as the rounded loop meets them: the
+// payment each falls on and the year it belongs to, in order, through the first check past
+// `lastPayment`.
+struct YearlyCheck {
+    int payment;
+    int year;
+};
 
-// Writes the five amounts of a row of the rounded loop, whole cents held as doubles, and a zero
-// date; `largest` is the largest of their sizes. Two at a time while each amount in
-// ten-thousandths stays below 2^51, where doubles hold it exactly and adding 1.5 * 2^52 leaves
-// it in the low bits (as the pairwise rounding does); one by one beyond.
-inline void storeCents(ScheduleRow& row, double I, double R, double B, double sumI, double sumR,
-                       double largest) {
-    using namespace ScheduleCol;
-    constexpr int64_t kPerCent = kTenThousandthsPerCent;
-#if defined(__SSE2__)
-    if (largest < kPairLimit) [[likely]] {
-        static_assert(Principal == Interest + 1 && CumInterest == Balance + 1 &&
-                      Date == CumPrincipal + 1 && sizeof(Money) == sizeof(int64_t));
-        const __m128d perCent = _mm_set1_pd(double(kPerCent));
-        const __m128d magic = _mm_set1_pd(kCentsRounding);
-        const auto store = [&](__m128d pair, Money* out) {
-            const __m128d t = _mm_add_pd(_mm_mul_pd(pair, perCent), magic);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                             _mm_sub_epi64(_mm_castpd_si128(t), _mm_castpd_si128(magic)));
-        };
-        store(_mm_set_pd(R, I), &row[Interest]);
-        store(_mm_set_pd(sumI, B), &row[Balance]);
-        store(_mm_set_sd(sumR), &row[CumPrincipal]); // the date beside it: zero
-        return;
+std::vector<YearlyCheck> yearlyChecks(const ScheduleInputs& in, int perYear, int lastPayment) {
+    std::vector<YearlyCheck> checks;
+    CheckPlace place;
+    place.anchor = firstPrePayAnchor(perYear, in.prePayMonth);
+    place.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : place.anchor + 1;
+    while (place.nextCheck <= lastPayment + 1) {
+        const int k = place.nextCheck;
+        checks.push_back({k, (k - 1) / perYear + 1});
+        place.passed(k, perYear);
+        if (place.nextCheck <= k) // no anchor moves backwards; guard all the same
+            break;
     }
-#else
-    (void)largest;
-#endif
-    const auto cents = [](double c) { return Money::fromRaw(int64_t(c) * kPerCent); };
-    row[Interest] = cents(I);
-    row[Principal] = cents(R);
-    row[Balance] = cents(B);
-    row[CumInterest] = cents(sumI);
-    row[CumPrincipal] = cents(sumR);
-    row[Date] = Money(); // dates are filled in later
+    return checks;
 }
 
-// The payment loop as a lender runs it: the payment and each interest charge rounded to the
-// cent, the principal part what the payment leaves of it, in whole cents. It ends with the
-// payment that repays the balance, which pays just the balance and its interest; a plan of a
-// fixed number of payments ends with the last of them, which settles what the rounding of the
-// payment left. The additional-payment checks are those of the other loop. Without
-// `checkProducts` the rate is at most 1 in size, so that no interest charge is larger than
-// the balance it comes from, which the loop keeps in range.
-template <bool checkProducts>
-ScheduleFailure runCentsLoop(const ScheduleInputs& in, const LoanPlan& plan, ScheduleResult& result,
-                             PaymentLoopEnd& end) {
+// The payment loop as a lender runs it, on the lender's loop at the rate as typed: the payment
+// and each interest charge rounded to the cent, the principal part what the payment leaves of
+// it. It ends with the payment that repays the balance, which pays just the balance and its
+// interest; a plan of a fixed number of payments ends with the last of them, which settles
+// what the rounding of the payment left. Each year's additional payment is a lump sum with
+// the payment its check falls on, which goes only while it stays below the balance less the
+// principal part before, as the check of the other loop decides.
+ScheduleFailure runLendersLoop(const ScheduleInputs& in, const LoanPlan& plan,
+                               ScheduleResult& result, PaymentLoopEnd& end) {
     using namespace ScheduleCol;
-    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
-    const int perYear = plan.paymentsPerYear;
-    const int toRun = plan.paymentsToRun;
-    const int lastRow = std::min(toRun, kMaxScheduleRows);
-    const int fixedLast = plan.frequency->runsExactly ? toRun : -1;
-    const std::optional<int64_t> paymentCents = ToCents(plan.payment);
-    const std::optional<int64_t> principalCents = ToCents(plan.principal);
-    if (!paymentCents || !principalCents || std::abs(*paymentCents) >= int64_t(kCentsLimit) ||
-        std::abs(*principalCents) >= int64_t(kCentsLimit))
+    std::optional<PlanInputs> lender = LenderPlanOf(in, in.years);
+    if (!lender)
         return ScheduleFailure::OutOfRange;
-
-    ScheduleRows& rows = result.schedule;
-    rows.allocateUncleared(std::size_t(std::max(lastRow, 0)) + 1);
-    rows[0] = ScheduleRow{};
-    ScheduleRow* const table = rows.data();
-
-    CheckPlace checks;
-    checks.anchor = firstPrePayAnchor(perYear, in.prePayMonth);
-    checks.nextCheck = in.prePayMonth == kPrePayMonthFirst ? 1 : checks.anchor + 1;
-    AppliedPayments applied;
-    RowByRowRounding checkRounding; // the balance and the part are whole cents: exact
-    constexpr double kPlainCheckLimit = 1099511627776.0; // 2^40 cents
-    // Whole cents held as doubles. The balance after a payment is worked as
-    // (B - part - constant) + (interest + constant): the interest rounded by the constant goes
-    // straight into it, so that a row waits on one product and two sums.
-    const double i = plan.rate;
-    const double P = double(*paymentCents);
-    double B = double(*principalCents);
-    double sumI = 0.0;
-    double sumR = 0.0;
-    int year = 1;
-    int leftInYear = perYear;
-    int N = 0;
-    bool ended = false;
-    int k = 1;
-    for (; k <= lastRow && !ended; ++k) {
-        const double x = i * B;
-        // Out of range, or not a number, fails.
-        if (checkProducts && !(std::fabs(x) < kCentsLimit)) [[unlikely]]
+    const int perYear = plan.paymentsPerYear;
+    const std::vector<YearlyCheck> checks = yearlyChecks(in, perYear, plan.paymentsToRun);
+    // Event e + first is the check checks[e]; checks without an amount add no event.
+    std::vector<int> checkOfEvent;
+    for (int c = 0; c < int(checks.size()); ++c) {
+        const YearlyCheck& check = checks[std::size_t(c)];
+        if (check.year > kMaxYearRows || check.payment > plan.paymentsToRun)
+            continue;
+        const Money amount = in.prePayTable(check.year, PrePayCol::Amount);
+        if (amount == Money())
+            continue;
+        const std::optional<int64_t> cents = ToCents(amount.toDouble());
+        if (!cents)
             return ScheduleFailure::OutOfRange;
-        double t = 0.0;
-        const double I = RoundInterestCents(x, t);
-        if (I < 0.0) // a rate below zero: no payment repays anything
-            break;
-        double pay = P; // the payment with this row's additional payment
-        double R = P - I;
-        if (k == checks.nextCheck) [[unlikely]] {
-            // A year without an additional payment changes nothing at its check: the part goes
-            // through ten-thousandths and back unchanged while it and the balance stay below
-            // kPlainCheckLimit, and nothing there can fail.
-            const bool nothingToAdd = year <= kMaxYearRows && !applied.full() &&
-                                      in.prePayTable(year, PrePayCol::Amount) == Money() &&
-                                      std::max(std::fabs(B), std::fabs(R)) < kPlainCheckLimit;
-            if (!nothingToAdd) {
-                double part = R / 100.0;
-                const ScheduleFailure f = ApplyAdditionalPayment(
-                    in, k, year, B / 100.0, part, table[k - 1][Principal], checkRounding, applied);
-                if (f != ScheduleFailure::None)
-                    return f;
-                const std::optional<int64_t> raised = ToCents(part);
-                if (!raised || std::abs(*raised) >= int64_t(kCentsLimit))
-                    return ScheduleFailure::OutOfRange;
-                R = double(*raised);
-                pay = R + I;
-            }
-            checks.passed(k, perYear);
-        }
-        ended = R >= B || k == fixedLast;
-        if (ended) {
-            R = B;
-            B = 0.0;
-        } else {
-            B = (B - pay - kCentsRounding) + t;
-        }
-        sumI += I;
-        sumR += R;
-        // The interest needs no look: it is not above its sum, as no charge is below zero.
-        const double largest = std::max({std::fabs(B), sumI, std::fabs(sumR)});
-        const double widest = std::max(largest, std::fabs(R));
-        if (!(widest < kPairLimit) && !(largest < kCentsLimit)) [[unlikely]]
-            return ScheduleFailure::OutOfRange;
-        ScheduleRow& row = table[k];
-        row[Year] = writeYears ? Money::fromUnits(year) : Money();
-        row[Number] = Money::fromUnits(k);
-        storeCents(row, I, R, B, sumI, sumR, widest);
-        if (--leftInYear == 0) {
-            ++year;
-            leftInYear = perYear;
-        }
-        N = k;
+        PlanEvent lump{PlanEventKind::LumpSum, check.payment, 0, *cents};
+        lump.onlyBelowBalance = true;
+        lender->events.push_back(lump);
+        checkOfEvent.push_back(c);
     }
-    if (!ended && N == lastRow && lastRow < toRun) {
-        // The payments go on beyond the table. The check before the next one may fail first.
-        if (k == checks.nextCheck) {
-            double part = P / 100.0;
-            const ScheduleFailure f =
-                ApplyAdditionalPayment(in, k, year, B / 100.0, part,
-                                       rows[std::size_t(k - 1)][Principal], checkRounding, applied);
-            if (f != ScheduleFailure::None)
-                return f;
-        }
+    PlanOutcome outcome;
+    if (lender->principalCents == 0) {
+        PlanRow first;
+        first.number = 1;
+        outcome.result.emplace().rows.push_back(first);
+    } else {
+        outcome = ComputePlanWithoutSavings(*lender);
+    }
+    if (!outcome.ok())
+        return ScheduleFailure::OutOfRange;
+    const PlanResult& r = *outcome.result;
+    const int N = r.payments();
+
+    // A check in a year beyond the table, met before a payment the loop ran, fails as the
+    // other loop's does; so does a loan still owing when the table is full.
+    const bool beyondTable = N > kMaxScheduleRows;
+    const int lastMet = beyondTable ? kMaxScheduleRows + 1 : N;
+    for (const YearlyCheck& check : checks)
+        if (check.payment <= lastMet && check.year > kMaxYearRows)
+            return ScheduleFailure::TooManyYears;
+    if (beyondTable)
         return ScheduleFailure::TooManyRows;
+
+    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
+    const auto cents = [](int64_t c) { return Money::fromRaw(c * (Money::Scale / 100)); };
+    ScheduleRows& rows = result.schedule;
+    rows.allocateUncleared(std::size_t(N) + 1);
+    rows[0] = ScheduleRow{};
+    int64_t sumI = 0;
+    int64_t sumR = 0;
+    for (const PlanRow& p : r.rows) {
+        sumI += p.interest;
+        sumR += p.principal;
+        ScheduleRow& row = rows[std::size_t(p.number)];
+        row[Year] = writeYears ? Money::fromUnits((p.number - 1) / perYear + 1) : Money();
+        row[Number] = Money::fromUnits(p.number);
+        row[Interest] = cents(p.interest);
+        row[Principal] = cents(p.principal);
+        row[Balance] = cents(p.balance);
+        row[CumInterest] = cents(sumI);
+        row[CumPrincipal] = cents(sumR);
+        row[Date] = Money(); // dates are filled in later
+    }
+
+    AppliedPayments applied;
+    for (int e = 0; e < int(checkOfEvent.size()); ++e) {
+        const int event = e; // the plan has no events of its own
+        const YearlyCheck& check = checks[std::size_t(checkOfEvent[std::size_t(e)])];
+        const bool heldBack =
+            std::find(r.heldBack.begin(), r.heldBack.end(), event) != r.heldBack.end();
+        if (check.payment <= N && !heldBack && !applied.full() &&
+            in.prePayTable(check.year, PrePayCol::Amount) > Money())
+            applied.add(check.payment, check.year);
     }
     applied.moveTo(in, result);
-    rows.truncate(std::size_t(N) + 1);
-    const double balance = B / 100.0;
-    end = {N, balance, sumI / 100.0, balance};
+    const double balance = double(r.unpaidBalance) / 100.0;
+    end = {N, balance, double(sumI) / 100.0, balance};
     return ScheduleFailure::None;
 }
 
 } // namespace
 
+std::optional<PlanInputs> LenderPlanOf(const ScheduleInputs& in, float years) {
+    const std::optional<int64_t> principal = ToCents(in.principal);
+    const std::optional<int32_t> rate = RateMicroOfTyped(in.ratePercent);
+    const std::optional<int16_t> months = RoundToInt16(double(years) * 12.0);
+    if (!principal || !rate || !months)
+        return std::nullopt;
+    PlanInputs lender;
+    lender.principalCents = *principal;
+    lender.rateMicro = *rate;
+    lender.compoundsPerYear = CompoundingRowOf(in.compounding).compoundsPerYear;
+    lender.frequency = in.frequency;
+    // Only payments counted in weeks take their periods from the days in the year.
+    const PaymentPeriods periods = FrequencyRowOf(in.frequency).periods;
+    const bool inWeeks = periods == PaymentPeriods::TwoWeeks || periods == PaymentPeriods::OneWeek;
+    lender.daysInYear = inWeeks ? double(in.daysInYear) : 365.0;
+    lender.termMonths = *months;
+    // A loan of nothing is checked as a loan of a cent; the schedules show it as one payment
+    // of nothing.
+    PlanInputs checked = lender;
+    checked.principalCents = std::max<int64_t>(lender.principalCents, 1);
+    if (!CheckPlanInputs(checked).ok())
+        return std::nullopt;
+    return lender;
+}
+
 ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
                                ScheduleResult& result, PaymentLoopEnd& end) {
     if (in.roundToCents)
-        return std::fabs(plan.rate) <= 1.0 ? runCentsLoop<false>(in, plan, result, end)
-                                           : runCentsLoop<true>(in, plan, result, end);
+        return runLendersLoop(in, plan, result, end);
     const LoopConstants c{in, plan.rate, plan.payment, plan.paymentsPerYear};
     const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
     const int toRun = plan.paymentsToRun;

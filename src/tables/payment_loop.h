@@ -3,6 +3,7 @@
 // additional-payment checks among them. Used by the engine only.
 
 #include "finance/frequencies.h"
+#include "finance/lender_loop.h"
 #include "tables/schedule_engine.h"
 
 #include <QDate>
@@ -16,10 +17,6 @@ struct LoanPlan {
     double rate = 0.0; // i, per payment period
     double payment = 0.0;
     double plainPlanTotal = 0.0;
-    // The payment and rate of twelve payments a year, which savings are measured against when
-    // payments are rounded to the cent.
-    double monthlyPayment = 0.0;
-    double monthlyRate = 0.0;
     int paymentsToRun = 0;
     std::optional<QDate> firstDate;
 };
@@ -32,10 +29,16 @@ struct PaymentLoopEnd {
     double balanceOfLastRow = 0.0; // balance after payment N
 };
 
+// The loan of a schedule's inputs over `years` as the lender's loop takes it, at the rate as
+// typed and without additional payments; empty when the loop cannot hold it (a rate beyond
+// 1,000 %, a term beyond 40 years, days in the year outside 363 to 365.25 for weekly payments).
+std::optional<PlanInputs> LenderPlanOf(const ScheduleInputs& in, float years);
+
 // Payments 1..N into `rows` (row 0 all zero, rows beyond N unwritten) without their dates,
 // and the additional payments applied into result.additionalPaymentsApplied. With `pairwise`
 // the amounts are rounded two at a time where the loop can vouch for them, otherwise each on
 // its own; the rows are the same either way. With in.roundToCents the payment (plan.payment)
-// and each interest charge are rounded to the cent and the last payment settles the balance.
+// and each interest charge are rounded to the cent on the lender's loop at the rate as typed,
+// and the last payment settles the balance.
 ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
                                ScheduleResult& result, PaymentLoopEnd& end);

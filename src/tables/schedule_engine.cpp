@@ -222,15 +222,16 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
 // With the payments rounded to the cent, savings are measured against what the plain plan pays
 // rounded the same way: twelve monthly payments a year over the term, without additional
 // payments.
-std::optional<double> roundedPlainPlanTotal(const ScheduleInputs& in, const LoanPlan& plan) {
-    const std::optional<int16_t> count = RoundToInt16(double(in.years) * 12.0);
-    const std::optional<int64_t> principal = ToCents(plan.principal);
-    const std::optional<int64_t> interest =
-        count ? LenderInterestCents(plan.principal, plan.monthlyRate, plan.monthlyPayment, *count)
-              : std::nullopt;
-    if (!principal || !interest)
+std::optional<double> roundedPlainPlanTotal(const ScheduleInputs& in) {
+    ScheduleInputs monthly = in;
+    monthly.frequency = PaymentFrequency::Monthly;
+    const std::optional<PlanInputs> plain = LenderPlanOf(monthly, in.years);
+    if (plain && plain->principalCents == 0)
+        return 0.0;
+    const PlanOutcome outcome = plain ? ComputePlanWithoutSavings(*plain) : PlanOutcome{};
+    if (!outcome.ok())
         return std::nullopt;
-    return double(*principal + *interest) / 100.0;
+    return double(plain->principalCents + outcome.result->totalInterest) / 100.0;
 }
 
 // The figures of everything after the plan: the payment loop, the view and the totals, into
@@ -277,7 +278,7 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
         const bool plain = plan.frequency->periods == PaymentPeriods::Twelve &&
                            result.additionalPaymentsApplied.empty();
         const std::optional<double> total =
-            plain ? totalPaid->toDouble() : roundedPlainPlanTotal(in, plan);
+            plain ? totalPaid->toDouble() : roundedPlainPlanTotal(in);
         if (!total)
             return ScheduleFailure::OutOfRange;
         result.plainPlanTotal = *total;
@@ -332,16 +333,17 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         return outcome;
     }
     if (in.roundToCents) {
-        const std::optional<int64_t> principal = ToCents(in.principal);
-        const std::optional<int64_t> payment = ToCents(payments->perPeriod);
-        if (!principal || !payment) {
+        // The lender's payment at the rate as typed, which its loop pays.
+        const std::optional<PlanInputs> lender = LenderPlanOf(in, in.years);
+        const std::optional<int64_t> payment = !lender                       ? std::nullopt
+                                               : lender->principalCents == 0 ? 0
+                                                                             : PlanPayment(*lender);
+        if (!payment) {
             outcome.failure = ScheduleFailure::OutOfRange;
             return outcome;
         }
-        plan.principal = double(*principal) / 100.0;
+        plan.principal = double(lender->principalCents) / 100.0;
         plan.payment = double(*payment) / 100.0;
-        plan.monthlyPayment = payments->monthly;
-        plan.monthlyRate = payments->monthlyFactor;
     }
 
     const std::optional<int16_t> toRun =

@@ -246,6 +246,28 @@ TEST(LenderLoop, EventsAfterTheLoanIsRepaidAreNotApplied) {
     EXPECT_EQ(r.notApplied, (std::vector<int>{1, 2}));
 }
 
+// A lump sum on the balance's terms (the schedules' yearly additional payment) goes only while
+// it stays below the balance less the principal part of the payment before.
+TEST(LenderLoop, ALumpSumOnTheBalancesTermsGoesOnlyBelowIt) {
+    const PlanInputs plain = Monthly(1'000'000, 6'000'000, 120);
+    const std::vector<RefRow> ref = MonthlyReference(1'000'000, 6'000'000, 120);
+    const int64_t ceiling = ref[11].balance - ref[11].principal; // before payment 13
+    for (const int64_t cents : {ceiling - 1, ceiling}) {
+        PlanInputs in = plain;
+        PlanEvent lump{PlanEventKind::LumpSum, 13, 0, cents};
+        lump.onlyBelowBalance = true;
+        in.events.push_back(lump);
+        const PlanResult r = Computed(in);
+        const bool goes = cents < ceiling;
+        SCOPED_TRACE(goes ? "below" : "at the ceiling");
+        // Just below, it is more than the payment's principal part leaves: it repays the loan.
+        EXPECT_EQ(r.heldBack, goes ? std::vector<int>{} : std::vector<int>{0});
+        EXPECT_EQ(r.payments(), goes ? 13 : 120);
+        EXPECT_EQ(r.rows[12].principal, goes ? ref[11].balance : ref[12].principal);
+        EXPECT_EQ(r.rows[12].extra, goes ? ref[11].balance - ref[12].principal : 0);
+    }
+}
+
 TEST(LenderLoop, PaymentsAtARatePerPeriodRoundEachCharge) {
     // Weekly payments compounded semiannually: the period rate from the exact decimal rate, each
     // charge of it rounded to the cent; the loan runs until repaid.
@@ -304,17 +326,19 @@ TEST(LenderLoop, RefusesInputsOutsideTheLimits) {
          PlanInputError::EventPayment, 0},
         {"amount below zero", with({PlanEventKind::Extra, 1, 0, -1}), PlanInputError::EventAmount,
          0},
-        {"new rate too high", with({PlanEventKind::RateChange, 5, 0, 0, 100'000'000}),
+        {"new rate too high", with({PlanEventKind::RateChange, 5, 0, 0, kMaxLoopRateMicro + 1}),
          PlanInputError::EventRate, 0},
         {"interest only the whole term", with({PlanEventKind::InterestOnly, 1, 0, 0, 0, 360}),
          PlanInputError::InterestOnlyCount, 0},
         {"balloon not above the term", with({PlanEventKind::Balloon, 1, 0, 0, 0, 360}),
          PlanInputError::BalloonTerm, 0},
-        {"rate too high", changed([](PlanInputs& in) { in.rateMicro = 100'000'000; }),
+        {"rate too high", changed([](PlanInputs& in) { in.rateMicro = kMaxLoopRateMicro + 1; }),
          PlanInputError::Rate, -1},
-        {"principal beyond the screens",
-         changed([](PlanInputs& in) { in.principalCents = 100'000'000'000; }),
+        {"principal beyond what the loop keeps exact",
+         changed([](PlanInputs& in) { in.principalCents = kMaxLoopCents + 1; }),
          PlanInputError::Principal, -1},
+        {"given payment of nothing", changed([](PlanInputs& in) { in.paymentCents = 0; }),
+         PlanInputError::Payment, -1},
         {"no term", changed([](PlanInputs& in) { in.termMonths = 0; }), PlanInputError::Term, -1},
         {"compounding", changed([](PlanInputs& in) { in.compoundsPerYear = 3; }),
          PlanInputError::Compounding, -1},

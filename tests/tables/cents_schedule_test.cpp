@@ -3,6 +3,7 @@
 
 #include "engine_fixture.h"
 #include "finance/frequencies.h"
+#include "finance/lender_loop.h"
 #include "finance/mortgage_payment.h"
 
 #include <algorithm>
@@ -31,27 +32,34 @@ struct CentsRow {
     int64_t interest, principal, balance;
 };
 
-// The schedule as a lender works it: the payment and each interest charge rounded to the
-// cent (a half away from zero), the additional payment of a year added to the principal part
-// of its first payment when it stays below the balance less the payment before, and a last
-// payment of the balance and its interest. Monthly plans end with their last payment.
+// The schedule as a lender works it at the rate as typed: the payment and each interest charge
+// rounded to the cent (a half away from zero), the additional payment of a year added to the
+// principal part of its first payment when it stays below the balance less the payment
+// before, and a last payment of the balance and its interest. Monthly plans end with their
+// last payment. Monthly payments compounded monthly are charged balance x rate / 12 in whole
+// numbers; the others at (1 + r/c)^(c/p) - 1, here in long double.
 std::vector<CentsRow> LenderSchedule(const CentsCase& c, bool withExtras) {
     const FrequencyRow& freq = *FindFrequency(c.frequency);
     const int compounds = CompoundsPerYear(c.compounding);
-    const MortgagePayments pay =
-        *MortgagePayment(c.principal, c.ratePercent, compounds, c.years, freq.share);
-    const double i =
-        freq.periods == PaymentPeriods::Twelve
-            ? pay.monthlyFactor
-            : PeriodicRateFactor(c.ratePercent, compounds,
-                                 PaymentPeriodsPerYear(freq, 26.07142857, 52.14285714));
-    const int64_t payment = std::llround(pay.perPeriod * 100.0);
+    const int64_t micro = std::llround(double(c.ratePercent) * 1e6); // as typed
+    const long double r = micro / 100'000'000.0L;
+    const long double g = 1.0L + r / compounds;
+    const long double periods = PaymentPeriodsPerYear(freq, 26.07142857, 52.14285714);
+    const long double i = std::pow(g, compounds / periods) - 1.0L;
+    const bool exactMonthly = freq.periods == PaymentPeriods::Twelve && compounds == 12;
+    const long double monthly = std::pow(g, compounds / 12.0L) - 1.0L;
+    const long double d = 1.0L - std::pow(g, -compounds * (long double)c.years);
+    const int64_t principal = std::llround(c.principal * 100.0);
+    const int64_t payment = std::llround((long double)principal * monthly * freq.share / d);
     const int fixedCount = freq.runsExactly ? int(std::lround(c.years * 12.0)) : 0;
-    int64_t balance = std::llround(c.principal * 100.0);
+    int64_t balance = principal;
     int64_t previousPart = 0;
     std::vector<CentsRow> rows;
     for (int k = 1; k <= 2100; ++k) {
-        const int64_t interest = std::llround(double(balance) * i);
+        const __int128 product = __int128(balance) * micro;
+        const int64_t interest = exactMonthly
+                                     ? int64_t((2 * product + 1'200'000'000) / 2'400'000'000)
+                                     : std::llround((long double)balance * i);
         int64_t part = payment - interest;
         const int year = (k - 1) / freq.paymentsPerYear + 1;
         if (withExtras && (k - 1) % freq.paymentsPerYear == 0 && c.extras.count(year)) {
@@ -222,6 +230,15 @@ INSTANTIATE_TEST_SUITE_P(
                   kMonthly,
                   kOneWeek,
                   {{2, 1.0e9}}},
+        // 5 7/16 %: four decimals, charged as typed.
+        CentsCase{"MonthlyFiveAndSevenSixteenths",
+                  kTableKindMortgage,
+                  320000.0,
+                  5.4375f,
+                  30.0f,
+                  kMonthly,
+                  kMonthly,
+                  {{5, 20000.0}}},
         CentsCase{"MonthlyFortyYearsHighRate",
                   kTableKindMortgage,
                   500000.0,
@@ -231,5 +248,49 @@ INSTANTIATE_TEST_SUITE_P(
                   kMonthly,
                   {}}),
     [](const testing::TestParamInfo<CentsCase>& info) { return std::string(info.param.name); });
+
+// The schedules rounded to the cent and the planner run on one loop: a plan without events
+// has the schedule's rows, for every frequency and compounding.
+TEST(CentsSchedule, IsThePlanWithoutEventsRowForRow) {
+    int cases = 0;
+    for (int f = 0; f < kPaymentFrequencyCount; ++f) {
+        for (const auto& [compounding, compounds] :
+             {std::pair{Compounding::Monthly, 12}, std::pair{Compounding::Semiannual, 2}}) {
+            for (const float rate : {6.738f, 14.501f, 5.4375f}) {
+                ScheduleInputs in;
+                in.principal = 241106.94;
+                in.ratePercent = rate;
+                in.years = 25.0f;
+                in.compounding = compounding;
+                in.frequency = PaymentFrequency(f);
+                in.showPayments = kShowAllPayments;
+                in.roundToCents = true;
+                const ScheduleResult schedule = Computed(in);
+
+                PlanInputs plan;
+                plan.principalCents = 24'110'694;
+                plan.rateMicro = int32_t(std::lround(double(rate) * 1e6));
+                plan.compoundsPerYear = compounds;
+                plan.frequency = PaymentFrequency(f);
+                plan.termMonths = 300;
+                const PlanOutcome outcome = ComputePlan(plan);
+                ASSERT_TRUE(outcome.ok());
+                const PlanResult& r = *outcome.result;
+                SCOPED_TRACE(testing::Message() << "frequency " << f << ", " << compounds
+                                                << " compoundings, " << rate << " %");
+                ASSERT_EQ(schedule.paymentRows, r.payments());
+                EXPECT_EQ(std::llround(schedule.payment * 100.0), r.payment);
+                for (const PlanRow& row : r.rows) {
+                    const ScheduleRow& s = schedule.schedule[std::size_t(row.number)];
+                    ASSERT_EQ(Cents(s[ScheduleCol::Interest]), row.interest) << row.number;
+                    ASSERT_EQ(Cents(s[ScheduleCol::Principal]), row.principal) << row.number;
+                    ASSERT_EQ(Cents(s[ScheduleCol::Balance]), row.balance) << row.number;
+                }
+                ++cases;
+            }
+        }
+    }
+    EXPECT_EQ(cases, kPaymentFrequencyCount * 6);
+}
 
 } // namespace

@@ -38,7 +38,8 @@ QByteArray WithField(const QByteArray& bytes, const QString& key, const QJsonVal
 TEST(PlanFile, EveryInputAndEventReadsBackExactly) {
     for (const PlanInputs& in :
          {FullPlan(),
-          PlanInputs{100, 0, 12, PaymentFrequency::Monthly, 365.0, 12, std::nullopt, {}}}) {
+          PlanInputs{
+              100, 0, 12, PaymentFrequency::Monthly, 365.0, 12, std::nullopt, {}, std::nullopt}}) {
         const PlanFileRead read = ReadPlanFile(PlanFileBytes(in));
         ASSERT_EQ(read.error, PlanFileError::None);
         EXPECT_EQ(*read.inputs, in);
