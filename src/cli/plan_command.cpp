@@ -5,6 +5,7 @@
 #include "base/data_table.h"
 #include "base/messages.h"
 #include "base/whole_file.h"
+#include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "finance/frequencies.h"
@@ -58,8 +59,8 @@ home's costs, the housing payment; always, the APR and finance charge.
   --down D               the down payment, an amount or N% of --value; the principal is
                          --value less it (instead of --principal)
   --tax T                property tax, a year's amount or N% of --value
-  --insurance I          home insurance, a year's
-  --dues D               association dues, a month's
+  --insurance AMOUNT     home insurance, a year's
+  --dues AMOUNT          association dues, a month's
   --pmi RATE             mortgage insurance, a year's percent of the loan, while the
                          scheduled balance is above 78% of --value (at most half the term)
   --points PCT           points, a percent of the loan paid at closing
@@ -94,8 +95,8 @@ struct PlanOptions {
     QCommandLineOption value{QStringLiteral("value"), QString(), QStringLiteral("V")};
     QCommandLineOption down{QStringLiteral("down"), QString(), QStringLiteral("D")};
     QCommandLineOption tax{QStringLiteral("tax"), QString(), QStringLiteral("T")};
-    QCommandLineOption insurance{QStringLiteral("insurance"), QString(), QStringLiteral("I")};
-    QCommandLineOption dues{QStringLiteral("dues"), QString(), QStringLiteral("D")};
+    QCommandLineOption insurance{QStringLiteral("insurance"), QString(), QStringLiteral("AMOUNT")};
+    QCommandLineOption dues{QStringLiteral("dues"), QString(), QStringLiteral("AMOUNT")};
     QCommandLineOption pmi{QStringLiteral("pmi"), QString(), QStringLiteral("RATE")};
     QCommandLineOption points{QStringLiteral("points"), QString(), QStringLiteral("PCT")};
     QCommandLineOption fees{QStringLiteral("fees"), QString(), QStringLiteral("AMOUNT")};
@@ -121,35 +122,8 @@ CommandLine commandLineOf(const PlanOptions& o) {
                        own);
 }
 
-// A plain decimal with at most `decimals` decimals as a whole number of its last place:
-// "6.738" with 3 is 6738, "200.5" with 2 is 20050. No sign, no exponent, no grouping.
-std::optional<int64_t> scaledDecimal(QStringView text, int decimals) {
-    int64_t whole = 0;
-    int seenDecimals = -1;
-    bool anyDigit = false;
-    for (QChar c : text) {
-        if (c == u'.' && seenDecimals < 0) {
-            seenDecimals = 0;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (seenDecimals >= 0 && ++seenDecimals > decimals)
-            return std::nullopt;
-        if (whole > 100'000'000'000'000)
-            return std::nullopt;
-        whole = whole * 10 + (c.unicode() - u'0');
-        anyDigit = true;
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    for (int d = std::max(seenDecimals, 0); d < decimals; ++d)
-        whole *= 10;
-    return whole;
-}
-
 std::optional<int> wholeCount(QStringView text) {
-    const std::optional<int64_t> n = scaledDecimal(text, 0);
+    const std::optional<int64_t> n = ScaledDecimal(text, 0);
     if (!n || *n > 1'000'000)
         return std::nullopt;
     return int(*n);
@@ -175,7 +149,7 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
     for (const QString& v : line.values(o.extra)) {
         const QStringList parts = v.split(u':');
         PlanEvent e{PlanEventKind::Extra};
-        const std::optional<int64_t> cents = scaledDecimal(parts[0], 2);
+        const std::optional<int64_t> cents = ScaledDecimal(parts[0], 2);
         bool ok = cents.has_value() && parts.size() <= 2;
         if (ok && parts.size() == 2) {
             const QStringList range = parts[1].split(u'-');
@@ -196,7 +170,7 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
         const QStringList parts = v.split(u':');
         const std::optional<int> payment = wholeCount(parts[0]);
         const std::optional<int64_t> cents =
-            parts.size() == 2 ? scaledDecimal(parts[1], 2) : std::nullopt;
+            parts.size() == 2 ? ScaledDecimal(parts[1], 2) : std::nullopt;
         if (!payment || !cents)
             return malformed(QStringLiteral("--lump"), v, "N:AMOUNT");
         add({PlanEventKind::LumpSum, *payment, 0, *cents}, QStringLiteral("--lump"), v);
@@ -205,7 +179,7 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
         const QStringList parts = v.split(u':');
         const std::optional<int> payment = wholeCount(parts[0]);
         const std::optional<int64_t> milli =
-            parts.size() >= 2 ? scaledDecimal(parts[1], 3) : std::nullopt;
+            parts.size() >= 2 ? ScaledDecimal(parts[1], 3) : std::nullopt;
         const bool keep = parts.size() == 3 && parts[2] == QLatin1String("keep");
         if (!payment || !milli || parts.size() > 3 || (parts.size() == 3 && !keep) ||
             *milli > kMaxRateMilli)
@@ -274,12 +248,12 @@ QString checkProblem(const PlanInputCheck& check, const ReadPlan& plan) {
 // `maxShareMilli` thousandths of a percent.
 std::optional<AmountOrShare> amountOrShare(const QString& text, int32_t maxShareMilli) {
     if (text.endsWith(u'%')) {
-        const std::optional<int64_t> milli = scaledDecimal(QStringView(text).chopped(1), 3);
+        const std::optional<int64_t> milli = ScaledDecimal(QStringView(text).chopped(1), 3);
         if (!milli || *milli > maxShareMilli)
             return std::nullopt;
         return AmountOrShare{true, 0, int32_t(*milli)};
     }
-    const std::optional<int64_t> cents = scaledDecimal(text, 2);
+    const std::optional<int64_t> cents = ScaledDecimal(text, 2);
     if (!cents || *cents > kMaxAmountCents)
         return std::nullopt;
     return AmountOrShare{false, *cents, 0};
@@ -302,7 +276,7 @@ QString readCosts(const CommandLine& line, const PlanOptions& o, LoanCosts& cost
     const auto amount = [&](const QCommandLineOption& option, int64_t& cents) {
         if (!line.isSet(option))
             return true;
-        const std::optional<int64_t> n = scaledDecimal(line.value(option), 2);
+        const std::optional<int64_t> n = ScaledDecimal(line.value(option), 2);
         if (!n || *n > kMaxAmountCents)
             return false;
         cents = *n;
@@ -311,7 +285,7 @@ QString readCosts(const CommandLine& line, const PlanOptions& o, LoanCosts& cost
     const auto rate = [&](const QCommandLineOption& option, int32_t& milli) {
         if (!line.isSet(option))
             return true;
-        const std::optional<int64_t> n = scaledDecimal(line.value(option), 3);
+        const std::optional<int64_t> n = ScaledDecimal(line.value(option), 3);
         if (!n || *n > kMaxRateMilli)
             return false;
         milli = int32_t(*n);
@@ -401,11 +375,11 @@ QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& pla
         if (*principal == 0)
             return QStringLiteral("--down: the down payment is the whole value, nothing is lent");
     } else {
-        principal = scaledDecimal(line.value(o.principal), 2);
+        principal = ScaledDecimal(line.value(o.principal), 2);
     }
     if (!principal || *principal == 0 || *principal > kMaxAmountCents)
         return checkProblem({PlanInputError::Principal}, plan);
-    const std::optional<int64_t> rate = scaledDecimal(line.value(o.rate), 3);
+    const std::optional<int64_t> rate = ScaledDecimal(line.value(o.rate), 3);
     if (!rate || *rate > kMaxRateMilli)
         return checkProblem({PlanInputError::Rate}, plan);
     const std::optional<int> years = wholeCount(line.value(o.term));
@@ -425,7 +399,7 @@ QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& pla
     if (frequency == FrequencyNames.end())
         return QStringLiteral("unknown --frequency '%1'").arg(line.value(o.frequency));
     in.frequency = PaymentFrequency(frequency - FrequencyNames.begin());
-    const std::optional<int64_t> days = scaledDecimal(line.value(o.days), 9);
+    const std::optional<int64_t> days = ScaledDecimal(line.value(o.days), 9);
     if (!days)
         return checkProblem({PlanInputError::Days}, plan);
     in.daysInYear = line.value(o.days).toDouble();

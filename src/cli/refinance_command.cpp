@@ -1,14 +1,17 @@
 // kestrane-cli refinance: the loan as it stands against a new loan, with the break-even
 // payment of the new loan's cash costs.
 
+#include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "finance/frequencies.h"
 #include "tables/costs_data.h"
 #include "tables/lender_loop.h"
 #include "tables/refinance.h"
 
 #include <QCommandLineOption>
 #include <QJsonDocument>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -33,6 +36,8 @@ saved add up to the costs paid in cash.
   --costs C              closing costs
   --finance-costs        add the costs and points to the new loan instead of paying them
                          in cash
+  --compounding C        monthly|bimonthly|quarterly|semiannual|annual, of both loans
+                         (default monthly)
   --format F             text|json (default text)
   --help                 this text
 
@@ -50,6 +55,8 @@ struct RefinanceOptions {
     QCommandLineOption points{QStringLiteral("points"), QString(), QStringLiteral("PCT")};
     QCommandLineOption costs{QStringLiteral("costs"), QString(), QStringLiteral("C")};
     QCommandLineOption financeCosts{QStringLiteral("finance-costs")};
+    QCommandLineOption compounding{QStringLiteral("compounding"), QString(), QStringLiteral("C"),
+                                   QStringLiteral("monthly")};
 };
 
 CommandLine commandLineOf(const RefinanceOptions& o) {
@@ -58,31 +65,7 @@ CommandLine commandLineOf(const RefinanceOptions& o) {
                         {QStringLiteral("text"), QStringLiteral("json")},
                         false},
                        {o.balance, o.rate, o.paymentsLeft, o.payment, o.newRate, o.newTerm,
-                        o.points, o.costs, o.financeCosts});
-}
-
-// A plain decimal with at most `decimals` decimals as a whole number of its last place: no
-// sign, no exponent, no grouping.
-std::optional<int64_t> scaledDecimal(QStringView text, int decimals) {
-    int64_t whole = 0;
-    int seenDecimals = -1;
-    bool anyDigit = false;
-    for (QChar c : text) {
-        if (c == u'.' && seenDecimals < 0) {
-            seenDecimals = 0;
-            continue;
-        }
-        if (c < u'0' || c > u'9' || (seenDecimals >= 0 && ++seenDecimals > decimals) ||
-            whole > 100'000'000'000'000)
-            return std::nullopt;
-        whole = whole * 10 + (c.unicode() - u'0');
-        anyDigit = true;
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    for (int d = std::max(seenDecimals, 0); d < decimals; ++d)
-        whole *= 10;
-    return whole;
+                        o.points, o.costs, o.financeCosts, o.compounding});
 }
 
 const char kAmountForm[] = "an amount from 0 to 999999999.99";
@@ -101,7 +84,7 @@ QString readOptions(const CommandLine& line, const RefinanceOptions& o, Refinanc
     }
     const auto read = [&](const QCommandLineOption& option, int decimals, int64_t limit,
                           const char* form, auto& target) -> QString {
-        const std::optional<int64_t> n = scaledDecimal(line.value(option), decimals);
+        const std::optional<int64_t> n = ScaledDecimal(line.value(option), decimals);
         if (!n || *n > limit)
             return problemOf(option.names()[0], line.value(option), form);
         target = std::remove_reference_t<decltype(target)>(*n);
@@ -138,6 +121,12 @@ QString readOptions(const CommandLine& line, const RefinanceOptions& o, Refinanc
     if (problem = read(o.costs, 2, kMaxAmountCents, kAmountForm, in.costsCents); !problem.isEmpty())
         return problem;
     in.financeCosts = line.isSet(o.financeCosts);
+    const auto compounding =
+        std::find(CompoundingNames.begin(), CompoundingNames.end(), line.value(o.compounding));
+    if (compounding == CompoundingNames.end())
+        return QStringLiteral("unknown --compounding '%1'").arg(line.value(o.compounding));
+    in.compoundsPerYear =
+        CompoundingChoice[std::size_t(compounding - CompoundingNames.begin())].compoundsPerYear;
     return {};
 }
 
@@ -159,6 +148,7 @@ QString refinanceProblem(RefinanceError error) {
         return QStringLiteral("--costs takes an amount from 0 to 999999999.99");
     case RefinanceError::NewPrincipal:
         return QStringLiteral("the new loan with its costs is beyond 999999999.99");
+    case RefinanceError::Compounding: return QStringLiteral("--compounding is not one of the list");
     }
     return {};
 }

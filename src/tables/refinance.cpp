@@ -1,7 +1,7 @@
 #include "tables/refinance.h"
 
+#include "base/money.h"
 #include "tables/housing_costs.h"
-#include "tables/lender_loop.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,14 +30,23 @@ Payments paymentsOfPlan(const PlanResult& plan) {
     return p;
 }
 
-// A level `payment` on `balance` at a monthly rate, the loop a lender runs: each interest
-// charge rounded to the cent, the payment whose principal part reaches the balance the last,
-// and the last of `count` payments settling what remains.
-std::optional<Payments> paymentsOfLevel(int64_t balance, int32_t rateMilli, int64_t payment,
-                                        int count) {
+// A month's interest on `balance`, rounded to the cent a half away from zero: in whole numbers
+// when compounded monthly, else at the monthly rate the compounding gives.
+int64_t monthlyInterest(int64_t balance, int32_t rateMilli, int compoundsPerYear) {
+    if (compoundsPerYear == 12)
+        return lender_detail::MonthlyInterestCents(balance, rateMilli);
+    const double rate = lender_detail::PeriodRate(rateMilli, compoundsPerYear, 12.0);
+    return RoundCents(rate * double(balance)).value_or(0);
+}
+
+// A level `payment` on `balance` a month, the loop a lender runs: each interest charge rounded
+// to the cent, the payment whose principal part reaches the balance the last, and the last of
+// `count` payments settling what remains.
+std::optional<Payments> paymentsOfLevel(int64_t balance, int32_t rateMilli, int compoundsPerYear,
+                                        int64_t payment, int count) {
     Payments p;
     for (int k = 1; k <= count && balance > 0; ++k) {
-        const int64_t interest = lender_detail::MonthlyInterestCents(balance, rateMilli);
+        const int64_t interest = monthlyInterest(balance, rateMilli, compoundsPerYear);
         const int64_t part = payment - interest;
         if (part < 0)
             return std::nullopt;
@@ -55,8 +64,10 @@ std::optional<Payments> paymentsOfLevel(int64_t balance, int32_t rateMilli, int6
     return p;
 }
 
-std::optional<PlanResult> monthlyPlan(int64_t principal, int32_t rateMilli, int months) {
+std::optional<PlanResult> monthlyPlan(int64_t principal, int32_t rateMilli, int compoundsPerYear,
+                                      int months) {
     PlanInputs in;
+    in.compoundsPerYear = compoundsPerYear;
     in.principalCents = principal;
     in.rateMilli = rateMilli;
     in.termMonths = months;
@@ -84,6 +95,9 @@ RefinanceError checkInputs(const RefinanceInputs& in) {
         return E::Points;
     if (in.costsCents < 0 || in.costsCents > kMaxAmountCents)
         return E::Costs;
+    const int c = in.compoundsPerYear;
+    if (c != 12 && c != 6 && c != 4 && c != 2 && c != 1)
+        return E::Compounding;
     return E::None;
 }
 
@@ -99,7 +113,8 @@ RefinanceOutcome ComputeRefinance(const RefinanceInputs& in) {
     // The loan as it stands.
     std::optional<Payments> old;
     if (in.paymentCents) {
-        old = paymentsOfLevel(in.balanceCents, in.rateMilli, *in.paymentCents, in.paymentsLeft);
+        old = paymentsOfLevel(in.balanceCents, in.rateMilli, in.compoundsPerYear, *in.paymentCents,
+                              in.paymentsLeft);
         if (!old) {
             outcome.error = RefinanceError::Payment;
             return outcome;
@@ -107,7 +122,7 @@ RefinanceOutcome ComputeRefinance(const RefinanceInputs& in) {
         r.oldPayment = *in.paymentCents;
     } else {
         const std::optional<PlanResult> plan =
-            monthlyPlan(in.balanceCents, in.rateMilli, in.paymentsLeft);
+            monthlyPlan(in.balanceCents, in.rateMilli, in.compoundsPerYear, in.paymentsLeft);
         if (!plan) {
             outcome.error = RefinanceError::Balance;
             return outcome;
@@ -126,7 +141,7 @@ RefinanceOutcome ComputeRefinance(const RefinanceInputs& in) {
         return outcome;
     }
     const std::optional<PlanResult> plan =
-        monthlyPlan(r.newPrincipal, in.newRateMilli, in.newTermMonths);
+        monthlyPlan(r.newPrincipal, in.newRateMilli, in.compoundsPerYear, in.newTermMonths);
     if (!plan) {
         outcome.error = RefinanceError::NewPrincipal;
         return outcome;
@@ -156,4 +171,27 @@ RefinanceOutcome ComputeRefinance(const RefinanceInputs& in) {
     }
     outcome.result = r;
     return outcome;
+}
+
+std::optional<RefinanceInputs> LoanAsItStands(const PlanInputs& inputs, const PlanResult& plan,
+                                              int afterPayment) {
+    if (inputs.frequency != PaymentFrequency::Monthly || afterPayment < 0 ||
+        afterPayment >= plan.payments())
+        return std::nullopt;
+    const PlanRow& next = plan.rows[std::size_t(afterPayment)];
+    RefinanceInputs in;
+    in.compoundsPerYear = inputs.compoundsPerYear;
+    in.balanceCents = afterPayment == 0 ? inputs.principalCents
+                                        : plan.rows[std::size_t(afterPayment - 1)].balance;
+    in.rateMilli = next.rateMilli;
+    in.paymentsLeft = std::max(TermPayments(inputs) - afterPayment, 1);
+    const bool interestOnly =
+        std::any_of(inputs.events.begin(), inputs.events.end(), [&](const PlanEvent& e) {
+            return e.kind == PlanEventKind::InterestOnly && afterPayment < e.count;
+        });
+    const int64_t payment = next.amount - next.extra;
+    if (!interestOnly &&
+        payment > monthlyInterest(in.balanceCents, in.rateMilli, in.compoundsPerYear))
+        in.paymentCents = payment;
+    return in;
 }

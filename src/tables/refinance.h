@@ -1,8 +1,10 @@
 #pragma once
 // Whether refinancing pays: the loan as it stands (its balance, rate and payments left, and
 // the payment made, or the level payment that repays it) against a new loan with its points
-// and closing costs, paid in cash or added to the loan. Monthly payments at a monthly rate,
-// in whole cents on the lender's loop. Numbers in, numbers out; Qt Core only.
+// and closing costs, paid in cash or added to the loan. Monthly payments in whole cents on the
+// lender's loop. Numbers in, numbers out; Qt Core only.
+
+#include "tables/lender_loop.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +24,8 @@ struct RefinanceInputs {
     // Costs and points added to the new loan (points then reckoned on balance + costs), instead
     // of paid in cash.
     bool financeCosts = false;
+    // Compounding periods a year of both loans (12, 6, 4, 2 or 1).
+    int compoundsPerYear = 12;
 
     bool operator==(const RefinanceInputs&) const = default;
 };
@@ -37,6 +41,7 @@ enum class RefinanceError : int8_t {
     Points,       // outside 0 to 99.999 %
     Costs,        // below zero or beyond kMaxAmountCents
     NewPrincipal, // the new loan with its costs beyond kMaxAmountCents
+    Compounding,  // not 12, 6, 4, 2 or 1 a year
 };
 
 struct RefinanceResult {
@@ -63,3 +68,12 @@ struct RefinanceOutcome {
 };
 
 RefinanceOutcome ComputeRefinance(const RefinanceInputs& in);
+
+// The loan of a computed plan of monthly payments as it stands after payment `afterPayment`
+// (0 for before the first, up to the plan's payments less one): the balance, the rate in force,
+// the term's payments left and the payment in force (none during an interest-only start or when
+// it no longer covers the interest: then the level payment over the payments left), with the
+// plan's compounding. The new loan's fields are left for the caller. Empty for other payment
+// frequencies or a payment outside the plan.
+std::optional<RefinanceInputs> LoanAsItStands(const PlanInputs& inputs, const PlanResult& plan,
+                                              int afterPayment);

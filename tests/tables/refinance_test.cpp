@@ -3,6 +3,8 @@
 
 #include "tables/refinance.h"
 
+#include "tables/lender_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,6 +150,45 @@ TEST(Refinance, ComparesBothLoansFromNow) {
     EXPECT_EQ(cash.breakEvenPayment, 41);
 }
 
+TEST(Refinance, TakesThePlanAsItStandsAtAPayment) {
+    // 200,000 at 7 % over 30 years with 100 more a month: after payment 60 the balance of the
+    // plan's row 60, the term's 300 payments left, and the payment in force without the extra.
+    PlanInputs in;
+    in.principalCents = 20'000'000;
+    in.rateMilli = 7'000;
+    in.termMonths = 360;
+    in.events = {{PlanEventKind::Extra, 1, 0, 10'000},
+                 {PlanEventKind::RateChange, 61, 0, 0, 8'000}};
+    const PlanResult plan = *ComputePlan(in).result;
+    const std::optional<RefinanceInputs> now = LoanAsItStands(in, plan, 60);
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(now->balanceCents, plan.rows[59].balance);
+    EXPECT_EQ(now->rateMilli, 8'000); // the change that comes with payment 61
+    EXPECT_EQ(now->paymentsLeft, 300);
+    EXPECT_EQ(now->paymentCents, plan.rows[60].amount - 10'000);
+    // Its old loan runs as the plan would without the extra from here.
+    RefinanceInputs refinance = *now;
+    refinance.newRateMilli = 6'000;
+    refinance.newTermMonths = 300;
+    const RefinanceOutcome out = ComputeRefinance(refinance);
+    ASSERT_TRUE(out.ok());
+    const Loan rest = Repaid(now->balanceCents, 8'000, 300, *now->paymentCents);
+    EXPECT_EQ(out.result->oldInterest, rest.interest);
+
+    // Before the first payment: the whole loan; during an interest-only start, the level
+    // payment over the payments left.
+    EXPECT_EQ(LoanAsItStands(in, plan, 0)->balanceCents, 20'000'000);
+    PlanInputs interestOnly = in;
+    interestOnly.events = {{PlanEventKind::InterestOnly, 1, 0, 0, 0, 24}};
+    const PlanResult io = *ComputePlan(interestOnly).result;
+    EXPECT_FALSE(LoanAsItStands(interestOnly, io, 12)->paymentCents.has_value());
+    // Beyond the plan, or payments other than monthly: none.
+    EXPECT_FALSE(LoanAsItStands(in, plan, plan.payments()).has_value());
+    PlanInputs weekly = in;
+    weekly.frequency = PaymentFrequency::OneWeek;
+    EXPECT_FALSE(LoanAsItStands(weekly, *ComputePlan(weekly).result, 10).has_value());
+}
+
 TEST(Refinance, RefusesInputsOutsideTheLimits) {
     const RefinanceInputs good{20'000'000, 7'000, 300, std::nullopt, 6'000, 300, 0, 0};
     const auto with = [&](auto change) {
@@ -172,6 +213,8 @@ TEST(Refinance, RefusesInputsOutsideTheLimits) {
         {"new term of 41 years", with([](auto& in) { in.newTermMonths = 492; }),
          RefinanceError::NewTerm},
         {"costs below zero", with([](auto& in) { in.costsCents = -1; }), RefinanceError::Costs},
+        {"compounding 3 times a year", with([](auto& in) { in.compoundsPerYear = 3; }),
+         RefinanceError::Compounding},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
