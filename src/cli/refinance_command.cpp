@@ -19,7 +19,7 @@ namespace {
 const char kUsage[] =
     R"(Usage: kestrane-cli refinance --balance B --rate R --payments-left N [--payment P]
                             --new-rate R2 --new-term YEARS [--points PCT] --costs C
-                            [--finance-costs]
+                            [--finance-costs] [--compounding C]
 
 Whether refinancing pays: the loan as it stands against a new one, monthly payments in whole
 cents at the rates as typed. The break-even payment is the first after which the payments
