@@ -35,6 +35,11 @@ CommandLine compareCommandLine();
 int runPlanCommand(const QStringList& args, QTextStream& out, QTextStream& err);
 CommandLine planCommandLine();
 
+// kestrane-cli refinance [options]: the loan as it stands against a new loan, and when the new
+// loan's cash costs are paid back.
+int runRefinanceCommand(const QStringList& args, QTextStream& out, QTextStream& err);
+CommandLine refinanceCommandLine();
+
 struct Command {
     const char* name;
     int (*run)(const QStringList&, QTextStream&, QTextStream&);
@@ -52,5 +57,7 @@ inline constexpr Command kCommands[] = {
      "comparison of up to 12 mortgages, a row per --row"},
     {"plan", runPlanCommand, planCommandLine,
      "loan plan to the cent with extras, lump sums, rate changes and balloons"},
+    {"refinance", runRefinanceCommand, refinanceCommandLine,
+     "the loan as it stands against a new loan, and the break-even payment"},
     // ---- Further commands go here, one entry each.
 };

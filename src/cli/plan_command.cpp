@@ -1,13 +1,17 @@
 // kestrane-cli plan: a loan plan on the lender's loop, with extras, lump sums, rate changes,
-// interest only and a balloon; its plan file (.KPL) opened and saved.
+// interest only and a balloon, the housing payment and the loan's APR; its plan file (.KPL)
+// opened and saved.
 
 #include "base/data_table.h"
 #include "base/messages.h"
 #include "base/whole_file.h"
+#include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "finance/frequencies.h"
 #include "finance/lender_loop.h"
+#include "tables/costs_data.h"
+#include "tables/housing_costs.h"
 #include "tables/plan_data.h"
 #include "tables/plan_file.h"
 
@@ -16,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <algorithm>
 #include <optional>
@@ -24,11 +29,13 @@
 namespace {
 
 const char kUsage[] = R"(Usage: kestrane-cli plan --principal P --rate R --term YEARS [options]
+       kestrane-cli plan --value V --down D --rate R --term YEARS [options]
        kestrane-cli plan --open FILE.KPL [--format F] [--save FILE.KPL]
 
 A loan plan as a lender runs it: the payment and every interest charge rounded to the cent at
 the rate exactly as typed, with extra payments, lump sums, rate changes, an interest-only start
-or a balloon. Savings are against the same plan without extras and lump sums.
+or a balloon. Savings are against the same plan without extras and lump sums. With the
+home's costs, the housing payment; always, the APR and finance charge.
 
   --principal P          principal amount, to the cent
   --rate R               annual interest rate in percent, at most six decimals
@@ -48,6 +55,16 @@ or a balloon. Savings are against the same plan without extras and lump sums.
   --interest-only K      the first K payments pay their interest only
   --amortize YEARS       the payment sized over YEARS, the balance due as a balloon with the
                          last payment of --term
+  --value V              the home's value or price
+  --down D               the down payment, an amount or N% of --value; the principal is
+                         --value less it (instead of --principal)
+  --tax T                property tax, a year's amount or N% of --value
+  --insurance AMOUNT     home insurance, a year's
+  --dues AMOUNT          association dues, a month's
+  --pmi RATE             mortgage insurance, a year's percent of the loan, while the
+                         scheduled balance is above 78% of --value (at most half the term)
+  --points PCT           points, a percent of the loan paid at closing
+  --fees AMOUNT          other prepaid finance charges
   --format F             text|csv|json (default text)
   --open FILE            the inputs and events of a plan file (.KPL), instead of the
                          options above
@@ -75,12 +92,21 @@ struct PlanOptions {
     QCommandLineOption interestOnly{QStringLiteral("interest-only"), QString(),
                                     QStringLiteral("K")};
     QCommandLineOption amortize{QStringLiteral("amortize"), QString(), QStringLiteral("YEARS")};
+    QCommandLineOption value{QStringLiteral("value"), QString(), QStringLiteral("V")};
+    QCommandLineOption down{QStringLiteral("down"), QString(), QStringLiteral("D")};
+    QCommandLineOption tax{QStringLiteral("tax"), QString(), QStringLiteral("T")};
+    QCommandLineOption insurance{QStringLiteral("insurance"), QString(), QStringLiteral("AMOUNT")};
+    QCommandLineOption dues{QStringLiteral("dues"), QString(), QStringLiteral("AMOUNT")};
+    QCommandLineOption pmi{QStringLiteral("pmi"), QString(), QStringLiteral("RATE")};
+    QCommandLineOption points{QStringLiteral("points"), QString(), QStringLiteral("PCT")};
+    QCommandLineOption fees{QStringLiteral("fees"), QString(), QStringLiteral("AMOUNT")};
     QCommandLineOption open{QStringLiteral("open"), QString(), QStringLiteral("FILE")};
     QCommandLineOption save{QStringLiteral("save"), QString(), QStringLiteral("FILE")};
 
     QList<const QCommandLineOption*> inputs() const {
-        return {&principal, &rate,  &term, &compounding, &frequency,    &days,
-                &firstDate, &extra, &lump, &rateChange,  &interestOnly, &amortize};
+        return {&principal, &rate,      &term,       &compounding,  &frequency, &days,  &firstDate,
+                &extra,     &lump,      &rateChange, &interestOnly, &amortize,  &value, &down,
+                &tax,       &insurance, &dues,       &pmi,          &points,    &fees};
     }
 };
 
@@ -96,35 +122,8 @@ CommandLine commandLineOf(const PlanOptions& o) {
                        own);
 }
 
-// A plain decimal with at most `decimals` decimals as a whole number of its last place:
-// "6.738" with 3 is 6738, "200.5" with 2 is 20050. No sign, no exponent, no grouping.
-std::optional<int64_t> scaledDecimal(QStringView text, int decimals) {
-    int64_t whole = 0;
-    int seenDecimals = -1;
-    bool anyDigit = false;
-    for (QChar c : text) {
-        if (c == u'.' && seenDecimals < 0) {
-            seenDecimals = 0;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (seenDecimals >= 0 && ++seenDecimals > decimals)
-            return std::nullopt;
-        if (whole > 100'000'000'000'000)
-            return std::nullopt;
-        whole = whole * 10 + (c.unicode() - u'0');
-        anyDigit = true;
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    for (int d = std::max(seenDecimals, 0); d < decimals; ++d)
-        whole *= 10;
-    return whole;
-}
-
 std::optional<int> wholeCount(QStringView text) {
-    const std::optional<int64_t> n = scaledDecimal(text, 0);
+    const std::optional<int64_t> n = ScaledDecimal(text, 0);
     if (!n || *n > 1'000'000)
         return std::nullopt;
     return int(*n);
@@ -134,6 +133,7 @@ std::optional<int> wholeCount(QStringView text) {
 struct ReadPlan {
     PlanInputs inputs;
     QStringList sources;
+    LoanCosts costs;
 };
 
 QString malformed(const QString& option, const QString& value, const char* form) {
@@ -149,7 +149,7 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
     for (const QString& v : line.values(o.extra)) {
         const QStringList parts = v.split(u':');
         PlanEvent e{PlanEventKind::Extra};
-        const std::optional<int64_t> cents = scaledDecimal(parts[0], 2);
+        const std::optional<int64_t> cents = ScaledDecimal(parts[0], 2);
         bool ok = cents.has_value() && parts.size() <= 2;
         if (ok && parts.size() == 2) {
             const QStringList range = parts[1].split(u'-');
@@ -170,7 +170,7 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
         const QStringList parts = v.split(u':');
         const std::optional<int> payment = wholeCount(parts[0]);
         const std::optional<int64_t> cents =
-            parts.size() == 2 ? scaledDecimal(parts[1], 2) : std::nullopt;
+            parts.size() == 2 ? ScaledDecimal(parts[1], 2) : std::nullopt;
         if (!payment || !cents)
             return malformed(QStringLiteral("--lump"), v, "N:AMOUNT");
         add({PlanEventKind::LumpSum, *payment, 0, *cents}, QStringLiteral("--lump"), v);
@@ -179,7 +179,7 @@ QString readEvents(const CommandLine& line, const PlanOptions& o, ReadPlan& plan
         const QStringList parts = v.split(u':');
         const std::optional<int> payment = wholeCount(parts[0]);
         const std::optional<int64_t> micro =
-            parts.size() >= 2 ? scaledDecimal(parts[1], kRateDecimals) : std::nullopt;
+            parts.size() >= 2 ? ScaledDecimal(parts[1], kRateDecimals) : std::nullopt;
         const bool keep = parts.size() == 3 && parts[2] == QLatin1String("keep");
         if (!payment || !micro || parts.size() > 3 || (parts.size() == 3 && !keep) ||
             *micro > kMaxRateMicro)
@@ -246,21 +246,142 @@ QString checkProblem(const PlanInputCheck& check, const ReadPlan& plan) {
     return {};
 }
 
+// An amount to the cent, or a percentage "N%" with at most three decimals up to
+// `maxShareMilli` thousandths of a percent.
+std::optional<AmountOrShare> amountOrShare(const QString& text, int32_t maxShareMilli) {
+    if (text.endsWith(u'%')) {
+        const std::optional<int64_t> milli = ScaledDecimal(QStringView(text).chopped(1), 3);
+        if (!milli || *milli > maxShareMilli)
+            return std::nullopt;
+        return AmountOrShare{true, 0, int32_t(*milli)};
+    }
+    const std::optional<int64_t> cents = ScaledDecimal(text, 2);
+    if (!cents || *cents > kMaxAmountCents)
+        return std::nullopt;
+    return AmountOrShare{false, *cents, 0};
+}
+
+QString costMalformed(const QString& option, const QString& value) {
+    return malformed(option, value, "an amount or N% of at least 0");
+}
+
+QString amountMalformed(const QString& option, const QString& value) {
+    return malformed(option, value, "an amount from 0 to 999999999.99");
+}
+
+QString rateMalformed(const QString& option, const QString& value) {
+    return malformed(option, value, "a rate from 0 to 99.999 with at most three decimals");
+}
+
+// The costs of the options; the reason when one cannot be read.
+QString readCosts(const CommandLine& line, const PlanOptions& o, LoanCosts& costs) {
+    const auto amount = [&](const QCommandLineOption& option, int64_t& cents) {
+        if (!line.isSet(option))
+            return true;
+        const std::optional<int64_t> n = ScaledDecimal(line.value(option), 2);
+        if (!n || *n > kMaxAmountCents)
+            return false;
+        cents = *n;
+        return true;
+    };
+    const auto rate = [&](const QCommandLineOption& option, int32_t& milli) {
+        if (!line.isSet(option))
+            return true;
+        const std::optional<int64_t> n = ScaledDecimal(line.value(option), 3);
+        if (!n || *n > kMaxShareMilli)
+            return false;
+        milli = int32_t(*n);
+        return true;
+    };
+    const auto option = [&](const QCommandLineOption& op) {
+        return QStringLiteral("--") + op.names()[0];
+    };
+    for (const QCommandLineOption* op : {&o.value, &o.insurance, &o.dues, &o.fees}) {
+        int64_t& target = op == &o.value       ? costs.valueCents
+                          : op == &o.insurance ? costs.insuranceCents
+                          : op == &o.dues      ? costs.duesCents
+                                               : costs.feesCents;
+        if (!amount(*op, target))
+            return amountMalformed(option(*op), line.value(*op));
+    }
+    for (const QCommandLineOption* op : {&o.pmi, &o.points}) {
+        if (!rate(*op, op == &o.pmi ? costs.pmiRateMilli : costs.pointsMilli))
+            return rateMalformed(option(*op), line.value(*op));
+    }
+    if (line.isSet(o.tax)) {
+        const std::optional<AmountOrShare> tax = amountOrShare(line.value(o.tax), kMaxShareMilli);
+        if (!tax)
+            return costMalformed(QStringLiteral("--tax"), line.value(o.tax));
+        costs.propertyTax = *tax;
+    }
+    return {};
+}
+
+// The reason CheckLoanCosts gives, in words, naming the option at fault.
+QString costsProblem(LoanCostsError error) {
+    switch (error) {
+    case LoanCostsError::None: return {};
+    case LoanCostsError::Value:
+        return QStringLiteral("--value takes an amount from 0 to 999999999.99");
+    case LoanCostsError::DownPayment:
+        return QStringLiteral("--down: the down payment is above --value");
+    case LoanCostsError::PropertyTax:
+        return QStringLiteral("--tax takes an amount or a percentage from 0 to 99.999");
+    case LoanCostsError::Insurance:
+        return QStringLiteral("--insurance takes an amount from 0 to 999999999.99");
+    case LoanCostsError::Dues:
+        return QStringLiteral("--dues takes an amount from 0 to 999999999.99");
+    case LoanCostsError::PmiRate: return QStringLiteral("--pmi takes a rate from 0 to 99.999");
+    case LoanCostsError::Points: return QStringLiteral("--points takes a rate from 0 to 99.999");
+    case LoanCostsError::Fees:
+        return QStringLiteral("--fees takes an amount from 0 to 999999999.99");
+    case LoanCostsError::NeedsValue:
+        return QStringLiteral("--pmi and a --tax in percent are shares of the home's value: "
+                              "give --value too");
+    case LoanCostsError::NothingLent:
+        return QStringLiteral("--down: the down payment is the whole value, nothing is lent");
+    case LoanCostsError::NothingFinanced:
+        return QStringLiteral("--points and --fees take the whole loan: nothing is financed");
+    }
+    return {};
+}
+
 bool isPlanFileName(const QString& path) {
     return QFileInfo(path).fileName().endsWith(kPlanFileExtension, Qt::CaseInsensitive);
 }
 
 // Reads the options into a plan; the reason when they cannot be one.
 QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& plan) {
-    for (const QCommandLineOption* required : {&o.principal, &o.rate, &o.term}) {
+    if (line.isSet(o.down) && line.isSet(o.principal))
+        return QStringLiteral("--down gives the principal as --value less the down payment: "
+                              "give --principal or --down, not both");
+    for (const QCommandLineOption* required : {&o.rate, &o.term}) {
         if (!line.isSet(*required))
             return QStringLiteral("--%1 is required").arg(required->names()[0]);
     }
+    if (!line.isSet(o.principal) && !line.isSet(o.down))
+        return QStringLiteral("--principal is required (or --value with --down)");
+    if (QString problem = readCosts(line, o, plan.costs); !problem.isEmpty())
+        return problem;
     PlanInputs& in = plan.inputs;
-    const std::optional<int64_t> principal = scaledDecimal(line.value(o.principal), 2);
+    std::optional<int64_t> principal;
+    if (line.isSet(o.down)) {
+        if (!line.isSet(o.value))
+            return QStringLiteral("--down takes a share of --value: give --value too");
+        const std::optional<AmountOrShare> down = amountOrShare(line.value(o.down), 100'000);
+        if (!down)
+            return costMalformed(QStringLiteral("--down"), line.value(o.down));
+        principal = PrincipalAfterDown(plan.costs.valueCents, *down);
+        if (!principal)
+            return QStringLiteral("--down: the down payment is above --value");
+        if (*principal == 0)
+            return QStringLiteral("--down: the down payment is the whole value, nothing is lent");
+    } else {
+        principal = ScaledDecimal(line.value(o.principal), 2);
+    }
     if (!principal || *principal == 0 || *principal > kMaxAmountCents)
         return checkProblem({PlanInputError::Principal}, plan);
-    const std::optional<int64_t> rate = scaledDecimal(line.value(o.rate), kRateDecimals);
+    const std::optional<int64_t> rate = ScaledDecimal(line.value(o.rate), kRateDecimals);
     if (!rate || *rate > kMaxRateMicro)
         return checkProblem({PlanInputError::Rate}, plan);
     const std::optional<int> years = wholeCount(line.value(o.term));
@@ -280,7 +401,7 @@ QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& pla
     if (frequency == FrequencyNames.end())
         return QStringLiteral("unknown --frequency '%1'").arg(line.value(o.frequency));
     in.frequency = PaymentFrequency(frequency - FrequencyNames.begin());
-    const std::optional<int64_t> days = scaledDecimal(line.value(o.days), 9);
+    const std::optional<int64_t> days = ScaledDecimal(line.value(o.days), 9);
     if (!days)
         return checkProblem({PlanInputError::Days}, plan);
     in.daysInYear = line.value(o.days).toDouble();
@@ -292,7 +413,9 @@ QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& pla
     }
     if (QString problem = readEvents(line, o, plan); !problem.isEmpty())
         return problem;
-    return checkProblem(CheckPlanInputs(in), plan);
+    if (QString problem = checkProblem(CheckPlanInputs(in), plan); !problem.isEmpty())
+        return problem;
+    return costsProblem(CheckLoanCosts(plan.costs, in.principalCents));
 }
 
 int openPlan(const QString& path, ReadPlan& plan, QTextStream& err) {
@@ -309,6 +432,7 @@ int openPlan(const QString& path, ReadPlan& plan, QTextStream& err) {
         return kExitRefused;
     }
     plan.inputs = *read.inputs;
+    plan.costs = read.costs;
     return kExitOk;
 }
 
@@ -352,15 +476,33 @@ int runPlanCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     }
     if (!savePath.isEmpty()) {
         QString failure;
-        if (!WriteWholeFile(savePath, PlanFileBytes(plan.inputs), &failure))
+        if (!WriteWholeFile(savePath, PlanFileBytes(plan.inputs, plan.costs), &failure))
             return WriteFailed(err, savePath, failure);
     }
     const PlanResult& result = *outcome.result;
-    if (line.format() == QLatin1String("json"))
-        out << QJsonDocument(PlanJson(plan.inputs, result)).toJson(QJsonDocument::Indented);
-    else if (line.format() == QLatin1String("csv"))
-        out << CsvText(PlanDataTable(plan.inputs, result));
-    else
-        out << PlanTextLines(plan.inputs, result, u"$").join(u'\n') << "\n";
+    const HousingOutcome housing = ComputeHousing(plan.inputs, result, plan.costs);
+    if (!housing.ok()) {
+        err << MessageText(Msg::WrongEntry) << "\n";
+        return kExitRefused;
+    }
+    const LoanDisclosure disclosure =
+        ComputeDisclosure(plan.inputs, result, *housing.result, plan.costs);
+    const bool withHousing = HasHousingCosts(plan.costs);
+    if (line.format() == QLatin1String("json")) {
+        QJsonObject json = PlanJson(plan.inputs, result);
+        AddCostsJson(json, *housing.result, disclosure);
+        out << QJsonDocument(json).toJson(QJsonDocument::Indented);
+    } else if (line.format() == QLatin1String("csv")) {
+        DataTable table = PlanDataTable(plan.inputs, result);
+        if (withHousing)
+            AddHousingColumns(table, result, *housing.result);
+        out << CsvText(table);
+    } else {
+        QStringList lines = PlanTextLines(plan.inputs, result, u"$");
+        if (withHousing)
+            lines << QString() << HousingTextLines(*housing.result, u"$");
+        lines << QString() << DisclosureTextLines(disclosure, u"$");
+        out << lines.join(u'\n') << "\n";
+    }
     return kExitOk;
 }

@@ -10,6 +10,7 @@ set(KESTRANE_CLI_SOURCES
   src/cli/afford_command.cpp
   src/cli/compare_command.cpp
   src/cli/plan_command.cpp
+  src/cli/refinance_command.cpp
 )
 list(TRANSFORM KESTRANE_CLI_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
 add_library(kestrane_cli_commands STATIC ${KESTRANE_CLI_SOURCES})

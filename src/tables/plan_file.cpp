@@ -33,6 +33,10 @@ double percentOfMicro(int32_t micro) {
     return double(micro) / double(kRateMicroPerPercent);
 }
 
+double percentOfShare(int32_t milli) {
+    return double(milli) / double(kShareMilliPerPercent);
+}
+
 // A whole number of `scale` parts of the number in `v` (cents of an amount, millionths of a
 // rate), when it is one to within the error of its decimal form read into a double.
 std::optional<int64_t> scaledWhole(const QJsonValue& v, double scale, double limit) {
@@ -161,6 +165,57 @@ std::optional<PlanEvent> eventOf(const QJsonValue& value) {
     return std::nullopt;
 }
 
+QJsonObject costsObject(const LoanCosts& c) {
+    QJsonObject o;
+    o[QStringLiteral("value")] = unitsOfCents(c.valueCents);
+    if (c.propertyTax.isShare)
+        o[QStringLiteral("property_tax_percent")] = percentOfShare(c.propertyTax.shareMilli);
+    else
+        o[QStringLiteral("property_tax")] = unitsOfCents(c.propertyTax.cents);
+    o[QStringLiteral("insurance")] = unitsOfCents(c.insuranceCents);
+    o[QStringLiteral("dues")] = unitsOfCents(c.duesCents);
+    o[QStringLiteral("mortgage_insurance_rate")] = percentOfShare(c.pmiRateMilli);
+    o[QStringLiteral("points")] = percentOfShare(c.pointsMilli);
+    o[QStringLiteral("fees")] = unitsOfCents(c.feesCents);
+    return o;
+}
+
+// Each key may be left out, as a cost of zero.
+std::optional<LoanCosts> costsOf(const QJsonValue& value) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    bool ok = true;
+    const auto scaled = [&](QLatin1StringView key, double scale, double limit) -> int64_t {
+        if (!o.contains(key))
+            return 0;
+        const std::optional<int64_t> n = scaledWhole(o.value(key), scale, limit);
+        ok = ok && n.has_value() && *n >= 0;
+        return n.value_or(0);
+    };
+    const auto cents = [&](const char* key) {
+        return scaled(QLatin1StringView(key), 100.0, double(kMaxAmountCents));
+    };
+    const auto milli = [&](const char* key) {
+        return int32_t(
+            scaled(QLatin1StringView(key), kShareMilliPerPercent, double(kMaxShareMilli)));
+    };
+    LoanCosts c;
+    c.valueCents = cents("value");
+    if (o.contains(QStringLiteral("property_tax_percent")))
+        c.propertyTax = {true, 0, milli("property_tax_percent")};
+    else
+        c.propertyTax = {false, cents("property_tax"), 0};
+    c.insuranceCents = cents("insurance");
+    c.duesCents = cents("dues");
+    c.pmiRateMilli = milli("mortgage_insurance_rate");
+    c.pointsMilli = milli("points");
+    c.feesCents = cents("fees");
+    if (!ok)
+        return std::nullopt;
+    return c;
+}
+
 } // namespace
 
 QStringView PlanEventKindName(PlanEventKind kind) {
@@ -177,7 +232,7 @@ std::optional<PlanEventKind> PlanEventKindNamed(QStringView name) {
     return std::nullopt;
 }
 
-QByteArray PlanFileBytes(const PlanInputs& in) {
+QByteArray PlanFileBytes(const PlanInputs& in, const LoanCosts& costs) {
     QJsonObject o;
     o[QStringLiteral("format")] = kPlanFormatName.toString();
     o[QStringLiteral("version")] = kPlanFormatVersion;
@@ -194,6 +249,8 @@ QByteArray PlanFileBytes(const PlanInputs& in) {
     for (const PlanEvent& e : in.events)
         events.append(eventObject(e));
     o[QStringLiteral("events")] = events;
+    if (costs != LoanCosts())
+        o[QStringLiteral("costs")] = costsObject(costs);
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
@@ -255,6 +312,12 @@ PlanFileRead ReadPlanFile(const QByteArray& bytes) {
     }
     if (!CheckPlanInputs(in).ok())
         return read;
+    if (o.contains(QStringLiteral("costs"))) {
+        const std::optional<LoanCosts> costs = costsOf(o.value(QStringLiteral("costs")));
+        if (!costs || CheckLoanCosts(*costs, in.principalCents) != LoanCostsError::None)
+            return read;
+        read.costs = *costs;
+    }
     read.error = PlanFileError::None;
     read.inputs = std::move(in);
     return read;

@@ -4,6 +4,7 @@
 // wrongly. Amounts to the cent and rates to the thousandth of a percent, as typed. QtCore only.
 
 #include "finance/lender_loop.h"
+#include "tables/housing_costs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +17,9 @@ inline constexpr QStringView kPlanFileExtension = u".kpl";
 // A plan file is a few kilobytes; anything far larger is no plan file of ours.
 inline constexpr qint64 kPlanFileMaxBytes = 1 << 20;
 
-QByteArray PlanFileBytes(const PlanInputs& in);
+// The costs go under a "costs" key of their own, written only when there are any, so that a
+// plan without them is the same file it always was and an older file reads as costless.
+QByteArray PlanFileBytes(const PlanInputs& in, const LoanCosts& costs = {});
 
 enum class PlanFileError : int8_t {
     None,
@@ -28,6 +31,7 @@ enum class PlanFileError : int8_t {
 struct PlanFileRead {
     PlanFileError error = PlanFileError::None;
     std::optional<PlanInputs> inputs;
+    LoanCosts costs;
 };
 
 PlanFileRead ReadPlanFile(const QByteArray& bytes);

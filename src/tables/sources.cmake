@@ -1,7 +1,10 @@
 list(APPEND KESTRANE_CORE_SOURCES
+  tables/costs_data.cpp
+  tables/housing_costs.cpp
   tables/payment_loop.cpp
   tables/plan_data.cpp
   tables/plan_file.cpp
+  tables/refinance.cpp
   tables/schedule_cells.cpp
   tables/schedule_data.cpp
   tables/schedule_engine.cpp

@@ -104,6 +104,102 @@ TEST(PlanCommand, SavedPlanOpensToTheSameFigures) {
     EXPECT_EQ(missing.status, kExitRefused);
 }
 
+TEST(PlanCommand, CarriesTheHousingPaymentAndTheDisclosure) {
+    // 250,000 with 10 % down at 6 % over 30 years: 225,000.00, payments of 1,348.99; tax of
+    // 1.25 % of the value (260.42 a month), insurance 1,200 (100.00), dues 40, mortgage
+    // insurance 0.5 % of the loan (93.75) to payment 103, cancellable after payment 89.
+    const QStringList home = {"--value", "250000", "--down", "10%",   "--rate",      "6",
+                              "--term",  "30",     "--tax",  "1.25%", "--insurance", "1200",
+                              "--dues",  "40",     "--pmi",  "0.5"};
+    const CliRun run =
+        Plan(home + QStringList{"--points", "1", "--fees", "1500", "--format", "json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
+    const QJsonObject json = JsonOf(run);
+    EXPECT_DOUBLE_EQ(json["payment"].toDouble(), 1348.99);
+    const QJsonObject housing = json["housing"].toObject();
+    const QJsonObject first = housing["first"].toObject();
+    EXPECT_DOUBLE_EQ(first["property_tax"].toDouble(), 260.42);
+    EXPECT_DOUBLE_EQ(first["insurance"].toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(first["dues"].toDouble(), 40.0);
+    EXPECT_DOUBLE_EQ(first["mortgage_insurance"].toDouble(), 93.75);
+    EXPECT_DOUBLE_EQ(first["total"].toDouble(), 1348.99 + 260.42 + 100.0 + 40.0 + 93.75);
+    const QJsonObject after = housing["after_mortgage_insurance"].toObject();
+    EXPECT_EQ(after["payment"].toInt(), 104);
+    EXPECT_DOUBLE_EQ(after["total"].toDouble(), 1348.99 + 260.42 + 100.0 + 40.0);
+    EXPECT_EQ(json["pmi_last_payment"].toInt(), 103);
+    EXPECT_EQ(json["pmi_request_payment"].toInt(), 89);
+    // Amount financed: 225,000 less a point (2,250) and 1,500 of fees.
+    EXPECT_DOUBLE_EQ(json["amount_financed"].toDouble(), 221250.0);
+    EXPECT_NEAR(json["total_of_payments"].toDouble(), json["total_paid"].toDouble() + 103 * 93.75,
+                0.001);
+    EXPECT_NEAR(json["finance_charge"].toDouble(), json["total_of_payments"].toDouble() - 221250.0,
+                0.001);
+    EXPECT_GT(json["apr"].toDouble(), 6.0);
+
+    // A plain loan's APR is its rate; a loan of 80 % carries no mortgage insurance.
+    const CliRun plain = Plan({"--value", "250000", "--down", "50000", "--rate", "6.125", "--term",
+                               "30", "--pmi", "0.5", "--format", "json"});
+    ASSERT_EQ(plain.status, kExitOk) << plain.err.toStdString();
+    const QJsonObject plainJson = JsonOf(plain);
+    EXPECT_DOUBLE_EQ(plainJson["apr"].toDouble(), 6.125);
+    EXPECT_TRUE(plainJson["pmi_last_payment"].isNull());
+    EXPECT_TRUE(plainJson["housing"].toObject()["after_mortgage_insurance"].isNull());
+
+    // The CSV gains the costs of each payment, the text the housing lines and the APR.
+    const CliRun csv = Plan(home + QStringList{"--format", "csv"});
+    ASSERT_EQ(csv.status, kExitOk);
+    const QStringList lines = csv.out.split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines[0].endsWith(",property_tax,insurance,dues,mortgage_insurance,"
+                                  "housing_payment"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(",260.42,100.00,40.00,93.75,1843.16")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[104].endsWith(",0.00,1749.41")) << lines[104].toStdString();
+    const CliRun text = Plan(home);
+    ASSERT_EQ(text.status, kExitOk);
+    for (const char* line : {"Payment 104, after mortgage insurance ends", "$1,843.16", "APR"})
+        EXPECT_TRUE(text.out.contains(line)) << line;
+
+    // The costs are saved with the plan and open to the same figures.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("home.kpl");
+    const CliRun saved = Plan(home + QStringList{"--save", path, "--format", "json"});
+    ASSERT_EQ(saved.status, kExitOk);
+    EXPECT_EQ(Plan({"--open", path, "--format", "json"}).out, saved.out);
+}
+
+TEST(PlanCommand, RefusesBadCostsWithItsReason) {
+    const QStringList loan = {"--rate", "6", "--term", "30"};
+    struct Case {
+        const char* name;
+        QStringList args;
+        const char* reason;
+    } cases[] = {
+        {"down payment above the value",
+         loan + QStringList{"--value", "100000", "--down", "100000.01"}, "above --value"},
+        {"down payment of more than 100 %",
+         loan + QStringList{"--value", "100000", "--down", "101%"}, "--down '101%'"},
+        {"down payment without a value", loan + QStringList{"--down", "20%"}, "--value"},
+        {"down payment and a principal",
+         loan + QStringList{"--value", "1000", "--down", "10", "--principal", "990"}, "not both"},
+        {"negative tax", kLoan + QStringList{"--tax", "-5"}, "--tax '-5'"},
+        {"negative insurance", kLoan + QStringList{"--insurance", "-1"}, "--insurance '-1'"},
+        {"negative fees", kLoan + QStringList{"--fees", "-1"}, "--fees '-1'"},
+        {"mortgage insurance of 100 %", kLoan + QStringList{"--value", "300000", "--pmi", "100"},
+         "--pmi '100'"},
+        {"points with four decimals", kLoan + QStringList{"--points", "1.0625"}, "--points"},
+        {"mortgage insurance without a value", kLoan + QStringList{"--pmi", "0.5"}, "--value"},
+        {"fees of the whole loan", kLoan + QStringList{"--fees", "241106.94"}, "nothing is"},
+        {"open with costs", {"--open", "a.kpl", "--dues", "5"}, "--dues"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Plan(c.args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.left(200).toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
 TEST(PlanCommand, RefusesBadInputWithItsReason) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@ kestrane_test(cli_tests SOURCES
   cli/chart_option_test.cpp
   cli/afford_command_test.cpp
   cli/plan_command_test.cpp
+  cli/refinance_command_test.cpp
 )
 target_link_libraries(cli_tests PRIVATE kestrane_cli_commands)
 add_dependencies(cli_tests kestrane-cli)

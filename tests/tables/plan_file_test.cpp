@@ -50,6 +50,34 @@ TEST(PlanFile, EveryInputAndEventReadsBackExactly) {
     EXPECT_EQ(*ReadPlanFile(PlanFileBytes(balloon)).inputs, balloon);
 }
 
+TEST(PlanFile, CostsReadBackAndAFileWithoutThemHasNone) {
+    const LoanCosts costs{30'000'000, {true, 0, 1'250}, 150'000, 5'000, 550, 1'125, 99'999};
+    const PlanFileRead read = ReadPlanFile(PlanFileBytes(FullPlan(), costs));
+    ASSERT_EQ(read.error, PlanFileError::None);
+    EXPECT_EQ(read.costs, costs);
+    LoanCosts taxAmount = costs;
+    taxAmount.propertyTax = {false, 480'000, 0};
+    EXPECT_EQ(ReadPlanFile(PlanFileBytes(FullPlan(), taxAmount)).costs, taxAmount);
+    // A plan without costs is the file it always was.
+    EXPECT_EQ(PlanFileBytes(FullPlan(), LoanCosts()), PlanFileBytes(FullPlan()));
+    EXPECT_FALSE(PlanFileBytes(FullPlan()).contains("costs"));
+    EXPECT_EQ(ReadPlanFile(PlanFileBytes(FullPlan())).costs, LoanCosts());
+
+    // Costs a plan cannot have make the file damaged.
+    const QByteArray good = PlanFileBytes(FullPlan(), costs);
+    const QJsonObject costsObject = QJsonDocument::fromJson(good).object()["costs"].toObject();
+    const auto withCost = [&](const QString& key, const QJsonValue& value) {
+        QJsonObject c = costsObject;
+        c[key] = value;
+        return WithField(good, "costs", c);
+    };
+    for (const QByteArray& bytes :
+         {withCost("dues", -1.0), withCost("mortgage_insurance_rate", 100.0),
+          withCost("value", 0.0), withCost("insurance", "150"), WithField(good, "costs", 5)}) {
+        EXPECT_EQ(ReadPlanFile(bytes).error, PlanFileError::Damaged) << bytes.toStdString();
+    }
+}
+
 TEST(PlanFile, RefusesWhatIsNoPlanOfOurs) {
     const QByteArray good = PlanFileBytes(FullPlan());
     struct Case {

@@ -4,6 +4,8 @@ kestrane_test(tables_engine_tests SOURCES
   tables/schedule_engine_test.cpp
   tables/schedule_engine_views_test.cpp
   tables/cents_schedule_test.cpp
+  tables/housing_costs_test.cpp
+  tables/refinance_test.cpp
   tables/loan_state_test.cpp
 )
 kestrane_test(tables_file_tests SOURCES
