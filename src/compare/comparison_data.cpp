@@ -48,10 +48,13 @@ DataTable ComparisonDataTable(const Comparison& cmp) {
                     values[5] = FrequencyNames[i];
             if (in->daysInYear)
                 values[7] = PlainNumber(double(*in->daysInYear), 7);
+        }
+        // The payments applied, as the row's list shows them (not those entered).
+        if (const auto applied = ComparisonAppliedPayments(cmp, R)) {
             Money total;
-            for (const auto& [year, amount] : in->payments)
+            for (const auto& [year, amount] : *applied)
                 total = total + amount;
-            values[11] = QString::number(in->payments.size());
+            values[11] = QString::number(applied->size());
             values[12] = FormatMask(total, u"0.00");
         }
         values[6] = PlainNumberOfText(t[3]);

@@ -1,7 +1,8 @@
 #pragma once
-// A comparison as tables of plain values, read from the record's texts so that a comparison
-// opened from a file gives the same as one just calculated: a row per mortgage compared, and
-// the lists of additional payments applied side by side. QtCore only.
+// A comparison as tables of plain values: a row per mortgage compared, and the lists of
+// additional payments applied side by side. The inputs are the numbers each row was calculated
+// from (a rate of 5.4375 % as typed), or for a row opened from a file what its texts show; the
+// results are read from the texts, as the file keeps them. QtCore only.
 
 #include "base/data_table.h"
 #include "compare/comparison_engine.h"

@@ -200,6 +200,34 @@ QString Comparison::LowerCell(int row, int column) const {
     return first ? when.left(2) + QStringLiteral("   ") + when.right(2) : amount;
 }
 
+namespace {
+
+// The numbers a row is calculated from, as the boxes and dialogs hold them: the days only for
+// payments counted in weeks (the only ones whose row shows them), every additional payment
+// entered with its month.
+ComparisonRowInputs rowNumbers(const ScheduleInputs& in, const QString& compoundingText,
+                               const QString& frequencyText) {
+    ComparisonRowInputs numbers;
+    numbers.principal = in.principal;
+    numbers.ratePercent = in.ratePercent;
+    numbers.years = in.years;
+    numbers.compoundingText = compoundingText;
+    numbers.frequencyText = frequencyText;
+    const PaymentPeriods periods = FrequencyRowOf(in.frequency).periods;
+    if (periods == PaymentPeriods::TwoWeeks || periods == PaymentPeriods::OneWeek)
+        numbers.daysInYear = in.daysInYear;
+    for (int year = 1; year <= kMaxYearRows; ++year) {
+        const Money amount = in.prePayTable(year, PrePayCol::Amount);
+        if (amount > Money())
+            numbers.payments.emplace_back(year, amount);
+    }
+    if (!numbers.payments.empty())
+        numbers.month = PrePayMonthOfCode(in.prePayMonth);
+    return numbers;
+}
+
+} // namespace
+
 void StartComparisonState(ProgramState& state) {
     StartLoanState(state, kDefaultMortgage);
     state.ShowPayments = kShowAllPayments;
@@ -272,6 +300,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
             state.Schedule(r, col) = schedule.schedule[std::size_t(r)][std::size_t(col)];
     }
     cmp.RowTexts[std::size_t(R)] = texts;
+    cmp.Numbers.rows[std::size_t(R)] = rowNumbers(in, compoundingText, frequencyText);
     state.ReportText[1] += rowLine(texts);
 
     if (E > 0) {
@@ -306,11 +335,13 @@ bool RemoveComparisonRow(ProgramState& state, Comparison& cmp, int row) {
     for (int r = row; r < last; ++r) {
         Comparison::Texts& texts = cmp.RowTexts[std::size_t(r)];
         texts = cmp.RowTexts[std::size_t(r + 1)];
+        cmp.Numbers.rows[std::size_t(r)] = cmp.Numbers.rows[std::size_t(r + 1)];
         texts[0].replace(0, 2, FormatMask(r, Mask::TwoDigits));
         state.GraphData(r, 1) = graphLabel(r);
         state.GraphData(r, 5) = state.GraphData(r + 1, 5);
     }
     cmp.RowTexts[std::size_t(last)] = {};
+    cmp.Numbers.rows[std::size_t(last)].reset();
     state.GraphData(last, 1) = QVariant();
     state.GraphData(last, 5) = QVariant();
     cmp.RowCount = last - 1;
@@ -360,9 +391,40 @@ bool RemoveComparisonRow(ProgramState& state, Comparison& cmp, int row) {
     return true;
 }
 
+namespace {
+
+// The additional payments row `row` applied, as its list in the lower table shows them.
+struct AppliedList {
+    std::vector<std::pair<int, Money>> payments; // year of the term, amount
+    int month = 1;
+};
+
+std::optional<AppliedList> appliedList(const Comparison& cmp, int row) {
+    AppliedList list;
+    const int k = cmp.RowTexts[std::size_t(row)][2].startsWith(u'*') ? listOfRow(cmp, row) : -1;
+    if (k < 0)
+        return list;
+    for (int e = 1, entries = listEntries(cmp, k); e <= entries; ++e) {
+        const QString& when = cmp.AppliedWhen[std::size_t(k)][std::size_t(e)];
+        const std::optional<double> amount =
+            amountOf(cmp.AppliedAmount[std::size_t(k)][std::size_t(e)]);
+        const std::optional<Money> money = amount ? ToMoney(*amount) : std::nullopt;
+        const QStringList parts = when.split(u' ', Qt::SkipEmptyParts);
+        if (!money || parts.size() != 2)
+            return std::nullopt;
+        list.payments.emplace_back(parts[0].toInt(), *money);
+        list.month = parts[1].toInt();
+    }
+    return list;
+}
+
+} // namespace
+
 std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& cmp, int row) {
     if (row < 1 || row > std::min(cmp.RowCount, kComparisonMaxRows))
         return std::nullopt;
+    if (const std::optional<ComparisonRowInputs>& kept = cmp.Numbers.rows[std::size_t(row)])
+        return kept;
     const Comparison::Texts& c = cmp.RowTexts[std::size_t(row)];
     // Column 0: the row number, the days code, the compounding initial and the frequency
     // code, each after a blank.
@@ -396,21 +458,23 @@ std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& cmp, 
         in.daysInYear = days;
     }
 
-    const int k = c[2].startsWith(u'*') ? listOfRow(cmp, row) : -1;
-    if (k >= 0) {
-        for (int e = 1, entries = listEntries(cmp, k); e <= entries; ++e) {
-            const QString& when = cmp.AppliedWhen[std::size_t(k)][std::size_t(e)];
-            const std::optional<double> amount =
-                amountOf(cmp.AppliedAmount[std::size_t(k)][std::size_t(e)]);
-            const std::optional<Money> money = amount ? ToMoney(*amount) : std::nullopt;
-            const QStringList parts = when.split(u' ', Qt::SkipEmptyParts);
-            if (!money || parts.size() != 2)
-                return std::nullopt;
-            in.payments.emplace_back(parts[0].toInt(), *money);
-            in.month = parts[1].toInt();
-        }
-    }
+    const std::optional<AppliedList> applied = appliedList(cmp, row);
+    if (!applied)
+        return std::nullopt;
+    in.payments = applied->payments;
+    if (!applied->payments.empty())
+        in.month = applied->month;
     return in;
+}
+
+std::optional<std::vector<std::pair<int, Money>>> ComparisonAppliedPayments(const Comparison& cmp,
+                                                                            int row) {
+    if (row < 1 || row > std::min(cmp.RowCount, kComparisonMaxRows))
+        return std::nullopt;
+    std::optional<AppliedList> applied = appliedList(cmp, row);
+    if (!applied)
+        return std::nullopt;
+    return std::move(applied->payments);
 }
 
 void EnterComparisonRowInputs(ProgramState& state, const ComparisonRowInputs& in) {

@@ -26,6 +26,31 @@ inline constexpr float kComparisonYearsRefused = 41.0f; // 41 years or more are 
 inline constexpr QStringView kAppliedWhenHeading = u"Yr. Mth Row";
 inline constexpr QStringView kComparisonGraphTitle = u" Total mortgage interest paid";
 
+// What a row was calculated from: the principal, rate and term, the two choices, the days in
+// year (none for monthly and semimonthly payments, whose row does not show them) and the
+// additional payments by year, with their month.
+struct ComparisonRowInputs {
+    double principal = 0.0;
+    float ratePercent = 0.0f;
+    float years = 0.0f;
+    QString compoundingText;
+    QString frequencyText;
+    std::optional<float> daysInYear;
+    std::vector<std::pair<int, Money>> payments; // year of the term, amount
+    int month = 1;                               // of the payments, 1 to 12
+
+    bool operator==(const ComparisonRowInputs&) const = default;
+};
+
+// The numbers each row was calculated from, as typed (rows 1..12), for the rows calculated
+// since the comparison was started or opened; a row read from a file has only its texts. They
+// are not part of what the record shows or stores: two records showing the same rows are the
+// same record whatever numbers stand behind them.
+struct ComparisonRowNumbers {
+    std::array<std::optional<ComparisonRowInputs>, kComparisonMaxRows + 1> rows;
+    bool operator==(const ComparisonRowNumbers&) const { return true; }
+};
+
 // The record one comparison screen holds. Every count is a whole number; rows of RowTexts
 // and lists of AppliedWhen/AppliedAmount are numbered as the tables show them.
 struct Comparison {
@@ -51,6 +76,7 @@ struct Comparison {
     // or not, and the symbol of the amounts. The first row takes them from the settings.
     bool RoundedToCents = false;
     QString CurrencySymbol;
+    ComparisonRowNumbers Numbers;
 
     // Text of a cell of the lower table: list k in columns 2k and 2k + 1, row 0 its
     // heading, rows 1 on its entries; every other cell is empty.
@@ -118,24 +144,16 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& comparison,
 // place. ScheduleRowCount follows RowCount. False, changing nothing, for a row not shown.
 bool RemoveComparisonRow(ProgramState& state, Comparison& comparison, int row);
 
-// What a row was calculated from, read back from its texts and its list: the principal,
-// rate and term as its columns show them, the two choices, the days in year (none for
-// monthly and semimonthly payments, whose row does not show them) and the additional
-// payments applied, by year, with their month.
-struct ComparisonRowInputs {
-    double principal = 0.0;
-    float ratePercent = 0.0f;
-    float years = 0.0f;
-    QString compoundingText;
-    QString frequencyText;
-    std::optional<float> daysInYear;
-    std::vector<std::pair<int, Money>> payments; // year of the term, amount
-    int month = 1;                               // of the payments, 1 to 12
-};
-
-// The inputs of row `row`; empty for a row not shown or texts that do not read back (an
-// amount too wide to show).
+// The inputs of row `row`: the numbers it was calculated from, exactly as typed (a rate of
+// 5.4375 %, days of 363.005, every additional payment entered, also one the loop did not
+// apply); for a row read from a file, what its texts and its list show. Empty for a row not
+// shown or texts that do not read back (an amount too wide to show).
 std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& comparison, int row);
+
+// The additional payments row `row` applied (year of the term, amount), as its list shows
+// them; empty for a row not shown or a list that does not read back.
+std::optional<std::vector<std::pair<int, Money>>>
+ComparisonAppliedPayments(const Comparison& comparison, int row);
 
 // Enters `inputs` as the boxes and the two dialogs would: LoanInputs 1 to 3, the days in
 // year (a day count of the choices as that choice, else as typed days; left as they are

@@ -79,6 +79,11 @@ void ExpectSameComparison(const Built& got, const Built& want,
     for (int r = 1; r <= kComparisonMaxRows; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(got.cmp->RowTexts[std::size_t(r)], want.cmp->RowTexts[std::size_t(r)]);
+        // The numbers behind the rows move with them; a file keeps only the texts.
+        if (interest == Interest::Exact) {
+            EXPECT_EQ(got.cmp->Numbers.rows[std::size_t(r)],
+                      want.cmp->Numbers.rows[std::size_t(r)]);
+        }
         EXPECT_EQ(got.state->GraphData(r, 1), want.state->GraphData(r, 1));
         const QVariant& value = got.state->GraphData(r, 5);
         const QVariant& wanted = want.state->GraphData(r, 5);
@@ -245,6 +250,47 @@ TEST(ComparisonRowInputs, CalculateTheRowAgain) {
                 .added());
         ExpectSameComparison(again, b, Interest::AsShown);
     }
+}
+
+// A row gives back the numbers it was calculated from as typed, also where its columns show
+// them rounded (5.4375 % shows 5.438, 363.005 days "3.01") and an additional payment the loop
+// did not apply; opened from a file, it has only what its texts show.
+TEST(ComparisonRowInputs, AreTheNumbersAsTypedUntilSavedAndOpened) {
+    Row typed = Plain(5.4375f);
+    typed.frequency = 3; // one week, which shows its days
+    typed.daysChoice = 4;
+    typed.typedDays = 363.005f;
+    typed.extras = {{1, 200000}, {3, 1000}}; // the first is more than the balance allows
+    typed.month = 5;
+    Built b = Build({Plain(6), typed});
+    const std::optional<ComparisonRowInputs> kept = ComparisonRowInputsOf(*b.cmp, 2);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->ratePercent, 5.4375f);
+    EXPECT_EQ(kept->daysInYear, std::optional<float>(363.005f));
+    const std::vector<std::pair<int, Money>> entered = {{1, Money::fromUnits(200000)},
+                                                        {3, Money::fromUnits(1000)}};
+    EXPECT_EQ(kept->payments, entered);
+    EXPECT_EQ(kept->month, 5);
+
+    // Entered again, they calculate the same row.
+    Built again = Build({Plain(6)});
+    EnterComparisonRowInputs(*again.state, *kept);
+    ASSERT_TRUE(
+        AddComparisonRow(*again.state, *again.cmp, kept->compoundingText, kept->frequencyText)
+            .added());
+    ExpectSameComparison(again, b);
+
+    const ComparisonFileRead read = ReadComparisonFile(ComparisonFileBytes(
+        ComparisonFileRecordFromState(*b.state, *b.cmp, CompoundingChoice[0].text.toString(),
+                                      FrequencyChoice[0].text.toString())));
+    ASSERT_TRUE(read.record.has_value());
+    Built opened;
+    ApplyComparisonFileRecord(*opened.state, *read.record, *opened.cmp);
+    const std::optional<ComparisonRowInputs> shown = ComparisonRowInputsOf(*opened.cmp, 2);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->ratePercent, 5.438f);
+    EXPECT_EQ(shown->daysInYear, std::optional<float>(363.01f));
+    EXPECT_EQ(shown->payments, (std::vector<std::pair<int, Money>>{{3, Money::fromUnits(1000)}}));
 }
 
 TEST(ComparisonRowInputs, MonthlyRowsLeaveTheDaysAndNoRowGivesNone) {

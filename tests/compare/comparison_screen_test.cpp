@@ -2,6 +2,7 @@
 // with the labels and grid cells read back by object name.
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "compare/comparison_data.h"
 #include "compare/comparison_help_text.h"
 #include "compare/comparison_screen.h"
 #include "finance/frequencies.h"
@@ -749,6 +750,26 @@ TEST_F(ComparisonScreenTest, ARowsInputsComeBackToBeChanged) {
     screen.useInputsAction->trigger();
     EXPECT_EQ(screen.frequencyBox->currentText(), QStringLiteral(" Biweekly(Acc)"));
     EXPECT_EQ(st().PrePayCount, 2);
+}
+
+// A rate typed with more decimals than the table shows (5 7/16 %) comes back as typed: the row
+// calculated again from its inputs is the same mortgage, and the CSV carries the rate typed.
+TEST_F(ComparisonScreenTest, ARateTypedFinerThanTheTableShowsComesBackAsTyped) {
+    ComparisonScreen& screen = open();
+    typeInto("principalBox", QStringLiteral("100000"));
+    typeInto("rateBox", QStringLiteral("5.4375"));
+    calculate();
+    ASSERT_EQ(screen.comparison().RowCount, 1);
+    upper().collapseSelection(1, 0);
+    screen.useInputsAction->trigger();
+    calculate();
+    ASSERT_EQ(screen.comparison().RowCount, 2);
+    EXPECT_EQ(upperRow(2).mid(1), upperRow(1).mid(1));
+    const DataTable table = ComparisonDataTable(screen.comparison());
+    const int rate = int(table.columns.indexOf(QStringLiteral("rate")));
+    ASSERT_GE(rate, 0);
+    EXPECT_EQ(table.rows.at(0).at(rate), QStringLiteral("5.4375"));
+    EXPECT_EQ(table.rows.at(1).at(rate), QStringLiteral("5.4375"));
 }
 
 // Both tables copy their figures as plain values. The upper table exports the comparison as
