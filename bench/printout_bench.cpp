@@ -35,9 +35,9 @@ struct LargestSchedule {
         in.periodsPerYear1Week = days363.periodsPerYear1Week;
         const ScheduleResult result = *ComputeSchedule(in).result;
         state->TableKind = in.tableKind;
-        state->LoanInputs[1] = in.principal;
-        state->LoanInputs[2] = in.ratePercent;
-        state->LoanInputs[3] = in.years;
+        state->LoanInputs.principal = in.principal;
+        state->LoanInputs.ratePercent = in.ratePercent;
+        state->LoanInputs.years = in.years;
         state->CurrencySymbol = in.currencySymbol;
         state->PrintHeaderLine = QStringLiteral("Largest schedule");
         ApplyScheduleResult(*state, result);

@@ -30,7 +30,7 @@ struct Screen {
         window.showScreen(screen);
         screen->frequencyBox->setCurrentIndex(frequencyIndex);
         screen->termBox->setEditText(QStringLiteral("40"));
-        state.LoanInputs[3] = 40.0f;
+        state.LoanInputs.years = 40.0f;
         ApplyDaysInYearChoice(state, 3); // 363 days: the most weekly payments
         screen->allPaymentsOption->click();
         QApplication::processEvents();

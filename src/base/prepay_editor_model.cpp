@@ -22,7 +22,7 @@ int PrePayMonthOption(int16_t code) {
 }
 
 void PrePayEditor::open() {
-    const auto years = RoundToInt16(m_state.LoanInputs[3]);
+    const auto years = RoundToInt16(m_state.LoanInputs.years);
     m_state.PrePayYears = int16_t(std::clamp<int>(years.value_or(0), 0, kLastYearRow));
     m_state.ScheduleRowsShown = int16_t(m_state.PrePayYears + 1);
 

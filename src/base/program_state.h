@@ -91,6 +91,17 @@ void ClearAdditionalPayments(ProgramState& state);
 // cannot hide applied payments.
 void RecountAdditionalPayments(ProgramState& state);
 
+// The three loan boxes as entered. The principal is a double so that every cent typed is kept
+// (a float cannot hold all cents above 131,072); the rate and the years are always stored as
+// 32-bit values, the width they are computed with.
+struct LoanEntries {
+    double principal = 0.0;
+    double ratePercent = 0.0; // 6.5 means 6.5 %
+    double years = 0.0;       // for personal loans the months / 12
+
+    bool operator==(const LoanEntries&) const = default;
+};
+
 struct ProgramState {
     // Messages and prompts
     int16_t MessageCode = 0;
@@ -98,10 +109,7 @@ struct ProgramState {
 
     // Inputs and options of the tables calculation (the comparison screen uses them too)
     int16_t TableKind = 0;
-    // 1 principal, 2 rate in percent, 3 years. The principal is a double so that every cent
-    // typed is kept (a float cannot hold all cents above 131,072); the rate and the years
-    // are always stored as 32-bit values, the width they are computed with.
-    std::array<double, 6> LoanInputs{};
+    LoanEntries LoanInputs;
     QString FirstPaymentDate;
     int16_t ViewPaymentDates = 0;
     int16_t ShowPayments = 0;

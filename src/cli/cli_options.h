@@ -48,7 +48,7 @@ enum class DaysOption { Set, Malformed, OutOfRange };
 DaysOption ApplyDaysOption(ProgramState& state, const QString& text);
 
 // Additional payments as the editor stores them, from "YEAR:AMOUNT" items, for the term
-// in LoanInputs element 3 and a month from 1 to 12: PrePayYears, PrePayTable, PrePayMonth and
+// in LoanInputs.years and a month from 1 to 12: PrePayYears, PrePayTable, PrePayMonth and
 // PrePayCount. Gives the reason when an item is malformed or its year lies outside the term;
 // empty when all were stored.
 QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, int month);

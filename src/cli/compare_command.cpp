@@ -163,7 +163,7 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
         problem = QStringLiteral("days takes 365.25, 365, 364, 363 or a number of days");
         return std::nullopt;
     }
-    scratch->LoanInputs[3] = row.term;
+    scratch->LoanInputs.years = row.term;
     problem = ApplyAdditionalPayments(*scratch, row.extras, row.extraMonth);
     if (!problem.isEmpty())
         return std::nullopt;
@@ -174,9 +174,9 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
 AddRowResult calculate(ProgramState& state, Comparison& comparison, const RowSpec& row,
                        int16_t& refusedCode) {
     refusedCode = 0;
-    state.LoanInputs[1] = row.principal;
-    state.LoanInputs[2] = row.rate;
-    state.LoanInputs[3] = row.term;
+    state.LoanInputs.principal = row.principal;
+    state.LoanInputs.ratePercent = row.rate;
+    state.LoanInputs.years = row.term;
     if (ApplyDaysOption(state, row.days) == DaysOption::OutOfRange) {
         refusedCode = Msg::DaysInYearRange;
         return {};

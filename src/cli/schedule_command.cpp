@@ -146,8 +146,8 @@ int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
         ApplyScheduleResult(state, *outcome.result);
         ScheduleScreenTexts screen;
         const bool isLoan = state.TableKind == kTableKindLoan;
-        screen.term =
-            FormatMask(isLoan ? state.LoanInputs[3] * 12.0 : state.LoanInputs[3], Mask::Whole);
+        screen.term = FormatMask(isLoan ? state.LoanInputs.years * 12.0 : state.LoanInputs.years,
+                                 Mask::Whole);
         screen.compounding = compoundingText;
         screen.frequency = frequencyText;
         screen.labels = outcome.result->labels;
@@ -255,14 +255,14 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     state->CurrencySymbol = QStringLiteral("$");
     StartTablesState(*state, isLoan ? kTableKindLoan : kTableKindMortgage);
     state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
-    state->LoanInputs[1] = *principalValue;
-    state->LoanInputs[2] = float(*rateValue);
+    state->LoanInputs.principal = *principalValue;
+    state->LoanInputs.ratePercent = float(*rateValue);
     if (isLoan) {
         if (*termValue > 480.0)
             return refused(err, {Msg::MonthsLimit480});
-        state->LoanInputs[3] = float(*termValue / 12.0);
+        state->LoanInputs.years = float(*termValue / 12.0);
     } else {
-        state->LoanInputs[3] = float(*termValue);
+        state->LoanInputs.years = float(*termValue);
     }
 
     switch (ApplyDaysOption(*state, line.value(o.days))) {

@@ -478,9 +478,9 @@ std::optional<std::vector<std::pair<int, Money>>> ComparisonAppliedPayments(cons
 }
 
 void EnterComparisonRowInputs(ProgramState& state, const ComparisonRowInputs& in) {
-    state.LoanInputs[1] = in.principal;
-    state.LoanInputs[2] = in.ratePercent;
-    state.LoanInputs[3] = in.years;
+    state.LoanInputs.principal = in.principal;
+    state.LoanInputs.ratePercent = in.ratePercent;
+    state.LoanInputs.years = in.years;
     if (in.daysInYear) {
         int16_t choice = kDaysInYearTyped;
         for (std::size_t i = 0; i < DaysInYearChoices.size(); ++i)

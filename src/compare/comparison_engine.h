@@ -128,7 +128,7 @@ inline constexpr int16_t kComparisonRowsShown = kComparisonMaxRows + 1;
 // shown and the upper table's rows. The screen starts its Comparison afresh too.
 void StartComparisonState(ProgramState& state);
 
-// One Calculate of the comparison screen. Reads LoanInputs 1 to 3, the days in year,
+// One Calculate of the comparison screen. Reads LoanInputs, the days in year,
 // PrePayTable, PrePayMonth, and for the first row RoundToCents and CurrencySymbol, from
 // `state` (later rows follow the comparison's own); a row added updates
 // `comparison`, ReportText element 1, GraphData, GraphTitle, ScheduleRowCount,
@@ -155,7 +155,7 @@ std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& compa
 std::optional<std::vector<std::pair<int, Money>>>
 ComparisonAppliedPayments(const Comparison& comparison, int row);
 
-// Enters `inputs` as the boxes and the two dialogs would: LoanInputs 1 to 3, the days in
+// Enters `inputs` as the boxes and the two dialogs would: LoanInputs, the days in
 // year (a day count of the choices as that choice, else as typed days; left as they are
 // when the row does not show them) and the additional payments as the editor keeps them
 // (none when the row applied none, with the month left as it was).

@@ -559,8 +559,8 @@ void ComparisonScreen::onShowGraph() {
 void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
     ApplyComparisonFileRecord(m_state, record, *m_comparison);
     Comparison& cmp = *m_comparison;
-    m_inputs->showLoan(FormatMask(float(m_state.LoanInputs[2]), Mask::Rate), record.compoundingText,
-                       record.frequencyText);
+    m_inputs->showLoan(FormatMask(float(m_state.LoanInputs.ratePercent), Mask::Rate),
+                       record.compoundingText, record.frequencyText);
 
     showUpperRows();
 

@@ -38,7 +38,7 @@ int16_t BuildBalanceGraphData(ProgramState& state) {
     const int n = years ? std::clamp(int(*years), 0, kYearRows - 2) : 0;
     state.GraphData.clear();
     state.GraphData(1, 1) = 1;
-    state.GraphData(1, 5) = state.LoanInputs[1];
+    state.GraphData(1, 5) = state.LoanInputs.principal;
     const bool everyPayment = state.ShowPayments == kShowAllPayments;
     for (int i = 1; i <= n; ++i) {
         const Money balance = everyPayment && state.PaymentsPerYear > 0

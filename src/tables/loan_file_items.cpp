@@ -20,9 +20,9 @@ template <typename T> bool take(Item<T> item, T& target) {
 LoanFileItems LoanFileItemsFromState(const ProgramState& state, const QString& compoundingText,
                                      const QString& frequencyText) {
     LoanFileItems items;
-    items.principal = state.LoanInputs[1];
-    items.ratePercent = float(state.LoanInputs[2]);
-    items.years = float(state.LoanInputs[3]);
+    items.principal = state.LoanInputs.principal;
+    items.ratePercent = float(state.LoanInputs.ratePercent);
+    items.years = float(state.LoanInputs.years);
     items.compoundingText = compoundingText;
     items.frequencyText = frequencyText;
     items.daysInYearChoice = state.DaysInYearChoice;
@@ -112,9 +112,9 @@ void WritePrePayLines(ItemWriter& w, const LoanFileItems& items) {
 }
 
 void ApplyLoanFileItems(ProgramState& state, const LoanFileItems& items, float typedDays) {
-    state.LoanInputs[1] = items.principal;
-    state.LoanInputs[2] = items.ratePercent;
-    state.LoanInputs[3] = items.years;
+    state.LoanInputs.principal = items.principal;
+    state.LoanInputs.ratePercent = items.ratePercent;
+    state.LoanInputs.years = items.years;
     if (items.daysInYearChoice == kDaysInYearTyped)
         ApplyDaysInYearChoice(state, kDaysInYearTyped, typedDays);
     else

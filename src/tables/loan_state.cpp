@@ -24,9 +24,9 @@ const DefaultLoan& DefaultLoanOf(int16_t tableKind) {
 
 void StartLoanState(ProgramState& state, const DefaultLoan& loan) {
     releaseTables(state);
-    state.LoanInputs[1] = loan.principal;
-    state.LoanInputs[2] = loan.ratePercent;
-    state.LoanInputs[3] = loan.years;
+    state.LoanInputs.principal = loan.principal;
+    state.LoanInputs.ratePercent = loan.ratePercent;
+    state.LoanInputs.years = loan.years;
     state.QuickHelpShown = 0;
     state.InputChanged = 0;
     ApplyDaysInYearChoice(state, kDaysInYearNormal);

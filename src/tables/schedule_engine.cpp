@@ -62,9 +62,9 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, Compounding co
                                        QDate today) {
     ScheduleInputs in;
     in.tableKind = state.TableKind;
-    in.principal = state.LoanInputs[1];
-    in.ratePercent = float(state.LoanInputs[2]);
-    in.years = float(state.LoanInputs[3]);
+    in.principal = state.LoanInputs.principal;
+    in.ratePercent = float(state.LoanInputs.ratePercent);
+    in.years = float(state.LoanInputs.years);
     in.compounding = compounding;
     in.frequency = frequency;
     in.periodsPerYear2Weeks = state.PeriodsPerYear2Weeks;

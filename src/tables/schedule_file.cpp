@@ -108,7 +108,7 @@ void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& reco
     // A loan is typed in whole months and held in years; a file written with fewer digits
     // than the years need (seven, as earlier files hold them) still gives its months.
     if (state.TableKind == kTableKindLoan)
-        state.LoanInputs[3] = float(std::round(double(record.years) * 12.0) / 12.0);
+        state.LoanInputs.years = float(std::round(double(record.years) * 12.0) / 12.0);
     if (record.firstPaymentDate.isValid())
         state.FirstPaymentDate = FormatShortDate(record.firstPaymentDate, locale);
     state.ViewPaymentDates = record.viewPaymentDates == 1 ? 1 : 0;

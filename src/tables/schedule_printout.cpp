@@ -116,8 +116,8 @@ private:
         headings(mortgage() ? kMortgageInputHeadings : kLoanInputHeadings);
 
         // A principal wider than its 11 columns is printed whole and pushes the rate right.
-        m_device.printAt(2, RightAlignWhole(money(m_state.LoanInputs[1], Mask::Amount), 11));
-        printAmount(m_device, {15, 8}, FormatMask(m_state.LoanInputs[2], Mask::Rate));
+        m_device.printAt(2, RightAlignWhole(money(m_state.LoanInputs.principal, Mask::Amount), 11));
+        printAmount(m_device, {15, 8}, FormatMask(m_state.LoanInputs.ratePercent, Mask::Rate));
         m_device.print(QStringLiteral("%"));
         m_device.printAt(29, RightAlign(FormatMask(LeadingNumber(m_screen.term), Mask::Whole), 4));
         m_device.printAt(40, RightAlign(m_screen.compounding, 16));

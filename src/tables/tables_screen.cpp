@@ -547,8 +547,8 @@ void TablesScreen::onShowGraph() {
 void TablesScreen::showRecord(const ScheduleFileRecord& record) {
     ApplyScheduleFileRecord(m_state, record);
     // The rate as the printout shows it, from the stored value.
-    m_inputs->showLoan(FormatMask(m_state.LoanInputs[2], Mask::Rate), record.compoundingText,
-                       record.frequencyText);
+    m_inputs->showLoan(FormatMask(m_state.LoanInputs.ratePercent, Mask::Rate),
+                       record.compoundingText, record.frequencyText);
     dateViewButton->setText(m_state.ViewPaymentDates == 1 ? kViewNumberCaption.toString()
                                                           : kViewDateCaption.toString());
     if (m_state.ShowPayments == kShowAnnual)

@@ -43,7 +43,7 @@ void LoanInputPanel::wire(QWidget* after, const LoanInputOperations& operations)
     principalEntry->setInputChangedOperation(operations.changed);
     principalEntry->setAcceptOperation([&state, box = principal] {
         const double amount = EnteredNumber(box->text(), state.CurrencySymbol);
-        state.LoanInputs[1] = amount;
+        state.LoanInputs.principal = amount;
         box->setText(CurrencyText(state.CurrencySymbol, amount, Mask::Amount, kAmountWidth));
     });
     principalEntry->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
@@ -53,7 +53,7 @@ void LoanInputPanel::wire(QWidget* after, const LoanInputOperations& operations)
     rateEntry->setInputChangedOperation(operations.changed);
     rateEntry->setAcceptOperation([&state, box = rate, width = operations.rateWidth] {
         const float percent = float(EnteredNumber(box->currentText(), state.CurrencySymbol));
-        state.LoanInputs[2] = percent;
+        state.LoanInputs.ratePercent = percent;
         box->setEditText(RightAlign(FormatMask(percent, Mask::Rate), width) + u'%');
     });
 
@@ -77,17 +77,18 @@ void LoanInputPanel::wire(QWidget* after, const LoanInputOperations& operations)
 }
 
 float LoanInputPanel::shownTerm() const {
-    const double years = m_state.LoanInputs[3];
+    const double years = m_state.LoanInputs.years;
     return m_unit == TermUnit::Years ? float(years) : float(years * float(kMonthsPerYear));
 }
 
 void LoanInputPanel::showOpeningLoan(int rateWidth) {
     const auto& inputs = m_state.LoanInputs;
     principal->setText(QStringLiteral("   ") + m_state.CurrencySymbol +
-                       FormatMask(inputs[1], Mask::Amount));
+                       FormatMask(inputs.principal, Mask::Amount));
     rate->addItems(kRateChoices);
     rate->setCurrentIndex(-1);
-    rate->setEditText(RightAlign(FormatMask(float(inputs[2]), Mask::Rate), rateWidth) + u'%');
+    rate->setEditText(RightAlign(FormatMask(float(inputs.ratePercent), Mask::Rate), rateWidth) +
+                      u'%');
     term->addItems(m_unit == TermUnit::Years ? kYearChoices : kMonthChoices);
     term->setCurrentIndex(-1);
     term->setEditText(RightAlign(FormatMask(shownTerm(), Mask::Whole), kOpeningTermWidth));
@@ -100,8 +101,8 @@ void LoanInputPanel::showOpeningLoan(int rateWidth) {
 
 void LoanInputPanel::showLoan(const QString& rateText, const QString& compoundingText,
                               const QString& frequencyText, int rateWidth) {
-    principal->setText(
-        CurrencyText(m_state.CurrencySymbol, m_state.LoanInputs[1], Mask::Amount, kAmountWidth));
+    principal->setText(CurrencyText(m_state.CurrencySymbol, m_state.LoanInputs.principal,
+                                    Mask::Amount, kAmountWidth));
     rate->setEditText(RightAlign(rateText, rateWidth) + u'%');
     term->setEditText(RightAlign(FormatMask(shownTerm(), Mask::Whole), kTermWidth));
     compounding->setCurrentText(compoundingText);
@@ -116,11 +117,11 @@ void LoanInputPanel::acceptTerm() {
     const double typed = EnteredNumber(term->currentText(), m_state.CurrencySymbol);
     double shown = 0.0;
     if (m_unit == TermUnit::Years) {
-        m_state.LoanInputs[3] = float(typed);
-        shown = m_state.LoanInputs[3];
+        m_state.LoanInputs.years = float(typed);
+        shown = m_state.LoanInputs.years;
     } else {
-        m_state.LoanInputs[3] = float(typed / double(kMonthsPerYear));
-        shown = m_state.LoanInputs[3] * double(kMonthsPerYear);
+        m_state.LoanInputs.years = float(typed / double(kMonthsPerYear));
+        shown = m_state.LoanInputs.years * double(kMonthsPerYear);
     }
     term->setEditText(RightAlign(FormatMask(shown, Mask::Whole), kTermWidth));
 }

@@ -249,7 +249,7 @@ TEST_F(AffordScreenTest, APrincipalKeepsItsCents) {
     open();
     enter("principalBox", QStringLiteral("654321.37"));
     EXPECT_EQ(principal()->text(), QStringLiteral("     $654,321.37"));
-    EXPECT_EQ(main->state().LoanInputs[1], 0.0); // this screen keeps its own values
+    EXPECT_EQ(main->state().LoanInputs.principal, 0.0); // this screen keeps its own values
     AffordValues expected{654321.37, 6.5, 25.0, 0.0};
     ASSERT_TRUE(SolveAffordability(expected, u"      Monthly", SolveFor::Payment).ok());
     EXPECT_EQ(payment()->text(), AffordAmountText(expected.MonthlyPayment, QStringLiteral("$")));

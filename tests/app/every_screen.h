@@ -85,7 +85,7 @@ inline const ScreenCase kScreens[] = {
      true, "personal"},
     {"additional payments",
      [](Screens& o) -> QWidget* {
-         o.st().LoanInputs[3] = 25;
+         o.st().LoanInputs.years = 25;
          return o.dialog(new AdditionalPaymentsEditor(o.st(), &o.window()));
      },
      true, "additional"},

@@ -145,7 +145,7 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
 
     // The additional payments editor takes its keys in its grid, an amount cell current.
     auto main = NewTestWindow();
-    main->state().LoanInputs[3] = 25;
+    main->state().LoanInputs.years = 25;
     auto* editor = static_cast<AdditionalPaymentsEditor*>(
         ShowWindow(new AdditionalPaymentsEditor(main->state(), main.get())));
     auto* grid = ChildNamed<MsGrid>(editor, QStringLiteral("amountsGrid"));

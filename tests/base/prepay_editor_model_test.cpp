@@ -20,7 +20,7 @@ struct EditorFixture : ::testing::Test {
     PrePayEditor editor{state};
 
     void openWithTerm(float years) {
-        state.LoanInputs[3] = years;
+        state.LoanInputs.years = years;
         editor.open();
     }
     // Types each character of `keys` into the current cell; gives the outcome of the last.

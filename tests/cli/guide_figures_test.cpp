@@ -131,9 +131,9 @@ TEST(GuideFigures, TheRowCodesAreTheComparisons) {
     state.CurrencySymbol = QStringLiteral("$");
     state.ShowPayments = 2;
     state.PrePayMonth = kPrePayMonthFirst;
-    state.LoanInputs[1] = 100000.0;
-    state.LoanInputs[2] = 10.125f;
-    state.LoanInputs[3] = 25.0f;
+    state.LoanInputs.principal = 100000.0;
+    state.LoanInputs.ratePercent = 10.125f;
+    state.LoanInputs.years = 25.0f;
     Comparison cmp;
     ApplyDaysInYearChoice(state, kDaysInYearNormal);
     ASSERT_TRUE(AddComparisonRow(state, cmp, CompoundingChoice[0].text.toString(),

@@ -270,8 +270,8 @@ TEST(ComparisonListTest, SixthListCountsForTheSecondGroup) {
 
 TEST(ComparisonListTest, FortyAppliedPaymentsMakeALowerTableOf42Rows) {
     auto state = FreshState();
-    state->LoanInputs[2] = 5.0f;
-    state->LoanInputs[3] = 40.0f;
+    state->LoanInputs.ratePercent = 5.0f;
+    state->LoanInputs.years = 40.0f;
     for (int y = 1; y <= 40; ++y) {
         state->PrePayTable(y, PrePayCol::YearNumber) = Money::fromUnits(y);
         state->PrePayTable(y, PrePayCol::Amount) = Money::fromUnits(1);
@@ -297,15 +297,15 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
         bool labels; // the rates were computed, so the labels are given
     };
     const Case cases[] = {
-        {"41 years", [](ProgramState& s) { s.LoanInputs[3] = 41.0f; }, kMonthly, 0,
+        {"41 years", [](ProgramState& s) { s.LoanInputs.years = 41.0f; }, kMonthly, 0,
          RowOutcome::RefusedYears, 5, false},
-        {"zero principal", [](ProgramState& s) { s.LoanInputs[1] = 0.0; }, kMonthly, 0,
+        {"zero principal", [](ProgramState& s) { s.LoanInputs.principal = 0.0; }, kMonthly, 0,
          RowOutcome::RefusedPrincipal, 4, false},
-        {"principal below half a cent", [](ProgramState& s) { s.LoanInputs[1] = 0.004; }, kMonthly,
-         0, RowOutcome::RefusedPrincipal, 4, false},
-        {"zero rate", [](ProgramState& s) { s.LoanInputs[2] = 0.0f; }, kMonthly, 0,
+        {"principal below half a cent", [](ProgramState& s) { s.LoanInputs.principal = 0.004; },
+         kMonthly, 0, RowOutcome::RefusedPrincipal, 4, false},
+        {"zero rate", [](ProgramState& s) { s.LoanInputs.ratePercent = 0.0f; }, kMonthly, 0,
          RowOutcome::Failed, 4, true},
-        {"zero term", [](ProgramState& s) { s.LoanInputs[3] = 0.0f; }, kMonthly, 0,
+        {"zero term", [](ProgramState& s) { s.LoanInputs.years = 0.0f; }, kMonthly, 0,
          RowOutcome::Failed, 4, true},
         {"unknown compounding", [](ProgramState&) {}, QStringLiteral("Monthly"), 0,
          RowOutcome::Failed, 4, false},
@@ -313,15 +313,15 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
          [](ProgramState& s) {
              ApplyDaysInYearChoice(s, 3);
              s.PrePayTable.clear();
-             s.LoanInputs[2] = 5.0f;
-             s.LoanInputs[3] = 40.5f;
+             s.LoanInputs.ratePercent = 5.0f;
+             s.LoanInputs.years = 40.5f;
          },
          kMonthly, 3, RowOutcome::Failed, 4, true},
         {"41 applied payments",
          [](ProgramState& s) {
              ApplyDaysInYearChoice(s, 3);
-             s.LoanInputs[2] = 5.0f;
-             s.LoanInputs[3] = 40.0f;
+             s.LoanInputs.ratePercent = 5.0f;
+             s.LoanInputs.years = 40.0f;
              for (int y = 1; y <= 45; ++y) {
                  s.PrePayTable(y, PrePayCol::YearNumber) = Money::fromUnits(y);
                  s.PrePayTable(y, PrePayCol::Amount) = Money::fromUnits(1);
@@ -360,7 +360,7 @@ TEST(ComparisonLimitTest, TheThirteenthRowIsRefusedAndTheTwelveStay) {
     auto state = FreshState();
     Comparison cmp;
     for (int row = 1; row <= 12; ++row) {
-        state->LoanInputs[2] = 5.0f + float(row) / 4.0f;
+        state->LoanInputs.ratePercent = 5.0f + float(row) / 4.0f;
         ASSERT_EQ(AddComparisonRow(*state, cmp, kMonthly, Frequency(row % 6)).row, row);
     }
     EXPECT_EQ(cmp.RowTexts[11][0], QStringLiteral("11 5.00 M w(a)"));
@@ -375,6 +375,6 @@ TEST(ComparisonLimitTest, TheThirteenthRowIsRefusedAndTheTwelveStay) {
     EXPECT_EQ(state->ReportText[1], textBlock);
     EXPECT_EQ(state->ScheduleRowCount, 12);
     // The years limit comes first, even with 12 rows.
-    state->LoanInputs[3] = 45.0f;
+    state->LoanInputs.years = 45.0f;
     EXPECT_EQ(AddComparisonRow(*state, cmp, kMonthly, Frequency(0)).messageCode, 5);
 }

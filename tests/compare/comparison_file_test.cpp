@@ -26,7 +26,7 @@ std::unique_ptr<ProgramState> FreshState() {
 // with an additional payment in every year from the first to `paidYears`.
 void AddRows(ProgramState& state, Comparison& cmp, int rows, int years, int paidYears,
              bool monthly = false) {
-    state.LoanInputs[3] = years;
+    state.LoanInputs.years = years;
     state.PrePayYears = int16_t(years);
     state.PrePayTable.clear();
     state.PrePayCount = int16_t(paidYears);
@@ -35,7 +35,7 @@ void AddRows(ProgramState& state, Comparison& cmp, int rows, int years, int paid
     for (int year = 1; year <= paidYears; ++year)
         state.PrePayTable(year, PrePayCol::Amount) = Money::fromUnits(1);
     for (int r = 0; r < rows; ++r) {
-        state.LoanInputs[1] = 100000.0 + 1000.37 * r;
+        state.LoanInputs.principal = 100000.0 + 1000.37 * r;
         const QString frequency = FrequencyChoice[monthly ? 0 : 4].text.toString();
         ASSERT_TRUE(AddComparisonRow(state, cmp, kMonthly, frequency).added());
     }

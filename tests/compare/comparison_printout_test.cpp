@@ -87,9 +87,9 @@ TEST(ComparisonPrintout, RowsPrintEveryFigureWholeAndApart) {
         st.CurrencySymbol = QString::fromUtf8(c.symbol);
         st.PrePayMonth = kPrePayMonthFirst;
         StartComparisonState(st);
-        st.LoanInputs[1] = c.principal;
-        st.LoanInputs[2] = c.rate;
-        st.LoanInputs[3] = c.years;
+        st.LoanInputs.principal = c.principal;
+        st.LoanInputs.ratePercent = c.rate;
+        st.LoanInputs.years = c.years;
         Comparison cmp;
         ASSERT_TRUE(
             AddComparisonRow(st, cmp, kMonthly, FrequencyChoice[0].text.toString()).added());

@@ -36,9 +36,9 @@ std::unique_ptr<ProgramState> FreshState() {
 }
 
 AddRowResult Calculate(ProgramState& state, Comparison& cmp, const Row& row) {
-    state.LoanInputs[1] = row.principal;
-    state.LoanInputs[2] = row.rate;
-    state.LoanInputs[3] = row.years;
+    state.LoanInputs.principal = row.principal;
+    state.LoanInputs.ratePercent = row.rate;
+    state.LoanInputs.years = row.years;
     ApplyDaysInYearChoice(state, row.daysChoice, row.typedDays);
     state.PrePayTable.clear();
     state.PrePayYears = int16_t(row.years);
@@ -240,7 +240,7 @@ TEST(ComparisonRowInputs, CalculateTheRowAgain) {
 
         Built again = Build({Paid(6, 1)});
         ProgramState& state = *again.state;
-        state.LoanInputs = {0, 1, 2, 3, 4, 5};
+        state.LoanInputs = {1, 2, 3};
         ApplyDaysInYearChoice(state, 3);
         state.PrePayTable(7, PrePayCol::Amount) = Money::fromUnits(77);
         EnterComparisonRowInputs(state, *inputs);

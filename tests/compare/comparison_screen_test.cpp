@@ -238,7 +238,7 @@ TEST_F(ComparisonScreenTest, MessagesLeaveTheScreenAsItWas) {
         typeInto("termBox", QStringLiteral("45"));
         EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, 40 Years limit."});
         EXPECT_EQ(screen.termBox->currentText(), QStringLiteral("              40"));
-        EXPECT_EQ(st().LoanInputs[3], 40.0);
+        EXPECT_EQ(st().LoanInputs.years, 40.0);
     }
     {
         // A zero rate fails the row but shows the labels it formed.
@@ -280,7 +280,7 @@ TEST_F(ComparisonScreenTest, AZeroPrincipalAddsNoRow) {
     const QStringList first = upperRow(1);
     for (const char* keys : {"\b", "\babc", "0"}) {
         typeInto("principalBox", QString::fromLatin1(keys));
-        ASSERT_EQ(st().LoanInputs[1], 0.0) << keys;
+        ASSERT_EQ(st().LoanInputs.principal, 0.0) << keys;
         ModalWatcher watcher;
         calculate();
         EXPECT_EQ(watcher.texts(), QStringList{"Wrong entry, try again."}) << keys;
@@ -561,7 +561,7 @@ TEST_F(ComparisonScreenTest, ColumnsShowWholeAndAPrincipalEditedInPlaceReadsAsIt
     QTest::keyClick(principal, Qt::Key_Delete);
     QTest::keyClick(principal, Qt::Key_Tab);
     EXPECT_EQ(screen->principalBox->text(), QStringLiteral("      $10,000.00"));
-    EXPECT_EQ(st().LoanInputs[1], 10000.0);
+    EXPECT_EQ(st().LoanInputs.principal, 10000.0);
 
     const int input = screen->principalBox->width();
     m_window->resize(1280, 1024);

@@ -23,7 +23,7 @@ struct PrePayDialogFixture : ::testing::Test, ScreenDriver {
     ProgramState state;
 
     void SetUp() override {
-        state.LoanInputs[3] = 25;
+        state.LoanInputs.years = 25;
         state.PrePayMonth = 5;
     }
     static MsGrid* gridOf(QWidget& d) {
@@ -211,7 +211,7 @@ TEST_F(PrePayDialogFixture, AltAndMetaKeysTypeNoAmountAndAccessKeysStillPress) {
 }
 
 TEST_F(PrePayDialogFixture, AShortTermLeavesEmptyRowsAndEraseAllClearsTheYears) {
-    state.LoanInputs[3] = 10;
+    state.LoanInputs.years = 10;
     state.PrePayTable(4, 2) = Money::fromUnits(1000);
     state.PrePayCount = 1;
     AdditionalPaymentsEditor dialog(state, nullptr);

@@ -16,7 +16,7 @@ std::unique_ptr<ProgramState> Calculated(const ScheduleInputs& in) {
     auto state = std::make_unique<ProgramState>();
     state->TableKind = in.tableKind;
     state->ShowPayments = in.showPayments;
-    state->LoanInputs[1] = in.principal;
+    state->LoanInputs.principal = in.principal;
     state->CurrencySymbol = QStringLiteral("$");
     ApplyScheduleResult(*state, Computed(in));
     return state;

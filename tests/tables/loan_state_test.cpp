@@ -11,7 +11,7 @@ namespace {
 // What a visit leaves behind: a calculation of another loan with additional payments, typed
 // days, payment dates and every payment shown.
 void UseForAnotherLoan(ProgramState& state) {
-    state.LoanInputs = {0, 5000.0, 3.5f, 7.0f, 0, 0};
+    state.LoanInputs = {5000.0, 3.5f, 7.0f};
     state.PrePayYears = 7;
     for (int year = 1; year <= 7; ++year) {
         state.PrePayTable(year, PrePayCol::YearNumber) = Money::fromUnits(year);

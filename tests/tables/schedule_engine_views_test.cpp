@@ -178,7 +178,7 @@ TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
 TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
     ProgramState state;
     state.TableKind = kTableKindLoan;
-    state.LoanInputs = {0.0f, 20000.0f, 10.125f, 4.0f, 0.0f, 0.0f};
+    state.LoanInputs = {20000.0f, 10.125f, 4.0f};
     state.PeriodsPerYear2Weeks = 26.0;
     state.PeriodsPerYear1Week = 52.0;
     state.DaysInYear = 364.0f;

@@ -235,7 +235,7 @@ TEST(ScheduleFile, OpeningPutsTheRecordIntoTheState) {
     ApplyScheduleFileRecord(state, r);
     EXPECT_EQ(state.DaysInYear, 363.5f);
     EXPECT_EQ(state.PeriodsPerYear2Weeks, 363.5 / 14);
-    EXPECT_EQ(state.LoanInputs[3], 3.0f);
+    EXPECT_EQ(state.LoanInputs.years, 3.0f);
 }
 
 // The payment date is written in one form whatever the desktop's locale, and opens as the
@@ -330,7 +330,7 @@ TEST(ScheduleFile, ALoanTermReadsBackInWholeMonths) {
         ProgramState state;
         state.TableKind = c.tableKind;
         ApplyScheduleFileRecord(state, *record);
-        EXPECT_EQ(float(state.LoanInputs[3]), c.expected) << c.years << " kind " << c.tableKind;
+        EXPECT_EQ(float(state.LoanInputs.years), c.expected) << c.years << " kind " << c.tableKind;
     }
 }
 

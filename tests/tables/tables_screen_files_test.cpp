@@ -168,7 +168,8 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         EXPECT_EQ(pressAndChoose("saveButton", name), QStringList()) << c.what;
         const QByteArray bytes = fileBytes(name);
         EXPECT_TRUE(bytes.endsWith("\r\n")) << c.what;
-        EXPECT_EQ(bytes.split(',').value(0), QByteArray::number(saved.LoanInputs[1], 'g', 15))
+        EXPECT_EQ(bytes.split(',').value(0),
+                  QByteArray::number(saved.LoanInputs.principal, 'g', 15))
             << c.what;
 
         leave(); // then a fresh visit with the defaults

@@ -38,7 +38,7 @@ TEST_F(TablesScreenTest, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalcul
 
     // A new entry keeps the panel open; closing it leaves an empty grid and blank labels.
     typeInto("principalBox", QStringLiteral("50000"));
-    EXPECT_EQ(st().LoanInputs[1], 50000.0f);
+    EXPECT_EQ(st().LoanInputs.principal, 50000.0f);
     EXPECT_TRUE(screen.helpText->isVisible());
     click("helpButton");
     EXPECT_EQ(st().QuickHelpShown, 0);
@@ -113,7 +113,7 @@ TEST_F(TablesScreenTest, ExitReleasesTheTablesAndReturnsToTheMenu) {
     EXPECT_EQ(st().ShowPayments, 0);
     EXPECT_EQ(st().ScheduleRowsShown, 0);
     EXPECT_EQ(st().PrePayMonth, 12);
-    EXPECT_EQ(st().LoanInputs[1], 0.0f);
+    EXPECT_EQ(st().LoanInputs.principal, 0.0f);
     EXPECT_TRUE(st().Schedule(1, 2).isZero());
 
     // Personal loans open the same screen in its other mode.

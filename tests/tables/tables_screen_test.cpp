@@ -29,7 +29,7 @@ TEST_F(TablesScreenTest, OpensWithTheDefaultsOfEachMode) {
     EXPECT_EQ(mortgage.frequencyBox->currentText(), QStringLiteral("      Monthly"));
     EXPECT_TRUE(mortgage.annualPaymentsOption->isChecked());
     EXPECT_EQ(st().ShowPayments, 1);
-    EXPECT_EQ(st().LoanInputs[3], 25.0f);
+    EXPECT_EQ(st().LoanInputs.years, 25.0f);
     EXPECT_EQ(st().DaysInYear, 365.0f);
     EXPECT_EQ(st().PeriodsPerYear2Weeks, 26.07142857);
     EXPECT_EQ(cell(0, 0), QStringLiteral("  Payment   No.  Year"));
@@ -45,7 +45,7 @@ TEST_F(TablesScreenTest, OpensWithTheDefaultsOfEachMode) {
     EXPECT_EQ(loan.rateBox->currentText(), QStringLiteral("         10.125%"));
     EXPECT_EQ(loan.termBox->currentText(), QStringLiteral("            48"));
     EXPECT_EQ(loan.compoundingBox->currentText(), QStringLiteral("   Semiannual"));
-    EXPECT_EQ(st().LoanInputs[3], 4.0f);
+    EXPECT_EQ(st().LoanInputs.years, 4.0f);
     EXPECT_EQ(cell(0, 0), QStringLiteral(" Year Number"));
 }
 
@@ -209,7 +209,7 @@ TEST_F(TablesScreenTest, TermsAboveTheLimitBecomeTheLimit) {
         typeInto("termBox", QString::fromLatin1(c.typed));
         ASSERT_EQ(watcher.texts(), QStringList{QString::fromLatin1(c.message)}) << c.typed;
         EXPECT_EQ(screen.termBox->currentText(), QString::fromLatin1(c.shown));
-        EXPECT_EQ(st().LoanInputs[3], 40.0f);
+        EXPECT_EQ(st().LoanInputs.years, 40.0f);
         EXPECT_EQ(st().InputChanged, 0);
         calculate();
         EXPECT_GT(st().ScheduleRowCount, 0) << c.typed;
@@ -234,7 +234,7 @@ TEST_F(TablesScreenTest, FailedCalculationsShowTheirMessagesAndCountNothing) {
          {QStringLiteral("Wrong entry, try again.")}},
         // A term of 41 years can only arrive without the box (a file), never typed.
         {"41 years",
-         [this] { st().LoanInputs[3] = 41.0f; },
+         [this] { st().LoanInputs.years = 41.0f; },
          {QStringLiteral("Wrong entry, 40 Years limit."),
           QStringLiteral("Wrong entry, try again.")}},
     };
@@ -255,10 +255,10 @@ TEST_F(TablesScreenTest, FailedCalculationsShowTheirMessagesAndCountNothing) {
     const QString shown = find<QLineEdit>("principalBox")->text();
     typeInto("principalBox", QStringLiteral("abc"));
     EXPECT_EQ(find<QLineEdit>("principalBox")->text(), shown);
-    EXPECT_EQ(st().LoanInputs[1], 100000.0);
+    EXPECT_EQ(st().LoanInputs.principal, 100000.0);
     typeInto("principalBox", QStringLiteral("\b"));
     EXPECT_EQ(find<QLineEdit>("principalBox")->text(), QStringLiteral("            $.00"));
-    EXPECT_EQ(st().LoanInputs[1], 0.0f);
+    EXPECT_EQ(st().LoanInputs.principal, 0.0f);
 }
 
 // Every cent typed is kept, shown and computed with: a 32-bit principal would show
@@ -267,7 +267,7 @@ TEST_F(TablesScreenTest, APrincipalKeepsItsCents) {
     TablesScreen& screen = open(1);
     typeInto("principalBox", QStringLiteral("654321.37"));
     EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $654,321.37"));
-    EXPECT_EQ(st().LoanInputs[1], 654321.37);
+    EXPECT_EQ(st().LoanInputs.principal, 654321.37);
     calculate();
     ASSERT_GT(st().ScheduleRowCount, 0);
     // Years shown: the interest of the first year and the principal repaid to the cent.
@@ -279,10 +279,10 @@ TEST_F(TablesScreenTest, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
     TablesScreen& screen = open(1);
     typeInto("principalBox", QStringLiteral("150000"));
     EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $150,000.00"));
-    EXPECT_EQ(st().LoanInputs[1], 150000.0f);
+    EXPECT_EQ(st().LoanInputs.principal, 150000.0f);
     typeInto("rateBox", QStringLiteral("6.5.7"));
     EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("         6.500%"));
-    EXPECT_EQ(st().LoanInputs[2], 6.5f);
+    EXPECT_EQ(st().LoanInputs.ratePercent, 6.5f);
 
     calculate();
     ASSERT_GT(st().ScheduleRowCount, 0);
@@ -300,14 +300,14 @@ TEST_F(TablesScreenTest, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
     EXPECT_EQ(st().InputChanged, 1);
     QTest::keyClick(focusOn("principalBox"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(st().LoanInputs[1], 150000.0f);
+    EXPECT_EQ(st().LoanInputs.principal, 150000.0f);
     EXPECT_EQ(screen.principalBox->text(), QStringLiteral("     $150,000.00"));
-    EXPECT_EQ(st().LoanInputs[2], 6.5f);
+    EXPECT_EQ(st().LoanInputs.ratePercent, 6.5f);
 
     // A click on Calculate accepts the box being typed into first.
     QTest::keyClicks(focusOn("principalBox"), QStringLiteral("50000"));
     click("calculateButton");
-    EXPECT_EQ(st().LoanInputs[1], 50000.0f);
+    EXPECT_EQ(st().LoanInputs.principal, 50000.0f);
     EXPECT_EQ(screen.principalBox->text(), QStringLiteral("      $50,000.00"));
     EXPECT_GT(st().ScheduleRowCount, 0);
 
@@ -341,7 +341,7 @@ TEST_F(TablesScreenTest, ABoxEditedInPlaceReadsWithoutItsFormatting) {
         const char* box;
         std::vector<Qt::Key> keys;
         const char* shown;
-        int input;
+        double LoanEntries::*input;
         double stored;
     };
     const Case cases[] = {
@@ -349,14 +349,18 @@ TEST_F(TablesScreenTest, ABoxEditedInPlaceReadsWithoutItsFormatting) {
          {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left,
           Qt::Key_Left, Qt::Key_Delete},
          "      $10,000.00",
-         1,
+         &LoanEntries::principal,
          10000.0},
         {"rateBox",
          {Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete},
          "        10.120%",
-         2,
+         &LoanEntries::ratePercent,
          double(10.12f)},
-        {"termBox", {Qt::Key_End, Qt::Key_Left, Qt::Key_Delete}, "               2", 3, 2.0},
+        {"termBox",
+         {Qt::Key_End, Qt::Key_Left, Qt::Key_Delete},
+         "               2",
+         &LoanEntries::years,
+         2.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -368,7 +372,7 @@ TEST_F(TablesScreenTest, ABoxEditedInPlaceReadsWithoutItsFormatting) {
         const auto* line = qobject_cast<QLineEdit*>(box);
         const QString shown = line ? line->text() : qobject_cast<QComboBox*>(box)->currentText();
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
-        EXPECT_EQ(st().LoanInputs[std::size_t(c.input)], c.stored);
+        EXPECT_EQ(st().LoanInputs.*c.input, c.stored);
     }
 }
 

@@ -49,17 +49,17 @@ public:
         principalEntry->setInputChangedOperation(clear);
         principalEntry->setAcceptOperation([this] {
             ++accepts;
-            m_state.LoanInputs[1] = float(LeadingNumber(principal->text()));
+            m_state.LoanInputs.principal = float(LeadingNumber(principal->text()));
             principal->setText(QStringLiteral("$") +
-                               FormatMask(m_state.LoanInputs[1], Mask::Amount));
+                               FormatMask(m_state.LoanInputs.principal, Mask::Amount));
         });
         rateEntry = new EntryBehaviour(state, rate, KeyFilter::Number);
         rateEntry->setNextControl(term);
         rateEntry->setInputChangedOperation(clear);
         rateEntry->setAcceptOperation([this] {
             ++accepts;
-            m_state.LoanInputs[2] = float(LeadingNumber(rate->currentText()));
-            rate->setEditText(FormatMask(m_state.LoanInputs[2], Mask::Rate) + u'%');
+            m_state.LoanInputs.ratePercent = float(LeadingNumber(rate->currentText()));
+            rate->setEditText(FormatMask(m_state.LoanInputs.ratePercent, Mask::Rate) + u'%');
         });
         termEntry = new EntryBehaviour(state, term, KeyFilter::Digits);
         termEntry->setNextControl(choice);
@@ -74,8 +74,8 @@ public:
         });
         termEntry->setAcceptOperation([this] {
             ++accepts;
-            m_state.LoanInputs[3] = float(LeadingNumber(term->text()));
-            term->setText(FormatMask(m_state.LoanInputs[3], Mask::Whole));
+            m_state.LoanInputs.years = float(LeadingNumber(term->text()));
+            term->setText(FormatMask(m_state.LoanInputs.years, Mask::Whole));
         });
         choiceEntry = new ChoiceBehaviour(state, choice);
         choiceEntry->setNextControl(calc);
@@ -84,7 +84,7 @@ public:
         principal->setText(QStringLiteral("$100,000.00"));
         rate->setEditText(QStringLiteral("6.125%"));
         term->setText(QStringLiteral("25"));
-        m_state.LoanInputs = {0, 100000, 6.125f, 25, 0, 0};
+        m_state.LoanInputs = {100000, 6.125f, 25};
     }
 
     QLineEdit* principal;
@@ -142,7 +142,7 @@ TEST_F(EntryFieldTest, RefusedKeysBeepAndLeaveTheBoxAsItWas) {
     EXPECT_EQ(form->clears, 1);
     leaveTo(form->calc);
     EXPECT_EQ(form->accepts, 1);
-    EXPECT_FLOAT_EQ(state.LoanInputs[1], 2500.5f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.principal, 2500.5f);
     EXPECT_EQ(form->principal->text(), QStringLiteral("$2,500.50"));
     EXPECT_EQ(state.InputChanged, 0);
 
@@ -151,7 +151,7 @@ TEST_F(EntryFieldTest, RefusedKeysBeepAndLeaveTheBoxAsItWas) {
     QTest::keyClick(form->term, Qt::Key_X);
     leaveTo(form->calc);
     EXPECT_EQ(form->term->text(), QStringLiteral("25"));
-    EXPECT_FLOAT_EQ(state.LoanInputs[3], 25.0f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.years, 25.0f);
 }
 
 // Each box replaces its text with the first key typed after the focus enters it, whatever
@@ -275,7 +275,7 @@ TEST_F(EntryFieldTest, RateBoxOfAComboBoxReadsUpToTheSecondPoint) {
     EXPECT_EQ(form->rate->currentText(), QStringLiteral("1.2.3"));
     QTest::keyClick(form->rate, Qt::Key_Return); // Enter moves on, which accepts
     EXPECT_TRUE(form->term->hasFocus());
-    EXPECT_FLOAT_EQ(state.LoanInputs[2], 1.2f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.ratePercent, 1.2f);
     EXPECT_EQ(form->rate->currentText(), QStringLiteral("1.200%"));
     EXPECT_EQ(form->rate->count(), 2); // Enter never adds to the list
 }
@@ -319,7 +319,7 @@ TEST_F(EntryFieldTest, AccessKeyOfAButtonLeavesTheBoxBeforeItPressesTheButton) {
     QTest::keyClick(form->principal, Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return acceptsAtPress >= 0; }));
     EXPECT_EQ(acceptsAtPress, 1);
-    EXPECT_FLOAT_EQ(state.LoanInputs[1], 2500.0f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.principal, 2500.0f);
     EXPECT_TRUE(form->calc->hasFocus());
 
     // A box whose leaving takes the focus back (an entry it refuses) keeps the button up.
@@ -354,7 +354,7 @@ TEST_F(EntryFieldTest, DeleteKeyMarksAChangeThatLeavingAccepts) {
     EXPECT_EQ(form->term->text(), QStringLiteral("5"));
     EXPECT_EQ(form->clears, 1);
     leaveTo(form->calc);
-    EXPECT_FLOAT_EQ(state.LoanInputs[3], 5.0f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.years, 5.0f);
 }
 
 TEST_F(EntryFieldTest, TermAboveTheLimitShowsOneMessageAndAcceptsTheLimit) {
@@ -364,7 +364,7 @@ TEST_F(EntryFieldTest, TermAboveTheLimitShowsOneMessageAndAcceptsTheLimit) {
     leaveTo(form->choice);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }));
     EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
-    EXPECT_FLOAT_EQ(state.LoanInputs[3], 40.0f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.years, 40.0f);
     EXPECT_EQ(form->term->text(), QStringLiteral("40"));
     EXPECT_EQ(state.InputChanged, 0);
 }
@@ -377,7 +377,7 @@ TEST_F(EntryFieldTest, BoxNotTypedIntoKeepsItsValueWhenAnotherChangeIsPending) {
     EXPECT_EQ(state.InputChanged, 1);
     focus(form->principal);
     leaveTo(form->calc);
-    EXPECT_FLOAT_EQ(state.LoanInputs[1], 100000.0f);
+    EXPECT_FLOAT_EQ(state.LoanInputs.principal, 100000.0f);
     EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
     EXPECT_EQ(state.InputChanged, 0);
 }
