@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "base/program_directory.h"
 #include "compare/comparison_screen.h"
+#include "planner/planner_screen.h"
 #include "tables/tables_screen.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,9 @@ void RegisterCalculators(MainMenu& menu) {
     });
     menu.setScreen(MenuScreen::Affordability, [](ProgramState& state, ScreenHost& host) {
         return static_cast<QWidget*>(new AffordabilityScreen(state, host));
+    });
+    menu.setScreen(MenuScreen::LoanPlanner, [](ProgramState& state, ScreenHost& host) {
+        return static_cast<QWidget*>(new PlannerScreen(state, host));
     });
 }
 

@@ -138,6 +138,7 @@ struct ProgramState {
     QString LastMortgageFileName;
     QString LastLoanFileName;
     QString LastComparisonFileName;
+    QString LastPlanFileName;
 
     // Printing
     QString PrintHeaderLine;

@@ -1,0 +1,3 @@
+list(APPEND KESTRANE_CORE_SOURCES planner / plan_grid.cpp planner / plan_texts.cpp planner /
+     planner_printout.cpp) list(APPEND KESTRANE_UI_SOURCES planner / planner_screen.cpp planner /
+                                planner_screen_files.cpp planner / plan_events_editor.cpp)
