@@ -6,6 +6,7 @@
 #include "dialogs/export_csv.h"
 #include "dialogs/print_header_dialog.h"
 #include "finance/frequencies.h"
+#include "planner/plan_chart_view.h"
 #include "planner/plan_events_editor.h"
 #include "planner/plan_grid.h"
 #include "planner/plan_texts.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -128,7 +130,7 @@ void PlannerScreen::buildControls() {
     right->addLayout(results);
     right->addWidget(warningLabel);
     right->addLayout(view);
-    right->addWidget(scheduleGrid, 1);
+    right->addWidget(resultTabs, 1);
 
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(6, 6, 6, 6);
@@ -169,7 +171,10 @@ void PlannerScreen::buildControls() {
                         events->eventsTable,
                         allPaymentsOption,
                         annualPaymentsOption,
+                        resultTabs,
                         scheduleGrid,
+                        chartView->copyChartButton,
+                        chartView->saveChartButton,
                         exitButton,
                         printButton,
                         openButton,
@@ -261,9 +266,12 @@ void PlannerScreen::buildResults(QWidget* body) {
     allPaymentsOption = NewOption(body, "allPaymentsOption", QStringLiteral("Every payment"));
     annualPaymentsOption = NewOption(body, "annualPaymentsOption", QStringLiteral("Year totals"));
 
-    NewCaption(body, "scheduleCaption", QStringLiteral("Schedule"), Border::None)->hide();
-    scheduleGrid = new MsGrid(body);
+    resultTabs = new QTabWidget(body);
+    resultTabs->setObjectName(QStringLiteral("resultTabs"));
+    SetReaderName(resultTabs, QStringLiteral("Schedule and chart"));
+    scheduleGrid = new MsGrid(resultTabs);
     scheduleGrid->setObjectName(QStringLiteral("scheduleGrid"));
+    SetReaderName(scheduleGrid, QStringLiteral("Schedule"));
     scheduleGrid->setFont(GridFont());
     scheduleGrid->table()->horizontalHeader()->setFont(GridFont());
     scheduleGrid->setMinimumHeight(140);
@@ -278,6 +286,9 @@ void PlannerScreen::buildResults(QWidget* body) {
         }
         scheduleGrid->setColsShareExtraWidth(true);
     }
+    chartView = new PlanChartView(resultTabs);
+    resultTabs->addTab(scheduleGrid, QStringLiteral("Schedule"));
+    resultTabs->addTab(chartView, QStringLiteral("Chart"));
     // Copies and exports give the plan's plain figures, column for column.
     scheduleGrid->enableCopy([this] {
         MsGrid::CopySource source;
@@ -434,6 +445,7 @@ void PlannerScreen::showResult() {
     scheduleGrid->setRowTexts(cells);
     scheduleGrid->fitColsToTexts();
     scheduleGrid->collapseSelection(1, 0);
+    chartView->setData(BuildPlanChartData(*m_shownInputs, *m_shownResult, m_state.CurrencySymbol));
 }
 
 void PlannerScreen::clearResults() {
@@ -443,6 +455,7 @@ void PlannerScreen::clearResults() {
         label->clear();
     m_shownInputs.reset();
     m_shownResult.reset();
+    chartView->setData(std::nullopt);
     MsGrid::Batch batch(*scheduleGrid);
     scheduleGrid->setRows(2);
     scheduleGrid->clearRange(1, 0, 1, kPlanGridCols - 1);

@@ -15,6 +15,7 @@
 #include <variant>
 
 class MsGrid;
+class PlanChartView;
 class PlanEventsEditor;
 class QComboBox;
 class QFrame;
@@ -23,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTabWidget;
 class ScreenHost;
 class TextDevice;
 struct DataFileCommand;
@@ -124,7 +126,9 @@ public:
     QLabel* showPaymentsCaption = nullptr;
     QRadioButton* allPaymentsOption = nullptr;
     QRadioButton* annualPaymentsOption = nullptr;
+    QTabWidget* resultTabs = nullptr; // the schedule and the chart
     MsGrid* scheduleGrid = nullptr;
+    PlanChartView* chartView = nullptr;
     QFrame* commandButtons = nullptr;
     QPushButton* exitButton = nullptr;
     QPushButton* printButton = nullptr;

@@ -4,6 +4,7 @@
 #include "planner/plan_texts.h"
 #include "planner/planner_printout.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -166,4 +167,27 @@ TEST(PlanTexts, WarnsWhenThePaymentNoLongerCoversTheInterest) {
     ASSERT_TRUE(outcome.ok());
     const PlanSummaryTexts t = PlanSummary(in, *outcome.result, u"$");
     EXPECT_TRUE(t.warning.contains("from payment 13")) << t.warning.toStdString();
+}
+
+TEST(PlanTexts, TheGuidesWorkedExampleQuotesThePlannersFigures) {
+    QFile file(QStringLiteral(KESTRANE_GUIDE_PATH));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const int start = guide.indexOf(QStringLiteral("name=\"planner-example\""));
+    ASSERT_GE(start, 0);
+    const QString example = guide.mid(start).simplified();
+
+    PlanInputs in = Loan(20'000'000, 6500, 30);
+    in.firstDate = QDate(2027, 2, 1);
+    const PlanOutcome plain = ComputePlan(in);
+    in.events = {{PlanEventKind::Extra, 1, 0, 20'000}, {PlanEventKind::LumpSum, 12, 0, 1'000'000}};
+    const PlanOutcome planned = ComputePlan(in);
+    ASSERT_TRUE(plain.ok() && planned.ok());
+    const PlanSummaryTexts before = PlanSummary(in, *plain.result, u"$");
+    const PlanSummaryTexts after = PlanSummary(in, *planned.result, u"$");
+    for (const QString& figure :
+         {before.payment + " a month", before.totalInterest + " of interest",
+          after.payments + " payments", after.payoffDate, after.totalInterest,
+          after.interestSaved + " saved", after.timeSaved + " sooner"})
+        EXPECT_TRUE(example.contains(figure)) << figure.toStdString();
 }
