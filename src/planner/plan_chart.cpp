@@ -49,8 +49,10 @@ struct Panel {
 };
 
 // Title, value axis with its grid lines and year axis; returns where the data go.
+// Years label the middle of their bar, or (`yearEnds`) the end of the year a line reaches.
 Panel drawFrame(QPainter& p, const QRectF& area, const QString& title, double maxUnits, int years,
-                const QString& symbol, const QFont& titleFont, const QFont& textFont) {
+                bool yearEnds, const QString& symbol, const QFont& titleFont,
+                const QFont& textFont) {
     p.setFont(titleFont);
     const QFontMetricsF titleMetrics(titleFont);
     p.setPen(Qt::black);
@@ -81,9 +83,9 @@ Panel drawFrame(QPainter& p, const QRectF& area, const QString& title, double ma
     while (every * yearWidth < m.horizontalAdvance(QStringLiteral("40")) * 2.2)
         every = every == 1 ? 2 : every == 2 ? 5 : every + 5;
     for (int y = every; y <= years; y += every)
-        p.drawText(
-            QRectF(plot.left() + yearWidth * (y - 0.5) - 20, plot.bottom() + 2, 40, m.height()),
-            Qt::AlignHCenter, QString::number(y));
+        p.drawText(QRectF(plot.left() + yearWidth * (yearEnds ? y : y - 0.5) - 20,
+                          plot.bottom() + 2, 40, m.height()),
+                   Qt::AlignHCenter, QString::number(y));
     return {plot, top};
 }
 
@@ -157,9 +159,9 @@ void PaintPlanChart(QPainter& p, const QRectF& area, const PlanChartData& data, 
     for (const auto* series : {&data.balanceWith, &data.balanceWithout})
         for (int64_t b : *series)
             maxBalance = std::max(maxBalance, b);
-    const Panel balance =
-        drawFrame(p, left, QStringLiteral("Balance at the end of each year"),
-                  double(maxBalance) / 100.0, std::max(1, years), symbol, titleFont, textFont);
+    const Panel balance = drawFrame(p, left, QStringLiteral("Balance at the end of each year"),
+                                    double(maxBalance) / 100.0, std::max(1, years), true, symbol,
+                                    titleFont, textFont);
     const QPen withPen(pens.with, std::max(1.5, 2.5 * scale));
     QPen withoutPen(pens.without, std::max(1.5, 2.5 * scale));
     withoutPen.setStyle(Qt::DashLine);
@@ -191,9 +193,9 @@ void PaintPlanChart(QPainter& p, const QRectF& area, const PlanChartData& data, 
         maxPaid = std::max(maxPaid, std::max<int64_t>(0, data.interest[i]) +
                                         std::max<int64_t>(0, data.principal[i]));
     const int barYears = int(data.interest.size());
-    const Panel paid =
-        drawFrame(p, right, QStringLiteral("Interest and principal each year"),
-                  double(maxPaid) / 100.0, std::max(1, barYears), symbol, titleFont, textFont);
+    const Panel paid = drawFrame(p, right, QStringLiteral("Interest and principal each year"),
+                                 double(maxPaid) / 100.0, std::max(1, barYears), false, symbol,
+                                 titleFont, textFont);
     const double slot = paid.plot.width() / std::max(1, barYears);
     const double barWidth = std::max(1.0, slot * 0.7);
     const auto height = [&](int64_t cents) {

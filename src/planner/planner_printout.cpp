@@ -33,7 +33,7 @@ QStringList PlanPrintoutLines(const PlanPrintout& plan) {
     for (const CompoundingRow& row : CompoundingChoice)
         if (row.compoundsPerYear == in.compoundsPerYear)
             item(u"Compounding", row.text.trimmed().toString());
-    item(u"Payments", FrequencyChoice[std::size_t(in.frequency)].text.trimmed().toString());
+    item(u"Paid", FrequencyChoice[std::size_t(in.frequency)].text.trimmed().toString());
     item(u"Days in year", PlainNumber(in.daysInYear, 6));
     if (in.firstDate)
         item(u"First payment", in.firstDate->toString(Qt::ISODate));

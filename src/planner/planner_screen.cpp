@@ -41,8 +41,6 @@ constexpr int kMonthsPerYear = 12;
 // The days-in-year choices of weekly and two-weekly payments; others between may be typed.
 const QStringList kDaysChoices = {QStringLiteral("365"), QStringLiteral("365.25"),
                                   QStringLiteral("364"), QStringLiteral("363")};
-// The body needs this much room; a smaller window scrolls it.
-constexpr QSize kBodyMinimum{600, 420};
 constexpr int kGridHeadingTwips = 500;
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
@@ -70,11 +68,11 @@ void PlannerScreen::buildControls() {
 
     scrollArea = new QScrollArea(this);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    // The body keeps the room its controls need; a smaller window scrolls it.
     scrollArea->setWidgetResizable(true);
     scrollArea->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("plannerBody"));
-    body->setMinimumSize(kBodyMinimum);
     SetBackground(body, Look::Blue);
     buildInputs(body);
     buildResults(body);
@@ -218,8 +216,7 @@ void PlannerScreen::buildInputs(QWidget* body) {
                                   QStringLiteral(" First payment date (blank: numbers)."));
     firstDateBox = NewEntryBox(body, "firstDateBox");
     firstDateBox->setPlaceholderText(ShortDateFormat(QLocale()));
-    for (QLineEdit* box : {principalBox, rateBox, termBox, firstDateBox})
-        MakeRoomFor(box, QStringLiteral("999,999,999.99"));
+    MakeRoomFor(principalBox, kWidestPrincipalText.toString());
 
     events = new PlanEventsEditor(
         m_state.CurrencySymbol,
@@ -269,6 +266,8 @@ void PlannerScreen::buildResults(QWidget* body) {
     resultTabs = new QTabWidget(body);
     resultTabs->setObjectName(QStringLiteral("resultTabs"));
     SetReaderName(resultTabs, QStringLiteral("Schedule and chart"));
+    // The tabs' captions on the grey of the screens' button strips, readable in any theme.
+    SetBackground(resultTabs, Look::Grey);
     scheduleGrid = new MsGrid(resultTabs);
     scheduleGrid->setObjectName(QStringLiteral("scheduleGrid"));
     SetReaderName(scheduleGrid, QStringLiteral("Schedule"));

@@ -3,9 +3,12 @@
 // the menu and out with unsaved work, and figures equal to kestrane-cli plan's.
 #include "cli/commands.h"
 #include "dialogs/file_chooser.h"
+#include "planner/plan_chart.h"
+#include "planner/plan_chart_view.h"
 #include "planner/plan_events_editor.h"
 #include "planner/plan_texts.h"
 #include "planner/planner_screen.h"
+#include "print/text_device.h"
 #include "support/file_chooser_answer.h"
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
@@ -13,14 +16,17 @@
 #include "widgets/ms_grid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -228,6 +234,48 @@ TEST_F(PlannerScreenTest, APlanIsSavedAndOpenedAgainAfterTheQuestion) {
     // An opened plan is calculated at once.
     ASSERT_TRUE(m_screen->shownResult().has_value());
     EXPECT_EQ(m_screen->shownInputs()->principalCents, 18'000'000);
+}
+
+TEST_F(PlannerScreenTest, PrintsTheInputsEventsResultsAndTheScheduleAsShownAndCopiesTheChart) {
+    typeLoan("12000", "0", "1");
+    ASSERT_TRUE(addEvent(PlanEventKind::LumpSum, "1", "2000").isEmpty());
+    ASSERT_TRUE(calculate().isEmpty());
+    click("annualPaymentsOption");
+
+    RecordingTextDevice device;
+    m_screen->setPrintDevice(&device);
+    ModalWatcher watcher([](ModalRecord& r) {
+        if (r.objectName == QStringLiteral("PrintHeaderDialog"))
+            ModalWatcher::clickButton(r.widget, "printButton");
+        else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
+            dialog->reject();
+    });
+    click("printButton");
+    ASSERT_TRUE(device.documentEnded());
+    const QString text = device.text();
+    for (const char* expected :
+         {"Principal             $12,000.00", "Lump sum", "Payments              10",
+          "Time saved            2 months", "Year"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                << text.toStdString();
+    // Year totals as the grid shows them: one year, all its payments.
+    EXPECT_TRUE(text.contains(QRegularExpression(R"(\n +1 +0\.000% +\$12,000\.00 )")))
+        << text.toStdString();
+
+    // The chart shows both balances: the plan's line ends at year 1 at nothing, as does the
+    // plan without the lump sum, which starts from the same principal.
+    auto* view = find<PlanChartView>("chartView");
+    ASSERT_TRUE(view->canvas->data().has_value());
+    const PlanChartData& data = *view->canvas->data();
+    EXPECT_EQ(data.balanceWith, (std::vector<int64_t>{1'200'000, 0}));
+    EXPECT_EQ(data.balanceWithout, (std::vector<int64_t>{1'200'000, 0}));
+    EXPECT_EQ(data.principal, (std::vector<int64_t>{1'200'000}));
+    view->onCopyChart();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), kPlanChartImageSize);
+    // Any change blanks the chart with the other results.
+    typeInto("rateBox", "1");
+    EXPECT_FALSE(view->canvas->data().has_value());
+    EXPECT_FALSE(find<QPushButton>("copyChartButton")->isEnabled());
 }
 
 TEST(PlannerMenu, TheMenuOpensThePlannerAndExitAsksBeforeUnsavedWorkIsLost) {
