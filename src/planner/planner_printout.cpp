@@ -29,7 +29,8 @@ QStringList PlanPrintoutLines(const PlanPrintout& plan) {
     lines << QStringLiteral("Loan Plan") << QString();
     item(u"Principal", PlanAmountText(in.principalCents, plan.currencySymbol));
     item(u"Annual rate", PlanRateText(in.rateMilli));
-    item(u"Term", QStringLiteral("%1 years").arg(in.termMonths / 12));
+    item(u"Term", in.termMonths % 12 == 0 ? QStringLiteral("%1 years").arg(in.termMonths / 12)
+                                          : QStringLiteral("%1 months").arg(in.termMonths));
     for (const CompoundingRow& row : CompoundingChoice)
         if (row.compoundsPerYear == in.compoundsPerYear)
             item(u"Compounding", row.text.trimmed().toString());

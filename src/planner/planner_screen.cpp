@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -267,7 +268,7 @@ void PlannerScreen::buildResults(QWidget* body) {
     resultTabs->setObjectName(QStringLiteral("resultTabs"));
     SetReaderName(resultTabs, QStringLiteral("Schedule and chart"));
     // The tabs' captions on the grey of the screens' button strips, readable in any theme.
-    SetBackground(resultTabs, Look::Grey);
+    SetBackground(resultTabs->findChild<QTabBar*>(), Look::Grey);
     scheduleGrid = new MsGrid(resultTabs);
     scheduleGrid->setObjectName(QStringLiteral("scheduleGrid"));
     SetReaderName(scheduleGrid, QStringLiteral("Schedule"));
@@ -357,10 +358,12 @@ std::variant<PlanInputs, QString> PlannerScreen::typedLoan() const {
     if (!rate)
         return PlanInputErrorText(PlanInputError::Rate, 0);
     in.rateMilli = *rate;
-    const std::optional<int> years = ParseWholeText(termBox->text());
-    if (!years || *years < 1 || *years > kMaxTermYears)
+    // Years, with up to two decimals for a loan counted in months (2.5 is 30 months).
+    const std::optional<int64_t> hundredths = ParseCentsText(termBox->text(), u"");
+    const int64_t months = hundredths ? (*hundredths * kMonthsPerYear + 50) / 100 : int64_t(0);
+    if (months < 1 || months > int64_t(kMaxTermYears) * kMonthsPerYear)
         return PlanInputErrorText(PlanInputError::Term, 0);
-    in.termMonths = *years * kMonthsPerYear;
+    in.termMonths = int(months);
     const int compounding = compoundingBox->currentIndex();
     const int frequency = frequencyBox->currentIndex();
     if (compounding < 0 || frequency < 0)
@@ -475,8 +478,13 @@ void PlannerScreen::showPlan(const PlanInputs& in, bool unsaved) {
     m_showing = true;
     principalBox->setText(PlanAmountText(in.principalCents, u""));
     rateBox->setText(PlanRateText(in.rateMilli).chopped(1));
-    // Terms are whole years on this screen; a file's odd months round up to the year begun.
-    termBox->setText(QString::number((in.termMonths + kMonthsPerYear - 1) / kMonthsPerYear));
+    // Whole years as such; months that are no whole year as years to the hundredth, which
+    // read back as the same months.
+    if (in.termMonths % kMonthsPerYear == 0)
+        termBox->setText(QString::number(in.termMonths / kMonthsPerYear));
+    else
+        termBox->setText(
+            PlainCents((int64_t(in.termMonths) * 100 + kMonthsPerYear / 2) / kMonthsPerYear));
     for (int i = 0; i < int(CompoundingChoice.size()); ++i)
         if (CompoundingChoice[std::size_t(i)].compoundsPerYear == in.compoundsPerYear)
             compoundingBox->setCurrentIndex(i);

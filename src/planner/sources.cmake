@@ -1,5 +1,6 @@
 list(APPEND KESTRANE_CORE_SOURCES
   planner/plan_grid.cpp
+  planner/plan_of_schedule.cpp
   planner/plan_texts.cpp
   planner/planner_printout.cpp
 )

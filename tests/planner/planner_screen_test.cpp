@@ -13,8 +13,10 @@
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
+#include "tables/tables_screen.h"
 #include "widgets/ms_grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,7 +34,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <variant>
 
 namespace {
 
@@ -298,4 +302,37 @@ TEST(PlannerMenu, TheMenuOpensThePlannerAndExitAsksBeforeUnsavedWorkIsLost) {
         EXPECT_TRUE(watcher.texts()[0].contains("not saved"));
     }
     EXPECT_EQ(window->currentScreen(), &menu);
+}
+
+TEST(PlannerMenu, PlanThisLoanOnTheTablesGridHandsTheLoanAndItsAdditionalPaymentsOver) {
+    auto window = NewTestWindow();
+    MainMenu& menu = ShowTestMenu(*window);
+    auto* tables = qobject_cast<TablesScreen*>(menu.openCalculator(MenuScreen::MortgageTables));
+    ASSERT_NE(tables, nullptr);
+    ProgramState& st = window->state();
+    // 5,000.00 more in year 2 and 1,000.00 in year 4, each with the first payment of its year.
+    st.PrePayMonth = kPrePayMonthFirst;
+    st.PrePayYears = 4;
+    st.PrePayTable(2, PrePayCol::YearNumber) = Money::fromUnits(2);
+    st.PrePayTable(2, PrePayCol::Amount) = Money::fromUnits(5000);
+    st.PrePayTable(4, PrePayCol::YearNumber) = Money::fromUnits(4);
+    st.PrePayTable(4, PrePayCol::Amount) = Money::fromUnits(1000);
+    RecountAdditionalPayments(st);
+    const int64_t principal = std::llround(st.LoanInputs[1] * 100.0);
+    ASSERT_GT(principal, 0);
+
+    auto* action = tables->scheduleGrid->findChild<QAction*>("planThisLoanAction");
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(tables->scheduleGrid->actions().contains(action)) << "in the context menu";
+    action->trigger();
+    QApplication::processEvents();
+    auto* planner = qobject_cast<PlannerScreen*>(window->currentScreen());
+    ASSERT_NE(planner, nullptr);
+    const std::vector<PlanEvent> expected = {{PlanEventKind::LumpSum, 13, 0, 500'000},
+                                             {PlanEventKind::LumpSum, 37, 0, 100'000}};
+    EXPECT_EQ(planner->events->events(), expected);
+    const auto loan = planner->typedLoan();
+    ASSERT_TRUE(std::holds_alternative<PlanInputs>(loan));
+    EXPECT_EQ(std::get<PlanInputs>(loan).principalCents, principal);
+    EXPECT_TRUE(planner->hasUnsavedChanges());
 }
