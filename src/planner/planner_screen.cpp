@@ -10,12 +10,14 @@
 #include "planner/plan_events_editor.h"
 #include "planner/plan_grid.h"
 #include "planner/plan_texts.h"
+#include "planner/planner_help_text.h"
 #include "planner/planner_printout.h"
 #include "tables/plan_data.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/loan_input_panel.h"
 #include "widgets/message_box.h"
 #include "widgets/ms_grid.h"
+#include "widgets/quick_help_panel.h"
 #include "widgets/screen_host.h"
 #include "widgets/screen_parts.h"
 #include "widgets/wait_cursor.h"
@@ -27,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -124,12 +127,23 @@ void PlannerScreen::buildControls() {
     view->addWidget(allPaymentsOption);
     view->addWidget(annualPaymentsOption);
 
+    // The results form one block, which the quick help covers with the schedule and chart.
+    auto* resultsBlock = new QWidget(body);
+    resultsBlock->setObjectName(QStringLiteral("resultsBlock"));
+    auto* block = new QVBoxLayout(resultsBlock);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(4);
+    block->addLayout(results);
+    block->addWidget(warningLabel);
+    block->addLayout(view);
+    helpText = new QPlainTextEdit(body);
+    helpText->setObjectName(QStringLiteral("helpText"));
+    SetReaderName(helpText, QStringLiteral("Quick help"));
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    right->addLayout(results);
-    right->addWidget(warningLabel);
-    right->addLayout(view);
+    right->addWidget(resultsBlock);
     right->addWidget(resultTabs, 1);
+    right->addWidget(helpText, 1);
 
     auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(6, 6, 6, 6);
@@ -141,11 +155,12 @@ void PlannerScreen::buildControls() {
     commandButtons = NewButtonStrip(this, "commandButtons");
     exitButton = Button(commandButtons, "exitButton", QStringLiteral("E&xit to Menu"));
     printButton = Button(commandButtons, "printButton", QStringLiteral("&Printer"));
+    helpButton = Button(commandButtons, "helpButton", QuickHelpPanel::OpenCaption);
     openButton = Button(commandButtons, "openButton", QStringLiteral("&Open"));
     saveButton = Button(commandButtons, "saveButton", QStringLiteral("Sa&ve"));
     calculateButton = Button(commandButtons, "calculateButton", QStringLiteral("&Calculate"));
     LayOutButtonRow(commandButtons,
-                    {exitButton, printButton, openButton, saveButton, calculateButton},
+                    {exitButton, printButton, helpButton, openButton, saveButton, calculateButton},
                     RowSpread::SideBySide, QMargins(6, 4, 6, 4));
 
     auto* root = new QVBoxLayout(this);
@@ -174,8 +189,10 @@ void PlannerScreen::buildControls() {
                         scheduleGrid,
                         chartView->copyChartButton,
                         chartView->saveChartButton,
+                        helpText,
                         exitButton,
                         printButton,
+                        helpButton,
                         openButton,
                         saveButton,
                         calculateButton};
@@ -187,6 +204,13 @@ void PlannerScreen::buildControls() {
     connect(openButton, &QPushButton::clicked, this, &PlannerScreen::onOpen);
     connect(saveButton, &QPushButton::clicked, this, &PlannerScreen::onSave);
     connect(printButton, &QPushButton::clicked, this, &PlannerScreen::onPrint);
+    connect(helpButton, &QPushButton::clicked, this, &PlannerScreen::onHelp);
+    m_help = new QuickHelpPanel(m_state, {.button = helpButton,
+                                          .text = helpText,
+                                          .hides = {resultsBlock, resultTabs},
+                                          .disables = {printButton},
+                                          .keys = QuickHelpPanel::Keys::ReadOnly,
+                                          .enterGoesTo = principalBox});
     connect(allPaymentsOption, &QRadioButton::clicked, this, [this] { onShowPayments(false); });
     connect(annualPaymentsOption, &QRadioButton::clicked, this, [this] { onShowPayments(true); });
 }
@@ -333,6 +357,7 @@ void PlannerScreen::wireChanges() {
     connect(events, &PlanEventsEditor::eventsChanged, this, [this] {
         if (m_showing)
             return;
+        m_help->inputChanged();
         m_unsaved = true;
         clearResults();
     });
@@ -341,6 +366,7 @@ void PlannerScreen::wireChanges() {
 void PlannerScreen::changed() {
     if (m_showing)
         return;
+    m_help->inputChanged();
     m_unsaved = true;
     clearResults();
     // A loan input decides whether each event can stand.
@@ -524,4 +550,16 @@ void PlannerScreen::onPrint() {
     RunPrintJob(
         this, u"Plan", [&](TextDevice& device) { PrintPlan(device, plan); }, m_printDevice,
         *destination);
+}
+
+void PlannerScreen::onHelp() {
+    const QList<int> lines = PlannerQuickHelpRemarkLines();
+    QWidget* const controls[kPlannerHelpRemarks] = {
+        principalBox, rateBox, termBox,      compoundingBox,
+        frequencyBox, daysBox, firstDateBox, events->eventKindBox};
+    QList<QuickHelpPanel::Remark> remarks;
+    for (int i = 0; i < kPlannerHelpRemarks; ++i)
+        remarks.append({lines[i], controls[i]});
+    m_help->click(
+        PlannerQuickHelpText(), [this] { m_help->inputChanged(); }, remarks);
 }

@@ -21,10 +21,12 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QTabWidget;
+class QuickHelpPanel;
 class ScreenHost;
 class TextDevice;
 struct DataFileCommand;
@@ -58,6 +60,7 @@ public:
     void onOpen();
     void onSave();
     void onPrint();
+    void onHelp();
     void onShowPayments(bool yearTotals);
 
     // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
@@ -87,6 +90,7 @@ private:
     bool m_yearTotals = false;
     bool m_opened = false; // the last file read was put on the screen
     TextDevice* m_printDevice = nullptr;
+    QuickHelpPanel* m_help = nullptr;
 
 public:
     // The controls, each with its member name as its object name, by which tests find it.
@@ -129,9 +133,11 @@ public:
     QTabWidget* resultTabs = nullptr; // the schedule and the chart
     MsGrid* scheduleGrid = nullptr;
     PlanChartView* chartView = nullptr;
+    QPlainTextEdit* helpText = nullptr;
     QFrame* commandButtons = nullptr;
     QPushButton* exitButton = nullptr;
     QPushButton* printButton = nullptr;
+    QPushButton* helpButton = nullptr;
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* calculateButton = nullptr;

@@ -2,6 +2,7 @@ list(APPEND KESTRANE_CORE_SOURCES
   planner/plan_grid.cpp
   planner/plan_of_schedule.cpp
   planner/plan_texts.cpp
+  planner/planner_help_text.cpp
   planner/planner_printout.cpp
 )
 list(APPEND KESTRANE_UI_SOURCES

@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -280,6 +281,25 @@ TEST_F(PlannerScreenTest, PrintsTheInputsEventsResultsAndTheScheduleAsShownAndCo
     typeInto("rateBox", "1");
     EXPECT_FALSE(view->canvas->data().has_value());
     EXPECT_FALSE(find<QPushButton>("copyChartButton")->isEnabled());
+}
+
+TEST_F(PlannerScreenTest, QuickHelpTakesThePlaceOfTheResultsUntilItsButtonIsPressedAgain) {
+    auto* help = find<QPlainTextEdit>("helpText");
+    auto* tabs = find<QWidget>("resultTabs");
+    EXPECT_FALSE(help->isVisible());
+    click("helpButton");
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_TRUE(help->toPlainText().contains("13-60"));
+    EXPECT_EQ(find<QPushButton>("helpButton")->text(), "Close &Help");
+    EXPECT_FALSE(find<QPushButton>("printButton")->isEnabled());
+    // Typing meanwhile, as the help suggests, leaves it on the screen.
+    typeInto("principalBox", "5");
+    EXPECT_TRUE(help->isVisible());
+    click("helpButton");
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_EQ(find<QPushButton>("helpButton")->text(), "Quick &Help");
 }
 
 TEST(PlannerMenu, TheMenuOpensThePlannerAndExitAsksBeforeUnsavedWorkIsLost) {
