@@ -524,9 +524,12 @@ void PlannerScreen::showPlan(const PlanInputs& in, bool unsaved) {
 }
 
 void PlannerScreen::onExit() {
-    if (m_unsaved && !AskYesNo(m_state, Question::LeaveUnsavedPlan, this))
-        return;
-    leave();
+    if (mayClose())
+        leave();
+}
+
+bool PlannerScreen::mayClose() {
+    return !m_unsaved || AskYesNo(m_state, Question::LeaveUnsavedPlan, this);
 }
 
 void PlannerScreen::leave() {

@@ -42,6 +42,7 @@ public:
     void leaveScreen() override { leave(); }
     void openDataFile(const QString& path) override;
     bool mayReplaceWork(const QString& fileName) override;
+    bool mayClose() override;
 
     // Puts `inputs` on the screen as if typed (a loan handed over by another screen, an
     // opened file); the plan counts as unsaved when `unsaved`.

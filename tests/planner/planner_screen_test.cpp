@@ -324,6 +324,22 @@ TEST(PlannerMenu, TheMenuOpensThePlannerAndExitAsksBeforeUnsavedWorkIsLost) {
     EXPECT_EQ(window->currentScreen(), &menu);
 }
 
+TEST(PlannerMenu, ClosingTheWindowOverAnUnsavedPlanAsksFirst) {
+    auto window = NewTestWindow();
+    MainMenu& menu = ShowTestMenu(*window);
+    auto* planner = qobject_cast<PlannerScreen*>(menu.openCalculator(MenuScreen::LoanPlanner));
+    ASSERT_NE(planner, nullptr);
+    QTest::keyClicks(planner->principalBox, "1000");
+    for (const bool yes : {false, true}) {
+        ModalWatcher watcher([yes](ModalRecord& r) {
+            ModalWatcher::clickButton(r.widget, yes ? "yesButton" : "noButton");
+        });
+        EXPECT_EQ(window->close(), yes);
+        EXPECT_EQ(watcher.texts().size(), 1);
+        EXPECT_EQ(window->isVisible(), !yes);
+    }
+}
+
 TEST(PlannerMenu, PlanThisLoanOnTheTablesGridHandsTheLoanAndItsAdditionalPaymentsOver) {
     auto window = NewTestWindow();
     MainMenu& menu = ShowTestMenu(*window);
