@@ -1,5 +1,6 @@
 #include "planner/plan_events_editor.h"
 
+#include "base/dates.h"
 #include "planner/plan_texts.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/message_box.h"
@@ -40,7 +41,7 @@ PlanEventsEditor::PlanEventsEditor(QString currencySymbol,
     eventKindBox = NewListBox(this, "eventKindBox", false);
     for (QStringView text : kPlanEventKindTexts)
         eventKindBox->addItem(text.toString());
-    paymentCaption = NewCaption(this, "paymentCaption", QStringLiteral(" Payment No."));
+    paymentCaption = NewCaption(this, "paymentCaption", QStringLiteral(" Payment No. or date"));
     eventPaymentBox = NewEntryBox(this, "eventPaymentBox", Qt::AlignRight | Qt::AlignVCenter);
     valueCaption = NewCaption(this, "valueCaption", QStringLiteral(" Amount"));
     eventValueBox = NewEntryBox(this, "eventValueBox", Qt::AlignRight | Qt::AlignVCenter);
@@ -129,8 +130,23 @@ void PlanEventsEditor::refuse(const QString& reason) {
 
 std::optional<PlanEvent> PlanEventsEditor::boxEvent() {
     const auto kind = PlanEventKind(std::max(0, eventKindBox->currentIndex()));
+    const std::optional<PlanInputs> loan = m_loan();
+    // A date in place of the payment No. (it has slashes, or two dashes, which a range has
+    // not) names the payment that falls on it or next after it.
+    QString payment = eventPaymentBox->text().trimmed();
+    if (payment.contains(u'/') || payment.count(u'-') == 2) {
+        const std::optional<QDate> date = ParseDate(payment, QLocale(), Today());
+        const std::optional<int> number =
+            loan && date ? PaymentNumberOfDate(*loan, *date) : std::nullopt;
+        if (!number) {
+            refuse(QStringLiteral("A date in place of the payment No. needs a first payment "
+                                  "date, and must be a date."));
+            return std::nullopt;
+        }
+        payment = QString::number(*number);
+    }
     const std::variant<PlanEvent, QString> read =
-        PlanEventOfTexts(kind, eventPaymentBox->text(), eventValueBox->text(), m_symbol);
+        PlanEventOfTexts(kind, payment, eventValueBox->text(), m_symbol);
     if (const QString* reason = std::get_if<QString>(&read)) {
         refuse(*reason);
         return std::nullopt;
@@ -138,7 +154,7 @@ std::optional<PlanEvent> PlanEventsEditor::boxEvent() {
     const PlanEvent event = std::get<PlanEvent>(read);
     // Judged against the loan as typed; while the loan does not read, the row shows its
     // reason once it does.
-    if (const std::optional<PlanInputs> loan = m_loan()) {
+    if (loan) {
         PlanInputs alone = *loan;
         alone.events = {event};
         if (const QString problem = PlanEventProblems(alone).value(0); !problem.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "base/format_mask.h"
 #include "base/money.h"
 #include "finance/frequencies.h"
+#include "finance/payment_dates.h"
 
 #include <algorithm>
 
@@ -226,6 +227,21 @@ QString PlanInputErrorText(PlanInputError error, int termPayments) {
         return QStringLiteral("Only one event of this kind can be given.");
     }
     return {};
+}
+
+std::optional<int> PaymentNumberOfDate(const PlanInputs& loan, QDate date) {
+    if (!loan.firstDate || !date.isValid())
+        return std::nullopt;
+    const DateStep step = FrequencyChoice[std::size_t(loan.frequency)].step;
+    const int last = TermPayments(loan);
+    QDate previous;
+    for (int k = 1; k <= last; ++k) {
+        const QDate on = PaymentDate(step, *loan.firstDate, k, previous);
+        if (on >= date)
+            return k;
+        previous = on;
+    }
+    return last + 1;
 }
 
 QStringList PlanEventProblems(const PlanInputs& inputs) {

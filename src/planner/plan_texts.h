@@ -48,6 +48,11 @@ std::variant<PlanEvent, QString> PlanEventOfTexts(PlanEventKind kind, QStringVie
                                                   QStringView valueText,
                                                   QStringView currencySymbol);
 
+// The payment that falls on `date` or is the first after it, for a loan with a first payment
+// date: 1 for a date up to the first payment; one past the term's payments for a date after
+// the last. Nothing without a first payment date.
+std::optional<int> PaymentNumberOfDate(const PlanInputs& loan, QDate date);
+
 // Why each event of `inputs` cannot be computed with the loan's inputs, index for index; an
 // empty text for an event that can. Each event is judged alone, so every fault shows, not only
 // the first.

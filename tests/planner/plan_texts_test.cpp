@@ -191,3 +191,25 @@ TEST(PlanTexts, TheGuidesWorkedExampleQuotesThePlannersFigures) {
           after.interestSaved + " saved", after.timeSaved + " sooner"})
         EXPECT_TRUE(example.contains(figure)) << figure.toStdString();
 }
+
+TEST(PlanTexts, ADateNamesThePaymentOnItOrNextAfterIt) {
+    PlanInputs monthly = Loan(10'000'000, 6000, 30);
+    EXPECT_EQ(PaymentNumberOfDate(monthly, QDate(2027, 3, 1)), std::nullopt) << "no first date";
+    monthly.firstDate = QDate(2027, 1, 15);
+    PlanInputs twoWeeks = monthly;
+    twoWeeks.frequency = PaymentFrequency::TwoWeeks;
+    twoWeeks.firstDate = QDate(2027, 1, 1);
+    const struct {
+        const PlanInputs& loan;
+        QDate date;
+        int payment;
+    } cases[] = {
+        {monthly, QDate(2026, 6, 1), 1},     {monthly, QDate(2027, 1, 15), 1},
+        {monthly, QDate(2027, 1, 16), 2},    {monthly, QDate(2056, 12, 15), 360},
+        {monthly, QDate(2056, 12, 16), 361}, {twoWeeks, QDate(2027, 1, 29), 3},
+        {twoWeeks, QDate(2027, 1, 30), 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PaymentNumberOfDate(c.loan, c.date), c.payment)
+            << c.date.toString().toStdString();
+}

@@ -165,8 +165,14 @@ TEST_F(PlannerScreenTest, FiguresEqualThoseOfThePlanCommand) {
     typeLoan("250,000.00", "6.375", "30");
     typeInto("firstDateBox", "2027-01-15");
     ASSERT_TRUE(addEvent(PlanEventKind::Extra, "1", "150").isEmpty());
-    ASSERT_TRUE(addEvent(PlanEventKind::LumpSum, "36", "5000").isEmpty());
+    ASSERT_TRUE(addEvent(PlanEventKind::LumpSum, "35", "5000").isEmpty());
     ASSERT_TRUE(addEvent(PlanEventKind::RateChange, "61", "7.125").isEmpty());
+    // A date names the payment that falls on it or next after it: 2029-12-10 is payment 36's,
+    // due 2029-12-15.
+    find<QTableWidget>("eventsTable")->selectRow(1);
+    find<QLineEdit>("eventPaymentBox")->setText("2029-12-10");
+    ASSERT_TRUE(m_screen->events->onChangeEvent());
+    EXPECT_EQ(m_screen->events->events()[1].payment, 36);
     ASSERT_TRUE(calculate().isEmpty());
 
     QString outText, errText;
