@@ -14,6 +14,7 @@
 #include "planner/planner_printout.h"
 #include "tables/plan_data.h"
 #include "widgets/colours_and_fonts.h"
+#include "widgets/entry_behaviour.h"
 #include "widgets/loan_input_panel.h"
 #include "widgets/message_box.h"
 #include "widgets/ms_grid.h"
@@ -347,12 +348,32 @@ void PlannerScreen::wireChanges() {
     for (QComboBox* box : {compoundingBox, frequencyBox})
         connect(box, &QComboBox::currentIndexChanged, this, &PlannerScreen::changed);
     connect(daysBox, &QComboBox::currentTextChanged, this, &PlannerScreen::changed);
-    // Enter in a loan box moves on to the next, as on the other screens; in the last, it
-    // calculates.
-    const QList<QLineEdit*> boxes = {principalBox, rateBox, termBox};
-    for (QLineEdit* box : boxes)
-        connect(box, &QLineEdit::returnPressed, this,
-                [this, box] { box->nextInFocusChain()->setFocus(Qt::TabFocusReason); });
+    // The number boxes take keys as every yellow box does: the first key typed replaces the
+    // entry, digits and the point only, Enter moves on. An accepted principal shows grouped.
+    const std::pair<QLineEdit*, QWidget*> numberBoxes[] = {
+        {principalBox, rateBox}, {rateBox, termBox}, {termBox, compoundingBox}};
+    for (const auto& [box, next] : numberBoxes) {
+        auto* entry = new EntryBehaviour(m_state, box, KeyFilter::Number);
+        entry->setNextControl(next);
+        entry->setSelectAllOnFocus(true);
+        entry->setInputChangedOperation([this] { changed(); });
+        entry->setAcceptOperation([this, box = box] {
+            if (box != principalBox)
+                return;
+            if (const std::optional<int64_t> cents =
+                    ParseCentsText(box->text(), m_state.CurrencySymbol))
+                box->setText(PlanAmountText(*cents, u""));
+        });
+        if (box == principalBox)
+            entry->setEntryLimit(kAmountEntryMaxChars, kAmountEntryLimit);
+    }
+    const std::pair<QComboBox*, QWidget*> choiceBoxes[] = {{compoundingBox, frequencyBox},
+                                                           {frequencyBox, daysBox}};
+    for (const auto& [box, next] : choiceBoxes) {
+        auto* choice = new ChoiceBehaviour(m_state, box);
+        choice->setNextControl(next);
+        choice->setInputChangedOperation([this] { changed(); });
+    }
     connect(firstDateBox, &QLineEdit::returnPressed, this, &PlannerScreen::onCalculate);
     connect(events, &PlanEventsEditor::eventsChanged, this, [this] {
         if (m_showing)

@@ -94,7 +94,10 @@ QString Shown(const QJsonValue& value) {
 } // namespace
 
 TEST_F(PlannerScreenTest, EveryKindOfEventIsAddedSortedByPaymentAndOneRemoved) {
-    typeLoan("200000", "6", "30");
+    // The first key typed in a box replaces its entry; an accepted principal shows grouped.
+    typeLoan("150000", "6", "30");
+    typeInto("principalBox", "200000");
+    EXPECT_EQ(find<QLineEdit>("principalBox")->text(), "200,000.00");
     EXPECT_TRUE(addEvent(PlanEventKind::LumpSum, "24", "10,000").isEmpty());
     EXPECT_TRUE(addEvent(PlanEventKind::Extra, "1", "200").isEmpty());
     EXPECT_TRUE(addEvent(PlanEventKind::RateChangeKeepPayment, "121", "5").isEmpty());
@@ -162,7 +165,7 @@ TEST_F(PlannerScreenTest, ABadEventIsRefusedWithItsReasonAndARowMadeBadIsMarkedN
 }
 
 TEST_F(PlannerScreenTest, FiguresEqualThoseOfThePlanCommand) {
-    typeLoan("250,000.00", "6.375", "30");
+    typeLoan("250000.00", "6.375", "30");
     typeInto("firstDateBox", "2027-01-15");
     ASSERT_TRUE(addEvent(PlanEventKind::Extra, "1", "150").isEmpty());
     ASSERT_TRUE(addEvent(PlanEventKind::LumpSum, "35", "5000").isEmpty());
