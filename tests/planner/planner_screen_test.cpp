@@ -1,6 +1,7 @@
 // The loan planner driven from the keyboard in the test window: events of every kind added and
 // removed, bad ones refused with their reason, a plan saved and opened again, the way in from
 // the menu and out with unsaved work, and figures equal to kestrane-cli plan's.
+#include "app/desktop_open.h"
 #include "cli/commands.h"
 #include "dialogs/file_chooser.h"
 #include "planner/plan_chart.h"
@@ -13,6 +14,7 @@
 #include "support/modal_helper.h"
 #include "support/screen_driver.h"
 #include "support/test_window.h"
+#include "tables/plan_file.h"
 #include "tables/tables_screen.h"
 #include "widgets/ms_grid.h"
 
@@ -380,4 +382,29 @@ TEST(PlannerMenu, PlanThisLoanOnTheTablesGridHandsTheLoanAndItsAdditionalPayment
     ASSERT_TRUE(std::holds_alternative<PlanInputs>(loan));
     EXPECT_EQ(std::get<PlanInputs>(loan).principalCents, principal);
     EXPECT_TRUE(planner->hasUnsavedChanges());
+}
+
+TEST(PlannerMenu, APlanFileHandedOverByTheDesktopOpensInThePlannerCalculated) {
+    QTemporaryDir dir;
+    PlanInputs in;
+    in.principalCents = 30'000'000;
+    in.rateMilli = 5250;
+    in.termMonths = 180;
+    in.events = {{PlanEventKind::LumpSum, 24, 0, 1'500'000}};
+    const QString path = dir.filePath("Elm Street.KPL");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PlanFileBytes(in));
+    file.close();
+
+    auto window = NewTestWindow();
+    MainMenu& menu = ShowTestMenu(*window);
+    OpenFromDesktop(*window, menu, path);
+    auto* planner = qobject_cast<PlannerScreen*>(window->currentScreen());
+    ASSERT_NE(planner, nullptr);
+    ASSERT_TRUE(planner->shownInputs().has_value());
+    EXPECT_EQ(*planner->shownInputs(), in);
+    EXPECT_EQ(planner->paymentLabel->text(), PlanAmountText(ComputePlan(in).result->payment, u"$"));
+    EXPECT_FALSE(planner->hasUnsavedChanges());
+    EXPECT_EQ(window->state().LastPlanFileName, "Elm Street.KPL");
 }
