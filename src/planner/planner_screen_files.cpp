@@ -13,6 +13,7 @@
 #include "widgets/wait_cursor.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 DataFileCommand PlannerScreen::fileCommand() {
     return {m_state,
@@ -63,7 +64,9 @@ bool PlannerScreen::readAndShow(const QString& path) {
         // the screen stays as it was.
         if (read.error != PlanFileError::NotAPlan) {
             ShowPlainBox(this, QMessageBox::Warning, QStringLiteral("Kestrane"),
-                         PlanFileErrorText(read.error), QStringLiteral("PlanFileRefusedBox"));
+                         QStringLiteral("%1 cannot be opened: %2.")
+                             .arg(QFileInfo(path).fileName(), PlanFileErrorText(read.error)),
+                         QStringLiteral("PlanFileRefusedBox"));
             return true;
         }
         return false;

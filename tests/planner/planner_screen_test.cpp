@@ -208,6 +208,33 @@ TEST_F(PlannerScreenTest, FiguresEqualThoseOfThePlanCommand) {
     EXPECT_EQ(grid.text(61, 1), "7.125%");
 }
 
+TEST_F(PlannerScreenTest, APlanFileOfANewerProgramIsRefusedWithItsReasonLeavingThePlan) {
+    typeLoan("100000", "6", "30");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Later.kpl");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    PlanInputs in;
+    in.principalCents = 500'000;
+    in.rateMilli = 1000;
+    in.termMonths = 12;
+    file.write(PlanFileBytes(in).replace("\"version\": 1", "\"version\": 7"));
+    file.close();
+    // Yes to giving up the typed plan: the file is read, and refused.
+    ModalWatcher watcher([](ModalRecord& r) {
+        if (r.objectName == QLatin1String("YesNoPrompt"))
+            ModalWatcher::clickButton(r.widget, QStringLiteral("yesButton"));
+        else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
+            dialog->reject();
+    });
+    m_screen->openDataFile(path);
+    ASSERT_EQ(watcher.texts().size(), 2);
+    EXPECT_TRUE(watcher.texts()[1].startsWith("Later.kpl cannot be opened: a plan file of a newer"))
+        << watcher.texts()[1].toStdString();
+    EXPECT_EQ(find<QLineEdit>("principalBox")->text(), "100,000.00");
+    EXPECT_FALSE(m_screen->shownResult().has_value());
+}
+
 TEST_F(PlannerScreenTest, APlanIsSavedAndOpenedAgainAfterTheQuestion) {
     QTemporaryDir dir;
     m_window->state().FileDialogPath = dir.path() + "/";
