@@ -189,7 +189,16 @@ std::variant<PlanEvent, QString> PlanEventOfTexts(PlanEventKind kind, QStringVie
         break;
     }
     case PlanEventKind::Balloon: {
-        const std::optional<int> years = ParseWholeText(valueText);
+        // Years as typed; "N months" as the table shows an amortization of odd months.
+        QString value = valueText.trimmed().toString();
+        if (value.endsWith(QLatin1String("months"))) {
+            const std::optional<int> months = ParseWholeText(value.chopped(6));
+            if (months && *months >= 1) {
+                event.count = *months;
+                break;
+            }
+        }
+        const std::optional<int> years = ParseWholeText(value);
         if (!years || *years < 1 || *years > 1000)
             return QStringLiteral("A balloon takes the years its payment is sized over, a whole "
                                   "number longer than the term.");

@@ -59,6 +59,15 @@ TEST(PlanTexts, EventsReadFromTheirEntriesOrRefusedWithTheReason) {
     balloon.count = 360;
     // The payment box means nothing for a balloon, whatever it holds.
     EXPECT_EQ(std::get<PlanEvent>(read(PlanEventKind::Balloon, "x", "30")), balloon);
+    // Each value reads back from the text the table shows for it.
+    PlanEvent oddBalloon{PlanEventKind::Balloon};
+    oddBalloon.count = 365;
+    PlanEvent lump{PlanEventKind::LumpSum, 7, 0, 123'456'789};
+    for (const PlanEvent& e : {extra, keep, balloon, oddBalloon, lump})
+        EXPECT_EQ(std::get<PlanEvent>(PlanEventOfTexts(e.kind, PlanEventPaymentText(e),
+                                                       PlanEventValueText(e, u"$"), u"$")),
+                  e)
+            << PlanEventValueText(e, u"$").toStdString();
 
     const struct {
         PlanEventKind kind;
