@@ -16,10 +16,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/kestrane.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/kestrane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrane)
-# The three kinds of data file, so that the desktop opens them with Kestrane, with their icons.
+# The four kinds of data file, so that the desktop opens them with Kestrane, with their icons.
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/kestrane-mime.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME kestrane.xml)
-foreach(kind schedule loan comparison)
+foreach(kind schedule loan comparison plan)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/application-x-kestrane-${kind}.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 endforeach()

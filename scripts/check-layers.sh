@@ -20,7 +20,8 @@ graphs:  base finance print widgets dialogs
 tables:  base finance print widgets dialogs graphs
 afford:  base finance print widgets dialogs
 compare: base finance print widgets dialogs tables graphs
-app:     base finance print widgets dialogs tables compare afford graphs
+planner: base finance print widgets dialogs tables graphs
+app:     base finance print widgets dialogs tables compare afford graphs planner
 cli:     base finance print tables compare afford graphs
 '
 

@@ -5,8 +5,10 @@
 #include "app/instance_channel.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "app/plan_this_loan.h"
 #include "base/program_directory.h"
 #include "compare/comparison_screen.h"
+#include "planner/planner_screen.h"
 #include "tables/tables_screen.h"
 
 #include <QGuiApplication>
@@ -14,8 +16,10 @@
 
 void RegisterCalculators(MainMenu& menu) {
     // The tables screen serves both modes; the menu sets TableKind before it opens.
-    const ScreenFactory tables = [](ProgramState& state, ScreenHost& host) -> QWidget* {
-        return new TablesScreen(state, host);
+    const ScreenFactory tables = [&menu](ProgramState& state, ScreenHost& host) -> QWidget* {
+        auto* screen = new TablesScreen(state, host);
+        AddPlanThisLoanAction(*screen, state, menu);
+        return screen;
     };
     menu.setScreen(MenuScreen::MortgageTables, tables);
     menu.setScreen(MenuScreen::LoanTables, tables);
@@ -24,6 +28,9 @@ void RegisterCalculators(MainMenu& menu) {
     });
     menu.setScreen(MenuScreen::Affordability, [](ProgramState& state, ScreenHost& host) {
         return static_cast<QWidget*>(new AffordabilityScreen(state, host));
+    });
+    menu.setScreen(MenuScreen::LoanPlanner, [](ProgramState& state, ScreenHost& host) {
+        return static_cast<QWidget*>(new PlannerScreen(state, host));
     });
 }
 

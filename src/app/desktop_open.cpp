@@ -15,6 +15,8 @@ std::optional<MenuScreen> ScreenForDataFile(const QString& path) {
         return MenuScreen::LoanTables;
     if (HasExtensionOf(*FileKindOfMode(kFileModeComparison), path))
         return MenuScreen::Comparisons;
+    if (HasExtensionOf(*FileKindOfMode(kFileModePlan), path))
+        return MenuScreen::LoanPlanner;
     return std::nullopt;
 }
 
@@ -39,7 +41,7 @@ void OpenFromDesktop(MainWindow& mainWindow, MainMenu& menu, const QString& path
     if (!which) {
         QMessageBox::information(
             &mainWindow, mainWindow.windowTitle(),
-            QStringLiteral("%1 is not a Kestrane file (.KMD, .KLD or .KCD).").arg(name));
+            QStringLiteral("%1 is not a Kestrane file (.KMD, .KLD, .KCD or .KPL).").arg(name));
         return;
     }
     if (auto* shown = dynamic_cast<CalculatorScreen*>(mainWindow.currentScreen())) {

@@ -30,6 +30,7 @@ constexpr SectionOf kSections[] = {
     {u"TablesScreen", u"tables"},
     {u"ComparisonScreen", u"compare"},
     {u"AffordabilityScreen", u"afford"},
+    {u"PlannerScreen", u"planner"},
     {u"BalanceGraphScreen", u"graphs"},
     {u"InterestGraphScreen", u"graphs"},
     {u"PersonalizeScreen", u"personal"},

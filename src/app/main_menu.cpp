@@ -122,6 +122,11 @@ MainMenu::MainMenu(MainWindow& mainWindow) : m_main(mainWindow), m_state(mainWin
                &MainMenu::onPersonalize);
     makeButton(aboutButton, "aboutButton", QStringLiteral("&About..."), &MainMenu::onAbout);
     makeButton(exitButton, "exitButton", QStringLiteral("E&xit Program"), &MainMenu::onExit);
+    // The planner came after the column above was settled: it stands apart below it, so that
+    // every other button keeps its place and its key.
+    buttons->addSpacing(10);
+    makeButton(plannerButton, "plannerButton", QStringLiteral("Loa&n Planner"),
+               &MainMenu::onPlanner);
 
     userNameLabel = new QLabel(this);
     userNameLabel->setObjectName(QStringLiteral("userNameLabel"));
@@ -179,6 +184,7 @@ QWidget* MainMenu::openCalculator(MenuScreen which) {
     case MenuScreen::Comparisons: onComparison(); break;
     case MenuScreen::LoanTables: onPersonalLoan(); break;
     case MenuScreen::Affordability: onAffordability(); break;
+    case MenuScreen::LoanPlanner: onPlanner(); break;
     }
     QWidget* screen = m_main.currentScreen();
     return screen == this ? nullptr : screen;
@@ -205,6 +211,10 @@ void MainMenu::onPersonalLoan() {
 
 void MainMenu::onAffordability() {
     open(MenuScreen::Affordability, affordabilityButton);
+}
+
+void MainMenu::onPlanner() {
+    open(MenuScreen::LoanPlanner, plannerButton);
 }
 
 void MainMenu::onGuide() {

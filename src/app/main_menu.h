@@ -25,7 +25,7 @@ class QPushButton;
 QString AboutText();
 
 // The screens that menu buttons open. Personalize is a modal window of the menu itself.
-enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability };
+enum class MenuScreen { MortgageTables, Comparisons, LoanTables, Affordability, LoanPlanner };
 
 // Makes a new screen over the program's state, shown and later closed through the host.
 using ScreenFactory = std::function<QWidget*(ProgramState& state, ScreenHost& host)>;
@@ -70,12 +70,14 @@ public:
     QPushButton* personalizeButton = nullptr;
     QPushButton* aboutButton = nullptr;
     QPushButton* exitButton = nullptr;
+    QPushButton* plannerButton = nullptr;
     QLabel* userNameLabel = nullptr;
 
     void onTables();
     void onComparison();
     void onPersonalLoan();
     void onAffordability();
+    void onPlanner();
     void onGuide();
     void onPersonalize();
     void onAbout();
@@ -94,6 +96,6 @@ private:
     ProgramState& m_state;
     QString m_helpFile;
     QPointer<HelpWindow> m_help;
-    std::array<ScreenFactory, 4> m_screens;
+    std::array<ScreenFactory, 5> m_screens;
     QPointer<QPushButton> m_opener;
 };

@@ -4,9 +4,11 @@
 
 #include "app/desktop_open.h"
 #include "app/main_menu.h"
+#include "widgets/calculator_screen.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/focus_frame.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -146,4 +148,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         for (QMdiSubWindow* sub : m_area->subWindowList())
             fillArea(sub);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (auto* screen = dynamic_cast<CalculatorScreen*>(currentScreen());
+        screen && !screen->mayClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QMdiArea;
@@ -59,6 +60,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The screen shown may keep the window open to save its work first.
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -9,5 +9,6 @@ list(APPEND KESTRANE_UI_SOURCES
   app/help_key.cpp
   app/instance_channel.cpp
   app/desktop_open.cpp
+  app/plan_this_loan.cpp
   app/app.qrc
 )

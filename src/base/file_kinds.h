@@ -9,6 +9,7 @@
 inline constexpr int16_t kFileModeMortgage = 1;
 inline constexpr int16_t kFileModeLoan = 2;
 inline constexpr int16_t kFileModeComparison = 3;
+inline constexpr int16_t kFileModePlan = 4;
 inline constexpr int16_t kFileModeCancelled = 6;
 inline constexpr int16_t kFileModeIdle = 0;
 
@@ -24,6 +25,7 @@ inline constexpr FileKind kFileKinds[] = {
     {kFileModeMortgage, u"*.kmd", u"Mortgage Database (*.kmd)", u".KMD", u"Must use .KMD"},
     {kFileModeLoan, u"*.kld", u"Loan Database (*.kld)", u".KLD", u"Must use .KLD"},
     {kFileModeComparison, u"*.kcd", u"Compare Database (*.kcd)", u".KCD", u"Must use .KCD"},
+    {kFileModePlan, u"*.kpl", u"Loan Plan (*.kpl)", u".KPL", u"Must use .KPL"},
 };
 
 // The kind asked for by `mode`; nullptr for any other mode.

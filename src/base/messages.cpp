@@ -19,6 +19,8 @@ QString MessageText(int code) {
     case Msg::RowLimit12: return QStringLiteral("12 Row limit.");
     case Msg::BadComparisonFileName:
         return QStringLiteral("Bad filename, must be in the form MYFILE.KCD");
+    case Msg::BadPlanFileName:
+        return QStringLiteral("Bad filename, must be in the form MYFILE.KPL");
     default: return {};
     }
 }
@@ -36,6 +38,11 @@ QString QuestionText(int kind, const QString& subject) {
     case Question::ReplaceUnsavedPayments:
         return QStringLiteral(" The additional payments are not saved. Open %1 in their place?")
             .arg(subject);
+    case Question::ReplaceUnsavedPlan:
+        return QStringLiteral(" The plan has changes not saved. Open %1 in their place?")
+            .arg(subject);
+    case Question::LeaveUnsavedPlan:
+        return QStringLiteral(" The plan has changes not saved. Leave it without saving?");
     default: return {};
     }
 }

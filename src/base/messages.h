@@ -19,6 +19,7 @@ inline constexpr int16_t MonthsLimit480 = 16;
 inline constexpr int16_t DaysInYearRange = 19;
 inline constexpr int16_t RowLimit12 = 22;
 inline constexpr int16_t BadComparisonFileName = 29;
+inline constexpr int16_t BadPlanFileName = 30;
 } // namespace Msg
 
 namespace Question {
@@ -29,6 +30,9 @@ inline constexpr int16_t RemoveRow = 4;   // asked about the row number given as
 // Asked before a file named by the subject replaces work not saved since its last change.
 inline constexpr int16_t ReplaceUnsavedRows = 5;
 inline constexpr int16_t ReplaceUnsavedPayments = 8;
+inline constexpr int16_t ReplaceUnsavedPlan = 9;
+// Asked before a plan changed since it was last saved or opened is left behind.
+inline constexpr int16_t LeaveUnsavedPlan = 10;
 inline constexpr int16_t AnswerYes = 6;
 inline constexpr int16_t AnswerNo = 0;
 } // namespace Question

@@ -146,6 +146,7 @@ struct ProgramState {
     QString LastMortgageFileName;
     QString LastLoanFileName;
     QString LastComparisonFileName;
+    QString LastPlanFileName;
 
     // Printing
     QString PrintHeaderLine;

@@ -23,6 +23,10 @@ public:
         return true;
     }
 
+    // Before the window closes with the screen on it: when it holds work not saved, asks
+    // whether to close anyway. True when there is none or the user says Yes.
+    virtual bool mayClose() { return true; }
+
 protected:
     CalculatorScreen() = default;
     CalculatorScreen(const CalculatorScreen&) = default;

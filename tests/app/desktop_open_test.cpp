@@ -39,6 +39,7 @@ TEST(DesktopOpen, KnowsTheCalculatorOfEachFileKindInAnyCase) {
         {"Compare1.Kcd", MenuScreen::Comparisons},
         {"/home/me/rate 6.5.kmd", MenuScreen::MortgageTables},
         {"car.2027.kld", MenuScreen::LoanTables},
+        {"/home/me/Bonus plan.Kpl", MenuScreen::LoanPlanner},
         {"Two.kcd.txt", std::nullopt},
         {"notes.txt", std::nullopt},
         {"kmd", std::nullopt},

@@ -15,6 +15,7 @@
 #include "dialogs/first_payment_date_dialog.h"
 #include "dialogs/print_header_dialog.h"
 #include "graphs/graph_screen.h"
+#include "planner/planner_screen.h"
 #include "support/test_window.h"
 #include "tables/tables_screen.h"
 #include "widgets/message_box.h"
@@ -80,6 +81,9 @@ inline const ScreenCase kScreens[] = {
     {"affordability",
      [](Screens& o) -> QWidget* { return o.screen(new AffordabilityScreen(o.st(), o.window())); },
      true, "afford"},
+    {"loan planner",
+     [](Screens& o) -> QWidget* { return o.screen(new PlannerScreen(o.st(), o.window())); }, true,
+     "planner"},
     {"personalize",
      [](Screens& o) -> QWidget* { return o.dialog(new PersonalizeScreen(o.st(), &o.window())); },
      true, "personal"},

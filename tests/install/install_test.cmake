@@ -28,7 +28,8 @@ set(expected
   ${DATADIR}/mime/packages/kestrane.xml
   ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-schedule.svg
   ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-loan.svg
-  ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-comparison.svg)
+  ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-comparison.svg
+  ${DATADIR}/icons/hicolor/scalable/mimetypes/application-x-kestrane-plan.svg)
 foreach(path IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${path})
     fail("${path} was not installed")
@@ -49,7 +50,7 @@ endforeach()
 # The desktop entry starts the program by the name it is installed under, with our icon.
 file(READ ${PREFIX}/${DATADIR}/applications/kestrane.desktop entry)
 foreach(line "Exec=kestrane %f" "Icon=kestrane" "Categories=Office;Finance;"
-             "MimeType=application/x-kestrane-schedule;application/x-kestrane-loan;application/x-kestrane-comparison;")
+             "MimeType=application/x-kestrane-schedule;application/x-kestrane-loan;application/x-kestrane-comparison;application/x-kestrane-plan;")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     fail("the desktop entry has no line ${line}")
@@ -85,7 +86,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "917\\.53")
   fail("the installed kestrane-cli does not compute the default mortgage: ${out}")
 endif()
 
-# The desktop knows the three kinds of file by their extension, in any case, and opens them
+# The desktop knows the four kinds of file by their extension, in any case, and opens them
 # with Kestrane (when the freedesktop tools are at hand).
 find_program(XDG_MIME xdg-mime)
 find_program(MIMETYPE mimetype)
@@ -97,7 +98,8 @@ if(XDG_MIME AND MIMETYPE AND UPDATE_MIME)
               DE=generic)
   foreach(case "Elm Street.kmd|application/x-kestrane-schedule"
                "car.KLD|application/x-kestrane-loan"
-               "Compare1.Kcd|application/x-kestrane-comparison")
+               "Compare1.Kcd|application/x-kestrane-comparison"
+               "Bonus.Kpl|application/x-kestrane-plan")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 name)
     list(GET case 1 type)
