@@ -156,16 +156,14 @@ Checked<AffordRequest> readRequest(const CommandLine& line, const AffordOptions&
 }
 
 Checked<AffordRun> solve(const AffordRequest& a) {
-    AffordRun run{{a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0),
-                   a.payment.value_or(0.0)},
-                  {}};
+    AffordRun run{
+        {a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0), a.payment.value_or(0.0)}, {}};
     run.result = SolveAffordability(run.values, a.compoundingText, a.target, a.cents);
     if (!run.result.ok()) {
         // At 0 % the years have no closed form; "payment is too small" would be untrue for a
         // payment that repays the principal well within 40 years, so the zero is named.
         const bool yearsAtZeroRate = a.target == SolveFor::Years && *a.rate == 0.0;
-        return Refusal::reason(run.result.failure == AffordFailure::MissingEntry ||
-                                       yearsAtZeroRate
+        return Refusal::reason(run.result.failure == AffordFailure::MissingEntry || yearsAtZeroRate
                                    ? missingEntryText(a)
                                    : AffordFailureText(run.result.failure));
     }

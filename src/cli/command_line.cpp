@@ -22,7 +22,8 @@ std::optional<int> CommandLine::read(const QStringList& args, QTextStream& out, 
         return kExitOk;
     }
     if (!m_parser.positionalArguments().isEmpty())
-        return refuse(err, Refusal::usage(QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments().first())));
+        return refuse(err, Refusal::usage(QStringLiteral("unexpected argument '%1'")
+                                              .arg(m_parser.positionalArguments().first())));
     m_format = m_parser.value(m_formatOption);
     if (!m_syntax.formats.contains(m_format)) {
         const QStringList& formats = m_syntax.formats;

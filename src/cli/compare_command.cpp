@@ -285,9 +285,8 @@ int writeComparison(const CommandLine& line, const CompareRequest& request, Comp
             return line.refuse(err, Refusal::messages({Msg::NoRecordsToSave}));
         QString failure;
         if (!SaveComparisonFile(request.savePath,
-                                ComparisonFileRecordFromState(state, comparison,
-                                                              run.compoundingText,
-                                                              run.frequencyText),
+                                ComparisonFileRecordFromState(
+                                    state, comparison, run.compoundingText, run.frequencyText),
                                 &failure))
             return line.refuse(err, Refusal::cannotWrite(request.savePath, failure));
     }

@@ -427,8 +427,7 @@ Checked<ReadPlan> openPlan(const QString& path) {
     const PlanFileRead read = ReadPlanFile(bytes);
     if (!read.inputs)
         return Refusal::reason(QStringLiteral("kestrane-cli plan: %1: %2")
-                                   .arg(QFileInfo(path).fileName(),
-                                        PlanFileErrorText(read.error)));
+                                   .arg(QFileInfo(path).fileName(), PlanFileErrorText(read.error)));
     ReadPlan plan;
     plan.inputs = *read.inputs;
     plan.costs = read.costs;

@@ -44,8 +44,7 @@ private:
 };
 
 // A value that passed its checks, or the refusal that stopped it.
-template <class T>
-class Checked {
+template <class T> class Checked {
 public:
     Checked(T value) : m_value(std::move(value)) {}
     Checked(Refusal refusal) : m_value(std::move(refusal)) {}

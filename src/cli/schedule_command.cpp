@@ -133,11 +133,10 @@ Checked<ScheduleRequest> requestOfFile(const CommandLine& line, const QString& p
     const std::optional<ScheduleFileRecord> record = OpenScheduleFile(path);
     if (!record)
         return Refusal::messages({Msg::FileNotFound});
-    ScheduleRequest request{
-        StartState(kind->mode == kFileModeLoan ? StartScreen::LoanTables
-                                               : StartScreen::MortgageTables,
-                   line.cents()),
-        record->compoundingText, record->frequencyText, savePath};
+    ScheduleRequest request{StartState(kind->mode == kFileModeLoan ? StartScreen::LoanTables
+                                                                   : StartScreen::MortgageTables,
+                                       line.cents()),
+                            record->compoundingText, record->frequencyText, savePath};
     ApplyScheduleFileRecord(*request.state, *record);
     return request;
 }
@@ -233,9 +232,9 @@ Checked<ScheduleRequest> readRequest(const CommandLine& line, const ScheduleOpti
 Checked<ScheduleRun> computeSchedule(const ScheduleRequest& request) {
     // The first payment date is given in ISO form, which reads alike in every locale.
     // The names and files give only texts of the lists, which always have their choice.
-    const ScheduleInputs inputs = ScheduleInputsFromState(
-        *request.state, *CompoundingOfText(request.compoundingText),
-        *FrequencyOfText(request.frequencyText), QLocale(), Today());
+    const ScheduleInputs inputs =
+        ScheduleInputsFromState(*request.state, *CompoundingOfText(request.compoundingText),
+                                *FrequencyOfText(request.frequencyText), QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     if (!outcome.ok())
         return Refusal::messages(FailureMessages(outcome.failure));

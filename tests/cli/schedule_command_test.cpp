@@ -267,8 +267,9 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
                    "--format", "json"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), kExitOk);
-    EXPECT_EQ(QJsonDocument::fromJson(process.readAllStandardOutput()).object()["payment"].toDouble(),
-              917.5273228707016);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object()["payment"].toDouble(),
+        917.5273228707016);
 
     process.start(QStringLiteral(KESTRANE_CLI_PATH),
                   {"schedule", "--rate", "0", "--term", "25", "--principal", "1000"});
