@@ -92,36 +92,32 @@ CommandLine commandLineOf(const CompareOptions& o) {
                        {o.row, o.open, o.save, o.remove});
 }
 
-// Reads one SPEC; gives the reason when it is malformed.
-std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
+// Reads the SPEC of the --row at `position`; a malformed one is a usage error naming it.
+Checked<RowSpec> parseRow(const QString& rowText, int position) {
+    const auto malformed = [position](const QString& problem) {
+        return Refusal::usage(QStringLiteral("--row %1: %2").arg(position).arg(problem));
+    };
     RowSpec row;
     std::map<QString, QString> values;
     for (const QString& pair : rowText.split(u',', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         const QString key = pair.left(eq).trimmed();
-        if (eq < 0 || values.count(key)) {
-            problem = eq < 0 ? QStringLiteral("'%1' is not key=value").arg(pair)
-                             : QStringLiteral("'%1' is given twice").arg(key);
-            return std::nullopt;
-        }
+        if (eq < 0 || values.count(key))
+            return malformed(eq < 0 ? QStringLiteral("'%1' is not key=value").arg(pair)
+                                    : QStringLiteral("'%1' is given twice").arg(key));
         values[key] = pair.mid(eq + 1).trimmed();
     }
     for (const auto& [key, value] : values) {
         if (key == u"principal" || key == u"rate" || key == u"term") {
             const std::optional<double> number = NonNegativeNumber(value);
-            if (!number) {
-                problem = QStringLiteral("%1 takes a plain non-negative number, not '%2'")
-                              .arg(key, value);
-                return std::nullopt;
-            }
-            if (key == u"principal" && !EnteredAmount(value)) {
-                problem = AmountProblem(key, value);
-                return std::nullopt;
-            }
-            if (key == u"term" && !IsWholeNumber(*number)) {
-                problem = QStringLiteral("term takes a whole number of years, not '%1'").arg(value);
-                return std::nullopt;
-            }
+            if (!number)
+                return malformed(QStringLiteral("%1 takes a plain non-negative number, not '%2'")
+                                     .arg(key, value));
+            if (key == u"principal" && !EnteredAmount(value))
+                return malformed(AmountProblem(key, value));
+            if (key == u"term" && !IsWholeNumber(*number))
+                return malformed(
+                    QStringLiteral("term takes a whole number of years, not '%1'").arg(value));
             if (key == u"principal")
                 row.principal = *number;
             else if (key == u"rate")
@@ -132,10 +128,8 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
             const bool compounding = key == u"compounding";
             const std::optional<QString> text =
                 compounding ? CompoundingTextNamed(value) : FrequencyTextNamed(value);
-            if (!text) {
-                problem = QStringLiteral("unknown %1 '%2'").arg(key, value);
-                return std::nullopt;
-            }
+            if (!text)
+                return malformed(QStringLiteral("unknown %1 '%2'").arg(key, value));
             (compounding ? row.compounding : row.frequency) = *text;
         } else if (key == u"days") {
             row.days = value;
@@ -143,26 +137,21 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
             row.extras = value.split(u';', Qt::SkipEmptyParts);
         } else if (key == u"extra-month") {
             const std::optional<int> month = ExtraMonth(value);
-            if (!month) {
-                problem = ExtraMonthProblem(key);
-                return std::nullopt;
-            }
+            if (!month)
+                return malformed(ExtraMonthProblem(key));
             row.extraMonth = *month;
         } else {
-            problem = QStringLiteral("unknown key '%1'").arg(key);
-            return std::nullopt;
+            return malformed(QStringLiteral("unknown key '%1'").arg(key));
         }
     }
     // The days and the extras are checked as they are entered, on a scratch state.
     auto scratch = std::make_unique<ProgramState>();
-    if (ApplyDaysOption(*scratch, row.days) == DaysOption::Malformed) {
-        problem = QStringLiteral("days takes 365.25, 365, 364, 363 or a number of days");
-        return std::nullopt;
-    }
+    if (ApplyDaysOption(*scratch, row.days) == DaysOption::Malformed)
+        return malformed(QStringLiteral("days takes 365.25, 365, 364, 363 or a number of days"));
     scratch->LoanInputs[3] = row.term;
-    problem = ApplyAdditionalPayments(*scratch, row.extras, row.extraMonth);
-    if (!problem.isEmpty())
-        return std::nullopt;
+    if (const QString problem = ApplyAdditionalPayments(*scratch, row.extras, row.extraMonth);
+        !problem.isEmpty())
+        return malformed(problem);
     return row;
 }
 
@@ -223,10 +212,9 @@ Checked<CompareRequest> readRequest(const CommandLine& line, const CompareOption
         request.removals.push_back(row);
     }
     for (int i = 0; i < specs.size(); ++i) {
-        QString problem;
-        const std::optional<RowSpec> row = parseRow(specs[i], problem);
-        if (!row)
-            return Refusal::usage(QStringLiteral("--row %1: %2").arg(i + 1).arg(problem));
+        const Checked<RowSpec> row = parseRow(specs[i], i + 1);
+        if (!row.ok())
+            return row.refusal();
         request.rows.push_back(*row);
     }
     return request;
