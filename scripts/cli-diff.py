@@ -3,16 +3,21 @@
 whose standard output, standard error, exit status or written files differ.
 
     scripts/cli-diff.py OLD_CLI NEW_CLI [--count N] [--seed S] [--usage-status-only]
-                        [--no-cents]
+                        [--no-cents] [--json-values] [--commands LIST]
 
 For a change that must not alter any output (a refactoring, speed work). Files the commands
 write (--save, --output, --chart) are compared byte for byte, except that a PDF's creation
 date is ignored. With --usage-status-only, a command line that exits 2 (a usage error) in
 both is compared by its status only, for a change that rewords usage errors. Some command
 lines round to the cent (--cents); --no-cents leaves that option out, for an old build
-without it.
+without it. With --json-values, the standard output of a command line that asks for JSON is
+compared as parsed values (the same keys, the same texts, numbers equal as doubles) rather
+than byte for byte, for a change of the JSON writer's key order or number spelling; its
+standard error, exit status and files are still compared byte for byte. --commands names the
+commands to run in turn (default schedule,compare,afford,plan,refinance).
 """
 import argparse
+import json
 import os
 import random
 import re
@@ -162,6 +167,152 @@ def afford_line(r, d):
     return args
 
 
+def sometimes(r, good, bad, p=0.06):
+    """A good value mostly, one of the bad ones with probability p."""
+    return r.choice(bad) if r.random() < p else good
+
+
+def cents_amount(r):
+    return sometimes(r, r.choice([str(r.randint(1, 999)), f"{r.randint(1000, 900_000)}.{r.randint(0, 99):02d}",
+                                  "250000", "999999999.99"]),
+                     ["0", "1000000000", "12.345", "-5"])
+
+
+def plan_rate(r):
+    return sometimes(r, r.choice([f"{r.uniform(0.01, 15):.3f}", f"{r.uniform(1, 12):.6f}", "6.5", "0",
+                                  "99.999"]),
+                     ["100", "5.1234567"])
+
+
+def whole(r, good, bad):
+    return str(sometimes(r, good, bad))
+
+
+def plan_line(r, d):
+    args = ["plan"]
+    if r.random() < 0.05:
+        return args + [r.choice(["--bogus", "--principal", "--rate", "x", "--help", "--cents"])]
+    years = int(whole(r, r.choice([r.randint(1, 40), 30, 15]), [0, 41]))
+    if r.random() < 0.2:
+        value = r.randint(50_000, 2_000_000)
+        args += ["--value", str(value),
+                 "--down", sometimes(r, r.choice([f"{r.randint(0, 50)}%", str(r.randint(0, value - 1))]),
+                                     ["100%", str(value + 1)])]
+    else:
+        args += ["--principal", cents_amount(r)]
+    args += ["--rate", plan_rate(r), "--term", str(years)]
+    if r.random() < 0.3:
+        args += ["--compounding", sometimes(r, r.choice(COMPOUNDINGS), ["weekly"])]
+    if r.random() < 0.4:
+        args += ["--frequency", r.choice(FREQUENCIES)]
+    if r.random() < 0.2:
+        args += ["--days", sometimes(r, r.choice(DAYS), ["362", "365.2500000001"])]
+    if r.random() < 0.3:
+        args += ["--first-date", sometimes(r, f"20{r.randint(10, 40)}-{r.randint(1, 12):02d}-"
+                                              f"{r.randint(1, 28):02d}", ["2027-02-30"])]
+    n = max(1, years) * 12
+    for _ in range(r.choice([0, 0, 1, 2])):
+        extra = str(r.randint(1, 900))
+        form = r.random()
+        if form < 0.3:
+            extra += f":{r.randint(1, n)}"
+        elif form < 0.6:
+            first = r.randint(1, n)
+            extra += f":{first}-{r.randint(first, n + 5)}"
+        elif form < 0.65:
+            extra += ":x"
+        args += ["--extra", extra]
+    for _ in range(r.choice([0, 0, 1, 2])):
+        args += ["--lump", f"{r.randint(0, n + 3)}:{r.randint(1, 50_000)}"]
+    for _ in range(r.choice([0, 0, 0, 1, 2])):
+        change = f"{r.randint(1, n + 3)}:{plan_rate(r)}"
+        if r.random() < 0.3:
+            change += r.choice([":keep", ":hold"])
+        args += ["--rate-change", change]
+    if r.random() < 0.1:
+        args += ["--interest-only", str(r.randint(0, n + 2))]
+    if r.random() < 0.1:
+        args += ["--amortize", str(r.randint(max(1, years) - 1, 52))]
+    if r.random() < 0.25:
+        if "--value" not in args and r.random() < 0.7:
+            args += ["--value", str(r.randint(50_000, 2_000_000))]
+        if r.random() < 0.6:
+            args += ["--tax", r.choice([f"{r.uniform(0, 3):.3f}%", str(r.randint(0, 12_000))])]
+        if r.random() < 0.5:
+            args += ["--insurance", str(r.randint(0, 5000))]
+        if r.random() < 0.4:
+            args += ["--dues", str(r.randint(0, 900))]
+        if r.random() < 0.4:
+            args += ["--pmi", f"{r.uniform(0, 1.5):.3f}"]
+        if r.random() < 0.4:
+            args += ["--points", f"{r.uniform(0, 3):.3f}"]
+        if r.random() < 0.4:
+            args += ["--fees", str(r.randint(0, 9000))]
+    args += ["--format", r.choice(["text", "csv", "json"])]
+    if r.random() < 0.15:
+        args += ["--save", os.path.join(d, sometimes(r, "p.kpl", ["p.txt"]))]
+    if r.random() < 0.03:
+        args.append("--cents")
+    return args
+
+
+def refinance_line(r, d):
+    args = ["refinance"]
+    if r.random() < 0.05:
+        return args + [r.choice(["--bogus", "--balance", "--rate", "x", "--help", "--cents"])]
+    args += ["--balance", cents_amount(r), "--rate", plan_rate(r),
+             "--payments-left", whole(r, r.choice([r.randint(1, 480), 360]), [0, 481])]
+    if r.random() < 0.3:
+        args += ["--payment", cents_amount(r)]
+    args += ["--new-rate", plan_rate(r), "--new-term", whole(r, r.choice([r.randint(1, 40), 30]), [0, 41])]
+    if r.random() < 0.4:
+        args += ["--points", f"{r.uniform(0, 3):.3f}"]
+    if r.random() < 0.95:
+        args += ["--costs", str(r.randint(0, 20_000))]
+    if r.random() < 0.3:
+        args.append("--finance-costs")
+    if r.random() < 0.3:
+        args += ["--compounding", sometimes(r, r.choice(COMPOUNDINGS), ["weekly"])]
+    args += ["--format", r.choice(["text", "json"])]
+    if r.random() < 0.03:
+        args.append("--cents")
+    return args
+
+
+MAKERS = {"schedule": schedule_line, "compare": compare_line, "afford": afford_line,
+          "plan": plan_line, "refinance": refinance_line}
+
+
+def asks_for_json(args):
+    """Whether the standard output is the command's JSON: --format json without a printout."""
+    return ("json" in args[args.index("--format") + 1:args.index("--format") + 2]
+            if "--format" in args else False) and "--printout" not in args and "--help" not in args
+
+
+def json_value(data):
+    """The parsed JSON, every number as a double; None when it does not parse."""
+    try:
+        return json.loads(data.decode("utf-8"), parse_int=float, parse_float=float)
+    except ValueError:
+        return None
+
+
+# How many standard outputs differed in bytes but matched as JSON values.
+JSON_MATCHED = [0]
+
+
+def same_stdout(old, new, args, json_values):
+    if old == new:
+        return True
+    if not (json_values and asks_for_json(args)):
+        return False
+    old_value, new_value = json_value(old), json_value(new)
+    if old_value is None or old_value != new_value:
+        return False
+    JSON_MATCHED[0] += 1
+    return True
+
+
 def run(cli, args, d):
     for name in os.listdir(d):
         os.remove(os.path.join(d, name))
@@ -185,16 +336,18 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--usage-status-only", action="store_true")
     ap.add_argument("--no-cents", action="store_true")
+    ap.add_argument("--json-values", action="store_true")
+    ap.add_argument("--commands", default="schedule,compare,afford,plan,refinance")
     a = ap.parse_args()
     CENTS[0] = not a.no_cents
     a.old, a.new = os.path.abspath(a.old), os.path.abspath(a.new)
     r = random.Random(a.seed)
     od, nd = tempfile.mkdtemp(), tempfile.mkdtemp()
-    makers = [schedule_line, compare_line, afford_line]
+    makers = [MAKERS[name] for name in a.commands.split(",")]
     differ = 0
     statuses = {}
     for i in range(a.count):
-        maker = makers[i % 3]
+        maker = makers[i % len(makers)]
         state = r.getstate()
         args_old = maker(r, od)
         r.setstate(state)
@@ -206,7 +359,9 @@ def main():
             continue
         o_files = {k: v.replace(od.encode(), b"DIR") for k, v in o[3].items()}
         n_files = {k: v.replace(nd.encode(), b"DIR") for k, v in n[3].items()}
-        same = (o[0] == n[0] and o[1].replace(od.encode(), b"DIR") == n[1].replace(nd.encode(), b"DIR")
+        same = (o[0] == n[0]
+                and same_stdout(o[1].replace(od.encode(), b"DIR"), n[1].replace(nd.encode(), b"DIR"),
+                                args_new, a.json_values)
                 and o[2].replace(od.encode(), b"DIR") == n[2].replace(nd.encode(), b"DIR")
                 and o_files == n_files)
         if not same:
@@ -215,6 +370,8 @@ def main():
     shutil.rmtree(od)
     shutil.rmtree(nd)
     print(f"{a.count} command lines, {differ} differ; exit statuses of the new one: {dict(sorted(statuses.items()))}")
+    if a.json_values:
+        print(f"{JSON_MATCHED[0]} JSON outputs differ in bytes and match as values")
     return 1 if differ else 0
 
 

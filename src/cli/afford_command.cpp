@@ -3,6 +3,8 @@
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
+#include "cli/refusal.h"
 
 #include "afford/afford_solver.h"
 #include "afford/afford_texts.h"
@@ -11,6 +13,7 @@
 #include "tables/schedule_cells.h"
 
 #include <QCommandLineOption>
+#include <QJsonObject>
 #include <QStringList>
 #include <QTextStream>
 
@@ -51,14 +54,23 @@ CommandLine commandLineOf(const AffordOptions& o) {
                        {o.solve, o.principal, o.rate, o.years, o.payment, o.compounding});
 }
 
-struct AffordArgs {
+// The question asked, checked: what to solve for and the values given.
+struct AffordRequest {
     SolveFor target = SolveFor::Payment;
     std::optional<double> principal, rate, years, payment;
+    QString compoundingText;
+    bool cents = false;
+};
+
+// The solved values and the solver's result.
+struct AffordRun {
+    AffordValues values;
+    AffordResult result;
 };
 
 // The solver's "missing entry" in the words of the command line: the option given as 0 that
 // leaves the target without a value, or numbers too large to compute with.
-QString missingEntryText(const AffordArgs& a) {
+QString missingEntryText(const AffordRequest& a) {
     const char* const targetName = a.target == SolveFor::Payment     ? "the payment"
                                    : a.target == SolveFor::Principal ? "the principal"
                                                                      : "the years";
@@ -78,19 +90,9 @@ QString missingEntryText(const AffordArgs& a) {
         .arg(QLatin1String(targetName));
 }
 
-} // namespace
-
-CommandLine affordCommandLine() {
-    return commandLineOf(AffordOptions());
-}
-
-int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const AffordOptions o;
-    CommandLine line = commandLineOf(o);
-    if (const std::optional<int> status = line.read(args, out, err))
-        return *status;
-
-    AffordArgs a;
+Checked<AffordRequest> readRequest(const CommandLine& line, const AffordOptions& o) {
+    AffordRequest a;
+    a.cents = line.cents();
     const bool haveTarget = line.isSet(o.solve);
     if (haveTarget) {
         const QString value = line.value(o.solve);
@@ -101,7 +103,7 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
         else if (value == QLatin1String("years"))
             a.target = SolveFor::Years;
         else
-            return line.usageError(err, QStringLiteral("unknown --solve %1").arg(value));
+            return Refusal::usage(QStringLiteral("unknown --solve '%1'").arg(value));
     }
     const std::pair<const QCommandLineOption*, std::optional<double>*> numbers[] = {
         {&o.principal, &a.principal},
@@ -114,23 +116,23 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
             continue;
         *number = NonNegativeNumber(line.value(*option));
         if (!*number)
-            return line.usageError(err,
-                                   QStringLiteral("--%1 takes a number of 0 or more, not \"%2\"")
-                                       .arg(option->names()[0], line.value(*option)));
+            return Refusal::usage(QStringLiteral("--%1 takes a number of 0 or more, not '%2'")
+                                      .arg(option->names()[0], line.value(*option)));
         // The screen's principal and payment boxes stop below a billion.
         if ((option == &o.principal || option == &o.payment) && !EnteredAmount(line.value(*option)))
-            return line.usageError(
-                err, AmountProblem(QStringLiteral("--") + option->names()[0], line.value(*option)));
+            return Refusal::usage(
+                AmountProblem(QStringLiteral("--") + option->names()[0], line.value(*option)));
     }
     const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
     if (!compoundingText)
-        return line.usageError(
-            err, QStringLiteral("unknown --compounding %1").arg(line.value(o.compounding)));
+        return Refusal::usage(
+            QStringLiteral("unknown --compounding '%1'").arg(line.value(o.compounding)));
+    a.compoundingText = *compoundingText;
 
     if (!haveTarget)
-        return line.usageError(err, QStringLiteral("--solve is required"));
+        return Refusal::usage(QStringLiteral("--solve is required"));
     if (!a.rate)
-        return line.usageError(err, QStringLiteral("--rate is required"));
+        return Refusal::usage(QStringLiteral("--rate is required"));
     const auto require = [&](const std::optional<double>& v, SolveFor solved, const char* name) {
         return a.target == solved || v.has_value()
                    ? QString()
@@ -140,64 +142,98 @@ int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err
                                    require(a.years, SolveFor::Years, "--years"),
                                    require(a.payment, SolveFor::Payment, "--payment")})
         if (!missing.isEmpty())
-            return line.usageError(err, missing);
+            return Refusal::usage(missing);
 
     // The years box admits digits only, and a period over 40 years is refused there with
     // message 5 before anything is computed.
     if (a.target != SolveFor::Years) {
         if (!IsWholeNumber(*a.years))
-            return line.usageError(err, QStringLiteral("--years takes a whole number of years"));
-        if (*a.years > kAffordMaxYears) {
-            err << MessageText(Msg::YearsLimit40) << "\n";
-            err.flush();
-            return kExitRefused;
-        }
+            return Refusal::usage(QStringLiteral("--years takes a whole number of years"));
+        if (*a.years > kAffordMaxYears)
+            return Refusal::messages({Msg::YearsLimit40});
     }
+    return a;
+}
 
-    AffordValues values{a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0),
-                        a.payment.value_or(0.0)};
-    const AffordResult result =
-        SolveAffordability(values, *compoundingText, a.target, line.cents());
-    if (!result.ok()) {
+Checked<AffordRun> solve(const AffordRequest& a) {
+    AffordRun run{
+        {a.principal.value_or(0.0), *a.rate, a.years.value_or(0.0), a.payment.value_or(0.0)}, {}};
+    run.result = SolveAffordability(run.values, a.compoundingText, a.target, a.cents);
+    if (!run.result.ok()) {
         // At 0 % the years have no closed form; "payment is too small" would be untrue for a
         // payment that repays the principal well within 40 years, so the zero is named.
-        const bool yearsAtZeroRate = a.target == SolveFor::Years && a.rate && *a.rate == 0.0;
-        err << (result.failure == AffordFailure::MissingEntry || yearsAtZeroRate
-                    ? missingEntryText(a)
-                    : AffordFailureText(result.failure))
-            << "\n";
-        err.flush();
-        return kExitRefused;
+        const bool yearsAtZeroRate = a.target == SolveFor::Years && *a.rate == 0.0;
+        return Refusal::reason(run.result.failure == AffordFailure::MissingEntry || yearsAtZeroRate
+                                   ? missingEntryText(a)
+                                   : AffordFailureText(run.result.failure));
     }
+    return run;
+}
 
-    const QString principalText = AffordAmountText(values.Principal, kCurrencySymbol);
-    const QString yearsText = a.target == SolveFor::Years ? AffordComputedYearsText(values.Years)
-                                                          : AffordTypedYearsText(values.Years);
-    const QString paymentText = AffordAmountText(values.MonthlyPayment, kCurrencySymbol);
-    const QString totalText = AffordTotalText(result.TotalInterest, kCurrencySymbol);
+// The values solved and given, as numbers and as the screen's boxes show them.
+struct AffordTexts {
+    QString principal, years, payment, totalInterest;
+};
 
-    if (line.format() == QLatin1String("json")) {
-        out << "{\"principal\": " << JsonNumber(values.Principal)
-            << ", \"rate\": " << JsonNumber(values.AnnualRate)
-            << ", \"years\": " << JsonNumber(values.Years)
-            << ", \"payment\": " << JsonNumber(values.MonthlyPayment)
-            << ", \"total_interest\": " << JsonNumber(result.TotalInterest)
-            << ", \"principal_text\": " << JsonString(principalText)
-            << ", \"years_text\": " << JsonString(yearsText)
-            << ", \"payment_text\": " << JsonString(paymentText)
-            << ", \"total_interest_text\": " << JsonString(totalText);
-        if (line.cents())
-            out << ", \"rounding\": \"cents\"";
-        out << "}\n";
-    } else {
-        out << "Principal            " << principalText << "\n"
-            << "Annual rate          " << AffordRateText(values.AnnualRate) << "\n"
-            << "Years                " << yearsText << "\n"
-            << "Monthly payment      " << paymentText << "\n"
-            << "Total interest paid  " << totalText << "\n";
-        if (line.cents())
-            out << kRoundedToCentNote << "\n";
-    }
+AffordTexts textsOf(const AffordRequest& a, const AffordRun& run) {
+    const AffordValues& values = run.values;
+    return {AffordAmountText(values.Principal, kCurrencySymbol),
+            a.target == SolveFor::Years ? AffordComputedYearsText(values.Years)
+                                        : AffordTypedYearsText(values.Years),
+            AffordAmountText(values.MonthlyPayment, kCurrencySymbol),
+            AffordTotalText(run.result.TotalInterest, kCurrencySymbol)};
+}
+
+void writeJson(QTextStream& out, const AffordRequest& a, const AffordRun& run) {
+    const AffordTexts texts = textsOf(a, run);
+    QJsonObject json{
+        {QStringLiteral("principal"), run.values.Principal},
+        {QStringLiteral("rate"), run.values.AnnualRate},
+        {QStringLiteral("years"), run.values.Years},
+        {QStringLiteral("payment"), run.values.MonthlyPayment},
+        {QStringLiteral("total_interest"), run.result.TotalInterest},
+        {QStringLiteral("principal_text"), texts.principal},
+        {QStringLiteral("years_text"), texts.years},
+        {QStringLiteral("payment_text"), texts.payment},
+        {QStringLiteral("total_interest_text"), texts.totalInterest},
+    };
+    if (a.cents)
+        json.insert(QStringLiteral("rounding"), QStringLiteral("cents"));
+    WriteJson(out, json);
+}
+
+void writeText(QTextStream& out, const AffordRequest& a, const AffordRun& run) {
+    const AffordTexts texts = textsOf(a, run);
+    out << "Principal            " << texts.principal << "\n"
+        << "Annual rate          " << AffordRateText(run.values.AnnualRate) << "\n"
+        << "Years                " << texts.years << "\n"
+        << "Monthly payment      " << texts.payment << "\n"
+        << "Total interest paid  " << texts.totalInterest << "\n";
+    if (a.cents)
+        out << kRoundedToCentNote << "\n";
+}
+
+} // namespace
+
+CommandLine affordCommandLine() {
+    return commandLineOf(AffordOptions());
+}
+
+int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const AffordOptions o;
+    CommandLine line = commandLineOf(o);
+    if (const std::optional<int> status = line.read(args, out, err))
+        return *status;
+    const Checked<AffordRequest> request = readRequest(line, o);
+    if (!request.ok())
+        return line.refuse(err, request.refusal());
+    const Checked<AffordRun> run = solve(*request);
+    if (!run.ok())
+        return line.refuse(err, run.refusal());
+    if (line.format() == QLatin1String("json"))
+        writeJson(out, *request, *run);
+    else
+        writeText(out, *request, *run);
     out.flush();
     return kExitOk;
 }

@@ -2,7 +2,9 @@
 
 #include "base/money.h"
 #include "base/prepay_editor_model.h"
+#include "compare/comparison_engine.h"
 #include "finance/frequencies.h"
+#include "tables/loan_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,19 +151,27 @@ QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, i
     return {};
 }
 
-QString JsonNumber(double value) {
-    return QString::number(value, 'g', 17);
+std::optional<int> ExtraMonth(const QString& text) {
+    bool ok = false;
+    const int month = text.toInt(&ok);
+    if (!ok || month < 1 || month > 12)
+        return std::nullopt;
+    return month;
 }
 
-QString JsonString(const QString& text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        if (c == u'"' || c == u'\\')
-            out += u'\\';
-        if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
+QString ExtraMonthProblem(QStringView name) {
+    return QStringLiteral("%1 takes a month from 1 to 12").arg(name);
+}
+
+std::unique_ptr<ProgramState> StartState(StartScreen screen, bool cents) {
+    auto state = std::make_unique<ProgramState>();
+    state->CurrencySymbol = QStringLiteral("$");
+    state->PrePayMonth = kPrePayMonthFirst;
+    switch (screen) {
+    case StartScreen::MortgageTables: StartTablesState(*state, kTableKindMortgage); break;
+    case StartScreen::LoanTables: StartTablesState(*state, kTableKindLoan); break;
+    case StartScreen::Comparison: StartComparisonState(*state); break;
     }
-    return out + u'"';
+    state->RoundToCents = cents ? 1 : 0;
+    return state;
 }

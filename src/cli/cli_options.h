@@ -1,9 +1,9 @@
 #pragma once
 // Option values shared by the kestrane-cli commands: the names of the compounding and
 // payment frequency choices, plain numbers and terms, the days in year, the additional
-// payments, the kinds of data file by their names, and the JSON value forms. Each fills
-// ProgramState the way the screens' boxes and dialogs do. QtCore and the calculation library
-// only.
+// payments, the month of the additional payments, the kinds of data file by their names, and
+// the state a command starts from. Each fills ProgramState the way the screens' boxes and
+// dialogs do. QtCore and the calculation library only.
 
 #include "base/file_kinds.h"
 #include "base/program_state.h"
@@ -13,7 +13,13 @@
 #include <QStringView>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+
+enum class StartScreen { MortgageTables, LoanTables, Comparison };
+// The state of the screen as it opens, with no settings file behind it: a dollar sign, the
+// additional payments in the first month, and the rounding of --cents.
+std::unique_ptr<ProgramState> StartState(StartScreen screen, bool cents);
 
 // The choice text of a compounding name (monthly|bimonthly|quarterly|semiannual|annual) or
 // of a payment frequency name (monthly|semimonthly|2-weeks|1-week|biweekly-acc|weekly-acc).
@@ -53,6 +59,7 @@ DaysOption ApplyDaysOption(ProgramState& state, const QString& text);
 // empty when all were stored.
 QString ApplyAdditionalPayments(ProgramState& state, const QStringList& items, int month);
 
-// JSON values: a number with 17 significant digits and a quoted, escaped text.
-QString JsonNumber(double value);
-QString JsonString(const QString& text);
+// The month of the additional payments, 1 to 12; empty for anything else.
+std::optional<int> ExtraMonth(const QString& text);
+// The usage message for a month ExtraMonth refuses, naming the option or key.
+QString ExtraMonthProblem(QStringView name);

@@ -2,14 +2,6 @@
 
 #include "cli/commands.h"
 
-#include <QDir>
-
-int WriteFailed(QTextStream& err, const QString& what, const QString& reason) {
-    err << "kestrane-cli: cannot write " << QDir::toNativeSeparators(what) << ": " << reason
-        << "\n";
-    return kExitRefused;
-}
-
 CommandLine::CommandLine(const Syntax& syntax, const QList<QCommandLineOption>& own)
     : m_syntax(syntax), m_formatOption(QStringLiteral("format"), QString(), QStringLiteral("F"),
                                        syntax.formats.value(0)),
@@ -24,15 +16,14 @@ CommandLine::CommandLine(const Syntax& syntax, const QList<QCommandLineOption>& 
 std::optional<int> CommandLine::read(const QStringList& args, QTextStream& out, QTextStream& err) {
     // The parser reads the program's name first and skips it.
     if (!m_parser.parse(QStringList{QStringLiteral("kestrane-cli")} + args))
-        return usageError(err, m_parser.errorText());
+        return refuse(err, Refusal::usage(m_parser.errorText()));
     if (m_parser.isSet(m_helpOption)) {
         out << helpText();
         return kExitOk;
     }
     if (!m_parser.positionalArguments().isEmpty())
-        return usageError(
-            err,
-            QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments().first()));
+        return refuse(err, Refusal::usage(QStringLiteral("unexpected argument '%1'")
+                                              .arg(m_parser.positionalArguments().first())));
     m_format = m_parser.value(m_formatOption);
     if (!m_syntax.formats.contains(m_format)) {
         const QStringList& formats = m_syntax.formats;
@@ -40,24 +31,27 @@ std::optional<int> CommandLine::read(const QStringList& args, QTextStream& out, 
                                     ? formats.value(0)
                                     : formats.first(formats.size() - 1).join(QStringLiteral(", ")) +
                                           QStringLiteral(" or ") + formats.last();
-        return usageError(err, QStringLiteral("--format takes %1").arg(choices));
+        return refuse(err, Refusal::usage(QStringLiteral("--format takes %1").arg(choices)));
     }
     if (m_syntax.printsAndDraws) {
         QString problem;
         const std::optional<PrintoutRequest> printout = m_printoutOptions.read(m_parser, problem);
         if (!printout)
-            return usageError(err, problem);
+            return refuse(err, Refusal::usage(problem));
         m_printout = *printout;
         const std::optional<ChartRequest> chart = m_chartOptions.read(m_parser, problem);
         if (!chart)
-            return usageError(err, problem);
+            return refuse(err, Refusal::usage(problem));
         m_chart = *chart;
     }
     return std::nullopt;
 }
 
-int CommandLine::usageError(QTextStream& err, const QString& problem) const {
-    err << "kestrane-cli " << m_syntax.command << ": " << problem << "\n\n" << helpText();
+int CommandLine::refuse(QTextStream& err, const Refusal& refusal) const {
+    if (!refusal.isUsage())
+        return refusal.report(err);
+    err << "kestrane-cli " << m_syntax.command << ": " << refusal.lines().value(0) << "\n\n"
+        << helpText();
     return kExitUsage;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/chart_option.h"
 #include "cli/printout_option.h"
+#include "cli/refusal.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -34,9 +35,10 @@ public:
     // are read and the command goes on. Arguments other than options are a usage error.
     std::optional<int> read(const QStringList& args, QTextStream& out, QTextStream& err);
 
-    // Writes "kestrane-cli COMMAND: PROBLEM", a blank line and the help; returns the usage
-    // status.
-    int usageError(QTextStream& err, const QString& problem) const;
+    // Tells why the command stops and returns its status: a usage error as
+    // "kestrane-cli COMMAND: PROBLEM", a blank line and the help; any other refusal as its
+    // lines.
+    int refuse(QTextStream& err, const Refusal& refusal) const;
 
     bool isSet(const QCommandLineOption& option) const { return m_parser.isSet(option); }
     QString value(const QCommandLineOption& option) const { return m_parser.value(option); }

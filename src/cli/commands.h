@@ -4,18 +4,12 @@
 // 0 done, 2 a usage error (the options are explained), 3 a refused or failed calculation.
 // QtCore and the calculation library only; no window, no settings file.
 
+#include "cli/refusal.h"
+
 #include <QStringList>
 #include <QTextStream>
 
 class CommandLine;
-
-inline constexpr int kExitOk = 0;
-inline constexpr int kExitUsage = 2;
-inline constexpr int kExitRefused = 3;
-
-// Writes "kestrane-cli: cannot write WHAT: REASON" for a file (or standard output) that could
-// not be written; returns the status of a failed command.
-int WriteFailed(QTextStream& err, const QString& what, const QString& reason);
 
 // kestrane-cli schedule [options]: one amortization schedule, as the tables screen
 // computes it after Calculate.

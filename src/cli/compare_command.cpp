@@ -8,8 +8,9 @@
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/compare_output.h"
 #include "cli/printout_option.h"
-#include "compare/comparison_data.h"
+#include "cli/refusal.h"
 #include "compare/comparison_engine.h"
 #include "compare/comparison_file.h"
 #include "compare/comparison_printout.h"
@@ -75,11 +76,6 @@ struct RowSpec {
     int extraMonth = 1;
 };
 
-struct Refusal {
-    int position;
-    int16_t code;
-};
-
 // The options of the command besides those every command shares.
 struct CompareOptions {
     QCommandLineOption row{QStringLiteral("row"), QString(), QStringLiteral("SPEC")};
@@ -96,36 +92,32 @@ CommandLine commandLineOf(const CompareOptions& o) {
                        {o.row, o.open, o.save, o.remove});
 }
 
-// Reads one SPEC; gives the reason when it is malformed.
-std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
+// Reads the SPEC of the --row at `position`; a malformed one is a usage error naming it.
+Checked<RowSpec> parseRow(const QString& rowText, int position) {
+    const auto malformed = [position](const QString& problem) {
+        return Refusal::usage(QStringLiteral("--row %1: %2").arg(position).arg(problem));
+    };
     RowSpec row;
     std::map<QString, QString> values;
     for (const QString& pair : rowText.split(u',', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
         const QString key = pair.left(eq).trimmed();
-        if (eq < 0 || values.count(key)) {
-            problem = eq < 0 ? QStringLiteral("'%1' is not key=value").arg(pair)
-                             : QStringLiteral("'%1' is given twice").arg(key);
-            return std::nullopt;
-        }
+        if (eq < 0 || values.count(key))
+            return malformed(eq < 0 ? QStringLiteral("'%1' is not key=value").arg(pair)
+                                    : QStringLiteral("'%1' is given twice").arg(key));
         values[key] = pair.mid(eq + 1).trimmed();
     }
     for (const auto& [key, value] : values) {
         if (key == u"principal" || key == u"rate" || key == u"term") {
             const std::optional<double> number = NonNegativeNumber(value);
-            if (!number) {
-                problem = QStringLiteral("%1 takes a plain non-negative number, not '%2'")
-                              .arg(key, value);
-                return std::nullopt;
-            }
-            if (key == u"principal" && !EnteredAmount(value)) {
-                problem = AmountProblem(key, value);
-                return std::nullopt;
-            }
-            if (key == u"term" && !IsWholeNumber(*number)) {
-                problem = QStringLiteral("term takes a whole number of years, not '%1'").arg(value);
-                return std::nullopt;
-            }
+            if (!number)
+                return malformed(QStringLiteral("%1 takes a plain non-negative number, not '%2'")
+                                     .arg(key, value));
+            if (key == u"principal" && !EnteredAmount(value))
+                return malformed(AmountProblem(key, value));
+            if (key == u"term" && !IsWholeNumber(*number))
+                return malformed(
+                    QStringLiteral("term takes a whole number of years, not '%1'").arg(value));
             if (key == u"principal")
                 row.principal = *number;
             else if (key == u"rate")
@@ -136,37 +128,30 @@ std::optional<RowSpec> parseRow(const QString& rowText, QString& problem) {
             const bool compounding = key == u"compounding";
             const std::optional<QString> text =
                 compounding ? CompoundingTextNamed(value) : FrequencyTextNamed(value);
-            if (!text) {
-                problem = QStringLiteral("unknown %1 '%2'").arg(key, value);
-                return std::nullopt;
-            }
+            if (!text)
+                return malformed(QStringLiteral("unknown %1 '%2'").arg(key, value));
             (compounding ? row.compounding : row.frequency) = *text;
         } else if (key == u"days") {
             row.days = value;
         } else if (key == u"extra") {
             row.extras = value.split(u';', Qt::SkipEmptyParts);
         } else if (key == u"extra-month") {
-            bool ok = false;
-            row.extraMonth = value.toInt(&ok);
-            if (!ok || row.extraMonth < 1 || row.extraMonth > 12) {
-                problem = QStringLiteral("extra-month takes a month from 1 to 12");
-                return std::nullopt;
-            }
+            const std::optional<int> month = ExtraMonth(value);
+            if (!month)
+                return malformed(ExtraMonthProblem(key));
+            row.extraMonth = *month;
         } else {
-            problem = QStringLiteral("unknown key '%1'").arg(key);
-            return std::nullopt;
+            return malformed(QStringLiteral("unknown key '%1'").arg(key));
         }
     }
     // The days and the extras are checked as they are entered, on a scratch state.
     auto scratch = std::make_unique<ProgramState>();
-    if (ApplyDaysOption(*scratch, row.days) == DaysOption::Malformed) {
-        problem = QStringLiteral("days takes 365.25, 365, 364, 363 or a number of days");
-        return std::nullopt;
-    }
+    if (ApplyDaysOption(*scratch, row.days) == DaysOption::Malformed)
+        return malformed(QStringLiteral("days takes 365.25, 365, 364, 363 or a number of days"));
     scratch->LoanInputs.years = row.term;
-    problem = ApplyAdditionalPayments(*scratch, row.extras, row.extraMonth);
-    if (!problem.isEmpty())
-        return std::nullopt;
+    if (const QString problem = ApplyAdditionalPayments(*scratch, row.extras, row.extraMonth);
+        !problem.isEmpty())
+        return malformed(problem);
     return row;
 }
 
@@ -186,99 +171,138 @@ AddRowResult calculate(ProgramState& state, Comparison& comparison, const RowSpe
     return AddComparisonRow(state, comparison, row.compounding, row.frequency);
 }
 
-QString jsonTexts(const QStringList& texts) {
-    QStringList quoted;
-    for (const QString& text : texts)
-        quoted << JsonString(text);
-    return u'[' + quoted.join(QStringLiteral(", ")) + u']';
+// The comparison asked for, checked: its rows, the removals after them and its files.
+struct CompareRequest {
+    std::vector<RowSpec> rows;
+    std::vector<int> removals;
+    QString openPath; // empty: the comparison starts empty
+    QString savePath; // empty: nothing to save
+    bool cents = false;
+};
+
+// The comparison as the screen holds it once the rows are added and removed, and the texts its
+// choice boxes show, saved with it.
+struct ComparisonRun {
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<Comparison> comparison;
+    QString compoundingText = CompoundingChoice[0].text.toString();
+    QString frequencyText = FrequencyChoice[0].text.toString();
+    ComparisonExtras extras;
+};
+
+Checked<CompareRequest> readRequest(const CommandLine& line, const CompareOptions& o) {
+    CompareRequest request;
+    request.cents = line.cents();
+    const QStringList specs = line.values(o.row);
+    if (specs.isEmpty() && !line.isSet(o.open))
+        return Refusal::usage(QStringLiteral("at least one --row is required"));
+    for (const QCommandLineOption* file : {&o.open, &o.save}) {
+        if (line.isSet(*file) && !FileKindNamed(line.value(*file), {kFileModeComparison}))
+            return Refusal::usage(QStringLiteral("--%1 takes a .KCD file").arg(file->names()[0]));
+    }
+    request.openPath = line.value(o.open);
+    request.savePath = line.value(o.save);
+    for (const QString& value : line.values(o.remove)) {
+        bool ok = false;
+        const int row = value.toInt(&ok);
+        if (!ok || row < 1 || row > kComparisonMaxRows)
+            return Refusal::usage(QStringLiteral("--remove takes a row from 1 to %1, not '%2'")
+                                      .arg(kComparisonMaxRows)
+                                      .arg(value));
+        request.removals.push_back(row);
+    }
+    for (int i = 0; i < specs.size(); ++i) {
+        const Checked<RowSpec> row = parseRow(specs[i], i + 1);
+        if (!row.ok())
+            return row.refusal();
+        request.rows.push_back(*row);
+    }
+    return request;
 }
 
-void writeJson(QTextStream& out, const ProgramState& state, const Comparison& cmp,
-               const QString& inDays, const QString& periodicR,
-               const std::vector<Refusal>& refusals) {
-    QStringList rows;
-    for (int r = 1; r <= cmp.RowCount; ++r) {
-        const Comparison::Texts& texts = cmp.RowTexts[std::size_t(r)];
-        rows << jsonTexts(QStringList(texts.begin(), texts.end()));
+// Opens the file when asked, adds each row as Calculate would and removes the rows asked for.
+// A refused row is told on `err` and the rows after it go on; a previous layout is told too.
+Checked<ComparisonRun> runComparison(const CompareRequest& request, QTextStream& err) {
+    ComparisonRun run;
+    run.state = StartState(StartScreen::Comparison, request.cents);
+    run.comparison = std::make_unique<Comparison>();
+    ProgramState& state = *run.state;
+    if (!request.openPath.isEmpty()) {
+        const ComparisonFileRead read = OpenComparisonFile(request.openPath);
+        if (read.saysPreviousFormat())
+            err << MessageText(Msg::PreviousFormat) << "\n";
+        if (!read.record)
+            return Refusal::messages({Msg::FileNotFound});
+        ApplyComparisonFileRecord(state, *read.record, *run.comparison);
+        run.compoundingText = read.record->compoundingText;
+        run.frequencyText = read.record->frequencyText;
     }
-    out << "{\"rows\": [" << rows.join(QStringLiteral(", ")) << "]";
-    if (ComparisonRoundsToCents(cmp, state))
-        out << ", \"rounding\": \"cents\"";
-    out << ", \"text_block\": " << JsonString(state.ReportText[1]);
-
-    QStringList lowerRows;
-    for (int r = 0; r < cmp.LowerRows; ++r) {
-        QStringList cells;
-        for (int c = 0; c < cmp.LowerColumns; ++c)
-            cells << cmp.LowerCell(r, c);
-        lowerRows << jsonTexts(cells);
-    }
-    out << ", \"lower\": {\"columns\": " << cmp.LowerColumns << ", \"rows\": " << cmp.LowerRows
-        << ", \"cells\": [" << lowerRows.join(QStringLiteral(", ")) << "]}";
-
-    const std::pair<const char*, int> counters[] = {
-        {"RowCount", cmp.RowCount},
-        {"AppliedListCount", cmp.AppliedListCount},
-        {"LowerNextColumn", cmp.LowerNextColumn},
-        {"AppliedMaxEntries", cmp.AppliedMaxEntries},
-        {"GroupEntries1", cmp.GroupEntries1},
-        {"GroupEntries2", cmp.GroupEntries2},
-        {"GroupEntries3", cmp.GroupEntries3},
-        {"AppliedLastList", cmp.AppliedLastList},
-        {"LowerColumns", cmp.LowerColumns},
-        {"LowerRows", cmp.LowerRows},
-    };
-    QStringList counterItems;
-    for (const auto& [name, value] : counters)
-        counterItems << QStringLiteral("\"%1\": %2").arg(QLatin1String(name)).arg(value);
-    out << ", \"counters\": {" << counterItems.join(QStringLiteral(", ")) << "}";
-
-    QStringList points;
-    for (int r = 1; r <= cmp.RowCount; ++r)
-        points << QStringLiteral("{\"label\": %1, \"total_interest\": %2}")
-                      .arg(JsonString(state.GraphData(r, 1).toString()),
-                           JsonNumber(state.GraphData(r, 5).toDouble()));
-    out << ", \"graph\": {\"title\": " << JsonString(state.GraphTitle) << ", \"rows\": ["
-        << points.join(QStringLiteral(", ")) << "]}";
-    out << ", \"labels\": {\"days\": " << JsonString(inDays)
-        << ", \"rate_factor\": " << JsonString(periodicR) << "}";
-
-    QStringList refused;
-    for (const Refusal& r : refusals)
-        refused << QStringLiteral("{\"row\": %1, \"code\": %2, \"message\": %3}")
-                       .arg(r.position)
-                       .arg(r.code)
-                       .arg(JsonString(MessageText(r.code)));
-    out << ", \"refusals\": [" << refused.join(QStringLiteral(", ")) << "]}\n";
-}
-
-// The rows as the printout lines read them, then the lists side by side, five to a band.
-void writeText(QTextStream& out, const ProgramState& state, const Comparison& cmp) {
-    if (ComparisonRoundsToCents(cmp, state))
-        out << kRoundedToCentNote << "\n\n";
-    QString block = state.ReportText[1];
-    out << block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (cmp.AppliedMaxEntries == 0)
-        return;
-    out << "* Additional Payments Applied\n\n";
-    constexpr int kListsPerBand = 5;
-    constexpr int kListWidth = 16;
-    for (int first = 0; first < cmp.AppliedListCount; first += kListsPerBand) {
-        const int last = std::min(first + kListsPerBand, cmp.AppliedListCount) - 1;
-        for (int e = 0; e <= kAppliedMaxPerList; ++e) {
-            QString line;
-            for (int k = first; k <= last; ++k)
-                line += (cmp.AppliedWhen[std::size_t(k)][std::size_t(e)] +
-                         cmp.AppliedAmount[std::size_t(k)][std::size_t(e)])
-                            .leftJustified(kListWidth);
-            while (line.endsWith(u' '))
-                line.chop(1);
-            if (line.isEmpty())
-                break;
-            out << line << "\n";
+    for (int i = 0; i < int(request.rows.size()); ++i) {
+        const RowSpec& row = request.rows[std::size_t(i)];
+        int16_t refusedCode = 0;
+        const AddRowResult result = calculate(state, *run.comparison, row, refusedCode);
+        run.compoundingText = row.compounding;
+        run.frequencyText = row.frequency;
+        if (result.inDaysText && result.periodicRText) {
+            run.extras.inDays = *result.inDaysText;
+            run.extras.periodicR = *result.periodicRText;
         }
-        out << "\n";
+        const int16_t code = refusedCode != 0 ? refusedCode : result.messageCode;
+        if (code != 0) {
+            run.extras.refusals.push_back({i + 1, code});
+            Refusal::reason(QStringLiteral("row %1: %2").arg(i + 1).arg(MessageText(code)))
+                .report(err);
+        }
     }
+    for (const int row : request.removals) {
+        if (!RemoveComparisonRow(state, *run.comparison, row))
+            return Refusal::usage(
+                QStringLiteral("--remove %1: the comparison has no row %1").arg(row));
+    }
+    return run;
+}
+
+// Saves the comparison and draws its chart when asked, and writes it as the printout or in
+// the format asked for.
+int writeComparison(const CommandLine& line, const CompareRequest& request, ComparisonRun& run,
+                    QTextStream& out, QTextStream& err) {
+    ProgramState& state = *run.state;
+    const Comparison& comparison = *run.comparison;
+    if (!request.savePath.isEmpty()) {
+        if (comparison.RowCount == 0)
+            return line.refuse(err, Refusal::messages({Msg::NoRecordsToSave}));
+        QString failure;
+        if (!SaveComparisonFile(request.savePath,
+                                ComparisonFileRecordFromState(
+                                    state, comparison, run.compoundingText, run.frequencyText),
+                                &failure))
+            return line.refuse(err, Refusal::cannotWrite(request.savePath, failure));
+    }
+    if (!line.chart().file.isEmpty()) {
+        // The total interest of each row added, as the comparison screen's graph shows it.
+        if (state.ScheduleRowCount == 0)
+            return line.refuse(err, Refusal::messages({Msg::NoDataForGraph}));
+        if (const int status =
+                WriteChart(line.chart(), state, kGraphKindInterest, state.ScheduleRowCount, err);
+            status != kExitOk)
+            return status;
+    }
+    if (line.printout().kind != PrintoutKind::None) {
+        // The rows that were added are printed; a refused row is reported as above.
+        if (state.ScheduleRowCount == 0)
+            return line.refuse(err, Refusal::messages({Msg::NoDataToPrint}));
+        return RunPrintout(line.printout(), state, out, err,
+                           [&](TextDevice& device, ProgramState& printState) {
+                               PrintComparison(device, printState, comparison);
+                           });
+    }
+    if (line.format() == QLatin1String("json"))
+        WriteComparisonJson(out, state, comparison, run.extras);
+    else if (line.format() == QLatin1String("csv"))
+        WriteComparisonCsv(out, comparison);
+    else
+        WriteComparisonText(out, state, comparison);
+    return kExitOk;
 }
 
 } // namespace
@@ -292,124 +316,13 @@ int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& er
     CommandLine line = commandLineOf(o);
     if (const std::optional<int> status = line.read(args, out, err))
         return *status;
-    const QStringList specs = line.values(o.row);
-    if (specs.isEmpty() && !line.isSet(o.open))
-        return line.usageError(err, QStringLiteral("at least one --row is required"));
-    for (const QCommandLineOption* file : {&o.open, &o.save}) {
-        if (line.isSet(*file) && !FileKindNamed(line.value(*file), {kFileModeComparison}))
-            return line.usageError(err,
-                                   QStringLiteral("--%1 takes a .KCD file").arg(file->names()[0]));
-    }
-
-    std::vector<int> removals;
-    for (const QString& value : line.values(o.remove)) {
-        bool ok = false;
-        const int row = value.toInt(&ok);
-        if (!ok || row < 1 || row > kComparisonMaxRows)
-            return line.usageError(err,
-                                   QStringLiteral("--remove takes a row from 1 to %1, not '%2'")
-                                       .arg(kComparisonMaxRows)
-                                       .arg(value));
-        removals.push_back(row);
-    }
-
-    std::vector<RowSpec> rows;
-    for (int i = 0; i < specs.size(); ++i) {
-        QString problem;
-        const std::optional<RowSpec> row = parseRow(specs[i], problem);
-        if (!row)
-            return line.usageError(err, QStringLiteral("--row %1: %2").arg(i + 1).arg(problem));
-        rows.push_back(*row);
-    }
-
-    // The state as the comparison screen leaves it when it opens.
-    auto state = std::make_unique<ProgramState>();
-    state->CurrencySymbol = QStringLiteral("$");
-    state->PrePayMonth = kPrePayMonthFirst;
-    StartComparisonState(*state);
-    state->RoundToCents = line.cents() ? 1 : 0;
-    auto comparison = std::make_unique<Comparison>();
-    // The texts the screen's choice boxes show, saved with the comparison.
-    QString compoundingText = CompoundingChoice[0].text.toString();
-    QString frequencyText = FrequencyChoice[0].text.toString();
-    if (line.isSet(o.open)) {
-        const ComparisonFileRead read = OpenComparisonFile(line.value(o.open));
-        if (read.saysPreviousFormat())
-            err << MessageText(Msg::PreviousFormat) << "\n";
-        if (!read.record) {
-            err << MessageText(Msg::FileNotFound) << "\n";
-            return kExitRefused;
-        }
-        ApplyComparisonFileRecord(*state, *read.record, *comparison);
-        compoundingText = read.record->compoundingText;
-        frequencyText = read.record->frequencyText;
-    }
-    QString inDays;
-    QString periodicR;
-    std::vector<Refusal> refusals;
-    for (int i = 0; i < int(rows.size()); ++i) {
-        int16_t refusedCode = 0;
-        const AddRowResult result =
-            calculate(*state, *comparison, rows[std::size_t(i)], refusedCode);
-        compoundingText = rows[std::size_t(i)].compounding;
-        frequencyText = rows[std::size_t(i)].frequency;
-        if (result.inDaysText && result.periodicRText) {
-            inDays = *result.inDaysText;
-            periodicR = *result.periodicRText;
-        }
-        const int16_t code = refusedCode != 0 ? refusedCode : result.messageCode;
-        if (code != 0) {
-            refusals.push_back({i + 1, code});
-            err << "row " << i + 1 << ": " << MessageText(code) << "\n";
-        }
-    }
-
-    for (const int row : removals) {
-        if (!RemoveComparisonRow(*state, *comparison, row))
-            return line.usageError(
-                err, QStringLiteral("--remove %1: the comparison has no row %1").arg(row));
-    }
-
-    if (line.isSet(o.save)) {
-        if (comparison->RowCount == 0) {
-            err << MessageText(Msg::NoRecordsToSave) << "\n";
-            return kExitRefused;
-        }
-        QString failure;
-        if (!SaveComparisonFile(
-                line.value(o.save),
-                ComparisonFileRecordFromState(*state, *comparison, compoundingText, frequencyText),
-                &failure))
-            return WriteFailed(err, line.value(o.save), failure);
-    }
-    if (!line.chart().file.isEmpty()) {
-        // The total interest of each row added, as the comparison screen's graph shows it.
-        if (state->ScheduleRowCount == 0) {
-            err << MessageText(Msg::NoDataForGraph) << "\n";
-            return kExitRefused;
-        }
-        if (const int status =
-                WriteChart(line.chart(), *state, kGraphKindInterest, state->ScheduleRowCount, err);
-            status != kExitOk)
-            return status;
-    }
-    if (line.printout().kind != PrintoutKind::None) {
-        // The rows that were added are printed; a refused row is reported as above.
-        if (state->ScheduleRowCount == 0) {
-            err << MessageText(Msg::NoDataToPrint) << "\n";
-            return kExitRefused;
-        }
-        const int status = RunPrintout(line.printout(), *state, out, err,
-                                       [&](TextDevice& device, ProgramState& printState) {
-                                           PrintComparison(device, printState, *comparison);
-                                       });
-        return status != kExitOk || refusals.empty() ? status : kExitRefused;
-    }
-    if (line.format() == QLatin1String("json"))
-        writeJson(out, *state, *comparison, inDays, periodicR, refusals);
-    else if (line.format() == QLatin1String("csv"))
-        out << CsvText(ComparisonDataTable(*comparison));
-    else
-        writeText(out, *state, *comparison);
-    return refusals.empty() ? kExitOk : kExitRefused;
+    const Checked<CompareRequest> request = readRequest(line, o);
+    if (!request.ok())
+        return line.refuse(err, request.refusal());
+    Checked<ComparisonRun> run = runComparison(*request, err);
+    if (!run.ok())
+        return line.refuse(err, run.refusal());
+    const int status = writeComparison(line, *request, *run, out, err);
+    // A refused row leaves the rest of the comparison, which is written, but fails the command.
+    return status != kExitOk || run->extras.refusals.empty() ? status : kExitRefused;
 }

@@ -8,6 +8,8 @@
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
+#include "cli/refusal.h"
 #include "finance/frequencies.h"
 #include "finance/lender_loop.h"
 #include "tables/costs_data.h"
@@ -19,7 +21,6 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <algorithm>
@@ -418,21 +419,100 @@ QString readOptions(const CommandLine& line, const PlanOptions& o, ReadPlan& pla
     return costsProblem(CheckLoanCosts(plan.costs, in.principalCents));
 }
 
-int openPlan(const QString& path, ReadPlan& plan, QTextStream& err) {
+Checked<ReadPlan> openPlan(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << MessageText(Msg::FileNotFound) << "\n";
-        return kExitRefused;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return Refusal::messages({Msg::FileNotFound});
     const QByteArray bytes = file.read(kPlanFileMaxBytes + 1);
     const PlanFileRead read = ReadPlanFile(bytes);
-    if (!read.inputs) {
-        err << "kestrane-cli plan: " << QFileInfo(path).fileName() << ": "
-            << PlanFileErrorText(read.error) << "\n";
-        return kExitRefused;
-    }
+    if (!read.inputs)
+        return Refusal::reason(QStringLiteral("kestrane-cli plan: %1: %2")
+                                   .arg(QFileInfo(path).fileName(), PlanFileErrorText(read.error)));
+    ReadPlan plan;
     plan.inputs = *read.inputs;
     plan.costs = read.costs;
+    return plan;
+}
+
+// The plan asked for, checked: its inputs and costs, from the options or a plan file.
+struct PlanRequest {
+    ReadPlan plan;
+    QString savePath; // empty: nothing to save
+};
+
+Checked<PlanRequest> readRequest(const CommandLine& line, const PlanOptions& o) {
+    if (line.cents())
+        return Refusal::usage(QStringLiteral("a plan is always rounded to the cent; "
+                                             "--cents goes with schedule and compare"));
+    PlanRequest request;
+    request.savePath = line.value(o.save);
+    if (line.isSet(o.save) && !isPlanFileName(request.savePath))
+        return Refusal::usage(QStringLiteral("--save takes a .KPL file"));
+    if (!line.isSet(o.open)) {
+        if (const QString problem = readOptions(line, o, request.plan); !problem.isEmpty())
+            return Refusal::usage(problem);
+        return request;
+    }
+    for (const QCommandLineOption* input : o.inputs()) {
+        if (line.isSet(*input))
+            return Refusal::usage(
+                QStringLiteral("--open takes every input from the file, not from --%1")
+                    .arg(input->names()[0]));
+    }
+    if (!isPlanFileName(line.value(o.open)))
+        return Refusal::usage(QStringLiteral("--open takes a .KPL file"));
+    Checked<ReadPlan> opened = openPlan(line.value(o.open));
+    if (!opened.ok())
+        return opened.refusal();
+    request.plan = std::move(*opened);
+    return request;
+}
+
+// The plan on the lender's loop, and what the home's costs add to it.
+struct PlanRun {
+    PlanResult result;
+    HousingOutcome housing;
+};
+
+Checked<PlanRun> computePlan(const ReadPlan& plan) {
+    const PlanOutcome outcome = ComputePlan(plan.inputs);
+    if (!outcome.ok())
+        return Refusal::messages({Msg::WrongEntry});
+    return PlanRun{*outcome.result, ComputeHousing(plan.inputs, *outcome.result, plan.costs)};
+}
+
+// Saves the plan when asked and writes it in the format asked for.
+int writePlan(const CommandLine& line, const PlanRequest& request, const PlanRun& run,
+              QTextStream& out, QTextStream& err) {
+    const ReadPlan& plan = request.plan;
+    if (!request.savePath.isEmpty()) {
+        QString failure;
+        if (!WriteWholeFile(request.savePath, PlanFileBytes(plan.inputs, plan.costs), &failure))
+            return line.refuse(err, Refusal::cannotWrite(request.savePath, failure));
+    }
+    // The plan file holds only the inputs, so it is written before the housing figures are
+    // looked at.
+    if (!run.housing.ok())
+        return line.refuse(err, Refusal::messages({Msg::WrongEntry}));
+    const PlanResult& result = run.result;
+    const HousingResult& housing = *run.housing.result;
+    const LoanDisclosure disclosure = ComputeDisclosure(plan.inputs, result, housing, plan.costs);
+    if (line.format() == QLatin1String("json")) {
+        QJsonObject json = PlanJson(plan.inputs, result);
+        AddCostsJson(json, housing, disclosure);
+        WriteJson(out, json);
+    } else if (line.format() == QLatin1String("csv")) {
+        DataTable table = PlanDataTable(plan.inputs, result);
+        if (HasHousingCosts(plan.costs))
+            AddHousingColumns(table, result, housing);
+        out << CsvText(table);
+    } else {
+        QStringList lines = PlanTextLines(plan.inputs, result, u"$");
+        if (HasHousingCosts(plan.costs))
+            lines << QString() << HousingTextLines(housing, u"$");
+        lines << QString() << DisclosureTextLines(disclosure, u"$");
+        out << lines.join(u'\n') << "\n";
+    }
     return kExitOk;
 }
 
@@ -447,62 +527,11 @@ int runPlanCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     CommandLine line = commandLineOf(o);
     if (const std::optional<int> status = line.read(args, out, err))
         return *status;
-    if (line.cents())
-        return line.usageError(err, QStringLiteral("a plan is always rounded to the cent; "
-                                                   "--cents goes with schedule and compare"));
-    const QString savePath = line.value(o.save);
-    if (line.isSet(o.save) && !isPlanFileName(savePath))
-        return line.usageError(err, QStringLiteral("--save takes a .KPL file"));
-    ReadPlan plan;
-    if (line.isSet(o.open)) {
-        for (const QCommandLineOption* input : o.inputs()) {
-            if (line.isSet(*input))
-                return line.usageError(err, QStringLiteral("--open takes every input from the "
-                                                           "file, not from --%1")
-                                                .arg(input->names()[0]));
-        }
-        if (!isPlanFileName(line.value(o.open)))
-            return line.usageError(err, QStringLiteral("--open takes a .KPL file"));
-        if (const int status = openPlan(line.value(o.open), plan, err); status != kExitOk)
-            return status;
-    } else if (const QString problem = readOptions(line, o, plan); !problem.isEmpty()) {
-        return line.usageError(err, problem);
-    }
-
-    const PlanOutcome outcome = ComputePlan(plan.inputs);
-    if (!outcome.ok()) {
-        err << MessageText(Msg::WrongEntry) << "\n";
-        return kExitRefused;
-    }
-    if (!savePath.isEmpty()) {
-        QString failure;
-        if (!WriteWholeFile(savePath, PlanFileBytes(plan.inputs, plan.costs), &failure))
-            return WriteFailed(err, savePath, failure);
-    }
-    const PlanResult& result = *outcome.result;
-    const HousingOutcome housing = ComputeHousing(plan.inputs, result, plan.costs);
-    if (!housing.ok()) {
-        err << MessageText(Msg::WrongEntry) << "\n";
-        return kExitRefused;
-    }
-    const LoanDisclosure disclosure =
-        ComputeDisclosure(plan.inputs, result, *housing.result, plan.costs);
-    const bool withHousing = HasHousingCosts(plan.costs);
-    if (line.format() == QLatin1String("json")) {
-        QJsonObject json = PlanJson(plan.inputs, result);
-        AddCostsJson(json, *housing.result, disclosure);
-        out << QJsonDocument(json).toJson(QJsonDocument::Indented);
-    } else if (line.format() == QLatin1String("csv")) {
-        DataTable table = PlanDataTable(plan.inputs, result);
-        if (withHousing)
-            AddHousingColumns(table, result, *housing.result);
-        out << CsvText(table);
-    } else {
-        QStringList lines = PlanTextLines(plan.inputs, result, u"$");
-        if (withHousing)
-            lines << QString() << HousingTextLines(*housing.result, u"$");
-        lines << QString() << DisclosureTextLines(disclosure, u"$");
-        out << lines.join(u'\n') << "\n";
-    }
-    return kExitOk;
+    const Checked<PlanRequest> request = readRequest(line, o);
+    if (!request.ok())
+        return line.refuse(err, request.refusal());
+    const Checked<PlanRun> run = computePlan(request->plan);
+    if (!run.ok())
+        return line.refuse(err, run.refusal());
+    return writePlan(line, *request, *run, out, err);
 }

@@ -4,13 +4,14 @@
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/json_output.h"
+#include "cli/refusal.h"
 #include "finance/frequencies.h"
 #include "finance/lender_loop.h"
 #include "tables/costs_data.h"
 #include "tables/refinance.h"
 
 #include <QCommandLineOption>
-#include <QJsonDocument>
 #include <algorithm>
 #include <optional>
 
@@ -155,6 +156,33 @@ QString refinanceProblem(RefinanceError error) {
     return {};
 }
 
+// The refinance asked for, checked.
+Checked<RefinanceInputs> readRequest(const CommandLine& line, const RefinanceOptions& o) {
+    if (line.cents())
+        return Refusal::usage(QStringLiteral("a refinance is always rounded to the cent; "
+                                             "--cents goes with schedule and compare"));
+    RefinanceInputs in;
+    if (const QString problem = readOptions(line, o, in); !problem.isEmpty())
+        return Refusal::usage(problem);
+    return in;
+}
+
+// What the loop finds wrong with inputs that read well is still a usage error: each names
+// the option at fault.
+Checked<RefinanceResult> computeRefinance(const RefinanceInputs& in) {
+    const RefinanceOutcome outcome = ComputeRefinance(in);
+    if (!outcome.ok())
+        return Refusal::usage(refinanceProblem(outcome.error));
+    return *outcome.result;
+}
+
+void writeRefinance(const CommandLine& line, const RefinanceResult& result, QTextStream& out) {
+    if (line.format() == QLatin1String("json"))
+        WriteJson(out, RefinanceJson(result));
+    else
+        out << RefinanceTextLines(result, u"$").join(u'\n') << "\n";
+}
+
 } // namespace
 
 CommandLine refinanceCommandLine() {
@@ -166,18 +194,12 @@ int runRefinanceCommand(const QStringList& args, QTextStream& out, QTextStream& 
     CommandLine line = commandLineOf(o);
     if (const std::optional<int> status = line.read(args, out, err))
         return *status;
-    if (line.cents())
-        return line.usageError(err, QStringLiteral("a refinance is always rounded to the cent; "
-                                                   "--cents goes with schedule and compare"));
-    RefinanceInputs in;
-    if (const QString problem = readOptions(line, o, in); !problem.isEmpty())
-        return line.usageError(err, problem);
-    const RefinanceOutcome outcome = ComputeRefinance(in);
-    if (!outcome.ok())
-        return line.usageError(err, refinanceProblem(outcome.error));
-    if (line.format() == QLatin1String("json"))
-        out << QJsonDocument(RefinanceJson(*outcome.result)).toJson(QJsonDocument::Indented);
-    else
-        out << RefinanceTextLines(*outcome.result, u"$").join(u'\n') << "\n";
+    const Checked<RefinanceInputs> request = readRequest(line, o);
+    if (!request.ok())
+        return line.refuse(err, request.refusal());
+    const Checked<RefinanceResult> result = computeRefinance(*request);
+    if (!result.ok())
+        return line.refuse(err, result.refusal());
+    writeRefinance(line, *result, out);
     return kExitOk;
 }

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/printout_option.h"
+#include "cli/refusal.h"
 #include "cli/schedule_output.h"
 #include "finance/frequencies.h"
 #include "graphs/graph_data.h"
@@ -101,91 +102,186 @@ CommandLine commandLineOf(const ScheduleOptions& o) {
                        own);
 }
 
-int refused(QTextStream& err, std::initializer_list<int16_t> messages) {
-    for (int16_t code : messages)
-        err << MessageText(code) << "\n";
-    return kExitRefused;
-}
-
 const FileKind* scheduleKindOf(const QString& path) {
     return FileKindNamed(path, {kFileModeMortgage, kFileModeLoan});
 }
 
-// Computes the schedule of the filled state, saves it and draws its chart when asked, and
-// writes it in the format asked for or as the printout.
-int computeSaveAndPrint(ProgramState& state, const QString& compoundingText,
-                        const QString& frequencyText, const QString& formatName,
-                        const PrintoutRequest& printRequest, const ChartRequest& chartRequest,
-                        const QString& savePath, QTextStream& out, QTextStream& err) {
+// The schedule asked for, checked: the state as the tables screen leaves it after the user's
+// entries (or after opening the file), with the texts its choice boxes show.
+struct ScheduleRequest {
+    std::unique_ptr<ProgramState> state;
+    QString compoundingText;
+    QString frequencyText;
+    QString savePath; // empty: nothing to save
+};
+
+// The schedule computed from the request.
+struct ScheduleRun {
+    ScheduleInputs inputs;
+    ScheduleResult result;
+};
+
+// As opening the file on the tables screen of its kind: that screen's fresh state, then the
+// file's inputs and options.
+Checked<ScheduleRequest> requestOfFile(const CommandLine& line, const QString& path,
+                                       const QString& savePath) {
+    const FileKind* kind = scheduleKindOf(path);
+    if (!kind)
+        return Refusal::usage(QStringLiteral("--open takes a .KMD or .KLD file"));
+    if (!savePath.isEmpty() && scheduleKindOf(savePath) != kind)
+        return Refusal::usage(QStringLiteral("--save takes a file of the kind opened"));
+    const std::optional<ScheduleFileRecord> record = OpenScheduleFile(path);
+    if (!record)
+        return Refusal::messages({Msg::FileNotFound});
+    ScheduleRequest request{StartState(kind->mode == kFileModeLoan ? StartScreen::LoanTables
+                                                                   : StartScreen::MortgageTables,
+                                       line.cents()),
+                            record->compoundingText, record->frequencyText, savePath};
+    ApplyScheduleFileRecord(*request.state, *record);
+    return request;
+}
+
+// The options as the tables screen's boxes and dialogs would take them.
+Checked<ScheduleRequest> requestOfOptions(const CommandLine& line, const ScheduleOptions& o) {
+    for (const QCommandLineOption* required : {&o.principal, &o.rate, &o.term}) {
+        if (!line.isSet(*required))
+            return Refusal::usage(QStringLiteral("--%1 is required").arg(required->names()[0]));
+    }
+    const bool isLoan = line.isSet(o.loan);
+    if (NonNegativeNumber(line.value(o.principal)) && !EnteredAmount(line.value(o.principal)))
+        return Refusal::usage(AmountProblem(u"--principal", line.value(o.principal)));
+    const std::optional<double> principalValue = NonNegativeNumber(line.value(o.principal));
+    const std::optional<double> rateValue = NonNegativeNumber(line.value(o.rate));
+    const std::optional<double> termValue = NonNegativeNumber(line.value(o.term));
+    if (!principalValue || !rateValue || !termValue)
+        return Refusal::usage(QStringLiteral("--principal, --rate and --term take plain "
+                                             "non-negative numbers"));
+    if (!IsWholeNumber(*termValue))
+        return Refusal::usage(isLoan ? QStringLiteral("--term takes a whole number of months")
+                                     : QStringLiteral("--term takes a whole number of years"));
+    const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
+    if (!compoundingText)
+        return Refusal::usage(
+            QStringLiteral("unknown --compounding '%1'").arg(line.value(o.compounding)));
+    const std::optional<QString> frequencyText = FrequencyTextNamed(line.value(o.frequency));
+    if (!frequencyText)
+        return Refusal::usage(
+            QStringLiteral("unknown --frequency '%1'").arg(line.value(o.frequency)));
+    const QString viewName = line.value(o.view);
+    if (viewName != QLatin1String("all") && viewName != QLatin1String("annual"))
+        return Refusal::usage(QStringLiteral("--view takes all or annual"));
+    if (line.isSet(o.save)) {
+        const FileKind* kind = scheduleKindOf(line.value(o.save));
+        if (!kind || (kind->mode == kFileModeLoan) != isLoan)
+            return Refusal::usage(isLoan ? QStringLiteral("--save takes a .KLD file with --loan")
+                                         : QStringLiteral("--save takes a .KMD file"));
+    }
+    const std::optional<int> month = ExtraMonth(line.value(o.extraMonth));
+    if (!month)
+        return Refusal::usage(ExtraMonthProblem(u"--extra-month"));
+
+    ScheduleRequest request{
+        StartState(isLoan ? StartScreen::LoanTables : StartScreen::MortgageTables, line.cents()),
+        *compoundingText, *frequencyText, line.value(o.save)};
+    ProgramState& state = *request.state;
+    state.ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
+    state.LoanInputs.principal = *principalValue;
+    state.LoanInputs.ratePercent = float(*rateValue);
+    if (isLoan) {
+        if (*termValue > 480.0)
+            return Refusal::messages({Msg::MonthsLimit480});
+        state.LoanInputs.years = float(*termValue / 12.0);
+    } else {
+        state.LoanInputs.years = float(*termValue);
+    }
+
+    switch (ApplyDaysOption(state, line.value(o.days))) {
+    case DaysOption::Set: break;
+    case DaysOption::Malformed:
+        return Refusal::usage(QStringLiteral("--days takes 365.25, 365, 364, 363 or a number of "
+                                             "days"));
+    case DaysOption::OutOfRange: return Refusal::messages({Msg::DaysInYearRange});
+    }
+
+    if (line.isSet(o.firstDate)) {
+        const QString dateText = line.value(o.firstDate);
+        if (!QDate::fromString(dateText, Qt::ISODate).isValid())
+            return Refusal::messages({Msg::NotAValidDate});
+        state.FirstPaymentDate = dateText;
+        state.ViewPaymentDates = 1;
+    }
+
+    const QString extrasProblem = ApplyAdditionalPayments(state, line.values(o.extra), *month);
+    if (!extrasProblem.isEmpty())
+        return Refusal::usage(extrasProblem);
+    return request;
+}
+
+Checked<ScheduleRequest> readRequest(const CommandLine& line, const ScheduleOptions& o) {
+    if (!line.isSet(o.open))
+        return requestOfOptions(line, o);
+    for (const QCommandLineOption* input : o.inputs()) {
+        if (line.isSet(*input))
+            return Refusal::usage(
+                QStringLiteral("--open takes every input from the file, not from --%1")
+                    .arg(input->names()[0]));
+    }
+    return requestOfFile(line, line.value(o.open), line.value(o.save));
+}
+
+Checked<ScheduleRun> computeSchedule(const ScheduleRequest& request) {
     // The first payment date is given in ISO form, which reads alike in every locale.
     // The names and files give only texts of the lists, which always have their choice.
     const ScheduleInputs inputs =
-        ScheduleInputsFromState(state, *CompoundingOfText(compoundingText),
-                                *FrequencyOfText(frequencyText), QLocale(), Today());
+        ScheduleInputsFromState(*request.state, *CompoundingOfText(request.compoundingText),
+                                *FrequencyOfText(request.frequencyText), QLocale(), Today());
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
-    if (!outcome.ok()) {
-        for (int16_t code : FailureMessages(outcome.failure))
-            err << MessageText(code) << "\n";
-        return kExitRefused;
-    }
-    if (!savePath.isEmpty()) {
+    if (!outcome.ok())
+        return Refusal::messages(FailureMessages(outcome.failure));
+    return ScheduleRun{inputs, *outcome.result};
+}
+
+// Saves the schedule and draws its chart when asked, and writes it as the printout or in the
+// format asked for.
+int writeSchedule(const CommandLine& line, ScheduleRequest& request, const ScheduleRun& run,
+                  QTextStream& out, QTextStream& err) {
+    ProgramState& state = *request.state;
+    if (!request.savePath.isEmpty()) {
         const ScheduleFileRecord record =
-            ScheduleFileRecordFromState(state, compoundingText, frequencyText);
+            ScheduleFileRecordFromState(state, request.compoundingText, request.frequencyText);
         QString failure;
-        if (!SaveScheduleFile(savePath, record, &failure))
-            return WriteFailed(err, savePath, failure);
+        if (!SaveScheduleFile(request.savePath, record, &failure))
+            return line.refuse(err, Refusal::cannotWrite(request.savePath, failure));
     }
-    if (!chartRequest.file.isEmpty()) {
-        ApplyScheduleResult(state, *outcome.result);
+    if (!line.chart().file.isEmpty()) {
+        ApplyScheduleResult(state, run.result);
         const int16_t points = BuildBalanceGraphData(state);
-        if (const int status = WriteChart(chartRequest, state, kGraphKindBalance, points, err);
+        if (const int status = WriteChart(line.chart(), state, kGraphKindBalance, points, err);
             status != kExitOk)
             return status;
     }
-    if (printRequest.kind != PrintoutKind::None) {
-        ApplyScheduleResult(state, *outcome.result);
+    if (line.printout().kind != PrintoutKind::None) {
+        ApplyScheduleResult(state, run.result);
         ScheduleScreenTexts screen;
         const bool isLoan = state.TableKind == kTableKindLoan;
         screen.term = FormatMask(isLoan ? state.LoanInputs.years * 12.0 : state.LoanInputs.years,
                                  Mask::Whole);
-        screen.compounding = compoundingText;
-        screen.frequency = frequencyText;
-        screen.labels = outcome.result->labels;
-        const ScheduleCells cells = BuildScheduleCells(inputs, *outcome.result, QLocale());
-        return RunPrintout(printRequest, state, out, err,
+        screen.compounding = request.compoundingText;
+        screen.frequency = request.frequencyText;
+        screen.labels = run.result.labels;
+        const ScheduleCells cells = BuildScheduleCells(run.inputs, run.result, QLocale());
+        return RunPrintout(line.printout(), state, out, err,
                            [&](TextDevice& device, ProgramState& printState) {
                                PrintSchedule(device, printState, screen, cells);
                            });
     }
-    if (formatName == QLatin1String("json"))
-        WriteScheduleJson(out, inputs, *outcome.result);
-    else if (formatName == QLatin1String("csv"))
-        WriteScheduleCsv(out, inputs, *outcome.result);
+    if (line.format() == QLatin1String("json"))
+        WriteScheduleJson(out, run.inputs, run.result);
+    else if (line.format() == QLatin1String("csv"))
+        WriteScheduleCsv(out, run.inputs, run.result);
     else
-        WriteScheduleText(out, inputs, *outcome.result);
+        WriteScheduleText(out, run.inputs, run.result);
     return kExitOk;
-}
-
-// As opening the file on the tables screen of its kind: that screen's fresh state, then the
-// file's inputs and options.
-int scheduleOfFile(const CommandLine& line, const QString& path, const QString& savePath,
-                   QTextStream& out, QTextStream& err) {
-    const FileKind* kind = scheduleKindOf(path);
-    if (!kind)
-        return line.usageError(err, QStringLiteral("--open takes a .KMD or .KLD file"));
-    if (!savePath.isEmpty() && scheduleKindOf(savePath) != kind)
-        return line.usageError(err, QStringLiteral("--save takes a file of the kind opened"));
-    const std::optional<ScheduleFileRecord> record = OpenScheduleFile(path);
-    if (!record)
-        return refused(err, {Msg::FileNotFound});
-    auto state = std::make_unique<ProgramState>();
-    state->CurrencySymbol = QStringLiteral("$");
-    state->PrePayMonth = kPrePayMonthFirst;
-    StartTablesState(*state, kind->mode == kFileModeLoan ? kTableKindLoan : kTableKindMortgage);
-    ApplyScheduleFileRecord(*state, *record);
-    state->RoundToCents = line.cents() ? 1 : 0;
-    return computeSaveAndPrint(*state, record->compoundingText, record->frequencyText,
-                               line.format(), line.printout(), line.chart(), savePath, out, err);
 }
 
 } // namespace
@@ -199,93 +295,11 @@ int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& e
     CommandLine line = commandLineOf(o);
     if (const std::optional<int> status = line.read(args, out, err))
         return *status;
-    if (line.isSet(o.open)) {
-        for (const QCommandLineOption* input : o.inputs()) {
-            if (line.isSet(*input))
-                return line.usageError(err, QStringLiteral("--open takes every input from the "
-                                                           "file, not from --%1")
-                                                .arg(input->names()[0]));
-        }
-        return scheduleOfFile(line, line.value(o.open), line.value(o.save), out, err);
-    }
-    for (const QCommandLineOption* required : {&o.principal, &o.rate, &o.term}) {
-        if (!line.isSet(*required))
-            return line.usageError(err,
-                                   QStringLiteral("--%1 is required").arg(required->names()[0]));
-    }
-
-    const bool isLoan = line.isSet(o.loan);
-    if (NonNegativeNumber(line.value(o.principal)) && !EnteredAmount(line.value(o.principal)))
-        return line.usageError(err, AmountProblem(u"--principal", line.value(o.principal)));
-    const std::optional<double> principalValue = NonNegativeNumber(line.value(o.principal));
-    const std::optional<double> rateValue = NonNegativeNumber(line.value(o.rate));
-    const std::optional<double> termValue = NonNegativeNumber(line.value(o.term));
-    if (!principalValue || !rateValue || !termValue)
-        return line.usageError(err, QStringLiteral("--principal, --rate and --term take plain "
-                                                   "non-negative numbers"));
-    if (!IsWholeNumber(*termValue))
-        return line.usageError(err, isLoan
-                                        ? QStringLiteral("--term takes a whole number of months")
-                                        : QStringLiteral("--term takes a whole number of years"));
-    const std::optional<QString> compoundingText = CompoundingTextNamed(line.value(o.compounding));
-    if (!compoundingText)
-        return line.usageError(
-            err, QStringLiteral("unknown --compounding '%1'").arg(line.value(o.compounding)));
-    const std::optional<QString> frequencyText = FrequencyTextNamed(line.value(o.frequency));
-    if (!frequencyText)
-        return line.usageError(
-            err, QStringLiteral("unknown --frequency '%1'").arg(line.value(o.frequency)));
-    const QString viewName = line.value(o.view);
-    if (viewName != QLatin1String("all") && viewName != QLatin1String("annual"))
-        return line.usageError(err, QStringLiteral("--view takes all or annual"));
-    if (line.isSet(o.save)) {
-        const FileKind* kind = scheduleKindOf(line.value(o.save));
-        if (!kind || (kind->mode == kFileModeLoan) != isLoan)
-            return line.usageError(err, isLoan
-                                            ? QStringLiteral("--save takes a .KLD file with --loan")
-                                            : QStringLiteral("--save takes a .KMD file"));
-    }
-    bool monthOk = false;
-    const int month = line.value(o.extraMonth).toInt(&monthOk);
-    if (!monthOk || month < 1 || month > 12)
-        return line.usageError(err, QStringLiteral("--extra-month takes a month from 1 to 12"));
-
-    // The state as the tables screen leaves it after its load and the user's entries.
-    auto state = std::make_unique<ProgramState>();
-    state->CurrencySymbol = QStringLiteral("$");
-    StartTablesState(*state, isLoan ? kTableKindLoan : kTableKindMortgage);
-    state->ShowPayments = viewName == QLatin1String("all") ? kShowAllPayments : kShowAnnual;
-    state->LoanInputs.principal = *principalValue;
-    state->LoanInputs.ratePercent = float(*rateValue);
-    if (isLoan) {
-        if (*termValue > 480.0)
-            return refused(err, {Msg::MonthsLimit480});
-        state->LoanInputs.years = float(*termValue / 12.0);
-    } else {
-        state->LoanInputs.years = float(*termValue);
-    }
-
-    switch (ApplyDaysOption(*state, line.value(o.days))) {
-    case DaysOption::Set: break;
-    case DaysOption::Malformed:
-        return line.usageError(err, QStringLiteral("--days takes 365.25, 365, 364, 363 or a "
-                                                   "number of days"));
-    case DaysOption::OutOfRange: return refused(err, {Msg::DaysInYearRange});
-    }
-
-    if (line.isSet(o.firstDate)) {
-        const QString dateText = line.value(o.firstDate);
-        if (!QDate::fromString(dateText, Qt::ISODate).isValid())
-            return refused(err, {Msg::NotAValidDate});
-        state->FirstPaymentDate = dateText;
-        state->ViewPaymentDates = 1;
-    }
-
-    const QString extrasProblem = ApplyAdditionalPayments(*state, line.values(o.extra), month);
-    if (!extrasProblem.isEmpty())
-        return line.usageError(err, extrasProblem);
-
-    state->RoundToCents = line.cents() ? 1 : 0;
-    return computeSaveAndPrint(*state, *compoundingText, *frequencyText, line.format(),
-                               line.printout(), line.chart(), line.value(o.save), out, err);
+    Checked<ScheduleRequest> request = readRequest(line, o);
+    if (!request.ok())
+        return line.refuse(err, request.refusal());
+    const Checked<ScheduleRun> run = computeSchedule(*request);
+    if (!run.ok())
+        return line.refuse(err, run.refusal());
+    return writeSchedule(line, *request, *run, out, err);
 }

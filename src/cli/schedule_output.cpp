@@ -1,12 +1,14 @@
 #include "cli/schedule_output.h"
 
-#include "cli/cli_options.h"
+#include "cli/json_output.h"
 
 #include "base/dates.h"
 #include "base/format_mask.h"
 #include "tables/schedule_cells.h"
 #include "tables/schedule_data.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 
 namespace {
@@ -68,44 +70,49 @@ void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const Schedule
 void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
     const bool annual = in.showPayments != kShowAllPayments;
     const bool withDates = in.viewPaymentDates == 1;
-    out << "{\"payment\": " << JsonNumber(result.payment)
-        << ", \"payment_text\": " << JsonString(FormatMask(result.payment, Mask::Amount))
-        << ", \"rate_factor_text\": " << JsonString(result.labels.periodicR)
-        << ", \"days_text\": " << JsonString(result.labels.inDays)
-        << ", \"payments_per_year\": " << result.paymentsPerYear
-        << ", \"payment_rows\": " << result.paymentRows
-        << ", \"years_to_final_payment\": " << JsonNumber(double(result.yearsToFinalPayment))
-        << ", \"total_paid\": " << JsonString(result.totalPaid.toFixed4())
-        << ", \"interest_savings\": " << JsonNumber(result.interestSavings);
+    QJsonObject json{
+        {QStringLiteral("payment"), result.payment},
+        {QStringLiteral("payment_text"), FormatMask(result.payment, Mask::Amount)},
+        {QStringLiteral("rate_factor_text"), result.labels.periodicR},
+        {QStringLiteral("days_text"), result.labels.inDays},
+        {QStringLiteral("payments_per_year"), result.paymentsPerYear},
+        {QStringLiteral("payment_rows"), result.paymentRows},
+        {QStringLiteral("years_to_final_payment"), double(result.yearsToFinalPayment)},
+        // The amounts as texts with their four decimals, which a double would not keep.
+        {QStringLiteral("total_paid"), result.totalPaid.toFixed4()},
+        {QStringLiteral("interest_savings"), result.interestSavings},
+    };
     if (in.roundToCents)
-        out << ", \"rounding\": \"cents\"";
-    out << ",\n \"additional_payments_applied\": [";
-    bool first = true;
-    for (const AppliedPrePayment& a : result.additionalPaymentsApplied) {
-        out << (first ? "" : ", ") << "{\"year\": " << a.year << ", \"month\": " << a.month
-            << ", \"payment\": " << a.paymentNumber
-            << ", \"amount\": " << JsonString(a.amount.toFixed4()) << "}";
-        first = false;
-    }
-    out << "],\n \"rows\": [";
+        json.insert(QStringLiteral("rounding"), QStringLiteral("cents"));
+    QJsonArray applied;
+    for (const AppliedPrePayment& a : result.additionalPaymentsApplied)
+        applied.append(QJsonObject{{QStringLiteral("year"), a.year},
+                                   {QStringLiteral("month"), a.month},
+                                   {QStringLiteral("payment"), a.paymentNumber},
+                                   {QStringLiteral("amount"), a.amount.toFixed4()}});
+    json.insert(QStringLiteral("additional_payments_applied"), applied);
+    QJsonArray rows;
     for (int r = 1; r <= result.scheduleRowsShown; ++r) {
         const ScheduleRow& row = result.shownRow(r);
-        out << (r == 1 ? "" : ",\n  ") << "{\"row\": " << r;
+        QJsonObject item{
+            {QStringLiteral("row"), r},
+            {QStringLiteral("interest"), row[ScheduleCol::Interest].toFixed4()},
+            {QStringLiteral("principal"), row[ScheduleCol::Principal].toFixed4()},
+            {QStringLiteral("balance"), row[ScheduleCol::Balance].toFixed4()},
+            {QStringLiteral("cumulative_interest"), row[ScheduleCol::CumInterest].toFixed4()},
+            {QStringLiteral("cumulative_principal"), row[ScheduleCol::CumPrincipal].toFixed4()},
+        };
         // Qt::ISODate gives an empty text outside the years 0 to 9999; a first payment late
         // in 9999 dates later payments beyond it.
         if (withDates)
-            out << ", \"date\": "
-                << JsonString(CellDate(row[ScheduleCol::Date]).toString(u"yyyy-MM-dd"));
+            item.insert(QStringLiteral("date"),
+                        CellDate(row[ScheduleCol::Date]).toString(u"yyyy-MM-dd"));
         else
-            out << ", \"year\": "
-                << (annual ? row[ScheduleCol::Number] : row[ScheduleCol::Year]).raw() /
-                       Money::Scale;
-        out << ", \"interest\": " << JsonString(row[ScheduleCol::Interest].toFixed4())
-            << ", \"principal\": " << JsonString(row[ScheduleCol::Principal].toFixed4())
-            << ", \"balance\": " << JsonString(row[ScheduleCol::Balance].toFixed4())
-            << ", \"cumulative_interest\": " << JsonString(row[ScheduleCol::CumInterest].toFixed4())
-            << ", \"cumulative_principal\": "
-            << JsonString(row[ScheduleCol::CumPrincipal].toFixed4()) << "}";
+            item.insert(QStringLiteral("year"),
+                        qint64((annual ? row[ScheduleCol::Number] : row[ScheduleCol::Year]).raw() /
+                               Money::Scale));
+        rows.append(item);
     }
-    out << "]}\n";
+    json.insert(QStringLiteral("rows"), rows);
+    WriteJson(out, json);
 }

@@ -3,8 +3,11 @@
 set(KESTRANE_CLI_SOURCES
   src/cli/cli_options.cpp
   src/cli/command_line.cpp
+  src/cli/refusal.cpp
+  src/cli/json_output.cpp
   src/cli/schedule_command.cpp
   src/cli/schedule_output.cpp
+  src/cli/compare_output.cpp
   src/cli/printout_option.cpp
   src/cli/chart_option.cpp
   src/cli/afford_command.cpp

@@ -17,12 +17,18 @@ TEST(AffordCommand, JsonOfThePaymentAtFullPrecision) {
     const CliRun run = Afford({"--solve", "payment", "--principal", "100000", "--rate", "6.5",
                                "--years", "25", "--format", "json"});
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
-    EXPECT_EQ(run.out,
-              R"({"principal": 100000, "rate": 6.5, "years": 25, "payment": 675.20714644970087, )"
-              R"("total_interest": 102562.14393491027, "principal_text": "     $100,000.00", )"
-              R"("years_text": "              25", "payment_text": "         $675.21", )"
-              R"("total_interest_text": " $102,562.14"})"
-              "\n");
+    // Every number at full precision, beside the texts of the screen's boxes.
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(json, (QJsonObject{{"principal", 100000.0},
+                                 {"rate", 6.5},
+                                 {"years", 25.0},
+                                 {"payment", 675.20714644970087},
+                                 {"total_interest", 102562.14393491027},
+                                 {"principal_text", "     $100,000.00"},
+                                 {"years_text", "              25"},
+                                 {"payment_text", "         $675.21"},
+                                 {"total_interest_text", " $102,562.14"}}))
+        << run.out.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 // The command line of kestrane-cli: every command's help names exactly the options its parser
-// declares and is part of the full help, and a usage error has one form in every command.
+// declares and is part of the full help, and a usage error and a refusal each have one form
+// in every command.
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "support/cli_run.h"
@@ -84,6 +85,40 @@ TEST(CliCommandLine, UsageErrorsTakeOneFormInEveryCommand) {
          "--format takes text or json"},
         {runAffordCommand, "afford", afford + QStringList{"--size", "320x200"},
          "Unknown option 'size'."},
+        // The commands' own checks refuse the same way, and quote the value they refuse alike.
+        {runScheduleCommand,
+         "schedule",
+         {"--principal", "1000", "--rate", "5", "--term", "10", "--compounding", "weekly"},
+         "unknown --compounding 'weekly'"},
+        {runCompareCommand,
+         "compare",
+         {"--row", "compounding=weekly"},
+         "--row 1: unknown compounding 'weekly'"},
+        {runAffordCommand, "afford", afford + QStringList{"--compounding", "weekly"},
+         "unknown --compounding 'weekly'"},
+        {runAffordCommand, "afford", {"--solve", "rate"}, "unknown --solve 'rate'"},
+        {runAffordCommand,
+         "afford",
+         {"--rate", "six"},
+         "--rate takes a number of 0 or more, not 'six'"},
+        {runPlanCommand,
+         "plan",
+         {"--principal", "1000", "--rate", "5", "--term", "10", "--compounding", "weekly"},
+         "unknown --compounding 'weekly'"},
+        {runRefinanceCommand,
+         "refinance",
+         {"--balance", "1000", "--rate", "5", "--payments-left", "12", "--new-rate", "4",
+          "--new-term", "1", "--costs", "0", "--compounding", "weekly"},
+         "unknown --compounding 'weekly'"},
+        // A month of additional payments, checked alike for the option and the row's key.
+        {runScheduleCommand,
+         "schedule",
+         {"--principal", "1000", "--rate", "5", "--term", "10", "--extra-month", "13"},
+         "--extra-month takes a month from 1 to 12"},
+        {runCompareCommand,
+         "compare",
+         {"--row", "extra-month=0"},
+         "--row 1: extra-month takes a month from 1 to 12"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -94,5 +129,35 @@ TEST(CliCommandLine, UsageErrorsTakeOneFormInEveryCommand) {
         EXPECT_EQ(run.err, QStringLiteral("kestrane-cli %1: %2\n\n")
                                    .arg(QLatin1String(c.name), QLatin1String(c.problem)) +
                                help(c.name));
+    }
+}
+
+// A refusal that is not a usage error is its message alone on standard error, status 3, with
+// nothing on standard output: the same in every command.
+TEST(CliCommandLine, RefusalsTakeOneFormInEveryCommand) {
+    const QString missing = QStringLiteral("/nonexistent-folder/missing");
+    const struct {
+        CliCommand command;
+        QStringList args;
+        const char* message;
+    } cases[] = {
+        {runScheduleCommand, {"--open", missing + ".KMD"}, "File not found"},
+        {runCompareCommand, {"--open", missing + ".KCD"}, "File not found"},
+        {runPlanCommand, {"--open", missing + ".KPL"}, "File not found"},
+        {runAffordCommand,
+         {"--solve", "payment", "--principal", "1000", "--rate", "5", "--years", "41"},
+         "Wrong entry, 40 Years limit."},
+        {runScheduleCommand,
+         {"--loan", "--principal", "1000", "--rate", "5", "--term", "481"},
+         "Wrong entry"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun run = RunCli(c.command, c.args);
+        EXPECT_EQ(run.status, kExitRefused);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.startsWith(QLatin1String(c.message))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QLatin1String("Usage:")));
     }
 }

@@ -75,9 +75,8 @@ TEST(CompareCommand, JsonOfTwoRowsWithOneListOfAppliedPayments) {
     const QJsonArray points = graph["rows"].toArray();
     ASSERT_EQ(points.size(), 2);
     EXPECT_EQ(points[0].toObject()["label"].toString(), "Row  1");
-    EXPECT_NEAR(points[0].toObject()["total_interest"].toDouble(), 175258.1972, 0.01);
     // The full double, not the two decimals of the table.
-    EXPECT_TRUE(run.out.contains(R"("total_interest": 175258.197)"));
+    EXPECT_NEAR(points[0].toObject()["total_interest"].toDouble(), 175258.1972, 0.0001);
     EXPECT_EQ(json["labels"].toObject(),
               (QJsonObject{{"days", "364"}, {"rate_factor", "0.00388542"}}));
     EXPECT_TRUE(json["refusals"].toArray().isEmpty());
@@ -225,7 +224,10 @@ TEST(CompareCommand, TheProgramKnowsTheCommand) {
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), kExitRefused);
     EXPECT_EQ(process.readAllStandardError(), "row 1: Wrong entry, 40 Years limit.\n");
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"rows": [["01 Norm M 1m  ")"));
+    const QJsonArray rows =
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object()["rows"].toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toArray()[0].toString(), "01 Norm M 1m  ");
 }
 
 TEST(CompareCommand, SavedComparisonOpensAndTakesFurtherRows) {

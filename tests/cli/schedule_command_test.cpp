@@ -44,11 +44,29 @@ protected:
 TEST_F(CliTest, JsonOfTheWorkedMortgageInTheAnnualView) {
     const CliRun run = Schedule(kWorked + QStringList{"--format", "json"});
     ASSERT_EQ(run.status, kExitOk) << run.err.toStdString();
-    // Keys come in the documented order, with the payment at full precision.
-    EXPECT_TRUE(run.out.startsWith(
-        R"({"payment": 917.5273228707016, "payment_text": "917.53", "rate_factor_text": "0.0084375", "days_text": "Normal", "payments_per_year": 12, "payment_rows": 300, "years_to_final_payment": 25, "total_paid": "275258.1973", "interest_savings": 0,)"))
-        << run.out.left(400).toStdString();
     const QJsonObject json = JsonOf(run);
+    // The payment at full precision, the amounts as texts with their four decimals.
+    EXPECT_EQ(json["payment"].toDouble(), 917.5273228707016);
+    EXPECT_EQ(json["payment_text"].toString(), "917.53");
+    EXPECT_EQ(json["rate_factor_text"].toString(), "0.0084375");
+    EXPECT_EQ(json["days_text"].toString(), "Normal");
+    EXPECT_EQ(json["payments_per_year"].toInt(), 12);
+    EXPECT_EQ(json["payment_rows"].toInt(), 300);
+    EXPECT_EQ(json["years_to_final_payment"].toDouble(), 25.0);
+    EXPECT_EQ(json["total_paid"].toString(), "275258.1973");
+    EXPECT_EQ(json["interest_savings"].toDouble(), 0.0);
+    EXPECT_FALSE(json.contains("rounding"));
+    // The keys come in alphabetical order, as the README says.
+    static const QRegularExpression key(QStringLiteral(R"re(^ *"([a-z_]+)":)re"),
+                                        QRegularExpression::MultilineOption);
+    QStringList topKeys;
+    for (const auto& m : key.globalMatch(run.out))
+        if (m.capturedLength(0) - m.capturedLength(1) == 7) // four spaces, two quotes, a colon
+            topKeys << m.captured(1);
+    QStringList sorted = topKeys;
+    sorted.sort();
+    EXPECT_EQ(topKeys, sorted);
+    EXPECT_EQ(topKeys.size(), json.size());
     const QJsonArray rows = json["rows"].toArray();
     ASSERT_EQ(rows.size(), 25);
     const QJsonObject first = rows[0].toObject();
@@ -249,7 +267,9 @@ TEST(CliProgram, DispatchesOnTheCommandAndReportsItsStatus) {
                    "--format", "json"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), kExitOk);
-    EXPECT_TRUE(process.readAllStandardOutput().startsWith(R"({"payment": 917.5273228707016,)"));
+    EXPECT_EQ(
+        QJsonDocument::fromJson(process.readAllStandardOutput()).object()["payment"].toDouble(),
+        917.5273228707016);
 
     process.start(QStringLiteral(KESTRANE_CLI_PATH),
                   {"schedule", "--rate", "0", "--term", "25", "--principal", "1000"});
