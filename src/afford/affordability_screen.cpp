@@ -151,7 +151,7 @@ void AffordabilityScreen::buildControls() {
     keepMsg.setRetainSizeWhenHidden(true);
     messageText->setSizePolicy(keepMsg);
     messageText->hide();
-    roundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
+    roundingNote = NewRoundingNote(this, m_state.RoundToCents);
 
     // Right column: the tall instruction label behind the option buttons, which stand level
     // with their boxes. It is created first so the buttons lie on top of it.
@@ -265,8 +265,8 @@ void AffordabilityScreen::buildControls() {
 
 void AffordabilityScreen::openWithDefaults() {
     m_host.setCaption(QStringLiteral(" Mortgage Affordability"));
-    m_state.QuickHelpShown = 0;
-    m_state.InputChanged = 0;
+    m_state.QuickHelpShown = false;
+    m_state.InputChanged = false;
 
     // The preselected text comes from the personal default; the list always offers all five.
     FillCompoundingList(compoundingBox, m_state.DefaultCompounding);
@@ -279,7 +279,7 @@ void AffordabilityScreen::openWithDefaults() {
     selectTarget(SolveFor::Payment);
 
     recalculate();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     // The screen opens ready for typing, and its access keys work at once.
     principalBox->setFocus(Qt::OtherFocusReason);
 }
@@ -322,9 +322,9 @@ void AffordabilityScreen::helpCheck() {
 }
 
 void AffordabilityScreen::recalculate() {
-    m_state.QuickHelpShown = 0;
+    m_state.QuickHelpShown = false;
     helpCheck();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     messageText->hide();
 
     const SolveFor t = target();
@@ -332,7 +332,7 @@ void AffordabilityScreen::recalculate() {
     box->clear();
 
     const AffordResult result =
-        SolveAffordability(m_values, compoundingBox->currentText(), t, m_state.RoundToCents == 1);
+        SolveAffordability(m_values, compoundingBox->currentText(), t, m_state.RoundToCents);
     if (result.ok()) {
         const QString& symbol = m_state.CurrencySymbol;
         switch (t) {
@@ -369,19 +369,19 @@ void AffordabilityScreen::onHelp() {
 void AffordabilityScreen::onSolveForPrincipal() {
     selectTarget(SolveFor::Principal);
     helpCheck();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void AffordabilityScreen::onSolveForTerm() {
     selectTarget(SolveFor::Years);
     helpCheck();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void AffordabilityScreen::onSolveForPayment() {
     selectTarget(SolveFor::Payment);
     helpCheck();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 // Leaving the list after a pick (the pick itself only marks the entries changed).

@@ -132,7 +132,7 @@ PersonalizeScreen::PersonalizeScreen(ProgramState& state, QWidget* parent)
     if (QWidget* main = MainWindowOf(parent))
         main->setWindowTitle(MainCaption);
 
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     // A value outside the choices (set by no screen) selects no option rather than a wrong one.
     if (m_state.DefaultCompounding >= 0 &&
         m_state.DefaultCompounding < int(compoundingOptions.size()))
@@ -140,7 +140,7 @@ PersonalizeScreen::PersonalizeScreen(ProgramState& state, QWidget* parent)
     if (m_state.PrinterFontChoice >= 0 &&
         m_state.PrinterFontChoice < int(printerFontOptions.size()))
         printerFontOptions[std::size_t(m_state.PrinterFontChoice)]->setChecked(true);
-    roundCentsBox->setChecked(m_state.RoundToCents == 1);
+    roundCentsBox->setChecked(m_state.RoundToCents);
     currencyBox->setText(m_state.CurrencySymbol);
     nameBox->setText(m_state.UserName);
     for (QRadioButton* option : compoundingOptions)
@@ -226,7 +226,7 @@ void PersonalizeScreen::buildControls() {
     symbol->left = [this] { onCurrencyLeft(); };
     // Edits that come without a typed key (pasting, the Delete key) are changes that leaving
     // the box takes as well.
-    connect(currencyBox, &QLineEdit::textEdited, this, [this] { m_state.InputChanged = 1; });
+    connect(currencyBox, &QLineEdit::textEdited, this, [this] { m_state.InputChanged = true; });
     auto* name = new TextBoxBehaviour(m_state, nameBox);
     name->setNextControl(exitButton);
     name->left = [this] { onNameLeft(); };
@@ -240,7 +240,7 @@ void PersonalizeScreen::buildControls() {
             onPrinterFontChosen(id);
     });
     connect(roundCentsBox, &QCheckBox::toggled, this,
-            [this](bool on) { m_state.RoundToCents = on ? 1 : 0; });
+            [this](bool on) { m_state.RoundToCents = on; });
     connect(exitButton, &QPushButton::clicked, this, &PersonalizeScreen::onExit);
 }
 
@@ -254,26 +254,26 @@ void PersonalizeScreen::onPrinterFontChosen(int index) {
 
 void PersonalizeScreen::onCurrencyClicked() {
     currencyBox->clear();
-    m_state.InputChanged = 1;
+    m_state.InputChanged = true;
 }
 
 void PersonalizeScreen::onCurrencyFirstKey() {
     // The first key replaces the symbol shown.
     currencyBox->clear();
-    m_state.InputChanged = 1;
+    m_state.InputChanged = true;
 }
 
 void PersonalizeScreen::onCurrencyLeft() {
-    if (m_state.InputChanged != 1)
+    if (!m_state.InputChanged)
         return;
     // Blanks are kept while the screen is open; leaving the screen trims them.
     m_state.CurrencySymbol = currencyBox->text();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void PersonalizeScreen::onNameLeft() {
     m_state.UserName = nameBox->text();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void PersonalizeScreen::onExit() {

@@ -111,7 +111,7 @@ struct ProgramState {
     int16_t TableKind = 0;
     LoanEntries LoanInputs;
     QString FirstPaymentDate;
-    int16_t ViewPaymentDates = 0;
+    bool ViewPaymentDates = false; // payments dated from FirstPaymentDate
     int16_t ShowPayments = 0;
     int16_t DaysInYearChoice = 0;
     float DaysInYear = 0.0f;
@@ -129,15 +129,17 @@ struct ProgramState {
     int16_t ScheduleRowCount = 0; // 0 = nothing calculated
     int16_t PaymentsPerYear = 0;
     float YearsToFinalPayment = 0.0f;
-    std::array<QString, 4> ReportText; // only element 1 is used
+    // The lines of the printout's report block: the additional payments applied, or the
+    // comparison's rows.
+    QString ReportText;
     int16_t PrePayLineCount = 0;
     Table<QVariant, 7, kYearRows> GraphData; // each cell a number or a text
     QString GraphTitle;
     int16_t GraphKind = 0;
 
     // Screen state
-    int16_t InputChanged = 0;
-    int16_t QuickHelpShown = 0;
+    bool InputChanged = false; // a box was typed into since it was last accepted
+    bool QuickHelpShown = false;
 
     // Files
     int16_t FileDialogMode = 0;
@@ -157,13 +159,13 @@ struct ProgramState {
     QString UserName;
     QString CurrencySymbol;
     int16_t DefaultCompounding = 0;
-    // 1: payments and each interest charge rounded to the cent, as lenders' statements show
-    // them; 0: every amount kept to four decimals.
-    int16_t RoundToCents = 0;
+    // Payments and each interest charge rounded to the cent, as lenders' statements show them;
+    // otherwise every amount kept to four decimals. The settings file keeps it as 1 or 0.
+    bool RoundToCents = false;
 };
 
 // Shown beside the results, on the printouts and in the outputs of every calculator while
-// RoundToCents is 1, so that such figures are never taken for ones kept to four decimals.
+// RoundToCents is set, so that such figures are never taken for ones kept to four decimals.
 inline constexpr QStringView kRoundedToCentNote = u"Rounded to the cent";
 
 inline void ClearAdditionalPayments(ProgramState& state) {

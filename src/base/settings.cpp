@@ -45,7 +45,7 @@ void ReadSettingsLine(ProgramState& state, const QByteArray& bytes) {
         const auto cents = reader.readInt16();
         if (!cents)
             return;
-        state.RoundToCents = cents.value == 1 ? 1 : 0;
+        state.RoundToCents = cents.value == 1;
     }();
     // Values outside the choices would select no option and no list entry.
     if (state.PrinterFontChoice < 0 || state.PrinterFontChoice > 1)
@@ -67,7 +67,7 @@ QByteArray SettingsLine(const ProgramState& state) {
     w.text(state.UserName);
     w.text(state.CurrencySymbol.trimmed());
     w.integer(state.DefaultCompounding);
-    if (state.RoundToCents == 1)
+    if (state.RoundToCents)
         w.integer(1);
     w.endLine();
     return w.data();

@@ -172,6 +172,6 @@ std::unique_ptr<ProgramState> StartState(StartScreen screen, bool cents) {
     case StartScreen::LoanTables: StartTablesState(*state, kTableKindLoan); break;
     case StartScreen::Comparison: StartComparisonState(*state); break;
     }
-    state->RoundToCents = cents ? 1 : 0;
+    state->RoundToCents = cents;
     return state;
 }

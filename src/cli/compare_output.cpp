@@ -24,7 +24,7 @@ void WriteComparisonJson(QTextStream& out, const ProgramState& state, const Comp
         rows.append(textsArray(QStringList(texts.begin(), texts.end())));
     }
     QJsonObject json{{QStringLiteral("rows"), rows},
-                     {QStringLiteral("text_block"), state.ReportText[1]}};
+                     {QStringLiteral("text_block"), state.ReportText}};
     if (ComparisonRoundsToCents(cmp, state))
         json.insert(QStringLiteral("rounding"), QStringLiteral("cents"));
 
@@ -80,7 +80,7 @@ void WriteComparisonCsv(QTextStream& out, const Comparison& cmp) {
 void WriteComparisonText(QTextStream& out, const ProgramState& state, const Comparison& cmp) {
     if (ComparisonRoundsToCents(cmp, state))
         out << kRoundedToCentNote << "\n\n";
-    QString block = state.ReportText[1];
+    QString block = state.ReportText;
     out << block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (cmp.AppliedMaxEntries == 0)
         return;

@@ -208,7 +208,7 @@ Checked<ScheduleRequest> requestOfOptions(const CommandLine& line, const Schedul
         if (!QDate::fromString(dateText, Qt::ISODate).isValid())
             return Refusal::messages({Msg::NotAValidDate});
         state.FirstPaymentDate = dateText;
-        state.ViewPaymentDates = 1;
+        state.ViewPaymentDates = true;
     }
 
     const QString extrasProblem = ApplyAdditionalPayments(state, line.values(o.extra), *month);

@@ -148,7 +148,7 @@ std::optional<double> amountOf(const QString& text) {
 } // namespace
 
 bool ComparisonRoundsToCents(const Comparison& comparison, const ProgramState& state) {
-    return comparison.RowCount > 0 ? comparison.RoundedToCents : state.RoundToCents == 1;
+    return comparison.RowCount > 0 ? comparison.RoundedToCents : state.RoundToCents;
 }
 
 std::optional<QString> CurrencySymbolOfRows(const Comparison& comparison) {
@@ -301,7 +301,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     }
     cmp.RowTexts[std::size_t(R)] = texts;
     cmp.Numbers.rows[std::size_t(R)] = rowNumbers(in, compoundingText, frequencyText);
-    state.ReportText[1] += rowLine(texts);
+    state.ReportText += rowLine(texts);
 
     if (E > 0) {
         Comparison::List& when = cmp.AppliedWhen[std::size_t(L)];
@@ -351,7 +351,7 @@ bool RemoveComparisonRow(ProgramState& state, Comparison& cmp, int row) {
         cmp.CurrencySymbol.clear();
     }
     state.ScheduleRowCount = int16_t(cmp.RowCount);
-    QString& block = state.ReportText[1];
+    QString& block = state.ReportText;
     block.clear();
     for (int r = 1; r <= cmp.RowCount; ++r)
         block += rowLine(cmp.RowTexts[std::size_t(r)]);

@@ -131,14 +131,14 @@ void StartComparisonState(ProgramState& state);
 // One Calculate of the comparison screen. Reads LoanInputs, the days in year,
 // PrePayTable, PrePayMonth, and for the first row RoundToCents and CurrencySymbol, from
 // `state` (later rows follow the comparison's own); a row added updates
-// `comparison`, ReportText element 1, GraphData, GraphTitle, ScheduleRowCount,
+// `comparison`, ReportText, GraphData, GraphTitle, ScheduleRowCount,
 // PaymentsPerYear, YearsToFinalPayment and columns 1..6 of Schedule. A refusal or failure
 // changes nothing.
 AddRowResult AddComparisonRow(ProgramState& state, Comparison& comparison,
                               const QString& compoundingText, const QString& frequencyText);
 
 // Takes row `row` (1 to RowCount) out of the comparison: its texts, its list of applied
-// payments, its graph values and its line of ReportText element 1. The rows after it move
+// payments, its graph values and its line of ReportText. The rows after it move
 // up and are renumbered, and the counters are those the remaining rows give, so the
 // comparison reads as if the row had never been calculated and a Calculate can fill its
 // place. ScheduleRowCount follows RowCount. False, changing nothing, for a row not shown.

@@ -114,7 +114,7 @@ ComparisonFileRecord ComparisonFileRecordFromState(const ProgramState& state,
         record.graphLabels[std::size_t(row)] = state.GraphData(row, 1).toString();
         record.graphValues[std::size_t(row)] = state.GraphData(row, 5).toDouble();
     }
-    record.reportText = state.ReportText[1];
+    record.reportText = state.ReportText;
     return record;
 }
 
@@ -197,7 +197,7 @@ void ApplyComparisonFileRecord(ProgramState& state, const ComparisonFileRecord& 
         state.GraphData(row, 1) = record.graphLabels[std::size_t(row)];
         state.GraphData(row, 5) = record.graphValues[std::size_t(row)];
     }
-    state.ReportText[1] = record.reportText;
+    state.ReportText = record.reportText;
     state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 

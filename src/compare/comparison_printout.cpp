@@ -52,7 +52,7 @@ public:
         }
         separator();
         m_device.printAt(1, QString());
-        m_device.printLines(m_state.ReportText[1]);
+        m_device.printLines(m_state.ReportText);
         m_device.endLine();
         m_counter = RoundToInt16(12.0 + 2.0 * m_cmp.RowCount).value_or(0);
         if (m_cmp.AppliedMaxEntries > 0)

@@ -8,5 +8,5 @@
 #include "print/text_device.h"
 
 // Prints the comparison under the header PrintHeaderLine (the dialog has been answered),
-// from ReportText element 1 and the record's lists. Sets PrintLinesPerPage.
+// from ReportText and the record's lists. Sets PrintLinesPerPage.
 void PrintComparison(TextDevice& device, ProgramState& state, const Comparison& comparison);

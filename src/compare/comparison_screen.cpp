@@ -280,7 +280,7 @@ QLayout* ComparisonScreen::buildTables() {
     }
     helpText = new QPlainTextEdit(this);
     helpText->setObjectName(QStringLiteral("helpText"));
-    roundingNote = NewRoundingNote(this, m_state.RoundToCents == 1);
+    roundingNote = NewRoundingNote(this, m_state.RoundToCents);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -351,7 +351,7 @@ void ComparisonScreen::loadDefaults() {
     layOutUpperGrid();
     layOutLowerGrid();
     m_inputs->showOpeningLoan(kRateWidth);
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     updateRowCommands();
     updateRoundingNote();
 }
@@ -394,7 +394,7 @@ void ComparisonScreen::layOutLowerGrid() {
 // Every leaving of the term box: the 40-year limit, and the additional payments go, since
 // they were entered for a term.
 void ComparisonScreen::leaveTerm() {
-    if (m_inputs->capTerm(kYearsLimit, Msg::YearsLimit40) && m_state.InputChanged == 1)
+    if (m_inputs->capTerm(kYearsLimit, Msg::YearsLimit40) && m_state.InputChanged)
         m_inputs->termEntry().markEdited();
     ClearAdditionalPayments(m_state);
 }
@@ -413,9 +413,9 @@ void ComparisonScreen::onInputChanged() {
 }
 
 void ComparisonScreen::onCalculate() {
-    m_state.QuickHelpShown = 0;
+    m_state.QuickHelpShown = false;
     onInputChanged();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     m_state.PrePayLineCount = 0;
 
     WaitCursor hourglass;
@@ -507,7 +507,7 @@ void ComparisonScreen::useRowInputs(int row) {
     m_inputs->showLoan(FormatMask(inputs->ratePercent, Mask::Rate), inputs->compoundingText,
                        inputs->frequencyText, kRateWidth);
     // The boxes hold accepted values: Calculate as they are, or change one first.
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     principalBox->setFocus(Qt::OtherFocusReason);
 }
 
@@ -581,7 +581,7 @@ void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
 
 void ComparisonScreen::onAdditionalPayments() {
     onInputChanged();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     RunModal(new AdditionalPaymentsEditor(m_state, this));
 }
 

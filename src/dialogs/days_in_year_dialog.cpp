@@ -45,7 +45,7 @@ DaysInYearDialog::DaysInYearDialog(ProgramState& state, QWidget* parent)
         daysOptions[std::size_t(choice)]->setChecked(true);
         daysOptions[std::size_t(choice)]->setFocus();
     }
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     if (choice == kDaysInYearTyped) {
         otherDaysBox->setEnabled(true);
         otherDaysBox->setText(FormatMask(m_state.DaysInYear, Mask::TwoDecimals));
@@ -141,9 +141,9 @@ void DaysInYearDialog::onExit() {
         return;
     }
     // A typed entry not yet accepted (the box still has the focus) counts as well.
-    if (m_state.InputChanged == 1) {
+    if (m_state.InputChanged) {
         onOtherDaysAccepted();
-        m_state.InputChanged = 0;
+        m_state.InputChanged = false;
     }
     if (otherDaysBox->text().isEmpty())
         m_state.DaysInYear = 0.0f;

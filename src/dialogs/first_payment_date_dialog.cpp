@@ -64,7 +64,7 @@ FirstPaymentDateDialog::FirstPaymentDateDialog(ProgramState& state, QWidget* par
     connect(okButton, &QPushButton::clicked, this, &FirstPaymentDateDialog::onOk);
 
     place(kTopTwips, kLeftTwips, kWidthTwips, kHeightTwips);
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     dateBox->setText(ShortDateOf(m_state.FirstPaymentDate));
     dateBox->setFocus();
 }
@@ -89,7 +89,7 @@ bool FirstPaymentDateDialog::acceptDate() {
         dateBox->setText(ShortDateOf(m_state.FirstPaymentDate));
         dateBox->setFocus();
     }
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     return valid;
 }
 

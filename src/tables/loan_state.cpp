@@ -12,7 +12,7 @@ void releaseTables(ProgramState& state) {
     state.GraphData.clear();
     ClearAdditionalPayments(state);
     state.LoanInputs = {};
-    state.ReportText = {};
+    state.ReportText.clear();
     state.ScheduleRowCount = 0;
 }
 
@@ -27,8 +27,8 @@ void StartLoanState(ProgramState& state, const DefaultLoan& loan) {
     state.LoanInputs.principal = loan.principal;
     state.LoanInputs.ratePercent = loan.ratePercent;
     state.LoanInputs.years = loan.years;
-    state.QuickHelpShown = 0;
-    state.InputChanged = 0;
+    state.QuickHelpShown = false;
+    state.InputChanged = false;
     ApplyDaysInYearChoice(state, kDaysInYearNormal);
 }
 
@@ -36,14 +36,14 @@ void StartTablesState(ProgramState& state, int16_t tableKind) {
     state.TableKind = tableKind;
     StartLoanState(state, DefaultLoanOf(tableKind));
     state.ShowPayments = kShowAnnual;
-    state.ViewPaymentDates = 0;
+    state.ViewPaymentDates = false;
     state.ScheduleRowsShown = kTablesRowsShownOnOpen;
 }
 
 void ReleaseLoanState(ProgramState& state) {
     releaseTables(state);
     state.ShowPayments = 0;
-    state.InputChanged = 0;
+    state.InputChanged = false;
     state.GraphKind = 0;
     state.PrePayLineCount = 0;
     state.ScheduleRowsShown = 0;

@@ -67,7 +67,7 @@ void fillAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
 } // namespace
 
 QString TitleWithRounding(QStringView title, const ProgramState& state) {
-    return TitleWithRounding(title, state.RoundToCents == 1);
+    return TitleWithRounding(title, state.RoundToCents);
 }
 
 QString TitleWithRounding(QStringView title, bool roundedToCents) {

@@ -79,7 +79,7 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, Compounding co
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
     in.currencySymbol = state.CurrencySymbol;
-    in.roundToCents = state.RoundToCents == 1;
+    in.roundToCents = state.RoundToCents;
     return in;
 }
 
@@ -404,7 +404,7 @@ void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result) {
     state.YearsToFinalPayment = result.yearsToFinalPayment;
     state.ScheduleRowsShown = result.scheduleRowsShown;
     state.ScheduleRowCount = result.scheduleRowCount;
-    state.ReportText[1] = result.reportText;
+    state.ReportText = result.reportText;
     state.PrePayLineCount = result.prePayLineCount;
     state.GraphTitle = result.graphTitle;
 }

@@ -162,7 +162,7 @@ struct ScheduleResult {
     std::vector<AppliedPrePayment> additionalPaymentsApplied;
     // The texts below come from FillScheduleResultTexts (schedule_cells.h), which the engine
     // calls once the figures above are known.
-    // ReportText element 1: the list of additional payments applied, and its lines as values
+    // ReportText: the list of additional payments applied, and its lines as values
     // (PrePayLineCount of them) for the grid.
     QString reportText;
     std::vector<AppliedListLine> appliedListLines;
@@ -196,5 +196,5 @@ ScheduleOutcome ComputeScheduleRowByRow(const ScheduleInputs& inputs);
 
 // Writes a result into the program state: Schedule rows 1..N (rows beyond keep what they
 // held), YearTotals in the annual view, PaymentsPerYear, YearsToFinalPayment,
-// ScheduleRowsShown, ScheduleRowCount, ReportText element 1, PrePayLineCount, GraphTitle.
+// ScheduleRowsShown, ScheduleRowCount, ReportText, PrePayLineCount, GraphTitle.
 void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result);

@@ -111,7 +111,7 @@ void ApplyScheduleFileRecord(ProgramState& state, const ScheduleFileRecord& reco
         state.LoanInputs.years = float(std::round(double(record.years) * 12.0) / 12.0);
     if (record.firstPaymentDate.isValid())
         state.FirstPaymentDate = FormatShortDate(record.firstPaymentDate, locale);
-    state.ViewPaymentDates = record.viewPaymentDates == 1 ? 1 : 0;
+    state.ViewPaymentDates = record.viewPaymentDates == 1;
     // The screen shows one of its two views.
     state.ShowPayments = record.showPayments == kShowAnnual ? kShowAnnual : kShowAllPayments;
     // The month the file was saved with, so that it gives the schedule that was saved

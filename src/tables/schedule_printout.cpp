@@ -192,7 +192,7 @@ private:
     }
 
     void printAppliedList() {
-        const QString& list = m_state.ReportText[1];
+        const QString& list = m_state.ReportText;
         if (list.isEmpty())
             return;
         // The list keeps to one page when it can; 53 whatever the font.

@@ -258,7 +258,7 @@ void TablesScreen::buildControls() {
     });
     helpText = new QPlainTextEdit(this);
     helpText->setObjectName(QStringLiteral("helpText"));
-    roundingNote = NewRoundingNote(resultsBlock, m_state.RoundToCents == 1);
+    roundingNote = NewRoundingNote(resultsBlock, m_state.RoundToCents);
     auto* block = new QVBoxLayout(resultsBlock);
     block->setContentsMargins(0, 0, 0, 0);
     block->setSpacing(6);
@@ -358,7 +358,7 @@ void TablesScreen::checkTermLimit() {
                            mortgage ? Msg::YearsLimit40 : Msg::MonthsLimit480))
         return;
     m_inputs->termEntry().markEdited();
-    m_state.InputChanged = 1;
+    m_state.InputChanged = true;
 }
 
 void TablesScreen::acceptTerm() {
@@ -380,7 +380,7 @@ void TablesScreen::loadDefaults() {
     annualPaymentsOption->setChecked(true);
     onShowAnnualPayments();
     m_inputs->showOpeningLoan(mortgage ? kRateWidth : kLoanOpeningRateWidth);
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void TablesScreen::initResultGrid() {
@@ -416,12 +416,12 @@ void TablesScreen::clearResults() {
 }
 
 void TablesScreen::onCalculate() {
-    m_state.QuickHelpShown = 0;
+    m_state.QuickHelpShown = false;
     clearResults();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     m_state.ScheduleRowCount = 0;
     m_state.PrePayLineCount = 0;
-    m_state.ReportText[1].clear();
+    m_state.ReportText.clear();
 
     WaitCursor hourglass;
     std::vector<int16_t> messages;
@@ -549,8 +549,8 @@ void TablesScreen::showRecord(const ScheduleFileRecord& record) {
     // The rate as the printout shows it, from the stored value.
     m_inputs->showLoan(FormatMask(m_state.LoanInputs.ratePercent, Mask::Rate),
                        record.compoundingText, record.frequencyText);
-    dateViewButton->setText(m_state.ViewPaymentDates == 1 ? kViewNumberCaption.toString()
-                                                          : kViewDateCaption.toString());
+    dateViewButton->setText(m_state.ViewPaymentDates ? kViewNumberCaption.toString()
+                                                     : kViewDateCaption.toString());
     if (m_state.ShowPayments == kShowAnnual)
         onShowAnnualPayments();
     else
@@ -561,18 +561,18 @@ void TablesScreen::onToggleDates() {
     clearResults();
     if (dateViewButton->text() == kViewDateCaption) {
         dateViewButton->setText(kViewNumberCaption.toString());
-        m_state.ViewPaymentDates = 1;
+        m_state.ViewPaymentDates = true;
         RunModal(new FirstPaymentDateDialog(m_state, this));
     } else {
         dateViewButton->setText(kViewDateCaption.toString());
-        m_state.ViewPaymentDates = 0;
+        m_state.ViewPaymentDates = false;
     }
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void TablesScreen::onAdditionalPayments() {
     clearResults();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     const auto before = m_state.PrePayTable;
     const int16_t month = m_state.PrePayMonth;
     RunModal(new AdditionalPaymentsEditor(m_state, this));
@@ -589,14 +589,14 @@ void TablesScreen::onShowAllPayments() {
     allPaymentsOption->setChecked(true);
     m_state.ShowPayments = kShowAllPayments;
     clearResults();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void TablesScreen::onShowAnnualPayments() {
     annualPaymentsOption->setChecked(true);
     m_state.ShowPayments = kShowAnnual;
     clearResults();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
 }
 
 void TablesScreen::showMessage(int16_t code) {

@@ -206,7 +206,7 @@ void KeyBehaviour::runInputChanged() {
     if (m_inputChanged)
         m_inputChanged();
     else
-        m_state.InputChanged = 1;
+        m_state.InputChanged = true;
 }
 
 void KeyBehaviour::followFocus(const QEvent* event) {
@@ -287,7 +287,7 @@ void EntryBehaviour::userEdited() {
     if (result == before)
         return;
     entryBegun();
-    if (m_state.InputChanged == 0)
+    if (!m_state.InputChanged)
         runInputChanged();
     markEdited();
 }
@@ -343,7 +343,7 @@ bool EntryBehaviour::keyPress(QKeyEvent* e) {
     if (awaitsFirstKey()) {
         entryBegun();
         m_edit->clear();
-        if (m_state.InputChanged == 0)
+        if (!m_state.InputChanged)
             runInputChanged();
     }
     markEdited();
@@ -367,7 +367,7 @@ void EntryBehaviour::lostFocus() {
     QScopedValueRollback guard(m_leaving, true);
     if (m_limitCheck)
         m_limitCheck();
-    const bool accept = m_state.InputChanged == 1;
+    const bool accept = m_state.InputChanged;
     const bool edited = m_edited;
     m_edited = false;
     if (!accept)
@@ -376,7 +376,7 @@ void EntryBehaviour::lostFocus() {
     // (for amounts with the currency symbol in front) that would not read back as typed.
     if (edited && m_accept)
         m_accept();
-    m_state.InputChanged = 0;
+    m_state.InputChanged = false;
     if (edited && m_afterAccept)
         m_afterAccept();
 }
@@ -406,11 +406,11 @@ bool ChoiceBehaviour::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut &&
         movesBetweenControls(static_cast<QFocusEvent*>(event)->reason())) {
-        if (m_leaving || !m_leave || !m_box->isVisible() || m_state.InputChanged != 1)
+        if (m_leaving || !m_leave || !m_box->isVisible() || !m_state.InputChanged)
             return false;
         QScopedValueRollback guard(m_leaving, true);
         m_leave();
-        m_state.InputChanged = 0;
+        m_state.InputChanged = false;
     }
     return false;
 }

@@ -42,7 +42,7 @@ bool QuickHelpPanel::isOpen() const {
 
 void QuickHelpPanel::click(const QString& helpText, const std::function<void()>& inputChanged,
                            const QList<Remark>& remarks) {
-    m_state.QuickHelpShown = m_state.QuickHelpShown == 1 ? 0 : 1;
+    m_state.QuickHelpShown = !m_state.QuickHelpShown;
     if (isOpen()) {
         inputChanged(); // QuickHelpShown is 0 now, so this closes the panel
         return;
@@ -52,14 +52,14 @@ void QuickHelpPanel::click(const QString& helpText, const std::function<void()>&
 }
 
 bool QuickHelpPanel::inputChanged() {
-    m_state.InputChanged = 1;
-    if (m_state.QuickHelpShown == 1)
+    m_state.InputChanged = true;
+    if (m_state.QuickHelpShown)
         return false; // typing while the help panel is open leaves it on the screen
     if (isOpen()) {
         close();
-        m_state.InputChanged = 0;
+        m_state.InputChanged = false;
     }
-    m_state.QuickHelpShown = 0;
+    m_state.QuickHelpShown = false;
     return true;
 }
 

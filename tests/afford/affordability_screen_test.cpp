@@ -89,8 +89,8 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         SCOPED_TRACE(c.symbol + std::string(" ") + std::to_string(c.defaultCompounding));
         main->state().CurrencySymbol = QString::fromLatin1(c.symbol);
         main->state().DefaultCompounding = c.defaultCompounding;
-        main->state().InputChanged = 1;
-        main->state().QuickHelpShown = 1;
+        main->state().InputChanged = true;
+        main->state().QuickHelpShown = true;
         open();
         auto* list = find<QComboBox>("compoundingBox");
         EXPECT_EQ(list->currentText(), QString::fromLatin1(c.compounding));
@@ -102,8 +102,8 @@ TEST_F(AffordScreenTest, OpensWithTheDefaultsSolvedForThePayment) {
         EXPECT_EQ(total(), QString::fromLatin1(c.total));
         EXPECT_FALSE(msgText()->isVisible());
         EXPECT_EQ(main->windowTitle(), QStringLiteral(" Mortgage Affordability"));
-        EXPECT_EQ(main->state().InputChanged, 0);
-        EXPECT_EQ(main->state().QuickHelpShown, 0);
+        EXPECT_FALSE(main->state().InputChanged);
+        EXPECT_FALSE(main->state().QuickHelpShown);
         EXPECT_EQ(background(payment()), Look::White);
         EXPECT_EQ(background(principal()), Look::Yellow);
         main->closeScreen(screen);
@@ -195,7 +195,7 @@ TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesI
     QTest::keyClick(principal(), Qt::Key_A);
     EXPECT_EQ(principal()->text(), shown);
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(main->state().InputChanged, 0);
+    EXPECT_FALSE(main->state().InputChanged);
     // Unlike the other calculators this screen blanks no results while typing.
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
 
@@ -207,7 +207,7 @@ TEST_F(AffordScreenTest, ARefusedKeyLeavesTheBoxAsItWasAndTheFirstTakenReplacesI
     EXPECT_EQ(principal()->text(), QStringLiteral("     $200,000.00"));
     EXPECT_EQ(payment()->text(), QStringLiteral("       $1,350.41"));
     EXPECT_EQ(total(), QStringLiteral(" $205,124.29"));
-    EXPECT_EQ(main->state().InputChanged, 0);
+    EXPECT_FALSE(main->state().InputChanged);
 
     // The years box takes digits only.
     focusOn("termBox");
@@ -261,7 +261,7 @@ TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->currentText(), QStringLiteral("    Quarterly"));
-    EXPECT_EQ(main->state().InputChanged, 1);
+    EXPECT_TRUE(main->state().InputChanged);
     EXPECT_EQ(payment()->text(), QStringLiteral("         $675.21"));
     QTest::keyClick(list, Qt::Key_A); // typing is refused
     EXPECT_EQ(list->currentText(), QStringLiteral("    Quarterly"));
@@ -270,7 +270,7 @@ TEST_F(AffordScreenTest, PickingACompoundingRecalculatesOnLeavingTheList) {
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), principal());
     EXPECT_EQ(payment()->text(), QStringLiteral("         $673.03"));
-    EXPECT_EQ(main->state().InputChanged, 0);
+    EXPECT_FALSE(main->state().InputChanged);
 }
 
 TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation) {
@@ -281,7 +281,7 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
     click("helpButton");
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(help->text(), QStringLiteral("Close &Help"));
-    EXPECT_EQ(main->state().QuickHelpShown, 1);
+    EXPECT_TRUE(main->state().QuickHelpShown);
     EXPECT_TRUE(panel->toPlainText().startsWith(QStringLiteral("Calculations are automatic")));
     EXPECT_EQ(panel->toPlainText().split(u'\n').size(), 11);
 
@@ -292,7 +292,7 @@ TEST_F(AffordScreenTest, QuickHelpStaysWhileTypingAndClosesOnTheNextCalculation)
     QCoreApplication::processEvents();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(help->text(), QStringLiteral("Quick &Help"));
-    EXPECT_EQ(main->state().QuickHelpShown, 0);
+    EXPECT_FALSE(main->state().QuickHelpShown);
     EXPECT_EQ(rate()->text(), QStringLiteral("         7.000%"));
     EXPECT_EQ(payment()->text(), QStringLiteral("         $706.78"));
 

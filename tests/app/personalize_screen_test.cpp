@@ -122,7 +122,7 @@ TEST_F(Personalize, KeysInTheTwoBoxes) {
     // A double quote does nothing: the accepted symbol is not even emptied by it.
     keysInto("currencyBox", QStringLiteral("\""));
     EXPECT_EQ(s.currencyBox->text(), QStringLiteral("$"));
-    EXPECT_EQ(state().InputChanged, 0);
+    EXPECT_FALSE(state().InputChanged);
     // The first other key replaces the symbol; Enter moves on to the name box.
     QTest::keyClicks(s.currencyBox, QStringLiteral("\xA3\""));
     EXPECT_EQ(s.currencyBox->text(), QStringLiteral("\xA3"));
@@ -293,7 +293,7 @@ TEST_F(Personalize, RoundingToTheCentIsSavedAndTheTablesSaySo) {
     EXPECT_LT(s.roundCentsBox->geometry().bottom(), s.currencyCaption->y());
     QTest::mouseClick(s.roundCentsBox, Qt::LeftButton, {},
                       QPoint(6, s.roundCentsBox->height() / 2));
-    EXPECT_EQ(state().RoundToCents, 1);
+    EXPECT_TRUE(state().RoundToCents);
     exitScreen();
     EXPECT_EQ(settingsFile(), QByteArray("0,\"\",\"$\",0,1\r\n"));
 

@@ -122,10 +122,10 @@ TEST_F(SettingsFile, SaveWritesOneLineAndRoundTrips) {
 
     // Rounding to the cent is a fifth item, written only while it is on, so that a file of
     // the other settings stays as it was.
-    s.RoundToCents = 1;
+    s.RoundToCents = true;
     ASSERT_TRUE(SaveSettings(s, path()));
     EXPECT_EQ(read(), QByteArray("1,\"\",\"E\",3,1\r\n"));
-    EXPECT_EQ(load().RoundToCents, 1);
+    EXPECT_TRUE(load().RoundToCents);
 }
 
 TEST_F(SettingsFile, FailedSaveIsReportedAndKeepsTheFields) {

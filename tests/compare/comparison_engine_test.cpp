@@ -145,7 +145,7 @@ TEST(ComparisonRowTest, TextBlockAndGraphValuesGrowRowByRow) {
     SetExtras(*state, {{2, 1000}});
     ASSERT_TRUE(AddComparisonRow(*state, cmp, kMonthly, Frequency(4)).added());
 
-    EXPECT_EQ(state->ReportText[1],
+    EXPECT_EQ(state->ReportText,
               " 01 Norm M 1m   25   25.00   12   $100,000.00  10.125    $917.53  $175,258.20\r\n"
               "\r\n"
               " 02 5.00 M b(a) 25  *18.08   26   $100,000.00  10.125    $458.76  $116,190.45\r\n"
@@ -339,7 +339,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
         ASSERT_TRUE(AddComparisonRow(*state, cmp, kMonthly, Frequency(0)).added());
         c.setUp(*state);
         const Comparison before = cmp;
-        const QString textBlock = state->ReportText[1];
+        const QString textBlock = state->ReportText;
         const Money scheduled = state->Schedule(300, ScheduleCol::CumPrincipal);
 
         const AddRowResult r = AddComparisonRow(*state, cmp, c.compounding, Frequency(c.frequency));
@@ -348,7 +348,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
         EXPECT_EQ(r.periodicRText.has_value(), c.labels);
         EXPECT_EQ(r.inDaysText.has_value(), c.labels);
         EXPECT_TRUE(cmp == before);
-        EXPECT_EQ(state->ReportText[1], textBlock);
+        EXPECT_EQ(state->ReportText, textBlock);
         EXPECT_EQ(state->ScheduleRowCount, 1);
         EXPECT_EQ(state->PaymentsPerYear, 12);
         EXPECT_FALSE(state->GraphData(2, 1).isValid());
@@ -366,13 +366,13 @@ TEST(ComparisonLimitTest, TheThirteenthRowIsRefusedAndTheTwelveStay) {
     EXPECT_EQ(cmp.RowTexts[11][0], QStringLiteral("11 5.00 M w(a)"));
     EXPECT_EQ(cmp.RowTexts[12][0], QStringLiteral("12 Norm M 1m  "));
     const Comparison before = cmp;
-    const QString textBlock = state->ReportText[1];
+    const QString textBlock = state->ReportText;
     const AddRowResult r = AddComparisonRow(*state, cmp, kMonthly, Frequency(0));
     EXPECT_EQ(r.outcome, RowOutcome::RefusedRows);
     EXPECT_EQ(r.messageCode, 22);
     EXPECT_FALSE(r.periodicRText.has_value());
     EXPECT_TRUE(cmp == before);
-    EXPECT_EQ(state->ReportText[1], textBlock);
+    EXPECT_EQ(state->ReportText, textBlock);
     EXPECT_EQ(state->ScheduleRowCount, 12);
     // The years limit comes first, even with 12 rows.
     state->LoanInputs.years = 45.0f;

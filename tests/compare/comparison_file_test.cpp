@@ -70,7 +70,7 @@ TEST(ComparisonFile, TwelveRowsAndListsRoundTripInEveryLocale) {
         auto reopened = std::make_unique<Comparison>();
         ApplyComparisonFileRecord(*opened, *read.record, *reopened);
         EXPECT_TRUE(*reopened == *cmp) << localeName;
-        EXPECT_EQ(opened->ReportText[1], state->ReportText[1]);
+        EXPECT_EQ(opened->ReportText, state->ReportText);
         EXPECT_EQ(opened->LoanInputs, state->LoanInputs);
         EXPECT_EQ(opened->PrePayTable(40, PrePayCol::Amount), Money());
         EXPECT_EQ(opened->PrePayTable(2, PrePayCol::Amount), Money::fromUnits(1));
@@ -203,7 +203,7 @@ TEST(ComparisonFile, AnOpenedComparisonAddsRowsAsItsOwnRowsWereCalculated) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.savedSymbol);
         auto state = FreshState();
-        state->RoundToCents = c.savedRounded ? 1 : 0;
+        state->RoundToCents = c.savedRounded;
         state->CurrencySymbol = QString::fromUtf8(c.savedSymbol);
         auto cmp = std::make_unique<Comparison>();
         AddRows(*state, *cmp, 1, 25, 0, true);
@@ -213,7 +213,7 @@ TEST(ComparisonFile, AnOpenedComparisonAddsRowsAsItsOwnRowsWereCalculated) {
 
         // The settings now say the other way, and another symbol.
         auto opened = FreshState();
-        opened->RoundToCents = c.savedRounded ? 0 : 1;
+        opened->RoundToCents = !c.savedRounded;
         opened->CurrencySymbol = QStringLiteral("$");
         auto reopened = std::make_unique<Comparison>();
         ApplyComparisonFileRecord(*opened, *ReadComparisonFile(bytes).record, *reopened);

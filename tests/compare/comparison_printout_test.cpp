@@ -54,7 +54,7 @@ void ExpectLines(const QStringList& actual, const QStringList& expected, const c
 TEST(ComparisonPrintout, OneRowWithoutListsIsOnePage) {
     const auto p = Print(1, 0);
     ASSERT_EQ(p->device.pages().size(), 1u);
-    const QString row = p->state->ReportText[1].section(QStringLiteral("\r\n"), 0, 0);
+    const QString row = p->state->ReportText.section(QStringLiteral("\r\n"), 0, 0);
     ExpectLines(p->device.pages()[0],
                 {"", " Offers", "", QString(31, u' ') + " Mortgage Comparisons", kSep, "",
                  " Row, Days   Amorti Retired Number  Amount    Annual    Principal   Total",

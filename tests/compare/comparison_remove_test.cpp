@@ -98,7 +98,7 @@ void ExpectSameComparison(const Built& got, const Built& want,
         EXPECT_EQ(got.cmp->AppliedWhen[std::size_t(k)], want.cmp->AppliedWhen[std::size_t(k)]);
         EXPECT_EQ(got.cmp->AppliedAmount[std::size_t(k)], want.cmp->AppliedAmount[std::size_t(k)]);
     }
-    EXPECT_EQ(got.state->ReportText[1].toStdString(), want.state->ReportText[1].toStdString());
+    EXPECT_EQ(got.state->ReportText.toStdString(), want.state->ReportText.toStdString());
     EXPECT_EQ(got.state->ScheduleRowCount, want.state->ScheduleRowCount);
 }
 
@@ -196,11 +196,11 @@ TEST(ComparisonRemoveRow, ReadsAsIfTheRowHadNeverBeenCalculated) {
 TEST(ComparisonRemoveRow, ARowNotShownChangesNothing) {
     Built b = Build({Plain(6), Paid(7, 2)});
     const Comparison before = *b.cmp;
-    const QString block = b.state->ReportText[1];
+    const QString block = b.state->ReportText;
     for (int row : {0, 3, -1}) {
         EXPECT_FALSE(RemoveComparisonRow(*b.state, *b.cmp, row)) << row;
         EXPECT_TRUE(*b.cmp == before);
-        EXPECT_EQ(b.state->ReportText[1], block);
+        EXPECT_EQ(b.state->ReportText, block);
         EXPECT_EQ(b.state->ScheduleRowCount, 2);
     }
 }

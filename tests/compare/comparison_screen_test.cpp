@@ -137,7 +137,7 @@ TEST_F(ComparisonScreenTest, MenuOpensItWithItsDefaultsAndExitReturns) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral(" Kestrane Menu"));
     EXPECT_EQ(st().ScheduleRowCount, 0);
-    EXPECT_TRUE(st().ReportText[1].isEmpty());
+    EXPECT_TRUE(st().ReportText.isEmpty());
     EXPECT_FALSE(st().GraphData(1, 1).isValid());
     EXPECT_EQ(st().ShowPayments, 0);
 }
@@ -411,7 +411,7 @@ TEST_F(ComparisonScreenTest, AFailedSaveSaysWhyWhenTheNameIsNotTheReason) {
 TEST_F(ComparisonScreenTest, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
     QTemporaryDir dir;
     st().FileDialogPath = dir.path() + "/";
-    st().RoundToCents = 1;
+    st().RoundToCents = true;
     st().CurrencySymbol = QStringLiteral("kr");
     ComparisonScreen& first = open();
     calculate();
@@ -421,7 +421,7 @@ TEST_F(ComparisonScreenTest, AnOpenedComparisonKeepsItsRoundingAndSymbol) {
     EXPECT_EQ(PressAndChoose(press("saveButton"), QStringLiteral("cents.kcd")), QStringList());
 
     m_window->closeScreen(m_screen);
-    st().RoundToCents = 0;
+    st().RoundToCents = false;
     st().CurrencySymbol = QStringLiteral("$");
     ComparisonScreen& screen = open();
     EXPECT_FALSE(screen.roundingNote->isVisible());
@@ -453,7 +453,7 @@ TEST_F(ComparisonScreenTest, SaveThenOpenGivesTheComparisonBackAndCalculateAppen
     calculate();
     const QStringList rows{upperRow(1).join(u'|'), upperRow(2).join(u'|')};
     const QStringList list = lowerColumn(1);
-    const QString block = st().ReportText[1];
+    const QString block = st().ReportText;
     auto press = [this](const char* button) { return [this, button] { click(button); }; };
     EXPECT_EQ(PressAndChoose(press("saveButton"), QStringLiteral("Two.KCD")), QStringList());
     EXPECT_EQ(st().LastComparisonFileName, QStringLiteral("Two.KCD"));
@@ -464,7 +464,7 @@ TEST_F(ComparisonScreenTest, SaveThenOpenGivesTheComparisonBackAndCalculateAppen
     EXPECT_TRUE(screen.isVisible());
     EXPECT_EQ((QStringList{upperRow(1).join(u'|'), upperRow(2).join(u'|')}), rows);
     EXPECT_EQ(lowerColumn(1), list);
-    EXPECT_EQ(st().ReportText[1], block);
+    EXPECT_EQ(st().ReportText, block);
     EXPECT_EQ(st().PrePayMonth, 5);
     EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("         8.000%"));
     EXPECT_EQ(label("daysLabel"), QString());
@@ -732,7 +732,7 @@ TEST_F(ComparisonScreenTest, ARowsInputsComeBackToBeChanged) {
     EXPECT_EQ(st().PrePayCount, 2);
     EXPECT_EQ(st().PrePayTable(2, PrePayCol::Amount), Money::fromUnits(2000));
     EXPECT_EQ(PrePayMonthOfCode(st().PrePayMonth), 4);
-    EXPECT_EQ(st().InputChanged, 0);
+    EXPECT_FALSE(st().InputChanged);
     EXPECT_EQ(QApplication::focusWidget(), screen.principalBox);
     EXPECT_EQ(screen.comparison().RowCount, 2); // the row stays until removed
     calculate();

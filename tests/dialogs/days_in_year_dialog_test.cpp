@@ -111,7 +111,7 @@ TEST_F(DaysDialogFixture, ATypedNumberInRangeGivesItsOwnPeriods) {
     typeDays("364.5");
     EXPECT_EQ(box()->text(), "364.50");
     EXPECT_EQ(state.DaysInYear, 364.5f);
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
     QTest::mouseClick(exitButton(), Qt::LeftButton);
     EXPECT_TRUE(watcher.seen().isEmpty());
     EXPECT_FALSE(dialog.isVisible());

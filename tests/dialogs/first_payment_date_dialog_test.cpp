@@ -33,7 +33,7 @@ TEST_F(DateDialogFixture, OpensOnTheStoredDateInTheShortForm) {
     EXPECT_EQ(find<QLabel>("dateCaption")->text(), " Type in the date of   the first payment");
     EXPECT_EQ(box()->text(), "3/5/2026");
     EXPECT_EQ(dialog.focusWidget(), box());
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
 }
 
 TEST_F(DateDialogFixture, TypedDatesAreRewrittenInTheShortFormAndKept) {
@@ -53,12 +53,12 @@ TEST_F(DateDialogFixture, TypedDatesAreRewrittenInTheShortFormAndKept) {
         FirstPaymentDateDialog dialog(state, nullptr);
         open(dialog);
         QTest::keyClicks(box(), QString::fromLatin1(c.typed)); // the first key replaces
-        EXPECT_EQ(state.InputChanged, 1);
+        EXPECT_TRUE(state.InputChanged);
         QTest::keyClick(box(), Qt::Key_Return);
         EXPECT_EQ(dialog.focusWidget(), ok()) << c.typed;
         EXPECT_EQ(box()->text(), c.shown) << c.typed;
         EXPECT_EQ(state.FirstPaymentDate, c.shown) << c.typed;
-        EXPECT_EQ(state.InputChanged, 0);
+        EXPECT_FALSE(state.InputChanged);
         QTest::keyClick(ok(), Qt::Key_Return); // Enter on the focused button
         EXPECT_FALSE(dialog.isVisible()) << c.typed;
         EXPECT_TRUE(watcher.seen().isEmpty()) << c.typed;
@@ -78,7 +78,7 @@ TEST_F(DateDialogFixture, ATextThatIsNoDateBringsBackThePreviousDate) {
         EXPECT_EQ(box()->text(), "3/5/2026") << typed;
         EXPECT_EQ(state.FirstPaymentDate, "03/05/2026") << typed;
         EXPECT_EQ(dialog.focusWidget(), box()) << typed;
-        EXPECT_EQ(state.InputChanged, 0);
+        EXPECT_FALSE(state.InputChanged);
         EXPECT_TRUE(dialog.isVisible());
     }
 }

@@ -20,12 +20,12 @@ void UseForAnotherLoan(ProgramState& state) {
     RecountAdditionalPayments(state);
     ApplyDaysInYearChoice(state, kDaysInYearTyped, 364.5f);
     state.ShowPayments = kShowAllPayments;
-    state.ViewPaymentDates = 1;
+    state.ViewPaymentDates = true;
     state.FirstPaymentDate = QStringLiteral("not a date");
     state.ScheduleRowCount = 85;
-    state.ReportText[1] = QStringLiteral("applied");
-    state.InputChanged = 1;
-    state.QuickHelpShown = 1;
+    state.ReportText = QStringLiteral("applied");
+    state.InputChanged = true;
+    state.QuickHelpShown = true;
 }
 
 std::string Computed(const ProgramState& state, QStringView frequency) {
@@ -68,10 +68,10 @@ TEST(LoanState, StartingTheTablesAfterAnotherVisitComputesTheDefaultLoan) {
         EXPECT_NE(expected.find(c.payment), std::string::npos) << expected;
         EXPECT_EQ(Computed(*used, c.frequency), expected) << c.payment;
         EXPECT_EQ(used->PrePayCount, 0);
-        EXPECT_EQ(used->InputChanged, 0);
-        EXPECT_EQ(used->QuickHelpShown, 0);
+        EXPECT_FALSE(used->InputChanged);
+        EXPECT_FALSE(used->QuickHelpShown);
         EXPECT_EQ(used->ScheduleRowCount, 0);
-        EXPECT_TRUE(used->ReportText[1].isEmpty());
+        EXPECT_TRUE(used->ReportText.isEmpty());
     }
 }
 

@@ -145,7 +145,7 @@ TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {
 TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
     ProgramState state;
     state.Schedule(301, 4) = Money::fromUnits(123); // from an earlier calculation
-    state.ReportText[1] = QStringLiteral("old");
+    state.ReportText = QStringLiteral("old");
     ScheduleInputs in = WorkedMortgage();
     SetPrePayment(in, 3, 500.0);
     const ScheduleResult r = Computed(in);
@@ -155,7 +155,7 @@ TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
     EXPECT_EQ(state.ScheduleRowsShown, r.paymentRows);
     EXPECT_EQ(state.ScheduleRowCount, r.paymentRows + 1);
     EXPECT_EQ(state.YearsToFinalPayment, r.yearsToFinalPayment);
-    EXPECT_EQ(state.ReportText[1], r.reportText);
+    EXPECT_EQ(state.ReportText, r.reportText);
     EXPECT_EQ(state.PrePayLineCount, 1);
     EXPECT_EQ(state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
     for (int k = 1; k <= r.paymentRows; ++k)
@@ -171,7 +171,7 @@ TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
                        state.YearTotals(25, 3), state.YearTotals(25, 4), state.YearTotals(25, 5),
                        state.YearTotals(25, 6), state.YearTotals(25, 7)}),
               Amounts(annual.shownRow(25)));
-    EXPECT_TRUE(state.ReportText[1].isEmpty());
+    EXPECT_TRUE(state.ReportText.isEmpty());
     EXPECT_EQ(state.PrePayLineCount, 0);
 }
 

@@ -135,7 +135,7 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
              t.typeInto("termBox", QStringLiteral("36"));
              t.pick("frequencyBox", QStringLiteral("      1 Week"));
              ApplyDaysInYearChoice(t.st(), kDaysInYearTyped, 364.5f);
-             t.st().ViewPaymentDates = 1;
+             t.st().ViewPaymentDates = true;
              t.m_screen->dateViewButton->setText(QStringLiteral("&View payment No."));
          },
          "              36"},
@@ -184,7 +184,7 @@ TEST_F(TablesFiles, SaveThenOpenGivesTheSameScreen) {
         EXPECT_EQ(st().PrePayTable(3, 2), saved.PrePayTable(3, 2)) << c.what;
         EXPECT_EQ(st().PrePayMonth, saved.PrePayMonth) << c.what;
         EXPECT_EQ(st().ScheduleRowCount, saved.ScheduleRowCount) << c.what;
-        EXPECT_EQ(st().ReportText[1], saved.ReportText[1]) << c.what;
+        EXPECT_EQ(st().ReportText, saved.ReportText) << c.what;
         EXPECT_EQ(c.kind == 1 ? st().LastMortgageFileName : st().LastLoanFileName, name);
 
         // Saved again, the file is the same byte for byte.
@@ -240,7 +240,7 @@ TEST_F(TablesFiles, AFailedOpenChangesNothingOnTheScreen) {
 TEST_F(TablesFiles, PaymentDatesSurviveAChangeOfLocale) {
     LocaleScope scope(QLocale(QLocale::English, QLocale::UnitedStates));
     open(1);
-    st().ViewPaymentDates = 1;
+    st().ViewPaymentDates = true;
     st().FirstPaymentDate = QStringLiteral("3/4/2027");
     m_screen->dateViewButton->setText(QStringLiteral("&View payment No."));
     calculate();

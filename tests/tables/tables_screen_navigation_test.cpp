@@ -16,7 +16,7 @@ TEST_F(TablesScreenTest, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalcul
     TablesScreen& screen = open(1);
     calculate();
     click("helpButton");
-    EXPECT_EQ(st().QuickHelpShown, 1);
+    EXPECT_TRUE(st().QuickHelpShown);
     EXPECT_EQ(screen.helpButton->text(), QStringLiteral("Close &Help"));
     EXPECT_TRUE(screen.helpText->isVisible());
     EXPECT_FALSE(screen.scheduleGrid->isVisible());
@@ -41,7 +41,7 @@ TEST_F(TablesScreenTest, QuickHelpOpensInPlaceOfTheGridAndClosesByButtonOrCalcul
     EXPECT_EQ(st().LoanInputs.principal, 50000.0f);
     EXPECT_TRUE(screen.helpText->isVisible());
     click("helpButton");
-    EXPECT_EQ(st().QuickHelpShown, 0);
+    EXPECT_FALSE(st().QuickHelpShown);
     EXPECT_EQ(screen.helpButton->text(), QStringLiteral("Quick &Help"));
     EXPECT_FALSE(screen.helpText->isVisible());
     EXPECT_TRUE(screen.scheduleGrid->isVisible());

@@ -229,7 +229,7 @@ TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
          [&] {
              pick("frequencyBox", QStringLiteral(" Biweekly(Acc)"));
              click("allPaymentsOption");
-             st().ViewPaymentDates = 1;
+             st().ViewPaymentDates = true;
              withPayments();
          },
          QStringList{"--principal", "100000", "--rate", "10.125", "--term", "25", "--frequency",
@@ -267,7 +267,7 @@ TEST_F(TablesScreenTest, GridShowsWhatTheCommandLinePrints) {
             const QStringList& values = (*records)[std::size_t(r)];
             // The first column shows the date, or the payment number and year, or the year.
             const QString first = cell(r, 0).trimmed();
-            if (st().ViewPaymentDates == 1)
+            if (st().ViewPaymentDates)
                 EXPECT_EQ(QDate::fromString(first, u"M/d/yyyy").toString(Qt::ISODate),
                           values[lead - 1])
                     << c.name << ", row " << r;
@@ -296,7 +296,7 @@ TEST_F(TablesScreenTest, CopyAndExportGiveTheCommandLinesCsv) {
     pick("frequencyBox", QStringLiteral("      1 Week"));
     typeInto("termBox", QStringLiteral("40"));
     click("allPaymentsOption");
-    st().ViewPaymentDates = 1;
+    st().ViewPaymentDates = true;
     st().FirstPaymentDate = QStringLiteral("1/4/2027");
     st().PrePayTable(1, PrePayCol::YearNumber) = Money::fromUnits(1);
     st().PrePayTable(1, PrePayCol::Amount) = Money::fromUnits(5000);

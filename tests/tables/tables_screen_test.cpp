@@ -168,7 +168,7 @@ TEST_F(TablesScreenTest, PaymentDatesInBothViews) {
     ASSERT_EQ(watcher.seen().size(), 1);
     EXPECT_EQ(watcher.seen().first().objectName, QStringLiteral("FirstPaymentDateDialog"));
     EXPECT_EQ(find<QPushButton>("dateViewButton")->text(), QStringLiteral("&View payment No."));
-    EXPECT_EQ(st().ViewPaymentDates, 1);
+    EXPECT_TRUE(st().ViewPaymentDates);
 
     click("allPaymentsOption");
     calculate();
@@ -210,7 +210,7 @@ TEST_F(TablesScreenTest, TermsAboveTheLimitBecomeTheLimit) {
         ASSERT_EQ(watcher.texts(), QStringList{QString::fromLatin1(c.message)}) << c.typed;
         EXPECT_EQ(screen.termBox->currentText(), QString::fromLatin1(c.shown));
         EXPECT_EQ(st().LoanInputs.years, 40.0f);
-        EXPECT_EQ(st().InputChanged, 0);
+        EXPECT_FALSE(st().InputChanged);
         calculate();
         EXPECT_GT(st().ScheduleRowCount, 0) << c.typed;
         EXPECT_EQ(label("finalPaymentLabel"), QString::fromLatin1(c.toFinalPayment));
@@ -297,7 +297,7 @@ TEST_F(TablesScreenTest, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
     // After a pick the focus may pass through boxes that were not typed into: they keep
     // their values rather than reading the currency symbol as 0.
     pick("frequencyBox", QStringLiteral("  Semimonthly"));
-    EXPECT_EQ(st().InputChanged, 1);
+    EXPECT_TRUE(st().InputChanged);
     QTest::keyClick(focusOn("principalBox"), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(st().LoanInputs.principal, 150000.0f);

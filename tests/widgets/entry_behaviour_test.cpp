@@ -41,7 +41,7 @@ public:
 
         auto clear = [this] {
             ++clears;
-            m_state.InputChanged = 1;
+            m_state.InputChanged = true;
         };
         principalEntry = new EntryBehaviour(state, principal, KeyFilter::Number);
         principalEntry->setNextControl(rate);
@@ -69,7 +69,7 @@ public:
                 ShowMessage(m_state, Msg::YearsLimit40, term);
                 term->setText(QStringLiteral("40"));
                 termEntry->markEdited();
-                m_state.InputChanged = 1;
+                m_state.InputChanged = true;
             }
         });
         termEntry->setAcceptOperation([this] {
@@ -135,7 +135,7 @@ TEST_F(EntryFieldTest, RefusedKeysBeepAndLeaveTheBoxAsItWas) {
     EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(form->clears, 0);
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
 
     // The first key the box takes still replaces its text.
     QTest::keyClicks(form->principal, QStringLiteral("2500.5"));
@@ -144,7 +144,7 @@ TEST_F(EntryFieldTest, RefusedKeysBeepAndLeaveTheBoxAsItWas) {
     EXPECT_EQ(form->accepts, 1);
     EXPECT_FLOAT_EQ(state.LoanInputs.principal, 2500.5f);
     EXPECT_EQ(form->principal->text(), QStringLiteral("$2,500.50"));
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
 
     // Left without a key it took, the box keeps its value.
     focus(form->term);
@@ -246,7 +246,7 @@ TEST_F(EntryFieldTest, FirstKeyAfterTheFocusEntersReplacesTheTextWhateverChanged
         form->show();
         QApplication::setActiveWindow(form.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        state.InputChanged = 0;
+        state.InputChanged = false;
         QWidget* box = c.enter();
         ASSERT_TRUE(box->hasFocus());
         QTest::keyClicks(box, QString::fromLatin1(c.keys));
@@ -254,7 +254,7 @@ TEST_F(EntryFieldTest, FirstKeyAfterTheFocusEntersReplacesTheTextWhateverChanged
         const QString shown =
             box == form->rate ? form->rate->currentText() : static_cast<QLineEdit*>(box)->text();
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
-        EXPECT_EQ(state.InputChanged, 0);
+        EXPECT_FALSE(state.InputChanged);
     }
 }
 
@@ -301,7 +301,7 @@ TEST_F(EntryFieldTest, AltOrMetaKeysThatNoButtonTookBeepAndChangeNothing) {
     EXPECT_EQ(form->term->text(), QStringLiteral("25"));
     EXPECT_EQ(beeps, 4);
     EXPECT_EQ(form->clears, 0);
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
     QTest::keyClick(form->term, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(form->term->selectedText(), QStringLiteral("25"));
     EXPECT_EQ(beeps, 4);
@@ -366,7 +366,7 @@ TEST_F(EntryFieldTest, TermAboveTheLimitShowsOneMessageAndAcceptsTheLimit) {
     EXPECT_EQ(watcher.texts(), QStringList{QStringLiteral("Wrong entry, 40 Years limit.")});
     EXPECT_FLOAT_EQ(state.LoanInputs.years, 40.0f);
     EXPECT_EQ(form->term->text(), QStringLiteral("40"));
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
 }
 
 TEST_F(EntryFieldTest, BoxNotTypedIntoKeepsItsValueWhenAnotherChangeIsPending) {
@@ -374,12 +374,12 @@ TEST_F(EntryFieldTest, BoxNotTypedIntoKeepsItsValueWhenAnotherChangeIsPending) {
     QTest::keyClick(form->choice, Qt::Key_Down); // a pick from the list
     EXPECT_EQ(form->choice->currentIndex(), 1);
     EXPECT_EQ(form->clears, 1);
-    EXPECT_EQ(state.InputChanged, 1);
+    EXPECT_TRUE(state.InputChanged);
     focus(form->principal);
     leaveTo(form->calc);
     EXPECT_FLOAT_EQ(state.LoanInputs.principal, 100000.0f);
     EXPECT_EQ(form->principal->text(), QStringLiteral("$100,000.00"));
-    EXPECT_EQ(state.InputChanged, 0);
+    EXPECT_FALSE(state.InputChanged);
 }
 
 TEST_F(EntryFieldTest, ChoiceBoxRefusesTypingAndEnterMovesOn) {
@@ -399,7 +399,7 @@ TEST_F(EntryFieldTest, WithoutAnInputChangedOperationTheFirstKeyOnlySetsTheFlag)
     focus(box);
     QTest::keyClick(box, Qt::Key_4);
     EXPECT_EQ(box->text(), QStringLiteral("4"));
-    EXPECT_EQ(state.InputChanged, 1);
+    EXPECT_TRUE(state.InputChanged);
     EXPECT_EQ(form->clears, 0);
 }
 
@@ -429,7 +429,7 @@ TEST_F(EntryFieldTest, PastedTextKeepsWhatTypingWouldAndStaysWithinTheLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         form->principal->setText(QStringLiteral("$100,000.00"));
-        state.InputChanged = 0;
+        state.InputChanged = false;
         beeps = 0;
         focus(c.box);
         QGuiApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
