@@ -111,8 +111,9 @@ void ComparisonScreen::buildControls() {
     makeCommandButtons(QStringLiteral("&Print"));
     makeQuickHelp({comparisonGrid, paymentsAppliedCaption, paymentsGrid}, principalBox);
     layOutFrame(body);
-    setTabOrderThrough({principalBox, rateBox, termBox, compoundingBox, frequencyBox,
-                        additionalPaymentsButton, daysInYearButton, comparisonGrid, paymentsGrid});
+    setTabOrderThenCommands({principalBox, rateBox, termBox, compoundingBox, frequencyBox,
+                             additionalPaymentsButton, daysInYearButton, comparisonGrid,
+                             paymentsGrid});
 
     buildRowCommands();
     connect(additionalPaymentsButton, &QPushButton::clicked, this,

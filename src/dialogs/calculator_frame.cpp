@@ -71,12 +71,10 @@ void CalculatorFrame::layOutFrame(QLayout* body) {
     root->addWidget(commandButtons);
 }
 
-void CalculatorFrame::setTabOrderThrough(const QList<QWidget*>& controls) {
-    QList<QWidget*> order = controls;
-    order << helpText << exitButton << printButton << graphButton << helpButton << openButton
-          << saveButton << calculateButton;
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+void CalculatorFrame::setTabOrderThenCommands(const QList<QWidget*>& controls) {
+    SetTabOrderThrough(controls + QList<QWidget*>{helpText, exitButton, printButton, graphButton,
+                                                  helpButton, openButton, saveButton,
+                                                  calculateButton});
 }
 
 void CalculatorFrame::clickHelp(const QString& text, const QList<int>& lines,

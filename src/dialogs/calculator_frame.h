@@ -78,7 +78,7 @@ protected:
     void layOutFrame(QLayout* body);
     // Tab goes through `controls` in order, then the help text and the command buttons from
     // left to right.
-    void setTabOrderThrough(const QList<QWidget*>& controls);
+    void setTabOrderThenCommands(const QList<QWidget*>& controls);
 
     // The Quick Help command: opens the panel with `text`, each of its remark `lines` beside
     // the control of `controls` it explains; or closes it through `inputChanged`.

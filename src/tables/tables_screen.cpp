@@ -92,9 +92,9 @@ void TablesScreen::buildControls() {
     makeCommandButtons(QStringLiteral("&Printer"));
     makeQuickHelp({m_resultsBlock, scheduleGrid}, principalBox);
     layOutFrame(body);
-    setTabOrderThrough({principalBox, rateBox, termBox, compoundingBox, frequencyBox,
-                        dateViewButton, additionalPaymentsButton, daysInYearButton,
-                        allPaymentsOption, annualPaymentsOption, scheduleGrid});
+    setTabOrderThenCommands({principalBox, rateBox, termBox, compoundingBox, frequencyBox,
+                             dateViewButton, additionalPaymentsButton, daysInYearButton,
+                             allPaymentsOption, annualPaymentsOption, scheduleGrid});
 
     connect(dateViewButton, &QPushButton::clicked, this, &TablesScreen::onToggleDates);
     connect(additionalPaymentsButton, &QPushButton::clicked, this,

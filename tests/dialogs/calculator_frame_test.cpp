@@ -47,7 +47,7 @@ public:
         body->addWidget(helpText);
         body->addWidget(roundingNote);
         layOutFrame(body);
-        setTabOrderThrough({inputBox});
+        setTabOrderThenCommands({inputBox});
     }
 
     void onCalculate() override {
