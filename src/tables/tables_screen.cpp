@@ -150,24 +150,7 @@ QLayout* TablesScreen::buildInputs() {
     inputs->setColumnStretch(0, 1);
     inputs->setColumnStretch(1, 1);
 
-    // The grey panel behind the left-hand buttons.
-    inputButtons = new QFrame(this);
-    inputButtons->setObjectName(QStringLiteral("inputButtons"));
-    dateViewButton = Button("dateViewButton", kViewDateCaption, inputButtons);
-    additionalPaymentsButton =
-        Button("additionalPaymentsButton", u"&Additional payment", inputButtons);
-    daysInYearButton = Button("daysInYearButton", u"&Days in year", inputButtons);
-    auto* panel = new QVBoxLayout(inputButtons);
-    panel->setContentsMargins(8, 6, 8, 6);
-    panel->setSpacing(4);
-    // The buttons stand a caption's height apart where the window has the room, so that the
-    // quick help's remarks on them, several lines each, can sit beside their buttons.
-    const int captionHeight = frequencyCaption->sizeHint().height();
-    panel->addWidget(dateViewButton);
-    AddRoomForRemark(panel, captionHeight);
-    panel->addWidget(additionalPaymentsButton);
-    AddRoomForRemark(panel, captionHeight);
-    panel->addWidget(daysInYearButton);
+    makeInputButtons();
 
     showPaymentsCaption =
         NewCaption(this, "showPaymentsCaption", QStringLiteral(" Show payments."));
@@ -186,6 +169,27 @@ QLayout* TablesScreen::buildInputs() {
     left->addLayout(view);
     left->addStretch(1);
     return left;
+}
+
+// The grey panel behind the buttons under the inputs.
+void TablesScreen::makeInputButtons() {
+    inputButtons = new QFrame(this);
+    inputButtons->setObjectName(QStringLiteral("inputButtons"));
+    dateViewButton = Button("dateViewButton", kViewDateCaption, inputButtons);
+    additionalPaymentsButton =
+        Button("additionalPaymentsButton", u"&Additional payment", inputButtons);
+    daysInYearButton = Button("daysInYearButton", u"&Days in year", inputButtons);
+    auto* panel = new QVBoxLayout(inputButtons);
+    panel->setContentsMargins(8, 6, 8, 6);
+    panel->setSpacing(4);
+    // The buttons stand a caption's height apart where the window has the room, so that the
+    // quick help's remarks on them, several lines each, can sit beside their buttons.
+    const int captionHeight = frequencyCaption->sizeHint().height();
+    panel->addWidget(dateViewButton);
+    AddRoomForRemark(panel, captionHeight);
+    panel->addWidget(additionalPaymentsButton);
+    AddRoomForRemark(panel, captionHeight);
+    panel->addWidget(daysInYearButton);
 }
 
 QLayout* TablesScreen::buildResults() {

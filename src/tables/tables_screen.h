@@ -64,6 +64,7 @@ private:
     // (the result labels above the grid, or the help panel in their place).
     QLayout* buildInputs();
     QLayout* buildResults();
+    void makeInputButtons();
     void makeScheduleGrid();
     void applyColours();
     void wireEntries();
