@@ -84,10 +84,6 @@ constexpr int kLowerWhenTwips = 760;
 constexpr int kLowerAmountTwips = 1000;
 constexpr QStringView kLowerWidestWhen = u" Yr. Mth";
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    return NewButton(parent, name, caption, EnterKey::Presses);
-}
-
 } // namespace
 
 ComparisonScreen::ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
@@ -151,8 +147,8 @@ QLayout* ComparisonScreen::buildInputs() {
                                   QStringLiteral(" Frequency and type   of each payment."));
     MakeRoomFor(principalBox, m_state.CurrencySymbol + kWidestPrincipalText.toString());
     additionalPaymentsButton =
-        Button(this, "additionalPaymentsButton", QStringLiteral("&Additional Payments"));
-    daysInYearButton = Button(this, "daysInYearButton", QStringLiteral("&Days in Year"));
+        NewButton(this, "additionalPaymentsButton", QStringLiteral("&Additional Payments"));
+    daysInYearButton = NewButton(this, "daysInYearButton", QStringLiteral("&Days in Year"));
 
     auto* labels = new QGridLayout;
     labels->setSpacing(1);

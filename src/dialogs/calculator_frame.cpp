@@ -31,7 +31,7 @@ void CalculatorFrame::makeCommandButtons(const QString& printCaption) {
     commandButtons = NewButtonStrip(this, "commandButtons");
     // Enter on a focused button presses it, as everywhere on these screens.
     const auto button = [this](const char* name, const QString& caption) {
-        return NewButton(commandButtons, name, caption, EnterKey::Presses);
+        return NewButton(commandButtons, name, caption);
     };
     exitButton = button("exitButton", QStringLiteral("E&xit to Menu"));
     printButton = button("printButton", printCaption);

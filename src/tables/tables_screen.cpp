@@ -59,11 +59,6 @@ constexpr float kLoanMonthsLimit = 480.0f;
 constexpr int kRateWidth = 14;
 constexpr int kLoanOpeningRateWidth = 15;
 
-// Enter on a focused button presses it, as everywhere on this screen.
-QPushButton* Button(const char* name, QStringView text, QWidget* parent) {
-    return NewButton(parent, name, text.toString(), EnterKey::Presses);
-}
-
 QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
     return QString::fromUtf8(mortgage ? mortgageText : loanText);
 }
@@ -175,10 +170,10 @@ QLayout* TablesScreen::buildInputs() {
 void TablesScreen::makeInputButtons() {
     inputButtons = new QFrame(this);
     inputButtons->setObjectName(QStringLiteral("inputButtons"));
-    dateViewButton = Button("dateViewButton", kViewDateCaption, inputButtons);
+    dateViewButton = NewButton(inputButtons, "dateViewButton", kViewDateCaption.toString());
     additionalPaymentsButton =
-        Button("additionalPaymentsButton", u"&Additional payment", inputButtons);
-    daysInYearButton = Button("daysInYearButton", u"&Days in year", inputButtons);
+        NewButton(inputButtons, "additionalPaymentsButton", QStringLiteral("&Additional payment"));
+    daysInYearButton = NewButton(inputButtons, "daysInYearButton", QStringLiteral("&Days in year"));
     auto* panel = new QVBoxLayout(inputButtons);
     panel->setContentsMargins(8, 6, 8, 6);
     panel->setSpacing(4);
