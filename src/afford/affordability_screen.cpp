@@ -248,11 +248,8 @@ void AffordabilityScreen::buildControls() {
     outer->addLayout(grid, 1);
     outer->addWidget(commandButtons);
 
-    setTabOrder(compoundingBox, principalBox);
-    setTabOrder(principalBox, rateBox);
-    setTabOrder(rateBox, termBox);
-    setTabOrder(termBox, paymentBox);
-    setTabOrder(paymentBox, calculateButton);
+    SetTabOrderThrough(
+        {compoundingBox, principalBox, rateBox, termBox, paymentBox, calculateButton});
 
     connect(calculateButton, &QPushButton::clicked, this, &AffordabilityScreen::onCalculate);
     connect(exitButton, &QPushButton::clicked, this, &AffordabilityScreen::onExit);

@@ -10,7 +10,6 @@
 #include "dialogs/additional_payments_editor.h"
 #include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
-#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
@@ -24,11 +23,9 @@
 #include "widgets/quick_help_panel.h"
 #include "widgets/screen_host.h"
 #include "widgets/screen_parts.h"
-#include "widgets/wait_cursor.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -87,14 +84,10 @@ constexpr int kLowerWhenTwips = 760;
 constexpr int kLowerAmountTwips = 1000;
 constexpr QStringView kLowerWidestWhen = u" Yr. Mth";
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    return NewButton(parent, name, caption, EnterKey::Presses);
-}
-
 } // namespace
 
 ComparisonScreen::ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
-    : QWidget(parent), m_state(state), m_host(host), m_comparison(std::make_unique<Comparison>()) {
+    : CalculatorFrame(state, host, parent), m_comparison(std::make_unique<Comparison>()) {
     setObjectName(QStringLiteral("ComparisonScreen"));
     buildControls();
     wireEntries();
@@ -111,50 +104,14 @@ void ComparisonScreen::buildControls() {
     body->addWidget(inputColumn(), 1);
     body->addLayout(buildTables(), 4);
 
-    // The bottom strip with the screen's commands.
-    commandButtons = NewButtonStrip(this, "commandButtons");
-    exitButton = Button(commandButtons, "exitButton", QStringLiteral("E&xit to Menu"));
-    printButton = Button(commandButtons, "printButton", QStringLiteral("&Print"));
-    graphButton = Button(commandButtons, "graphButton", QStringLiteral("&Show Graph"));
-    helpButton = Button(commandButtons, "helpButton", QuickHelpPanel::OpenCaption);
-    openButton = Button(commandButtons, "openButton", QStringLiteral("&Open"));
-    saveButton = Button(commandButtons, "saveButton", QStringLiteral("Sa&ve"));
-    calculateButton = Button(commandButtons, "calculateButton", QStringLiteral("&Calculate"));
-    LayOutButtonRow(
-        commandButtons,
-        {exitButton, printButton, graphButton, helpButton, openButton, saveButton, calculateButton},
-        RowSpread::SideBySide, QMargins(6, 4, 6, 4));
-    m_help = new QuickHelpPanel(m_state,
-                                {.button = helpButton,
-                                 .text = helpText,
-                                 .hides = {comparisonGrid, paymentsAppliedCaption, paymentsGrid},
-                                 .disables = {printButton, graphButton},
-                                 .keys = QuickHelpPanel::Keys::ReadOnly,
-                                 .enterGoesTo = principalBox});
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(6, 6, 6, 6);
-    root->setSpacing(6);
-    root->addLayout(body, 1);
-    root->addWidget(commandButtons);
-
-    QWidget* const order[] = {principalBox,     rateBox,        termBox,
-                              compoundingBox,   frequencyBox,   additionalPaymentsButton,
-                              daysInYearButton, comparisonGrid, paymentsGrid,
-                              helpText,         exitButton,     printButton,
-                              graphButton,      helpButton,     openButton,
-                              saveButton,       calculateButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    makeCommandButtons(QStringLiteral("&Print"));
+    makeQuickHelp({comparisonGrid, paymentsAppliedCaption, paymentsGrid}, principalBox);
+    layOutFrame(body);
+    setTabOrderThenCommands({principalBox, rateBox, termBox, compoundingBox, frequencyBox,
+                             additionalPaymentsButton, daysInYearButton, comparisonGrid,
+                             paymentsGrid});
 
     buildRowCommands();
-    connect(calculateButton, &QPushButton::clicked, this, &ComparisonScreen::onCalculate);
-    connect(exitButton, &QPushButton::clicked, this, &ComparisonScreen::onExit);
-    connect(helpButton, &QPushButton::clicked, this, &ComparisonScreen::onHelp);
-    connect(printButton, &QPushButton::clicked, this, &ComparisonScreen::onPrint);
-    connect(graphButton, &QPushButton::clicked, this, &ComparisonScreen::onShowGraph);
-    connect(openButton, &QPushButton::clicked, this, &ComparisonScreen::onOpen);
-    connect(saveButton, &QPushButton::clicked, this, &ComparisonScreen::onSave);
     connect(additionalPaymentsButton, &QPushButton::clicked, this,
             &ComparisonScreen::onAdditionalPayments);
     connect(daysInYearButton, &QPushButton::clicked, this, &ComparisonScreen::onDaysInYear);
@@ -190,8 +147,8 @@ QLayout* ComparisonScreen::buildInputs() {
                                   QStringLiteral(" Frequency and type   of each payment."));
     MakeRoomFor(principalBox, m_state.CurrencySymbol + kWidestPrincipalText.toString());
     additionalPaymentsButton =
-        Button(this, "additionalPaymentsButton", QStringLiteral("&Additional Payments"));
-    daysInYearButton = Button(this, "daysInYearButton", QStringLiteral("&Days in Year"));
+        NewButton(this, "additionalPaymentsButton", QStringLiteral("&Additional Payments"));
+    daysInYearButton = NewButton(this, "daysInYearButton", QStringLiteral("&Days in Year"));
 
     auto* labels = new QGridLayout;
     labels->setSpacing(1);
@@ -278,9 +235,7 @@ QLayout* ComparisonScreen::buildTables() {
                              first[2].toFloat(), QStringLiteral(" additional payments")};
         });
     }
-    helpText = new QPlainTextEdit(this);
-    helpText->setObjectName(QStringLiteral("helpText"));
-    roundingNote = NewRoundingNote(this, m_state.RoundToCents);
+    makeHelpTextAndNote(this);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -418,16 +373,15 @@ void ComparisonScreen::onCalculate() {
     m_state.InputChanged = false;
     m_state.PrePayLineCount = 0;
 
-    WaitCursor hourglass;
-    AddRowResult result;
-    try {
-        result = AddComparisonRow(m_state, *m_comparison, compoundingBox->currentText(),
-                                  frequencyBox->currentText());
-    } catch (const std::exception&) {
-        // A row that fails in an unforeseen way is a wrong entry like any other.
-        result = AddRowResult{};
-        result.messageCode = Msg::WrongEntry;
-    }
+    // After a failure nobody foresaw, no row is added and the first row is current, as after
+    // any other wrong entry.
+    runCalculation([this] { return addRowAndShow(); },
+                   [this] { comparisonGrid->collapseSelection(1, 0); });
+}
+
+std::vector<int16_t> ComparisonScreen::addRowAndShow() {
+    const AddRowResult result = AddComparisonRow(
+        m_state, *m_comparison, compoundingBox->currentText(), frequencyBox->currentText());
     if (result.inDaysText && result.periodicRText) {
         daysLabel->setText(*result.inDaysText);
         rateFactorLabel->setText(*result.periodicRText);
@@ -437,9 +391,9 @@ void ComparisonScreen::onCalculate() {
         m_rowsUnsaved = true;
     }
     comparisonGrid->collapseSelection(1, 0);
-    hourglass.restore();
     if (result.messageCode != 0)
-        showMessage(result.messageCode);
+        return {result.messageCode};
+    return {};
 }
 
 void ComparisonScreen::showRow(const AddRowResult& result) {
@@ -516,44 +470,24 @@ void ComparisonScreen::onExit() {
     ReleaseLoanState(m_state);
     *m_comparison = Comparison{};
     m_rowsUnsaved = false;
-    helpText->clear();
-    m_host.closeScreen(this);
-    m_host.showMenu(); // with the caption " Kestrane Menu"
+    returnToMenu();
 }
 
 void ComparisonScreen::onHelp() {
     const QList<int> lines = ComparisonQuickHelpRemarkLines();
-    QWidget* const controls[] = {principalBox,    rateBox,      termBox,
-                                 compoundingBox,  frequencyBox, additionalPaymentsButton,
-                                 daysInYearButton};
-    QList<QuickHelpPanel::Remark> remarks;
-    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
-        remarks.append({lines[i], controls[i]});
-    m_help->click(
-        ComparisonQuickHelpText(), [this] { onInputChanged(); }, remarks);
+    clickHelp(ComparisonQuickHelpText(), lines,
+              {principalBox, rateBox, termBox, compoundingBox, frequencyBox,
+               additionalPaymentsButton, daysInYearButton},
+              [this] { onInputChanged(); });
 }
 
 void ComparisonScreen::onPrint() {
-    if (m_state.ScheduleRowCount == 0 || m_comparison->RowCount == 0) {
-        showMessage(Msg::NoDataToPrint);
-        return;
-    }
-    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
-    if (!destination)
-        return;
-    RunPrintJob(
-        this, u"Comparison",
-        [this](TextDevice& device) { PrintComparison(device, m_state, *m_comparison); },
-        m_printDevice, *destination);
+    printResults(m_state.ScheduleRowCount != 0 && m_comparison->RowCount != 0, u"Comparison",
+                 [this](TextDevice& device) { PrintComparison(device, m_state, *m_comparison); });
 }
 
 void ComparisonScreen::onShowGraph() {
-    if (m_state.ScheduleRowCount == 0) {
-        showMessage(Msg::NoDataForGraph);
-        return;
-    }
-    m_state.GraphKind = kGraphKindInterest;
-    OpenGraphScreen(m_state, m_host, this);
+    ShowGraphOfResults(m_state, m_host, this, kGraphKindInterest);
 }
 
 void ComparisonScreen::showOpened(const ComparisonFileRecord& record) {
@@ -587,8 +521,4 @@ void ComparisonScreen::onAdditionalPayments() {
 
 void ComparisonScreen::onDaysInYear() {
     RunModal(new DaysInYearDialog(m_state, this));
-}
-
-void ComparisonScreen::showMessage(int16_t code) {
-    ShowMessage(m_state, code, this);
 }

@@ -2,32 +2,28 @@
 // ComparisonScreen: gathers one mortgage's inputs into ProgramState, and on
 // each Calculate appends the row the comparison engine adds to its Comparison record to the
 // upper grid, with the applied additional payments in the lower grid. No computation and no
-// file I/O here; the screen holds the record until it closes.
+// file I/O here; the screen holds the record until it closes. The command strip, the quick
+// help, Exit, Print, Open and the catch-all come from CalculatorFrame.
 
 #include "base/program_state.h"
 #include "compare/comparison_engine.h"
 
-#include "widgets/calculator_screen.h"
+#include "dialogs/calculator_frame.h"
 
 #include <QWidget>
 #include <memory>
 
 class QAction;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class LoanInputPanel;
 class MsGrid;
-class QuickHelpPanel;
 class ScreenHost;
-class TextDevice;
 struct ComparisonFileRecord;
-struct DataFileCommand;
 
-class ComparisonScreen : public QWidget, public CalculatorScreen {
+class ComparisonScreen : public CalculatorFrame {
     Q_OBJECT
 public:
     ComparisonScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -38,21 +34,18 @@ public:
     // The change step: runs whenever an input changes and when the help closes.
     void onInputChanged();
 
-    // Handlers of the buttons, public so that later features (opening a file) can call them
-    // as the user would.
-    void onCalculate();
-    void onExit();
-
-    // The shell's requests: leave as the exit button does; open a file handed over by the desktop
-    // as Open does once the chooser has given it.
-    void leaveScreen() override { onExit(); }
-    void openDataFile(const QString& path) override;
+    // The command buttons' handlers, and those of the buttons beside the inputs.
+    void onCalculate() override;
+    void onExit() override;
+    // Before an opened file replaces rows that were not saved, asks.
     bool mayReplaceWork(const QString& fileName) override;
-    void onHelp();
-    void onPrint();
-    void onShowGraph();
-    void onOpen();
-    void onSave();
+    void onHelp() override;
+    void onPrint() override;
+    void onShowGraph() override;
+    // Open and Save leave the graph titled after the comparison file, whatever their outcome.
+    void onOpen() override;
+    void openDataFile(const QString& path) override;
+    void onSave() override;
     void onAdditionalPayments();
     void onDaysInYear();
 
@@ -63,13 +56,8 @@ public:
     void removeRow(int row);
     void useRowInputs(int row);
 
-    // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
-    void setPrintDevice(TextDevice* device) { m_printDevice = device; }
-
 private:
-    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
-    // nothing, when it does not read.
-    bool readAndShow(const QString& path);
+    bool readAndShow(const QString& path) override;
     void buildControls();
     QLayout* buildInputs();
     QWidget* inputColumn();
@@ -92,15 +80,12 @@ private:
     void showOpened(const ComparisonFileRecord& record);
     void leaveTerm();
     void acceptTerm();
-    void showMessage(int16_t code);
-    DataFileCommand fileCommand();
+    // Adds a row for the inputs and shows it; the message to show, if any.
+    std::vector<int16_t> addRowAndShow();
+    DataFileCommand fileCommand() override;
 
-    ProgramState& m_state;
-    ScreenHost& m_host;
     std::unique_ptr<Comparison> m_comparison;
     std::unique_ptr<LoanInputPanel> m_inputs;
-    QuickHelpPanel* m_help = nullptr;
-    TextDevice* m_printDevice = nullptr;
     // Rows were added or removed since the comparison was last saved or opened.
     bool m_rowsUnsaved = false;
 
@@ -127,14 +112,4 @@ public:
     QAction* useInputsAction = nullptr;
     QLabel* paymentsAppliedCaption = nullptr;
     MsGrid* paymentsGrid = nullptr;
-    QPlainTextEdit* helpText = nullptr;
-    QLabel* roundingNote = nullptr; // shown while payments are rounded to the cent
-    QFrame* commandButtons = nullptr;
-    QPushButton* exitButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* graphButton = nullptr;
-    QPushButton* helpButton = nullptr;
-    QPushButton* openButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* calculateButton = nullptr;
 };

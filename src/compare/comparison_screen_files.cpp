@@ -1,5 +1,5 @@
-// The comparison screen's file commands: Open, Save and a file handed over from the desktop,
-// through the shared data file commands, with the question before unsaved rows give way.
+// The comparison screen's side of its file commands: what Open reads and shows, what Save
+// writes, and the question before unsaved rows give way. The frame runs the commands.
 
 #include "compare/comparison_screen.h"
 
@@ -13,12 +13,7 @@
 #include <QComboBox>
 
 DataFileCommand ComparisonScreen::fileCommand() {
-    return {m_state,
-            m_host,
-            this,
-            kFileModeComparison,
-            m_state.LastComparisonFileName,
-            [this](const QString& fileName) { return mayReplaceWork(fileName); }};
+    return fileCommandFor(kFileModeComparison, m_state.LastComparisonFileName);
 }
 
 bool ComparisonScreen::mayReplaceWork(const QString& fileName) {
@@ -28,12 +23,12 @@ bool ComparisonScreen::mayReplaceWork(const QString& fileName) {
 }
 
 void ComparisonScreen::onOpen() {
-    RunOpenCommand(fileCommand(), [this](const QString& path) { return readAndShow(path); });
+    CalculatorFrame::onOpen();
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 
 void ComparisonScreen::openDataFile(const QString& path) {
-    RunOpenCommand(fileCommand(), path, [this](const QString& file) { return readAndShow(file); });
+    CalculatorFrame::openDataFile(path);
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();
 }
 

@@ -177,3 +177,12 @@ GraphScreen* OpenGraphScreen(ProgramState& state, ScreenHost& host, QWidget* ope
     graph->threeDButton->setFocus();
     return graph;
 }
+
+void ShowGraphOfResults(ProgramState& state, ScreenHost& host, QWidget* opener, int16_t graphKind) {
+    if (state.ScheduleRowCount == 0) {
+        ShowMessage(state, Msg::NoDataForGraph, opener);
+        return;
+    }
+    state.GraphKind = graphKind;
+    OpenGraphScreen(state, host, opener);
+}

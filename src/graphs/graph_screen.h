@@ -90,3 +90,7 @@ public:
 // chart for the comparison screen) in place of `opener`, which it shows again on exit. The
 // caller has made sure something is calculated.
 GraphScreen* OpenGraphScreen(ProgramState& state, ScreenHost& host, QWidget* opener);
+
+// The Show Graph command of a calculator screen: while nothing is calculated, says there is
+// nothing to draw; otherwise opens the graph screen of `graphKind` in place of `opener`.
+void ShowGraphOfResults(ProgramState& state, ScreenHost& host, QWidget* opener, int16_t graphKind);

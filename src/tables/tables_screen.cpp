@@ -7,7 +7,6 @@
 #include "dialogs/days_in_year_dialog.h"
 #include "dialogs/export_csv.h"
 #include "dialogs/first_payment_date_dialog.h"
-#include "dialogs/print_header_dialog.h"
 #include "graphs/graph_data.h"
 #include "graphs/graph_screen.h"
 #include "tables/loan_state.h"
@@ -26,15 +25,12 @@
 #include "widgets/quick_help_panel.h"
 #include "widgets/screen_host.h"
 #include "widgets/screen_parts.h"
-#include "widgets/wait_cursor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -63,11 +59,6 @@ constexpr float kLoanMonthsLimit = 480.0f;
 constexpr int kRateWidth = 14;
 constexpr int kLoanOpeningRateWidth = 15;
 
-// Enter on a focused button presses it, as everywhere on this screen.
-QPushButton* Button(const char* name, QStringView text, QWidget* parent) {
-    return NewButton(parent, name, text.toString(), EnterKey::Presses);
-}
-
 QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
     return QString::fromUtf8(mortgage ? mortgageText : loanText);
 }
@@ -75,7 +66,7 @@ QString Mode(bool mortgage, const char* mortgageText, const char* loanText) {
 } // namespace
 
 TablesScreen::TablesScreen(ProgramState& state, ScreenHost& host, QWidget* parent)
-    : QWidget(parent), m_state(state), m_host(host) {
+    : CalculatorFrame(state, host, parent) {
     setObjectName(QStringLiteral("TablesScreen"));
     buildControls();
     applyColours();
@@ -86,8 +77,31 @@ TablesScreen::TablesScreen(ProgramState& state, ScreenHost& host, QWidget* paren
 TablesScreen::~TablesScreen() = default;
 
 void TablesScreen::buildControls() {
-    const bool mortgage = isMortgage();
     setFont(StandardBoldFont());
+    auto* body = new QHBoxLayout;
+    body->setSpacing(8);
+    // The inputs grow with the window too, the grid and its labels three times as much.
+    body->addLayout(buildInputs(), 1);
+    body->addLayout(buildResults(), 3);
+
+    makeCommandButtons(QStringLiteral("&Printer"));
+    makeQuickHelp({m_resultsBlock, scheduleGrid}, principalBox);
+    layOutFrame(body);
+    setTabOrderThenCommands({principalBox, rateBox, termBox, compoundingBox, frequencyBox,
+                             dateViewButton, additionalPaymentsButton, daysInYearButton,
+                             allPaymentsOption, annualPaymentsOption, scheduleGrid});
+
+    connect(dateViewButton, &QPushButton::clicked, this, &TablesScreen::onToggleDates);
+    connect(additionalPaymentsButton, &QPushButton::clicked, this,
+            &TablesScreen::onAdditionalPayments);
+    connect(daysInYearButton, &QPushButton::clicked, this, &TablesScreen::onDaysInYear);
+    connect(allPaymentsOption, &QRadioButton::clicked, this, &TablesScreen::onShowAllPayments);
+    connect(annualPaymentsOption, &QRadioButton::clicked, this,
+            &TablesScreen::onShowAnnualPayments);
+}
+
+QLayout* TablesScreen::buildInputs() {
+    const bool mortgage = isMortgage();
 
     // Left column: the inputs from top to bottom, in the order the quick help describes.
     m_inputs = std::make_unique<LoanInputPanel>(m_state, this,
@@ -131,24 +145,7 @@ void TablesScreen::buildControls() {
     inputs->setColumnStretch(0, 1);
     inputs->setColumnStretch(1, 1);
 
-    // The grey panel behind the left-hand buttons.
-    inputButtons = new QFrame(this);
-    inputButtons->setObjectName(QStringLiteral("inputButtons"));
-    dateViewButton = Button("dateViewButton", kViewDateCaption, inputButtons);
-    additionalPaymentsButton =
-        Button("additionalPaymentsButton", u"&Additional payment", inputButtons);
-    daysInYearButton = Button("daysInYearButton", u"&Days in year", inputButtons);
-    auto* panel = new QVBoxLayout(inputButtons);
-    panel->setContentsMargins(8, 6, 8, 6);
-    panel->setSpacing(4);
-    // The buttons stand a caption's height apart where the window has the room, so that the
-    // quick help's remarks on them, several lines each, can sit beside their buttons.
-    const int captionHeight = frequencyCaption->sizeHint().height();
-    panel->addWidget(dateViewButton);
-    AddRoomForRemark(panel, captionHeight);
-    panel->addWidget(additionalPaymentsButton);
-    AddRoomForRemark(panel, captionHeight);
-    panel->addWidget(daysInYearButton);
+    makeInputButtons();
 
     showPaymentsCaption =
         NewCaption(this, "showPaymentsCaption", QStringLiteral(" Show payments."));
@@ -166,7 +163,32 @@ void TablesScreen::buildControls() {
     left->addWidget(inputButtons);
     left->addLayout(view);
     left->addStretch(1);
+    return left;
+}
 
+// The grey panel behind the buttons under the inputs.
+void TablesScreen::makeInputButtons() {
+    inputButtons = new QFrame(this);
+    inputButtons->setObjectName(QStringLiteral("inputButtons"));
+    dateViewButton = NewButton(inputButtons, "dateViewButton", kViewDateCaption.toString());
+    additionalPaymentsButton =
+        NewButton(inputButtons, "additionalPaymentsButton", QStringLiteral("&Additional payment"));
+    daysInYearButton = NewButton(inputButtons, "daysInYearButton", QStringLiteral("&Days in year"));
+    auto* panel = new QVBoxLayout(inputButtons);
+    panel->setContentsMargins(8, 6, 8, 6);
+    panel->setSpacing(4);
+    // The buttons stand a caption's height apart where the window has the room, so that the
+    // quick help's remarks on them, several lines each, can sit beside their buttons.
+    const int captionHeight = frequencyCaption->sizeHint().height();
+    panel->addWidget(dateViewButton);
+    AddRoomForRemark(panel, captionHeight);
+    panel->addWidget(additionalPaymentsButton);
+    AddRoomForRemark(panel, captionHeight);
+    panel->addWidget(daysInYearButton);
+}
+
+QLayout* TablesScreen::buildResults() {
+    const bool mortgage = isMortgage();
     // Right side: the result labels above the grid (or the help panel in its place).
     daysCaption = NewCaption(this, "daysCaption", QStringLiteral(" Days      in year."));
     daysLabel = NewResultLabel(this, "daysLabel");
@@ -202,8 +224,8 @@ void TablesScreen::buildControls() {
     // while it is open: the panel then starts at the top, level with the principal box, so
     // that its remarks can sit beside the boxes they explain. Closing the help, like every
     // change of an input, blanks the results anyway.
-    auto* resultsBlock = new QWidget(this);
-    resultsBlock->setObjectName(QStringLiteral("ResultsBlock"));
+    m_resultsBlock = new QWidget(this);
+    m_resultsBlock->setObjectName(QStringLiteral("ResultsBlock"));
     auto* results = new QGridLayout;
     results->setContentsMargins(0, 0, 0, 0);
     results->setHorizontalSpacing(4);
@@ -226,6 +248,24 @@ void TablesScreen::buildControls() {
     for (int c = 0; c < 12; ++c)
         results->setColumnStretch(c, 1);
 
+    makeScheduleGrid();
+    makeHelpTextAndNote(m_resultsBlock);
+    auto* block = new QVBoxLayout(m_resultsBlock);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(6);
+    block->addLayout(results);
+    block->addWidget(roundingNote);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    right->addWidget(m_resultsBlock);
+    right->addWidget(scheduleGrid, 1);
+    right->addWidget(helpText, 1);
+    return right;
+}
+
+// The schedule grid, with its copying and exporting.
+void TablesScreen::makeScheduleGrid() {
     scheduleGrid = new MsGrid(this);
     scheduleGrid->setObjectName(QStringLiteral("scheduleGrid"));
     SetReaderName(scheduleGrid, QStringLiteral("Payment schedule"));
@@ -256,86 +296,6 @@ void TablesScreen::buildControls() {
         return CsvExport{ScheduleDataTable(in, m_shownSchedule->result), in.principal,
                          in.ratePercent, QString()};
     });
-    helpText = new QPlainTextEdit(this);
-    helpText->setObjectName(QStringLiteral("helpText"));
-    roundingNote = NewRoundingNote(resultsBlock, m_state.RoundToCents);
-    auto* block = new QVBoxLayout(resultsBlock);
-    block->setContentsMargins(0, 0, 0, 0);
-    block->setSpacing(6);
-    block->addLayout(results);
-    block->addWidget(roundingNote);
-
-    auto* right = new QVBoxLayout;
-    right->setSpacing(6);
-    right->addWidget(resultsBlock);
-    right->addWidget(scheduleGrid, 1);
-    right->addWidget(helpText, 1);
-
-    auto* body = new QHBoxLayout;
-    body->setSpacing(8);
-    // The inputs grow with the window too, the grid and its labels three times as much.
-    body->addLayout(left, 1);
-    body->addLayout(right, 3);
-
-    // The bottom bar with the screen's commands.
-    commandButtons = NewButtonStrip(this, "commandButtons");
-    exitButton = Button("exitButton", u"E&xit to Menu", commandButtons);
-    printButton = Button("printButton", u"&Printer", commandButtons);
-    graphButton = Button("graphButton", u"&Show Graph", commandButtons);
-    helpButton = Button("helpButton", QuickHelpPanel::OpenCaption, commandButtons);
-    openButton = Button("openButton", u"&Open", commandButtons);
-    saveButton = Button("saveButton", u"Sa&ve", commandButtons);
-    calculateButton = Button("calculateButton", u"&Calculate", commandButtons);
-    LayOutButtonRow(
-        commandButtons,
-        {exitButton, printButton, graphButton, helpButton, openButton, saveButton, calculateButton},
-        RowSpread::SideBySide, QMargins(6, 4, 6, 4));
-    m_help = new QuickHelpPanel(m_state, {.button = helpButton,
-                                          .text = helpText,
-                                          .hides = {resultsBlock, scheduleGrid},
-                                          .disables = {printButton, graphButton},
-                                          .keys = QuickHelpPanel::Keys::ReadOnly,
-                                          .enterGoesTo = principalBox});
-
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(6, 6, 6, 6);
-    root->setSpacing(6);
-    root->addLayout(body, 1);
-    root->addWidget(commandButtons);
-
-    setTabOrder(principalBox, rateBox);
-    setTabOrder(rateBox, termBox);
-    setTabOrder(termBox, compoundingBox);
-    setTabOrder(compoundingBox, frequencyBox);
-    setTabOrder(frequencyBox, dateViewButton);
-    setTabOrder(dateViewButton, additionalPaymentsButton);
-    setTabOrder(additionalPaymentsButton, daysInYearButton);
-    setTabOrder(daysInYearButton, allPaymentsOption);
-    setTabOrder(allPaymentsOption, annualPaymentsOption);
-    setTabOrder(annualPaymentsOption, scheduleGrid);
-    setTabOrder(scheduleGrid, helpText);
-    setTabOrder(helpText, exitButton);
-    setTabOrder(exitButton, printButton);
-    setTabOrder(printButton, graphButton);
-    setTabOrder(graphButton, helpButton);
-    setTabOrder(helpButton, openButton);
-    setTabOrder(openButton, saveButton);
-    setTabOrder(saveButton, calculateButton);
-
-    connect(calculateButton, &QPushButton::clicked, this, &TablesScreen::onCalculate);
-    connect(exitButton, &QPushButton::clicked, this, &TablesScreen::onExit);
-    connect(helpButton, &QPushButton::clicked, this, &TablesScreen::onHelp);
-    connect(printButton, &QPushButton::clicked, this, &TablesScreen::onPrint);
-    connect(graphButton, &QPushButton::clicked, this, &TablesScreen::onShowGraph);
-    connect(openButton, &QPushButton::clicked, this, &TablesScreen::onOpen);
-    connect(saveButton, &QPushButton::clicked, this, &TablesScreen::onSave);
-    connect(dateViewButton, &QPushButton::clicked, this, &TablesScreen::onToggleDates);
-    connect(additionalPaymentsButton, &QPushButton::clicked, this,
-            &TablesScreen::onAdditionalPayments);
-    connect(daysInYearButton, &QPushButton::clicked, this, &TablesScreen::onDaysInYear);
-    connect(allPaymentsOption, &QRadioButton::clicked, this, &TablesScreen::onShowAllPayments);
-    connect(annualPaymentsOption, &QRadioButton::clicked, this,
-            &TablesScreen::onShowAnnualPayments);
 }
 
 void TablesScreen::applyColours() {
@@ -423,19 +383,8 @@ void TablesScreen::onCalculate() {
     m_state.PrePayLineCount = 0;
     m_state.ReportText.clear();
 
-    WaitCursor hourglass;
-    std::vector<int16_t> messages;
-    try {
-        messages = computeAndShow();
-    } catch (const std::exception&) {
-        // A calculation that fails in an unforeseen way is a wrong entry like any other;
-        // nothing counts as calculated.
-        m_state.ScheduleRowCount = 0;
-        messages = {Msg::WrongEntry};
-    }
-    hourglass.restore();
-    for (int16_t code : messages)
-        showMessage(code);
+    // After a failure nobody foresaw, nothing counts as calculated.
+    runCalculation([this] { return computeAndShow(); }, [this] { m_state.ScheduleRowCount = 0; });
 }
 
 std::vector<int16_t> TablesScreen::computeAndShow() {
@@ -477,71 +426,45 @@ std::vector<int16_t> TablesScreen::computeAndShow() {
 void TablesScreen::onExit() {
     ReleaseLoanState(m_state);
     m_paymentsUnsaved = false;
-    helpText->clear();
-    m_host.closeScreen(this);
-    m_host.showMenu(); // with the caption " Kestrane Menu"
+    returnToMenu();
 }
 
 void TablesScreen::onHelp() {
     const QList<int> lines = TablesQuickHelpRemarkLines(m_state.TableKind);
-    QWidget* const controls[] = {principalBox,
-                                 rateBox,
-                                 termBox,
-                                 compoundingBox,
-                                 frequencyBox,
-                                 dateViewButton,
-                                 additionalPaymentsButton,
-                                 daysInYearButton,
-                                 allPaymentsOption};
-    QList<QuickHelpPanel::Remark> remarks;
-    for (int i = 0; i < int(std::size(controls)) && i < lines.size(); ++i)
-        remarks.append({lines[i], controls[i]});
     // Closing the help shows the results again; only an input changed while it was open makes
     // them stale, and clears them as any change does.
-    m_help->click(
-        TablesQuickHelpText(m_state.TableKind),
-        [this] {
-            if (m_resultsStale)
-                clearResults();
-            else
-                m_help->inputChanged();
-        },
-        remarks);
+    clickHelp(TablesQuickHelpText(m_state.TableKind), lines,
+              {principalBox, rateBox, termBox, compoundingBox, frequencyBox, dateViewButton,
+               additionalPaymentsButton, daysInYearButton, allPaymentsOption},
+              [this] {
+                  if (m_resultsStale)
+                      clearResults();
+                  else
+                      m_help->inputChanged();
+              });
 }
 
 void TablesScreen::onPrint() {
-    if (m_state.ScheduleRowCount == 0 || !m_shownCells) {
-        showMessage(Msg::NoDataToPrint);
-        return;
-    }
-    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
-    if (!destination)
-        return;
     // The printout takes the numbers from what the screen shows, so paper and screen agree.
-    ScheduleScreenTexts screen;
-    screen.term = termBox->currentText();
-    screen.compounding = compoundingBox->currentText();
-    screen.frequency = frequencyBox->currentText();
-    screen.labels.inDays = daysLabel->text();
-    screen.labels.periodicR = rateFactorLabel->text();
-    screen.labels.numPmtsYear = paymentsPerYearLabel->text();
-    screen.labels.inMonthPI = paymentLabel->text();
-    screen.labels.endMortYear = finalPaymentLabel->text();
-    screen.labels.allPayments = totalPaidLabel->text();
-    screen.labels.totSavd = savingsLabel->text();
-    RunPrintJob(
-        this, u"Schedule",
-        [&](TextDevice& device) { PrintSchedule(device, m_state, screen, *m_shownCells); },
-        m_printDevice, *destination);
+    printResults(m_state.ScheduleRowCount != 0 && m_shownCells, u"Schedule",
+                 [this](TextDevice& device) {
+                     ScheduleScreenTexts screen;
+                     screen.term = termBox->currentText();
+                     screen.compounding = compoundingBox->currentText();
+                     screen.frequency = frequencyBox->currentText();
+                     screen.labels.inDays = daysLabel->text();
+                     screen.labels.periodicR = rateFactorLabel->text();
+                     screen.labels.numPmtsYear = paymentsPerYearLabel->text();
+                     screen.labels.inMonthPI = paymentLabel->text();
+                     screen.labels.endMortYear = finalPaymentLabel->text();
+                     screen.labels.allPayments = totalPaidLabel->text();
+                     screen.labels.totSavd = savingsLabel->text();
+                     PrintSchedule(device, m_state, screen, *m_shownCells);
+                 });
 }
 
 void TablesScreen::onShowGraph() {
-    if (m_state.ScheduleRowCount == 0) {
-        showMessage(Msg::NoDataForGraph);
-        return;
-    }
-    m_state.GraphKind = kGraphKindBalance;
-    OpenGraphScreen(m_state, m_host, this);
+    ShowGraphOfResults(m_state, m_host, this, kGraphKindBalance);
 }
 
 void TablesScreen::showRecord(const ScheduleFileRecord& record) {
@@ -597,8 +520,4 @@ void TablesScreen::onShowAnnualPayments() {
     m_state.ShowPayments = kShowAnnual;
     clearResults();
     m_state.InputChanged = false;
-}
-
-void TablesScreen::showMessage(int16_t code) {
-    ShowMessage(m_state, code, this);
 }

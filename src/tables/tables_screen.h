@@ -2,12 +2,13 @@
 // TablesScreen, in its mortgage and personal loan modes: gathers the inputs
 // into ProgramState, runs the schedule engine on Calculate and shows the results in its white
 // labels and its grid; saves and opens schedule files through the chooser. The computation,
-// the grid filling and the file layout live elsewhere.
+// the grid filling and the file layout live elsewhere; the command strip, the quick help, Exit,
+// Print, Open and the catch-all come from CalculatorFrame.
 
 #include "base/program_state.h"
 #include "tables/schedule_cells.h"
 
-#include "widgets/calculator_screen.h"
+#include "dialogs/calculator_frame.h"
 
 #include <QWidget>
 #include <memory>
@@ -17,19 +18,16 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class ScreenHost;
 class MsGrid;
 class LoanInputPanel;
-class TextDevice;
-class QuickHelpPanel;
-struct DataFileCommand;
 struct ScheduleFileRecord;
 
-class TablesScreen : public QWidget, public CalculatorScreen {
+class TablesScreen : public CalculatorFrame {
     Q_OBJECT
 public:
     TablesScreen(ProgramState& state, ScreenHost& host, QWidget* parent = nullptr);
@@ -41,53 +39,49 @@ public:
     void initResultGrid();
     void sizeResultGrid(int rows);
 
-    // Handlers of the buttons and options, public so that later features (opening a file
-    // recalculates) can call them as the user would.
-    void onCalculate();
-    void onExit();
-
-    // The shell's requests: leave as the exit button does; open a file handed over by the desktop
-    // as Open does once the chooser has given it.
-    void leaveScreen() override { onExit(); }
-    void openDataFile(const QString& path) override;
+    // The command buttons' handlers, and those of the options and the buttons beside the
+    // inputs.
+    void onCalculate() override;
+    void onExit() override;
+    // Before an opened file replaces additional payments that were not saved, asks.
     bool mayReplaceWork(const QString& fileName) override;
-    void onHelp();
-    void onPrint();
-    void onShowGraph();
-    void onOpen();
-    void onSave();
+    void onHelp() override;
+    void onPrint() override;
+    void onShowGraph() override;
+    void onSave() override;
     void onToggleDates();
     void onAdditionalPayments();
     void onDaysInYear();
     void onShowAllPayments();
     void onShowAnnualPayments();
 
-    // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
-    void setPrintDevice(TextDevice* device) { m_printDevice = device; }
-
 private:
-    // Reads the file at `path` (chosen, or handed over) and shows it; false, changing
-    // nothing, when it does not read.
-    bool readAndShow(const QString& path);
+    bool readAndShow(const QString& path) override;
+    // An opened file is calculated at once.
+    void fileOpened() override { onCalculate(); }
     void buildControls();
+    // The left column (the inputs, the buttons beside them and the options) and the right
+    // (the result labels above the grid, or the help panel in their place).
+    QLayout* buildInputs();
+    QLayout* buildResults();
+    void makeInputButtons();
+    void makeScheduleGrid();
     void applyColours();
     void wireEntries();
     void loadDefaults();
     void checkTermLimit();
     void acceptTerm();
-    void showMessage(int16_t code);
     // Runs the engine and shows its result; the messages to show when it failed.
     std::vector<int16_t> computeAndShow();
     bool isMortgage() const { return m_state.TableKind == kTableKindMortgage; }
     // Schedule files of the screen's kind, with LastMortgageFileName or LastLoanFileName.
-    DataFileCommand fileCommand();
+    DataFileCommand fileCommand() override;
     // Puts an opened file's inputs and options on the screen, as the user would have chosen.
     void showRecord(const ScheduleFileRecord& record);
 
-    ProgramState& m_state;
-    ScreenHost& m_host;
     std::unique_ptr<LoanInputPanel> m_inputs;
-    QuickHelpPanel* m_help = nullptr;
+    // The result labels and the rounding note: one block, which the quick help covers too.
+    QWidget* m_resultsBlock = nullptr;
     bool m_gridHasResults = false; // lets clearResults skip blanking an empty grid
     // An input changed while the quick help was open: the results it hides are stale, and go
     // when it closes.
@@ -99,7 +93,6 @@ private:
         ScheduleResult result;
     };
     std::optional<ShownSchedule> m_shownSchedule;
-    TextDevice* m_printDevice = nullptr;
     // The additional payments were changed since the schedule was last saved or opened.
     bool m_paymentsUnsaved = false;
 
@@ -136,15 +129,5 @@ public:
     QLabel* savingsCaption = nullptr;
     QLabel* savingsLabel = nullptr;
     MsGrid* scheduleGrid = nullptr;
-    QPlainTextEdit* helpText = nullptr;
-    QLabel* roundingNote = nullptr; // shown while payments are rounded to the cent
-    QFrame* commandButtons = nullptr;
     QFrame* inputButtons = nullptr;
-    QPushButton* exitButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* graphButton = nullptr;
-    QPushButton* helpButton = nullptr;
-    QPushButton* openButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* calculateButton = nullptr;
 };

@@ -1,5 +1,5 @@
-// The tables screen's file commands: Open, Save and a file handed over from the desktop, through
-// the shared data file commands, with the question before unsaved additional payments give way.
+// The tables screen's side of its file commands: what Open reads and shows, what Save writes,
+// and the question before unsaved additional payments give way. The frame runs the commands.
 
 #include "tables/tables_screen.h"
 
@@ -14,12 +14,8 @@
 #include <QComboBox>
 
 DataFileCommand TablesScreen::fileCommand() {
-    return {m_state,
-            m_host,
-            this,
-            isMortgage() ? kFileModeMortgage : kFileModeLoan,
-            isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName,
-            [this](const QString& fileName) { return mayReplaceWork(fileName); }};
+    return fileCommandFor(isMortgage() ? kFileModeMortgage : kFileModeLoan,
+                          isMortgage() ? m_state.LastMortgageFileName : m_state.LastLoanFileName);
 }
 
 bool TablesScreen::mayReplaceWork(const QString& fileName) {
@@ -27,19 +23,6 @@ bool TablesScreen::mayReplaceWork(const QString& fileName) {
     if (!m_paymentsUnsaved || m_state.PrePayCount == 0)
         return true;
     return AskYesNo(m_state, Question::ReplaceUnsavedPayments, this, fileName);
-}
-
-void TablesScreen::onOpen() {
-    // An opened file is calculated at once.
-    RunOpenCommand(
-        fileCommand(), [this](const QString& path) { return readAndShow(path); },
-        [this] { onCalculate(); });
-}
-
-void TablesScreen::openDataFile(const QString& path) {
-    RunOpenCommand(
-        fileCommand(), path, [this](const QString& file) { return readAndShow(file); },
-        [this] { onCalculate(); });
 }
 
 bool TablesScreen::readAndShow(const QString& path) {

@@ -36,6 +36,14 @@ QuickHelpPanel::QuickHelpPanel(ProgramState& state, const Setup& setup)
     m_text->installEventFilter(this);
 }
 
+QList<QuickHelpPanel::Remark> QuickHelpPanel::RemarksBeside(const QList<int>& lines,
+                                                            const QList<QWidget*>& controls) {
+    QList<Remark> remarks;
+    for (qsizetype i = 0; i < controls.size() && i < lines.size(); ++i)
+        remarks.append({lines[i], controls[i]});
+    return remarks;
+}
+
 bool QuickHelpPanel::isOpen() const {
     return m_button && m_button->text() == CloseCaption;
 }

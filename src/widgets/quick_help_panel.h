@@ -50,6 +50,10 @@ public:
         QWidget* control = nullptr;
     };
 
+    // The help text's remark `lines` paired with the `controls` they explain, in order, as far
+    // as both go.
+    static QList<Remark> RemarksBeside(const QList<int>& lines, const QList<QWidget*>& controls);
+
     // The Click of the button: opens the panel with `helpText` (lines ended by carriage
     // return and line feed), or, when it is open, runs the screen's input-changed operation,
     // which closes it. Each of `remarks`, in the order of the text, is set beside its control

@@ -219,6 +219,11 @@ QRadioButton* NewOption(QWidget* parent, const char* name, const QString& captio
     return option;
 }
 
+void SetTabOrderThrough(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void MakeRoomFor(QWidget* widget, const QString& widest) {
     // Room for the frame, the text margins and, in a box, the cursor.
     constexpr int kFrameAndMargins = 16;

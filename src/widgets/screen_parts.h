@@ -55,6 +55,9 @@ QString ReaderText(const QString& caption);
 // Names `control` after the caption made just before it, if it has no name yet (MsGrid).
 void NameAfterCaptionMadeBefore(QWidget* control);
 
+// Tab goes from each of `order` to the next, in the order given.
+void SetTabOrderThrough(const QList<QWidget*>& order);
+
 // Makes `widget` (a label or a box) at least wide enough to show `widest` whole in its font.
 void MakeRoomFor(QWidget* widget, const QString& widest);
 

@@ -2,6 +2,7 @@
 list(APPEND KESTRANE_UI_SOURCES
   widgets/colours_and_fonts.cpp
   widgets/ms_grid.cpp
+  widgets/ms_grid_copy.cpp
   widgets/screen_parts.cpp
   widgets/quick_help_panel.cpp
   widgets/window_placement.cpp
