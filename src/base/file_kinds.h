@@ -1,5 +1,5 @@
 #pragma once
-// The kinds of data file the file chooser offers, by the FileDialogMode that asks for them,
+// The kinds of data file the file chooser offers, by the mode that asks for them,
 // and the check a chosen name must pass before a file is written under it. Constants and
 // plain text checks only; no file system access, no widgets.
 
@@ -10,8 +10,6 @@ inline constexpr int16_t kFileModeMortgage = 1;
 inline constexpr int16_t kFileModeLoan = 2;
 inline constexpr int16_t kFileModeComparison = 3;
 inline constexpr int16_t kFileModePlan = 4;
-inline constexpr int16_t kFileModeCancelled = 6;
-inline constexpr int16_t kFileModeIdle = 0;
 
 struct FileKind {
     int16_t mode;

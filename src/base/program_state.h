@@ -142,8 +142,6 @@ struct ProgramState {
     bool QuickHelpShown = false;
 
     // Files
-    int16_t FileDialogMode = 0;
-    QString ChosenFileName;
     QString FileDialogPath;
     QString LastMortgageFileName;
     QString LastLoanFileName;

@@ -12,7 +12,7 @@
 
 namespace {
 
-void openChosen(const DataFileCommand& command, const QString& path,
+void openChosen(const DataFileCommand& command, const QString& path, const QString& name,
                 const std::function<bool(const QString& path)>& open,
                 const std::function<void()>& opened) {
     if (command.mayReplace && !command.mayReplace(QFileInfo(path).fileName()))
@@ -22,7 +22,7 @@ void openChosen(const DataFileCommand& command, const QString& path,
         ShowMessage(command.state, Msg::FileNotFound, command.screen);
         return;
     }
-    command.lastFileName = command.state.ChosenFileName;
+    command.lastFileName = name;
     if (opened)
         opened();
 }
@@ -34,23 +34,18 @@ void RunOpenCommand(const DataFileCommand& command,
                     const std::function<void()>& opened) {
     ProgramState& state = command.state;
     HiddenScreen hidden(command.host, command.screen);
-    const std::optional<QString> path =
+    const std::optional<ChosenDataFile> chosen =
         ChooseDataFile(state, command.fileMode, command.lastFileName, false, command.screen);
-    if (path)
-        openChosen(command, *path, open, opened);
-    state.FileDialogMode = kFileModeIdle;
+    if (chosen)
+        openChosen(command, chosen->path, chosen->name, open, opened);
 }
 
 void RunOpenCommand(const DataFileCommand& command, const QString& path,
                     const std::function<bool(const QString& path)>& open,
                     const std::function<void()>& opened) {
-    ProgramState& state = command.state;
-    state.FileDialogMode = command.fileMode;
     const QFileInfo file(path);
-    state.FileDialogPath = file.absolutePath() + QLatin1Char('/');
-    state.ChosenFileName = file.fileName();
-    openChosen(command, path, open, opened);
-    state.FileDialogMode = kFileModeIdle;
+    command.state.FileDialogPath = file.absolutePath() + QLatin1Char('/');
+    openChosen(command, path, file.fileName(), open, opened);
 }
 
 void RunSaveCommand(const DataFileCommand& command, bool nothingToSave, int16_t failedMessage,
@@ -59,28 +54,28 @@ void RunSaveCommand(const DataFileCommand& command, bool nothingToSave, int16_t 
     HiddenScreen hidden(command.host, command.screen);
     if (nothingToSave) {
         ShowMessage(state, Msg::NoRecordsToSave, command.screen);
-    } else if (const std::optional<QString> path = ChooseDataFile(
+    } else if (const std::optional<ChosenDataFile> chosen = ChooseDataFile(
                    state, command.fileMode, command.lastFileName, true, command.screen);
-               path && !state.ChosenFileName.isEmpty()) {
+               chosen && !chosen->name.isEmpty()) {
+        const QString& path = chosen->path;
         // A name that is not a plain file name, or that names a folder, is the user's to
         // correct; any other failure (a full disk, a folder without write permission) is not
         // about the name, and the message says what it is.
-        const bool badName = !IsPlainFileName(state.ChosenFileName) || QFileInfo(*path).isDir();
+        const bool badName = !IsPlainFileName(chosen->name) || QFileInfo(path).isDir();
         bool saved = false;
         QString failure;
         if (!badName) {
             WaitCursor hourglass;
-            saved = save(*path, &failure);
+            saved = save(path, &failure);
         }
         if (saved)
-            command.lastFileName = state.ChosenFileName;
+            command.lastFileName = chosen->name;
         else if (badName || failure.isEmpty())
             ShowMessage(state, failedMessage, command.screen);
         else
             ShowPlainBox(command.screen, QMessageBox::Warning, QStringLiteral("Kestrane"),
                          QStringLiteral("%1 could not be saved: %2.")
-                             .arg(QDir::toNativeSeparators(*path), failure),
+                             .arg(QDir::toNativeSeparators(path), failure),
                          QStringLiteral("SaveFailedBox"));
     }
-    state.FileDialogMode = kFileModeIdle;
 }

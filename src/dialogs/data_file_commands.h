@@ -1,8 +1,8 @@
 #pragma once
 // The Open and Save commands of the calculator screens, one shape for every kind of data
 // file: the chooser takes the screen's place meanwhile, the file is read whole or written
-// under the hourglass, the remembered name follows the outcome and FileDialogMode is idle
-// again at the end. The screen says what is read, shown and written.
+// under the hourglass, and the remembered name follows the outcome. The screen says what is
+// read, shown and written.
 
 #include "base/program_state.h"
 

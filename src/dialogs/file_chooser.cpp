@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
@@ -76,7 +77,8 @@ QString WithTrailingSeparator(const QString& path) {
     return path.endsWith(kSeparator) ? path : path + kSeparator;
 }
 
-FileChooser::FileChooser(ProgramState& state, QWidget* parent)
+FileChooser::FileChooser(ProgramState& state, int16_t mode, const QString& rememberedName,
+                         QWidget* parent)
     : QDialog(parent ? DialogParentFor(parent) : nullptr, ModalDialogFlags), m_state(state) {
     setObjectName(QStringLiteral("FileChooser"));
     setWindowTitle(kOpenCaption.toString());
@@ -84,7 +86,7 @@ FileChooser::FileChooser(ProgramState& state, QWidget* parent)
     buildControls();
 
     // Opening steps: the kind, the starting directory, the name box.
-    m_kind = FileKindOfMode(m_state.FileDialogMode);
+    m_kind = FileKindOfMode(mode);
     if (!m_kind)
         m_kind = &kFileKinds[0];
     m_pattern = m_kind->pattern.toString();
@@ -101,8 +103,8 @@ FileChooser::FileChooser(ProgramState& state, QWidget* parent)
 
     if (!fileList->currentItem())
         nameBox->setText(m_pattern);
-    if (!m_state.ChosenFileName.isEmpty() && listedFile(m_state.ChosenFileName))
-        nameBox->setText(m_state.ChosenFileName);
+    if (!rememberedName.isEmpty() && listedFile(rememberedName))
+        nameBox->setText(rememberedName);
     LastActionSource = 1;
     selectNameText();
 
@@ -348,7 +350,7 @@ bool FileChooser::acceptAsDoubleClick() {
         !AskYesNo(m_state, Question::ReplaceFile, this, name))
         return false;
     m_state.FileDialogPath = WithTrailingSeparator(m_directory);
-    m_state.ChosenFileName = name;
+    m_chosenName = name;
     accept();
     return true;
 }
@@ -358,7 +360,7 @@ void FileChooser::onCancel() {
 }
 
 void FileChooser::reject() {
-    m_state.FileDialogMode = kFileModeCancelled;
+    m_chosenName.reset();
     m_state.FileDialogPath = QString(kSeparator);
     QDialog::reject();
 }
@@ -416,15 +418,17 @@ void FileChooser::selectNameText() {
     nameBox->selectAll();
 }
 
-std::optional<QString> ChooseDataFile(ProgramState& state, int16_t mode,
-                                      const QString& rememberedName, bool saving, QWidget* parent) {
-    state.FileDialogMode = mode;
-    state.ChosenFileName = rememberedName;
-    auto* dialog = new FileChooser(state, parent);
+std::optional<ChosenDataFile> ChooseDataFile(ProgramState& state, int16_t mode,
+                                             const QString& rememberedName, bool saving,
+                                             QWidget* parent) {
+    QPointer<FileChooser> dialog = new FileChooser(state, mode, rememberedName, parent);
     if (saving)
         dialog->prepareForSaving();
+    std::optional<QString> name;
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [&name, chooser = dialog.data()] { name = chooser->chosenName(); });
     RunModal(dialog);
-    if (state.FileDialogMode == kFileModeCancelled)
+    if (!name)
         return std::nullopt;
-    return state.FileDialogPath + state.ChosenFileName;
+    return ChosenDataFile{*name, state.FileDialogPath + *name};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // FileChooser, the one file chooser: a drive list (file system roots, mounted volumes, the
 // home directory), a directory list, the list of files of one kind and a name box. The
-// caller hands it FileDialogMode, ChosenFileName and FileDialogPath through ProgramState
-// and reads the outcome from the same fields; the dialog never opens a file itself.
+// caller hands it the kind and the name to offer, and reads back the name chosen; the folder
+// it starts in and the one chosen are FileDialogPath in ProgramState, which the next start
+// offers. The dialog never opens a file itself.
 
 #include "base/file_kinds.h"
 #include "base/program_state.h"
@@ -25,9 +26,12 @@ inline constexpr QStringView kSaveAsCaption = u"Save As";
 class FileChooser : public QDialog {
     Q_OBJECT
 public:
-    // Runs the opening steps: the kind of FileDialogMode, the directory of FileDialogPath
-    // (else the working directory), the remembered name when that file is listed.
-    FileChooser(ProgramState& state, QWidget* parent);
+    // Runs the opening steps: the kind of `mode` (a kFileMode), the directory of
+    // FileDialogPath (else the working directory), `rememberedName` when that file is listed.
+    FileChooser(ProgramState& state, int16_t mode, const QString& rememberedName, QWidget* parent);
+
+    // The name accepted, as typed or picked; empty until accepted, and after a cancel.
+    std::optional<QString> chosenName() const { return m_chosenName; }
 
     // Captions and first button for saving: "Save As", "Save in:", "Save as type:", "&Save".
     void prepareForSaving();
@@ -42,8 +46,8 @@ public:
     // while saving. Saving over an existing file asks first; No leaves the chooser open.
     void onAccept();
     void onCancel(); // cancel
-    // Every way of closing without a choice (Cancel, Escape) cancels: FileDialogMode 6 and
-    // a lone separator as FileDialogPath.
+    // Every way of closing without a choice (Cancel, Escape) cancels: no name chosen, and a
+    // lone separator as FileDialogPath.
     void reject() override;
 
     QLabel* driveCaption = nullptr;
@@ -82,16 +86,24 @@ private:
     ProgramState& m_state;
     QString m_pattern;
     QString m_directory;
+    std::optional<QString> m_chosenName;
     const FileKind* m_kind = nullptr;
     bool m_filling = false; // the program is changing the lists, not the user
 };
 
-// The calling order every file command uses: sets FileDialogMode to `mode` and
-// ChosenFileName to `rememberedName`, shows a fresh chooser modally (prepared for saving when
-// `saving`) and returns the full path chosen, FileDialogPath followed by ChosenFileName;
-// nothing when the user cancelled (FileDialogMode is then 6; the caller sets it back to 0).
-std::optional<QString> ChooseDataFile(ProgramState& state, int16_t mode,
-                                      const QString& rememberedName, bool saving, QWidget* parent);
+// What the user chose: the name as typed or picked, and the full path, FileDialogPath followed
+// by that name.
+struct ChosenDataFile {
+    QString name;
+    QString path;
+};
+
+// The calling order every file command uses: shows a fresh chooser of the kind of `mode`
+// offering `rememberedName` modally (prepared for saving when `saving`) and returns what the
+// user chose; nothing when the user cancelled.
+std::optional<ChosenDataFile> ChooseDataFile(ProgramState& state, int16_t mode,
+                                             const QString& rememberedName, bool saving,
+                                             QWidget* parent);
 
 // The directory the caller hands to the chooser as its next start: `path` with one trailing
 // separator, as FileDialogPath holds it.

@@ -104,7 +104,7 @@ inline const ScreenCase kScreens[] = {
     {"file chooser",
      [](Screens& o) -> QWidget* {
          o.st().FileDialogPath = o.dir() + QStringLiteral("/");
-         return o.dialog(new FileChooser(o.st(), &o.window()));
+         return o.dialog(new FileChooser(o.st(), kFileModeMortgage, QString(), &o.window()));
      },
      true, "files"},
     {"printer header",

@@ -102,7 +102,9 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
          },
          {"HelpFind"}},
         {"file chooser",
-         [](MainWindow& main) { return ShowWindow(new FileChooser(main.state(), &main)); },
+         [](MainWindow& main) {
+             return ShowWindow(new FileChooser(main.state(), kFileModeMortgage, QString(), &main));
+         },
          {"nameBox"}},
         {"first payment date",
          [](MainWindow& main) {

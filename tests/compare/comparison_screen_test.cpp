@@ -468,7 +468,6 @@ TEST_F(ComparisonScreenTest, SaveThenOpenGivesTheComparisonBackAndCalculateAppen
     EXPECT_EQ(st().PrePayMonth, 5);
     EXPECT_EQ(screen.rateBox->currentText(), QStringLiteral("         8.000%"));
     EXPECT_EQ(label("daysLabel"), QString());
-    EXPECT_EQ(st().FileDialogMode, 0);
 
     enterAdditionalPayments({"500"});
     calculate(); // appended after the rows read, its list beside the list read

@@ -43,10 +43,8 @@ public:
     }
 
     FileChooser& open(int16_t mode, const QString& remembered, bool saving) {
-        m_state.FileDialogMode = mode;
-        m_state.ChosenFileName = remembered;
         m_dialog.reset();
-        m_dialog = std::make_unique<FileChooser>(m_state, nullptr);
+        m_dialog = std::make_unique<FileChooser>(m_state, mode, remembered, nullptr);
         if (saving)
             m_dialog->prepareForSaving();
         m_dialog->show();
@@ -88,7 +86,7 @@ public:
 
 struct Outcome {
     bool chosen;           // the dialog ended with a choice
-    const char* name;      // ChosenFileName when chosen, else the name box text
+    const char* name;      // the name chosen, else the name box text
     const char* directory; // below the temporary directory, "" for itself
     const char* message;   // the one message shown, or nullptr
 };
@@ -274,8 +272,7 @@ TEST_F(Chooser, AcceptsAndRefusesAsTheUserExpects) {
         EXPECT_EQ(d.result() == QDialog::Accepted, e.chosen) << c.what;
         EXPECT_EQ(d.isVisible(), !e.chosen) << c.what;
         if (e.chosen) {
-            EXPECT_EQ(m_state.FileDialogMode, kFileModeMortgage) << c.what;
-            EXPECT_EQ(m_state.ChosenFileName, QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(d.chosenName(), std::optional<QString>(QString::fromUtf8(e.name))) << c.what;
             EXPECT_EQ(m_state.FileDialogPath, dir(QString::fromUtf8(e.directory))) << c.what;
         } else {
             EXPECT_EQ(d.nameBox->text(), QString::fromUtf8(e.name)) << c.what;
@@ -354,10 +351,10 @@ TEST_F(Chooser, SavingOverAnExistingFileAsksFirst) {
         const Outcome& e = c.expected;
         EXPECT_EQ(d.isVisible(), !e.chosen) << c.what;
         if (e.chosen) {
-            EXPECT_EQ(m_state.ChosenFileName, QString::fromUtf8(e.name)) << c.what;
+            EXPECT_EQ(d.chosenName(), std::optional<QString>(QString::fromUtf8(e.name))) << c.what;
             EXPECT_EQ(m_state.FileDialogPath, dir(QString::fromUtf8(e.directory))) << c.what;
         } else {
-            EXPECT_TRUE(m_state.ChosenFileName.isEmpty()) << c.what;
+            EXPECT_FALSE(d.chosenName().has_value()) << c.what;
             EXPECT_EQ(d.nameBox->text(), QString::fromUtf8(e.name)) << c.what;
             EXPECT_EQ(d.currentDirectory() + "/", dir(QString::fromUtf8(e.directory))) << c.what;
         }
@@ -380,7 +377,7 @@ TEST_F(Chooser, APatternFiltersTheList) {
 TEST_F(Chooser, CancelLeavesALoneSeparator) {
     FileChooser& d = open(kFileModeLoan, QString(), false);
     QTest::mouseClick(d.cancelButton, Qt::LeftButton);
-    EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
+    EXPECT_FALSE(d.chosenName().has_value());
     EXPECT_EQ(m_state.FileDialogPath, "/");
     EXPECT_FALSE(d.isVisible());
 }
@@ -395,7 +392,7 @@ TEST_F(Chooser, EscapeAnywhereCancelsAsTheCancelButtonDoes) {
         QTest::keyClick(where, Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible()) << where->objectName().toStdString();
         EXPECT_EQ(d.result(), QDialog::Rejected);
-        EXPECT_EQ(m_state.FileDialogMode, kFileModeCancelled);
+        EXPECT_FALSE(d.chosenName().has_value());
         EXPECT_EQ(m_state.FileDialogPath, "/");
     }
 }

@@ -35,7 +35,6 @@ public:
                                std::function<void()> meanwhile = {}) {
         const QStringList messages = PressAndChoose([&] { click(button); }, name, meanwhile);
         EXPECT_TRUE(m_screen->isVisible()) << "the screen is shown again";
-        EXPECT_EQ(st().FileDialogMode, 0);
         return messages;
     }
     // Saves over the existing file `name`, answering its replace question with Yes; returns
@@ -53,7 +52,6 @@ public:
             }
         });
         click("saveButton");
-        EXPECT_EQ(st().FileDialogMode, 0);
         QStringList texts;
         for (const ModalRecord& r : watcher.seen())
             if (r.objectName != QLatin1String("FileChooser"))
