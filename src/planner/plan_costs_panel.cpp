@@ -8,6 +8,7 @@
 #include "widgets/screen_parts.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -148,7 +149,11 @@ PlanCostsPanel::PlanCostsPanel(ProgramState& state, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    column->addWidget(costsToggle, 0, Qt::AlignLeft);
+    m_toggleRow = new QHBoxLayout;
+    m_toggleRow->setSpacing(4);
+    m_toggleRow->addWidget(costsToggle);
+    m_toggleRow->addStretch(1);
+    column->addLayout(m_toggleRow);
     column->addWidget(costsBody);
     costsBody->hide();
     connect(costsToggle, &QPushButton::toggled, this, &PlanCostsPanel::setOpen);
@@ -178,6 +183,10 @@ PlanCostsPanel::PlanCostsPanel(ProgramState& state, QWidget* parent)
         }
         connect(box, &QLineEdit::textEdited, this, &PlanCostsPanel::costsChanged);
     }
+}
+
+void PlanCostsPanel::addBesideToggle(QWidget* widget) {
+    m_toggleRow->addWidget(widget);
 }
 
 bool PlanCostsPanel::isOpen() const {

@@ -13,6 +13,7 @@
 #include <variant>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +36,8 @@ public:
     void setCosts(const LoanCosts& costs);
     bool isOpen() const;
     void setOpen(bool open);
+    // Puts `widget` on the toggle's line, at its right.
+    void addBesideToggle(QWidget* widget);
     // The boxes in their tab order, the toggle first.
     QList<QWidget*> tabOrder() const;
 
@@ -56,6 +59,7 @@ public:
 
 private:
     ProgramState& m_state;
+    QHBoxLayout* m_toggleRow = nullptr;
 };
 
 // The words of a costs check that failed, naming the box at fault.

@@ -130,7 +130,6 @@ void PlannerScreen::buildControls() {
     view->addWidget(showPaymentsCaption, 1);
     view->addWidget(allPaymentsOption);
     view->addWidget(annualPaymentsOption);
-    view->addWidget(refinanceButton);
 
     // The results form one block, which the quick help covers with the schedule and chart.
     auto* resultsBlock = new QWidget(body);
@@ -191,7 +190,6 @@ void PlannerScreen::buildControls() {
                              events->eventsTable,
                              allPaymentsOption,
                              annualPaymentsOption,
-                             refinanceButton,
                              resultTabs,
                              scheduleGrid,
                              chartView->copyChartButton,
@@ -203,8 +201,11 @@ void PlannerScreen::buildControls() {
                              openButton,
                              saveButton,
                              calculateButton};
-    // The costs come after the loan's own inputs, before its events.
-    for (QWidget* box : costs->tabOrder() | std::views::reverse)
+    // The costs come after the loan's own inputs, before its events: the toggle, Refinance on
+    // its line, then the boxes.
+    QList<QWidget*> costOrder = costs->tabOrder();
+    costOrder.insert(1, refinanceButton);
+    for (QWidget* box : costOrder | std::views::reverse)
         order.insert(order.indexOf(firstDateBox) + 1, box);
     for (int i = 1; i < int(order.size()); ++i)
         setTabOrder(order[i - 1], order[i]);

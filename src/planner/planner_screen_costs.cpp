@@ -21,6 +21,8 @@ void PlannerScreen::buildCosts(QWidget* body) {
     connect(costs, &PlanCostsPanel::costsChanged, this, &PlannerScreen::changed);
     refinanceButton =
         NewButton(body, "refinanceButton", QStringLiteral("Re&finance\u2026"), EnterKey::Presses);
+    // Beside the costs' toggle: the refinance starts from the plan with or without them.
+    costs->addBesideToggle(refinanceButton);
     connect(refinanceButton, &QPushButton::clicked, this, &PlannerScreen::onRefinance);
 }
 
