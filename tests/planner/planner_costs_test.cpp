@@ -13,10 +13,13 @@
 #include "support/screen_driver.h"
 #include "support/test_window.h"
 #include "tables/plan_file.h"
+#include "widgets/ms_grid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -151,6 +154,36 @@ TEST_F(PlannerCostsTest, HousingPaymentAndDisclosureEqualThoseOfThePlanCommand) 
          {QStringLiteral("Housing payment"), QStringLiteral("Amount financed"),
           QStringLiteral("APR"), Shown(first["total"]).mid(1), Shown(json["finance_charge"])})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString();
+
+    // The CSV export is the command's CSV, each payment's costs and housing payment beside it.
+    QString csvText, errText;
+    {
+        QTextStream out(&csvText), err(&errText);
+        ASSERT_EQ(runPlanCommand({"--value", "400000", "--down",   "10%",  "--rate",      "6.5",
+                                  "--term",  "30",     "--tax",    "1.2%", "--insurance", "1500",
+                                  "--dues",  "50",     "--pmi",    "0.5",  "--points",    "1",
+                                  "--fees",  "2500",   "--format", "csv"},
+                                 out, err),
+                  kExitOk)
+            << errText.toStdString();
+    }
+    ASSERT_TRUE(csvText.contains("housing_payment"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.csv");
+    {
+        ModalWatcher save([&](ModalRecord& r) {
+            auto* dialog = qobject_cast<QFileDialog*>(r.widget);
+            ASSERT_NE(dialog, nullptr) << r.objectName.toStdString();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        find<MsGrid>("scheduleGrid")
+            ->findChild<QAction*>(QStringLiteral("ExportCsvAction"))
+            ->trigger();
+    }
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), csvText.toUtf8());
 
     // Any change blanks the figures with the other results.
     typeInto("duesBox", "60");
