@@ -16,8 +16,9 @@
 
 namespace {
 
-const QString kClosedCaption = QStringLiteral("Costs  \u25b8");
-const QString kOpenCaption = QStringLiteral("Costs  \u25be");
+// The toggle says what it does; a screen reader reads it, and its pressed state, as shown.
+const QString kClosedCaption = QStringLiteral("Show costs");
+const QString kOpenCaption = QStringLiteral("Hide costs");
 
 constexpr int kShareDecimals = 3;
 
@@ -110,7 +111,6 @@ PlanCostsPanel::PlanCostsPanel(ProgramState& state, QWidget* parent)
     setObjectName(QStringLiteral("costsPanel"));
     costsToggle = NewButton(this, "costsToggle", kClosedCaption, EnterKey::Presses);
     costsToggle->setCheckable(true);
-    SetReaderName(costsToggle, QStringLiteral("Costs"));
     costsBody = new QWidget(this);
     costsBody->setObjectName(QStringLiteral("costsBody"));
     auto* grid = new QGridLayout(costsBody);
