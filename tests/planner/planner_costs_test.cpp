@@ -266,7 +266,32 @@ TEST_F(PlannerCostsTest, RefinanceFiguresEqualThoseOfTheRefinanceCommand) {
     typeInto("principalBox", "250000");
     typeInto("rateBox", "7.25");
     typeInto("termBox", "30");
+    {
+        // Before a calculation there is no plan to stand on.
+        ModalWatcher watcher;
+        click("refinanceButton");
+        ASSERT_EQ(watcher.texts().size(), 1);
+        EXPECT_TRUE(watcher.texts()[0].startsWith("Calculate the plan first"));
+    }
     ASSERT_TRUE(calculate().isEmpty());
+    {
+        // A payment past the plan's last but one is refused with the range.
+        QString reason;
+        ModalWatcher watcher([&](ModalRecord& r) {
+            auto* dialog = qobject_cast<RefinanceDialog*>(r.widget);
+            ASSERT_NE(dialog, nullptr) << r.objectName.toStdString();
+            dialog->afterPaymentBox->setFocus();
+            QTest::keyClicks(dialog->afterPaymentBox, "360");
+            QTest::keyClick(dialog->afterPaymentBox, Qt::Key_Return);
+            QTest::keyClicks(dialog->newRateBox, "5");
+            const std::variant<RefinanceInputs, QString> typed = dialog->typedRefinance();
+            if (const QString* text = std::get_if<QString>(&typed))
+                reason = *text;
+            dialog->reject();
+        });
+        click("refinanceButton");
+        EXPECT_EQ(reason, "The payment No. must be from 0 (before the first) to 359.");
+    }
     const std::optional<RefinanceInputs> now =
         LoanAsItStands(*m_screen->shownInputs(), *m_screen->shownResult(), 36);
     ASSERT_TRUE(now.has_value());
@@ -289,6 +314,8 @@ TEST_F(PlannerCostsTest, RefinanceFiguresEqualThoseOfTheRefinanceCommand) {
             auto* dialog = qobject_cast<RefinanceDialog*>(r.widget);
             if (!dialog) {
                 seen << r.text;
+                if (auto* box = qobject_cast<QDialog*>(r.widget))
+                    box->reject();
                 return;
             }
             // Box to box with Enter, as a user types them; Enter on the last reaches the
