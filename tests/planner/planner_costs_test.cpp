@@ -15,6 +15,7 @@
 #include "tables/plan_file.h"
 #include "widgets/ms_grid.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -85,6 +86,23 @@ QJsonObject PlanJson(const QStringList& args) {
 
 TEST_F(PlannerCostsTest, APlanWithoutCostsShowsNoneOfTheirFigures) {
     EXPECT_FALSE(m_screen->costs->costsBody->isVisible());
+    // Tab goes from the loan's last box to the costs' toggle and Refinance beside it, then,
+    // with the group open, into its boxes before the events.
+    QTest::keyClick(focusOn("firstDateBox"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "costsToggle");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(m_screen->costs->costsBody->isVisible());
+    EXPECT_EQ(find<QPushButton>("costsToggle")->text(), "Hide costs");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "refinanceButton");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "valueBox");
+    QTest::keyClick(focusOn("feesBox"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "eventKindBox");
+    QTest::keyClick(focusOn("costsToggle"), Qt::Key_Space);
+    EXPECT_FALSE(m_screen->costs->costsBody->isVisible());
+    // Opening and closing the group changes no plan.
+    EXPECT_FALSE(m_screen->hasUnsavedChanges());
     typeInto("principalBox", "200000");
     typeInto("rateBox", "6");
     typeInto("termBox", "30");
@@ -184,6 +202,17 @@ TEST_F(PlannerCostsTest, HousingPaymentAndDisclosureEqualThoseOfThePlanCommand) 
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), csvText.toUtf8());
+
+    // Screen readers name each box and figure after its caption, never by its value.
+    const auto named = [](QWidget* w) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? iface->text(QAccessible::Name).trimmed() : QString();
+    };
+    EXPECT_EQ(named(find<QWidget>("valueBox")), "Home's value or price.");
+    EXPECT_EQ(named(find<QWidget>("housingAfterLabel5")), "Housing payment after insurance");
+    for (const char* name : {"downBox", "taxBox", "pmiBox", "feesBox", "housingFirstLabel0",
+                             "aprLabel", "financeChargeLabel", "pmiRequestLabel"})
+        EXPECT_FALSE(named(find<QWidget>(name)).isEmpty()) << name;
 
     // Any change blanks the figures with the other results.
     typeInto("duesBox", "60");
