@@ -17,6 +17,10 @@ const char16_t* const kRemarks[kPlannerHelpRemarks] = {
     u"payment every two weeks (every week).",
     u"Days in year: for weekly and two-weekly payments only.",
     u"First payment date: dates in the schedule; blank for payment numbers.",
+    u"Costs: open the group for the housing payment and the APR. A down payment (an amount or "
+    u"a % of the value) gives the principal; tax is a year's amount or a % of the value, "
+    u"mortgage insurance a year's % of the loan, points a % of it. Leave blank what does not "
+    u"apply.",
     u"Events: choose the kind, type the payment No. (a range such as 13-60 for an extra) and "
     u"the amount or rate, press Enter. Click a row to change it with 'Change event'; Delete "
     u"removes it. A red row cannot be used: its reason is beside it.",

@@ -6,8 +6,8 @@
 #include <QString>
 
 // The remarks in their order: principal, rate, term, compounding, frequency, days in year,
-// first payment date, events.
-inline constexpr int kPlannerHelpRemarks = 8;
+// first payment date, costs, events.
+inline constexpr int kPlannerHelpRemarks = 9;
 
 // The text, its lines ended by carriage return and line feed.
 QString PlannerQuickHelpText();

@@ -4,6 +4,7 @@
 #include "finance/frequencies.h"
 #include "planner/plan_grid.h"
 #include "planner/plan_texts.h"
+#include "tables/costs_data.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ QStringList PlanPrintoutLines(const PlanPrintout& plan) {
     item(u"Time saved", t.timeSaved);
     if (!t.warning.isEmpty())
         lines << t.warning;
+    if (plan.housing)
+        lines << QString() << HousingTextLines(*plan.housing, plan.currencySymbol);
+    if (plan.disclosure)
+        lines << QString() << DisclosureTextLines(*plan.disclosure, plan.currencySymbol);
     return lines;
 }
 

@@ -4,14 +4,14 @@
 #include "base/format_mask.h"
 #include "base/messages.h"
 #include "dialogs/export_csv.h"
-#include "dialogs/print_header_dialog.h"
 #include "finance/frequencies.h"
 #include "planner/plan_chart_view.h"
+#include "planner/plan_costs_panel.h"
 #include "planner/plan_events_editor.h"
 #include "planner/plan_grid.h"
 #include "planner/plan_texts.h"
 #include "planner/planner_help_text.h"
-#include "planner/planner_printout.h"
+#include "tables/costs_data.h"
 #include "tables/plan_data.h"
 #include "widgets/colours_and_fonts.h"
 #include "widgets/entry_behaviour.h"
@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <ranges>
 
 namespace {
 
@@ -81,6 +82,7 @@ void PlannerScreen::buildControls() {
     SetBackground(body, Look::Blue);
     buildInputs(body);
     buildResults(body);
+    buildCosts(body);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(4);
@@ -102,6 +104,7 @@ void PlannerScreen::buildControls() {
     inputs->setColumnStretch(0, 1);
     inputs->setColumnStretch(1, 1);
     left->addLayout(inputs);
+    left->addWidget(costs);
     left->addWidget(events, 1);
 
     auto* results = new QGridLayout;
@@ -135,6 +138,7 @@ void PlannerScreen::buildControls() {
     block->setContentsMargins(0, 0, 0, 0);
     block->setSpacing(4);
     block->addLayout(results);
+    block->addWidget(costsResults);
     block->addWidget(warningLabel);
     block->addLayout(view);
     helpText = new QPlainTextEdit(body);
@@ -170,34 +174,40 @@ void PlannerScreen::buildControls() {
     root->addWidget(scrollArea, 1);
     root->addWidget(commandButtons);
 
-    QWidget* order[] = {principalBox,
-                        rateBox,
-                        termBox,
-                        compoundingBox,
-                        frequencyBox,
-                        daysBox,
-                        firstDateBox,
-                        events->eventKindBox,
-                        events->eventPaymentBox,
-                        events->eventValueBox,
-                        events->addEventButton,
-                        events->changeEventButton,
-                        events->removeEventButton,
-                        events->eventsTable,
-                        allPaymentsOption,
-                        annualPaymentsOption,
-                        resultTabs,
-                        scheduleGrid,
-                        chartView->copyChartButton,
-                        chartView->saveChartButton,
-                        helpText,
-                        exitButton,
-                        printButton,
-                        helpButton,
-                        openButton,
-                        saveButton,
-                        calculateButton};
-    for (int i = 1; i < int(std::size(order)); ++i)
+    QList<QWidget*> order = {principalBox,
+                             rateBox,
+                             termBox,
+                             compoundingBox,
+                             frequencyBox,
+                             daysBox,
+                             firstDateBox,
+                             events->eventKindBox,
+                             events->eventPaymentBox,
+                             events->eventValueBox,
+                             events->addEventButton,
+                             events->changeEventButton,
+                             events->removeEventButton,
+                             events->eventsTable,
+                             allPaymentsOption,
+                             annualPaymentsOption,
+                             resultTabs,
+                             scheduleGrid,
+                             chartView->copyChartButton,
+                             chartView->saveChartButton,
+                             helpText,
+                             exitButton,
+                             printButton,
+                             helpButton,
+                             openButton,
+                             saveButton,
+                             calculateButton};
+    // The costs come after the loan's own inputs, before its events: the toggle, Refinance on
+    // its line, then the boxes.
+    QList<QWidget*> costOrder = costs->tabOrder();
+    costOrder.insert(1, refinanceButton);
+    for (QWidget* box : costOrder | std::views::reverse)
+        order.insert(order.indexOf(firstDateBox) + 1, box);
+    for (int i = 1; i < int(order.size()); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     connect(calculateButton, &QPushButton::clicked, this, &PlannerScreen::onCalculate);
@@ -334,9 +344,12 @@ void PlannerScreen::buildResults(QWidget* body) {
         if (!m_shownResult)
             return std::nullopt;
         const PlanInputs& in = *m_shownInputs;
-        return CsvExport{m_yearTotals ? PlanYearDataTable(in, *m_shownResult)
-                                      : PlanDataTable(in, *m_shownResult),
-                         double(in.principalCents) / 100.0,
+        DataTable table = m_yearTotals ? PlanYearDataTable(in, *m_shownResult)
+                                       : PlanDataTable(in, *m_shownResult);
+        // Every payment's housing costs beside it; year totals have no single payment.
+        if (!m_yearTotals && m_shownHousing && HasHousingCosts(m_shownCosts))
+            AddHousingColumns(table, *m_shownResult, *m_shownHousing);
+        return CsvExport{std::move(table), double(in.principalCents) / 100.0,
                          float(in.rateMicro) / float(kRateMicroPerPercent),
                          QStringLiteral(" plan")};
     });
@@ -451,12 +464,17 @@ void PlannerScreen::refuse(const QString& reason) {
 
 void PlannerScreen::onCalculate() {
     clearResults();
+    const std::optional<LoanCosts> typedCosts = takeCosts();
+    if (!typedCosts)
+        return;
     std::variant<PlanInputs, QString> loan = typedLoan();
     if (const QString* reason = std::get_if<QString>(&loan)) {
         refuse(*reason);
         return;
     }
     PlanInputs in = std::get<PlanInputs>(std::move(loan));
+    if (!costsFit(*typedCosts, in))
+        return;
     in.events = events->events();
     const QStringList problems = PlanEventProblems(in);
     for (int e = 0; e < problems.size(); ++e)
@@ -473,6 +491,10 @@ void PlannerScreen::onCalculate() {
     }
     m_shownInputs = std::move(in);
     m_shownResult = std::move(outcome.result);
+    if (!computeCosts(*typedCosts)) {
+        clearResults();
+        return;
+    }
     showResult();
 }
 
@@ -487,6 +509,8 @@ void PlannerScreen::showResult() {
     interestSavedLabel->setText(t.interestSaved);
     timeSavedLabel->setText(t.timeSaved);
     warningLabel->setText(t.warning);
+    if (m_shownHousing && m_shownDisclosure)
+        costsResults->showFigures(*m_shownHousing, *m_shownDisclosure, m_state.CurrencySymbol);
     const std::vector<QStringList> cells =
         PlanGridCells(*m_shownInputs, *m_shownResult, m_yearTotals, m_state.CurrencySymbol);
     MsGrid::Batch batch(*scheduleGrid);
@@ -502,8 +526,12 @@ void PlannerScreen::clearResults() {
          {paymentLabel, paymentsLabel, payoffDateLabel, totalInterestLabel, totalPaidLabel,
           balloonLabel, interestSavedLabel, timeSavedLabel, warningLabel})
         label->clear();
+    costsResults->clear();
     m_shownInputs.reset();
     m_shownResult.reset();
+    m_shownCosts = {};
+    m_shownHousing.reset();
+    m_shownDisclosure.reset();
     chartView->setData(std::nullopt);
     MsGrid::Batch batch(*scheduleGrid);
     scheduleGrid->setRows(2);
@@ -521,7 +549,7 @@ void PlannerScreen::onShowPayments(bool yearTotals) {
         scheduleGrid->setRowTexts({headings.front()});
 }
 
-void PlannerScreen::showPlan(const PlanInputs& in, bool unsaved) {
+void PlannerScreen::showPlan(const PlanInputs& in, bool unsaved, const LoanCosts& loanCosts) {
     m_showing = true;
     principalBox->setText(PlanAmountText(in.principalCents, u""));
     rateBox->setText(PlanRateText(in.rateMicro).chopped(1));
@@ -539,6 +567,7 @@ void PlannerScreen::showPlan(const PlanInputs& in, bool unsaved) {
     daysBox->setCurrentText(PlainNumber(in.daysInYear, 6));
     firstDateBox->setText(in.firstDate ? FormatShortDate(*in.firstDate, QLocale()) : QString());
     events->setEvents(in.events);
+    costs->setCosts(loanCosts);
     m_showing = false;
     clearResults();
     m_unsaved = unsaved;
@@ -559,28 +588,12 @@ void PlannerScreen::leave() {
     m_host.showMenu();
 }
 
-void PlannerScreen::onPrint() {
-    if (!m_shownResult) {
-        ShowMessage(m_state, Msg::NoDataToPrint, this);
-        return;
-    }
-    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
-    if (!destination)
-        return;
-    PlanPrintout plan{m_state.PrintHeaderLine, *m_shownInputs, *m_shownResult, m_yearTotals,
-                      m_state.CurrencySymbol};
-    if (m_state.PrintLinesPerPage > 0)
-        plan.linesPerPage = m_state.PrintLinesPerPage;
-    RunPrintJob(
-        this, u"Plan", [&](TextDevice& device) { PrintPlan(device, plan); }, m_printDevice,
-        *destination);
-}
-
 void PlannerScreen::onHelp() {
     const QList<int> lines = PlannerQuickHelpRemarkLines();
     QWidget* const controls[kPlannerHelpRemarks] = {
-        principalBox, rateBox, termBox,      compoundingBox,
-        frequencyBox, daysBox, firstDateBox, events->eventKindBox};
+        principalBox,        rateBox, termBox,      compoundingBox,
+        frequencyBox,        daysBox, firstDateBox, costs->costsToggle,
+        events->eventKindBox};
     QList<QuickHelpPanel::Remark> remarks;
     for (int i = 0; i < kPlannerHelpRemarks; ++i)
         remarks.append({lines[i], controls[i]});

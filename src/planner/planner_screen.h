@@ -7,6 +7,7 @@
 
 #include "base/program_state.h"
 #include "finance/lender_loop.h"
+#include "tables/housing_costs.h"
 #include "widgets/calculator_screen.h"
 
 #include <QString>
@@ -15,6 +16,8 @@
 #include <variant>
 
 class MsGrid;
+class PlanCostsPanel;
+class PlanCostsResults;
 class PlanChartView;
 class PlanEventsEditor;
 class QComboBox;
@@ -46,7 +49,7 @@ public:
 
     // Puts `inputs` on the screen as if typed (a loan handed over by another screen, an
     // opened file); the plan counts as unsaved when `unsaved`.
-    void showPlan(const PlanInputs& inputs, bool unsaved);
+    void showPlan(const PlanInputs& inputs, bool unsaved, const LoanCosts& costs = {});
 
     // The loan's inputs as typed, without events; the reason in words when one does not read.
     std::variant<PlanInputs, QString> typedLoan() const;
@@ -55,6 +58,10 @@ public:
     const std::optional<PlanInputs>& shownInputs() const { return m_shownInputs; }
     const std::optional<PlanResult>& shownResult() const { return m_shownResult; }
     bool hasUnsavedChanges() const { return m_unsaved; }
+    // The costs of the plan last calculated, and what they came to; nothing for a plan without.
+    const LoanCosts& shownCosts() const { return m_shownCosts; }
+    const std::optional<HousingResult>& shownHousing() const { return m_shownHousing; }
+    const std::optional<LoanDisclosure>& shownDisclosure() const { return m_shownDisclosure; }
 
     void onCalculate();
     void onExit();
@@ -63,6 +70,7 @@ public:
     void onPrint();
     void onHelp();
     void onShowPayments(bool yearTotals);
+    void onRefinance();
 
     // Prints on `device` instead of the printer (tests); nullptr goes back to the printer.
     void setPrintDevice(TextDevice* device) { m_printDevice = device; }
@@ -71,7 +79,15 @@ private:
     void buildControls();
     void buildInputs(QWidget* body);
     void buildResults(QWidget* body);
+    void buildCosts(QWidget* body);
     void wireChanges();
+    // Reads the costs group: puts the principal its down payment leaves in the principal box,
+    // and refuses with the reason a cost that does not read; empty when refused.
+    std::optional<LoanCosts> takeCosts();
+    // Refuses costs the loan cannot carry; false when refused.
+    bool costsFit(const LoanCosts& costs, const PlanInputs& in);
+    // The housing payment and disclosure of the plan just calculated, when it has costs.
+    bool computeCosts(const LoanCosts& costs);
     void clearResults();
     void changed();
     void leave();
@@ -86,6 +102,9 @@ private:
     ScreenHost& m_host;
     std::optional<PlanInputs> m_shownInputs;
     std::optional<PlanResult> m_shownResult;
+    LoanCosts m_shownCosts;
+    std::optional<HousingResult> m_shownHousing;
+    std::optional<LoanDisclosure> m_shownDisclosure;
     bool m_unsaved = false;
     bool m_showing = false; // putting a plan on the screen: its changes are no user's
     bool m_yearTotals = false;
@@ -110,6 +129,7 @@ public:
     QComboBox* daysBox = nullptr;
     QLabel* firstDateCaption = nullptr;
     QLineEdit* firstDateBox = nullptr;
+    PlanCostsPanel* costs = nullptr; // the "Costs" group
     PlanEventsEditor* events = nullptr;
     QLabel* paymentCaption = nullptr;
     QLabel* paymentLabel = nullptr;
@@ -128,6 +148,7 @@ public:
     QLabel* timeSavedCaption = nullptr;
     QLabel* timeSavedLabel = nullptr;
     QLabel* warningLabel = nullptr;
+    PlanCostsResults* costsResults = nullptr; // the housing payment and the APR
     QLabel* showPaymentsCaption = nullptr;
     QRadioButton* allPaymentsOption = nullptr;
     QRadioButton* annualPaymentsOption = nullptr;
@@ -142,4 +163,5 @@ public:
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* calculateButton = nullptr;
+    QPushButton* refinanceButton = nullptr;
 };

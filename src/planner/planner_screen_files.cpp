@@ -1,5 +1,6 @@
 // The planner's file commands: Open, Save and a plan file handed over from the desktop,
-// through the shared data file commands, with the question before unsaved work gives way.
+// through the shared data file commands, with the question before unsaved work gives way; and
+// its printout.
 
 #include "planner/planner_screen.h"
 
@@ -7,7 +8,9 @@
 #include "base/messages.h"
 #include "base/whole_file.h"
 #include "dialogs/data_file_commands.h"
+#include "dialogs/print_header_dialog.h"
 #include "planner/plan_events_editor.h"
+#include "planner/planner_printout.h"
 #include "tables/plan_file.h"
 #include "widgets/message_box.h"
 #include "widgets/wait_cursor.h"
@@ -71,7 +74,7 @@ bool PlannerScreen::readAndShow(const QString& path) {
         }
         return false;
     }
-    showPlan(*read.inputs, false);
+    showPlan(*read.inputs, false, read.costs);
     m_opened = true;
     return true;
 }
@@ -79,6 +82,9 @@ bool PlannerScreen::readAndShow(const QString& path) {
 void PlannerScreen::onSave() {
     // What is saved is what the screen shows as typed, calculated or not; a loan that does
     // not read cannot be saved and says why.
+    const std::optional<LoanCosts> typedCosts = takeCosts();
+    if (!typedCosts)
+        return;
     std::variant<PlanInputs, QString> loan = typedLoan();
     if (const QString* reason = std::get_if<QString>(&loan)) {
         ShowPlainBox(this, QMessageBox::Warning, QStringLiteral("Kestrane"), *reason,
@@ -86,12 +92,35 @@ void PlannerScreen::onSave() {
         return;
     }
     PlanInputs in = std::get<PlanInputs>(std::move(loan));
+    if (!costsFit(*typedCosts, in))
+        return;
     in.events = events->events();
     RunSaveCommand(fileCommand(), false, Msg::BadPlanFileName,
-                   [this, &in](const QString& path, QString* failure) {
-                       const bool saved = WriteWholeFile(path, PlanFileBytes(in), failure);
+                   [this, &in, &typedCosts](const QString& path, QString* failure) {
+                       const bool saved =
+                           WriteWholeFile(path, PlanFileBytes(in, *typedCosts), failure);
                        if (saved)
                            m_unsaved = false;
                        return saved;
                    });
+}
+
+void PlannerScreen::onPrint() {
+    if (!m_shownResult) {
+        ShowMessage(m_state, Msg::NoDataToPrint, this);
+        return;
+    }
+    const std::optional<PrintDestination> destination = AskPrintHeader(m_state, this);
+    if (!destination)
+        return;
+    PlanPrintout plan{m_state.PrintHeaderLine, *m_shownInputs, *m_shownResult, m_yearTotals,
+                      m_state.CurrencySymbol};
+    if (m_shownHousing && HasHousingCosts(m_shownCosts))
+        plan.housing = m_shownHousing;
+    plan.disclosure = m_shownDisclosure;
+    if (m_state.PrintLinesPerPage > 0)
+        plan.linesPerPage = m_state.PrintLinesPerPage;
+    RunPrintJob(
+        this, u"Plan", [&](TextDevice& device) { PrintPlan(device, plan); }, m_printDevice,
+        *destination);
 }

@@ -8,6 +8,9 @@ list(APPEND KESTRANE_CORE_SOURCES
 list(APPEND KESTRANE_UI_SOURCES
   planner/planner_screen.cpp
   planner/planner_screen_files.cpp
+  planner/planner_screen_costs.cpp
+  planner/plan_costs_panel.cpp
+  planner/refinance_dialog.cpp
   planner/plan_events_editor.cpp
   planner/plan_chart_view.cpp
 )

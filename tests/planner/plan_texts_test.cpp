@@ -3,6 +3,8 @@
 #include "planner/plan_grid.h"
 #include "planner/plan_texts.h"
 #include "planner/planner_printout.h"
+#include "tables/housing_costs.h"
+#include "tables/refinance.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -200,6 +202,86 @@ TEST(PlanTexts, TheGuidesWorkedExampleQuotesThePlannersFigures) {
           after.payments + " payments", after.payoffDate, after.totalInterest,
           after.interestSaved + " saved", after.timeSaved + " sooner"})
         EXPECT_TRUE(example.contains(figure)) << figure.toStdString();
+}
+
+// The guide's examples of the costs and of refinancing quote what the core computes; the costs
+// per payment are checked against the arithmetic of their definitions.
+TEST(PlanTexts, TheGuidesCostsAndRefinanceExamplesQuoteTheCoresFigures) {
+    QFile file(QStringLiteral(KESTRANE_GUIDE_PATH));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const int start = guide.indexOf(QStringLiteral("name=\"planner-costs\""));
+    ASSERT_GE(start, 0);
+    const QString example = guide.mid(start).simplified();
+    const auto shown = [](int64_t cents) { return PlanAmountText(cents, u"$"); };
+
+    // $400,000 with 10% down at 6.5% over 30 years.
+    PlanInputs in = Loan(36'000'000, 6'500'000, 30);
+    LoanCosts costs;
+    costs.valueCents = 40'000'000;
+    costs.propertyTax = {true, 0, 1'200};
+    costs.insuranceCents = 150'000;
+    costs.duesCents = 5'000;
+    costs.pmiRateMilli = 500;
+    costs.pointsMilli = 1'000;
+    costs.feesCents = 250'000;
+    EXPECT_EQ(PrincipalAfterDown(costs.valueCents, {true, 0, 10'000}), in.principalCents);
+    const PlanOutcome plan = ComputePlan(in);
+    ASSERT_TRUE(plan.ok());
+    const HousingOutcome housing = ComputeHousing(in, *plan.result, costs);
+    ASSERT_TRUE(housing.ok());
+    const HousingResult& h = *housing.result;
+    // 1.2% of 400,000 over 12; 1,500 over 12; 0.5% of 360,000 over 12.
+    EXPECT_EQ(h.first.propertyTax, 40'000);
+    EXPECT_EQ(h.first.insurance, 12'500);
+    EXPECT_EQ(h.first.mortgageInsurance, 15'000);
+    EXPECT_EQ(h.totalMortgageInsurance, int64_t(h.mortgageInsuranceLastPayment) * 15'000);
+    ASSERT_TRUE(h.afterMortgageInsurance.has_value());
+    const LoanDisclosure d = ComputeDisclosure(in, *plan.result, h, costs);
+    ASSERT_TRUE(d.ok());
+    EXPECT_EQ(d.amountFinanced, 36'000'000 - 360'000 - 250'000);
+    EXPECT_EQ(d.financeCharge, d.totalOfPayments - d.amountFinanced);
+    for (const QString& figure :
+         {shown(h.first.principalInterest) + ".",
+          "first housing payment is " + shown(h.first.total()),
+          QStringLiteral("with payment %1, the last").arg(h.mortgageInsuranceLastPayment),
+          QStringLiteral("payment %1 is ").arg(h.afterMortgageInsurance->payment) +
+              shown(h.afterMortgageInsurance->total()),
+          QStringLiteral("cancel it after payment %1,").arg(h.mortgageInsuranceRequestPayment),
+          "amount financed is " + shown(d.amountFinanced), "add up to " + shown(d.totalOfPayments),
+          "finance charge is " + shown(d.financeCharge),
+          "APR is " + PlanRateText(d.aprMilli * 1'000)})
+        EXPECT_TRUE(example.contains(figure)) << figure.toStdString();
+
+    // $250,000 at 7.25% over 30 years, after payment 36.
+    const PlanInputs old = Loan(25'000'000, 7'250'000, 30);
+    const PlanOutcome oldPlan = ComputePlan(old);
+    ASSERT_TRUE(oldPlan.ok());
+    std::optional<RefinanceInputs> now = LoanAsItStands(old, *oldPlan.result, 36);
+    ASSERT_TRUE(now.has_value());
+    now->newRateMicro = 5'500'000;
+    now->newTermMonths = 360;
+    now->pointsMilli = 1'000;
+    now->costsCents = 400'000;
+    const RefinanceOutcome cash = ComputeRefinance(*now);
+    now->financeCosts = true;
+    const RefinanceOutcome financed = ComputeRefinance(*now);
+    ASSERT_TRUE(cash.ok() && financed.ok());
+    const RefinanceResult& r = *cash.result;
+    for (const QString& figure :
+         {"owes " + shown(now->balanceCents) + " after payment 36",
+          QStringLiteral("%1 payments of ").arg(now->paymentsLeft) + shown(r.oldPayment),
+          "(" + shown(r.pointsCents) + ")", "pays " + shown(r.newPayment),
+          shown(r.difference) + " saved",
+          shown(r.cashCosts) + " paid back after payment " + QString::number(r.breakEvenPayment),
+          shown(r.oldInterest) + " on the old loan against " + shown(r.newInterest),
+          shown(r.oldTotal) + " against " + shown(r.newTotal),
+          "make it " + shown(financed.result->newPrincipal) + " and the payment " +
+              shown(financed.result->newPayment),
+          QStringLiteral("breaks even after payment %1.").arg(financed.result->breakEvenPayment)})
+        EXPECT_TRUE(example.contains(figure)) << figure.toStdString();
+    // Paid in cash: the costs and the points.
+    EXPECT_EQ(r.cashCosts, 400'000 + r.pointsCents);
 }
 
 TEST(PlanTexts, ADateNamesThePaymentOnItOrNextAfterIt) {
