@@ -270,6 +270,9 @@ void PlannerScreen::buildResults(QWidget* body) {
                           QLabel*& label, const char* labelName) {
         caption = NewCaption(body, captionName, QString::fromUtf8(text));
         label = NewResultLabel(body, labelName);
+        // The results are the screen's answer: a size up from the captions, with room made in
+        // that size.
+        label->setFont(BoldFont(StandardBoldFont().pointSizeF() + 2));
         MakeRoomFor(label, m_state.CurrencySymbol + kRoomyAmountText.toString());
     };
     pair(paymentCaption, "paymentCaption", " Payment.", paymentLabel, "paymentLabel");
@@ -283,11 +286,8 @@ void PlannerScreen::buildResults(QWidget* body) {
     pair(interestSavedCaption, "interestSavedCaption", " Interest saved.", interestSavedLabel,
          "interestSavedLabel");
     pair(timeSavedCaption, "timeSavedCaption", " Time saved.", timeSavedLabel, "timeSavedLabel");
-    // The results are the screen's answer: a size up from the captions.
-    QFont large = BoldFont(StandardBoldFont().pointSizeF() + 2);
-    for (QLabel* label : {paymentLabel, paymentsLabel, payoffDateLabel, totalInterestLabel,
-                          totalPaidLabel, balloonLabel, interestSavedLabel, timeSavedLabel})
-        label->setFont(large);
+    // The longest time a plan saves reads in years and months.
+    MakeRoomFor(timeSavedLabel, QStringLiteral("88 years 11 months"));
 
     warningLabel = NewCaption(body, "warningLabel", QString(), Border::None);
     warningLabel->setWordWrap(true);

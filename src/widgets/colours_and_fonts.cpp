@@ -47,6 +47,14 @@ void setPair(QPalette& palette, QPalette::ColorRole backgroundRole, QPalette::Co
     palette.setColor(QPalette::Active, textRole, text);
     palette.setColor(QPalette::Inactive, textRole, text);
     palette.setColor(QPalette::Disabled, textRole, Look::DisabledTextOn(disabledBackground));
+    // A box's hint (the date format of an empty date box) is dimmed text on the box's own
+    // colour, not the theme's hint colour, which a dark theme makes light on the yellow.
+    if (textRole == QPalette::Text) {
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::PlaceholderText, Look::DisabledTextOn(background));
+        palette.setColor(QPalette::Disabled, QPalette::PlaceholderText,
+                         Look::DisabledTextOn(disabledBackground));
+    }
 }
 
 } // namespace

@@ -209,6 +209,10 @@ private:
             roles(edit, name, QPalette::Base, QPalette::Text);
             roles(edit, name + QStringLiteral(" selected"), QPalette::Highlight,
                   QPalette::HighlightedText);
+            // The hint an empty box shows (a date format) is read too.
+            if (!edit->placeholderText().isEmpty())
+                roles(edit, name + QStringLiteral(" hint"), QPalette::Base,
+                      QPalette::PlaceholderText);
         } else if (auto* items = qobject_cast<QAbstractItemView*>(w)) {
             view(items, name);
         } else if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
