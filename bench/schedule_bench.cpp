@@ -83,7 +83,7 @@ void BM_Weekly40Years363DaysAllPayments(benchmark::State& state) {
 void BM_Weekly40Years363DaysWithDates(benchmark::State& state) {
     ScheduleInputs in = Weekly363();
     in.viewPaymentDates = 1;
-    in.firstPaymentDate = QStringLiteral("2027-01-15");
+    in.firstPaymentDate = QDate(2027, 1, 15);
     RunSchedule(state, in);
 }
 

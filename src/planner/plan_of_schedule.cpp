@@ -24,7 +24,7 @@ std::optional<PlanInputs> PlanOfSchedule(const ScheduleInputs& in) {
     // at most two decimals: kept to the hundredth.
     plan.daysInYear = double(std::lround(double(in.daysInYear) * 100.0)) / 100.0;
     if (in.viewPaymentDates == 1)
-        plan.firstDate = ParseDate(in.firstPaymentDate, in.locale, in.today);
+        plan.firstDate = in.firstPaymentDate;
     for (const AppliedPrePayment& p : outcome.result->additionalPaymentsApplied) {
         // Ten-thousandths to cents, a half away from zero; the amounts were typed to the cent.
         const int64_t raw = p.amount.raw();

@@ -72,9 +72,7 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, Compounding co
     in.daysInYear = state.DaysInYear;
     in.showPayments = state.ShowPayments;
     in.viewPaymentDates = state.ViewPaymentDates;
-    in.firstPaymentDate = state.FirstPaymentDate;
-    in.locale = locale;
-    in.today = today;
+    in.firstPaymentDate = ParseDate(state.FirstPaymentDate, locale, today);
     in.prePayTable = state.PrePayTable;
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
@@ -359,7 +357,7 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         return outcome;
     }
     if (in.viewPaymentDates == 1) {
-        plan.firstDate = ParseDate(in.firstPaymentDate, in.locale, in.today);
+        plan.firstDate = in.firstPaymentDate;
         if (!plan.firstDate) {
             outcome.failure = ScheduleFailure::BadFirstPaymentDate;
             return outcome;

@@ -71,10 +71,10 @@ struct ScheduleInputs {
     double periodsPerYear1Week = 52.14285714;
     float daysInYear = 365.0f; // only for the days label
     int16_t showPayments = kShowAnnual;
-    int16_t viewPaymentDates = 0;            // 1: compute payment dates from firstPaymentDate
-    QString firstPaymentDate;                // short date of `locale`, or yyyy-MM-dd
-    QLocale locale = QLocale::c();           // how firstPaymentDate is read
-    QDate today;                             // the year of a first payment date typed without one
+    int16_t viewPaymentDates = 0; // 1: compute payment dates from firstPaymentDate
+    // With viewPaymentDates, the date of payment 1, read from the state's text at the edge;
+    // empty for a text that is no date.
+    std::optional<QDate> firstPaymentDate;
     Table<Money, 3, kYearRows> prePayTable;  // columns PrePayCol
     int16_t prePayMonth = kPrePayMonthFirst; // PrePayMonthOfCode gives the month
     int16_t prePayCount = 0;

@@ -42,7 +42,7 @@ TEST(ScheduleCells, RowsOneAtATimeAreTheGridsRows) {
     for (const Case& c : cases) {
         ScheduleInputs in = WorkedMortgage(kMonthly, c.view);
         in.viewPaymentDates = c.dates;
-        in.firstPaymentDate = QStringLiteral("2027-01-15");
+        in.firstPaymentDate = QDate(2027, 1, 15);
         in.years = c.years;
         for (int year = 1; year <= c.prePayYears; ++year)
             SetPrePayment(in, year, 250.0 * year);

@@ -226,7 +226,7 @@ TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
         {"no first date",
          [](ScheduleInputs& in) {
              in.viewPaymentDates = 1;
-             in.firstPaymentDate = "soon";
+             in.firstPaymentDate = std::nullopt; // a text that is no date
          },
          ScheduleFailure::BadFirstPaymentDate},
         // A 45-year loan paid weekly would need some 2340 rows.

@@ -61,7 +61,7 @@ TEST(AnnualView, YearRowsSumThePaymentsOfEachYear) {
 TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
     ScheduleInputs in = WorkedMortgage();
     in.viewPaymentDates = 1;
-    in.firstPaymentDate = QStringLiteral("2027-01-31");
+    in.firstPaymentDate = QDate(2027, 1, 31);
     const ScheduleResult r = Computed(in);
     EXPECT_EQ(DateOf(r.schedule[1]), QDate(2027, 1, 31));
     EXPECT_EQ(DateOf(r.schedule[2]), QDate(2027, 2, 28));
@@ -94,7 +94,7 @@ TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
     for (const Case& c : cases) {
         ScheduleInputs in = WorkedMortgage(c.frequency);
         in.viewPaymentDates = 1;
-        in.firstPaymentDate = QString::fromLatin1(c.first);
+        in.firstPaymentDate = QDate::fromString(QString::fromLatin1(c.first), Qt::ISODate);
         const ScheduleResult r = Computed(in);
         for (std::size_t k = 1; k <= c.dates.size(); ++k)
             EXPECT_EQ(DateOf(r.schedule[k]), c.dates[k - 1]) << c.first << " payment " << k;
@@ -109,7 +109,7 @@ TEST(PaymentDates, AnnualViewDatesEachYearByItsFirstPayment) {
         SCOPED_TRACE(frequency.toString().toStdString());
         ScheduleInputs in = WorkedMortgage(frequency);
         in.viewPaymentDates = 1;
-        in.firstPaymentDate = QStringLiteral("2028-02-29");
+        in.firstPaymentDate = QDate(2028, 2, 29);
         const ScheduleResult payments = Computed(in);
         in.showPayments = kShowAnnual;
         const ScheduleResult annual = Computed(in);
@@ -126,20 +126,33 @@ TEST(PaymentDates, AnnualViewDatesEachYearByItsFirstPayment) {
     in.ratePercent = 7.25f;
     in.years = 40.0f;
     in.viewPaymentDates = 1;
-    in.firstPaymentDate = QStringLiteral("2027-01-15");
+    in.firstPaymentDate = QDate(2027, 1, 15);
     const ScheduleResult r = Computed(in);
     EXPECT_EQ(DateOf(r.shownRow(1)), QDate(2027, 1, 15));
     EXPECT_EQ(DateOf(r.shownRow(2)), QDate(2028, 1, 14));
     EXPECT_EQ(DateOf(r.shownRow(36)), QDate(2061, 12, 2));
 }
 
+// The state's text is read as a date where the engine's inputs are made: the short date of the
+// locale, or yyyy-MM-dd; a text that is no date leaves none.
 TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {
+    ProgramState state;
+    state.ViewPaymentDates = true;
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QDate today(2026, 12, 14);
+    for (const auto& [text, date] :
+         {std::pair{"1/15/2027", std::optional<QDate>(QDate(2027, 1, 15))},
+          std::pair{"2027-01-15", std::optional<QDate>(QDate(2027, 1, 15))},
+          std::pair{"soon", std::optional<QDate>()}}) {
+        state.FirstPaymentDate = QString::fromLatin1(text);
+        ScheduleInputs in = ScheduleInputsFromState(state, Compounding::Monthly,
+                                                    PaymentFrequency::Monthly, us, today);
+        EXPECT_EQ(in.firstPaymentDate, date) << text;
+    }
     ScheduleInputs in = WorkedMortgage();
     in.viewPaymentDates = 1;
-    in.firstPaymentDate = QStringLiteral("1/15/2027");
-    in.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    const ScheduleResult r = Computed(in);
-    EXPECT_EQ(DateOf(r.schedule[2]), QDate(2027, 2, 15));
+    in.firstPaymentDate = QDate(2027, 1, 15);
+    EXPECT_EQ(DateOf(Computed(in).schedule[2]), QDate(2027, 2, 15));
 }
 
 TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {

@@ -211,7 +211,7 @@ TEST(SchedulePrintout, LoanHeadingsAndDatesInTheAnnualView) {
     in.principal = 20000.0f;
     in.years = 4.0f;
     in.viewPaymentDates = 1;
-    in.firstPaymentDate = QStringLiteral("2027-01-15");
+    in.firstPaymentDate = QDate(2027, 1, 15);
     const auto p = Print(in);
     const QStringList& page = p->pages()[0];
     EXPECT_EQ(page[3], Line({{32, " Personal Loan Table"}}));
