@@ -177,3 +177,28 @@ double Power(double a, double b) {
 double NaturalLog(double x) {
     return std::log(x);
 }
+
+std::optional<int64_t> ScaledDecimal(QStringView text, int decimals) {
+    int64_t whole = 0;
+    int seenDecimals = -1;
+    bool anyDigit = false;
+    for (QChar c : text) {
+        if (c == u'.' && seenDecimals < 0) {
+            seenDecimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (seenDecimals >= 0 && ++seenDecimals > decimals)
+            return std::nullopt;
+        if (whole > 100'000'000'000'000)
+            return std::nullopt;
+        whole = whole * 10 + (c.unicode() - u'0');
+        anyDigit = true;
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    for (int d = std::max(seenDecimals, 0); d < decimals; ++d)
+        whole *= 10;
+    return whole;
+}

@@ -176,5 +176,10 @@ QString EnteredDigits(QStringView text, QStringView currencySymbol);
 inline constexpr double kAmountEntryLimit = 1e9;
 inline constexpr int kAmountEntryMaxChars = 13;
 
+// A plain decimal with at most `decimals` decimals as a whole number of its last place, as
+// the whole-cents calculators read amounts and rates typed: "6.738" with 3 is 6738, "200.5"
+// with 2 is 20050. No sign, no exponent, no grouping; anything else is empty.
+std::optional<int64_t> ScaledDecimal(QStringView text, int decimals);
+
 double Power(double a, double b);
 double NaturalLog(double x);

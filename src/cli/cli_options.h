@@ -29,11 +29,6 @@ std::optional<QString> FrequencyTextNamed(QStringView name);
 // A plain non-negative decimal number, as the screens' boxes admit; anything else is empty.
 std::optional<double> NonNegativeNumber(const QString& text);
 
-// A plain decimal with at most `decimals` decimals as a whole number of its last place, as
-// the whole-cents commands read amounts and rates: "6.738" with 3 is 6738, "200.5" with 2 is
-// 20050. No sign, no exponent, no grouping; anything else is empty.
-std::optional<int64_t> ScaledDecimal(QStringView text, int decimals);
-
 // An amount as the screens' amount boxes admit it: a plain non-negative number that shows,
 // to the cent, below kAmountEntryLimit (999,999,999.99 at most); anything else is empty.
 std::optional<double> EnteredAmount(const QString& text);

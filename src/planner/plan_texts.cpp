@@ -9,34 +9,6 @@
 
 namespace {
 
-// A plain decimal with at most `decimals` decimals as a whole number of its last place:
-// "6.738" with 3 is 6738. Digits, one point and nothing else.
-std::optional<int64_t> scaledDecimal(QStringView text, int decimals) {
-    int64_t whole = 0;
-    int seenDecimals = -1;
-    bool anyDigit = false;
-    for (QChar c : text) {
-        if (c == u'.' && seenDecimals < 0) {
-            seenDecimals = 0;
-            continue;
-        }
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        if (seenDecimals >= 0 && ++seenDecimals > decimals)
-            return std::nullopt;
-        // Far beyond any amount a plan takes; stops the sum before it could overflow.
-        if (whole > 100'000'000'000'000)
-            return std::nullopt;
-        whole = whole * 10 + (c.unicode() - u'0');
-        anyDigit = true;
-    }
-    if (!anyDigit)
-        return std::nullopt;
-    for (int d = std::max(seenDecimals, 0); d < decimals; ++d)
-        whole *= 10;
-    return whole;
-}
-
 QString withoutBlanks(QStringView text) {
     QString plain;
     for (QChar c : text)
@@ -84,21 +56,21 @@ std::optional<int64_t> ParseCentsText(QStringView text, QStringView currencySymb
     if (lastComma >= 0 && point >= 0 && lastComma > point)
         return std::nullopt;
     plain.remove(u',');
-    return scaledDecimal(plain, 2);
+    return ScaledDecimal(plain, 2);
 }
 
 std::optional<int32_t> ParseRateText(QStringView text) {
     QString plain = withoutBlanks(text);
     if (plain.endsWith(u'%'))
         plain.chop(1);
-    const std::optional<int64_t> micro = scaledDecimal(plain, kRateDecimals);
+    const std::optional<int64_t> micro = ScaledDecimal(plain, kRateDecimals);
     if (!micro || *micro > kMaxRateMicro)
         return std::nullopt;
     return int32_t(*micro);
 }
 
 std::optional<int> ParseWholeText(QStringView text) {
-    const std::optional<int64_t> n = scaledDecimal(withoutBlanks(text), 0);
+    const std::optional<int64_t> n = ScaledDecimal(withoutBlanks(text), 0);
     if (!n || *n > 999'999)
         return std::nullopt;
     return int(*n);
