@@ -257,8 +257,10 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
         return refusedOrFailed(RowOutcome::RefusedYears, Msg::YearsLimit40);
     if (cmp.RowCount >= kComparisonMaxRows)
         return refusedOrFailed(RowOutcome::RefusedRows, Msg::RowLimit12);
-    // A principal of $.00 is a missing entry; its row would only use up one of the twelve.
-    if (!(std::fabs(in.principal) >= 0.005))
+    // A principal of $.00 (below half a cent) is a missing entry; its row would only use up
+    // one of the twelve.
+    constexpr double kLeastPrincipal = 0.005;
+    if (!(std::fabs(in.principal) >= kLeastPrincipal))
         return refusedOrFailed(RowOutcome::RefusedPrincipal, Msg::WrongEntry);
 
     AddRowResult result = refusedOrFailed(RowOutcome::Failed, Msg::WrongEntry);

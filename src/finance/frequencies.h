@@ -53,6 +53,11 @@ enum class DateStep : int8_t {
     OneWeek,   // 7 days
 };
 
+// Payments that run until repaid (not a fixed number) stop this many payments after the
+// frequency's years of the term at the latest: room for the rounding of a long plan, and an
+// end for one whose payment never repays it.
+inline constexpr double kRunOnPayments = 50.0;
+
 struct FrequencyRow {
     QStringView text;
     int16_t paymentsPerYear; // whole payments a year, as PaymentsPerYear holds it

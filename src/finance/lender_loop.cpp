@@ -23,9 +23,6 @@ constexpr int kMaxAmortizationMonths = 50 * 12;
 // Two-weekly and weekly payments count between 363 and 365.25 days in a year.
 constexpr double kMinDaysInYear = 363.0;
 constexpr double kMaxDaysInYear = 365.25;
-// Payments that run until repaid stop this many payments after the term at the latest, as
-// the schedules do.
-constexpr double kRunOnPayments = 50.0;
 // Balances stay below 2^50 cents, where a double holds them and their charges exactly.
 constexpr int64_t kCentsKeptExact = int64_t(kCentsLimit);
 // Below this balance twice its product with any rate up to 99.999 % stays inside 64 bits.

@@ -346,7 +346,7 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
 
     const std::optional<int16_t> toRun =
         freq.runsExactly ? RoundToInt16(double(in.years) * 12.0)
-                         : RoundToInt16(double(in.years) * freq.runPerYear + 50.0);
+                         : RoundToInt16(double(in.years) * freq.runPerYear + kRunOnPayments);
     if (!toRun) {
         outcome.failure = ScheduleFailure::OutOfRange;
         return outcome;
