@@ -43,6 +43,10 @@ QString QuestionText(int kind, const QString& subject) {
             .arg(subject);
     case Question::LeaveUnsavedPlan:
         return QStringLiteral(" The plan has changes not saved. Leave it without saving?");
+    case Question::CloseUnsavedRows:
+        return QStringLiteral(" The comparison has rows not saved. Close without saving?");
+    case Question::CloseUnsavedPayments:
+        return QStringLiteral(" The additional payments are not saved. Close without saving?");
     default: return {};
     }
 }

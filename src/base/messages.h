@@ -33,6 +33,9 @@ inline constexpr int16_t ReplaceUnsavedPayments = 8;
 inline constexpr int16_t ReplaceUnsavedPlan = 9;
 // Asked before a plan changed since it was last saved or opened is left behind.
 inline constexpr int16_t LeaveUnsavedPlan = 10;
+// Asked before the program closes over rows or additional payments not saved.
+inline constexpr int16_t CloseUnsavedRows = 11;
+inline constexpr int16_t CloseUnsavedPayments = 12;
 inline constexpr int16_t AnswerYes = 6;
 inline constexpr int16_t AnswerNo = 0;
 } // namespace Question

@@ -39,6 +39,7 @@ public:
     void onExit() override;
     // Before an opened file replaces rows that were not saved, asks.
     bool mayReplaceWork(const QString& fileName) override;
+    bool mayClose() override;
     void onHelp() override;
     void onPrint() override;
     void onShowGraph() override;

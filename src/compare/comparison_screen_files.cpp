@@ -22,6 +22,12 @@ bool ComparisonScreen::mayReplaceWork(const QString& fileName) {
     return AskYesNo(m_state, Question::ReplaceUnsavedRows, this, fileName);
 }
 
+bool ComparisonScreen::mayClose() {
+    if (!m_rowsUnsaved || m_comparison->RowCount == 0)
+        return true;
+    return AskYesNo(m_state, Question::CloseUnsavedRows, this);
+}
+
 void ComparisonScreen::onOpen() {
     CalculatorFrame::onOpen();
     m_state.GraphTitle = kComparisonFileGraphTitle.toString();

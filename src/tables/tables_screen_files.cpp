@@ -25,6 +25,13 @@ bool TablesScreen::mayReplaceWork(const QString& fileName) {
     return AskYesNo(m_state, Question::ReplaceUnsavedPayments, this, fileName);
 }
 
+bool TablesScreen::mayClose() {
+    // Closing the program loses what no file holds.
+    if (!m_paymentsUnsaved || m_state.PrePayCount == 0)
+        return true;
+    return AskYesNo(m_state, Question::CloseUnsavedPayments, this);
+}
+
 bool TablesScreen::readAndShow(const QString& path) {
     // The file is read whole before anything changes: a file that fails leaves the screen as
     // it was.

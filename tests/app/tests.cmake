@@ -10,6 +10,7 @@ kestrane_test(app_tests UI SOURCES
   app/focus_frame_test.cpp
   app/accessibility_test.cpp
   app/paste_of_nothing_test.cpp
+  app/close_over_unsaved_test.cpp
 )
 target_compile_definitions(app_tests PRIVATE KESTRANE_GUIDE_PATH="${CMAKE_SOURCE_DIR}/help/Kstuse.hlp")
 target_link_libraries(app_tests PRIVATE kestrane_cli_commands)
