@@ -10,6 +10,7 @@
 #include "dialogs/first_payment_date_dialog.h"
 #include "dialogs/print_header_dialog.h"
 #include "finance/frequencies.h"
+#include "planner/planner_screen.h"
 #include "support/find_child.h"
 #include "support/paste_of_nothing.h"
 #include "support/test_window.h"
@@ -90,6 +91,14 @@ TEST(PasteOfNothing, EveryTextControlSurvivesAndStaysAsItWas) {
              return screen;
          },
          {"helpText", "principalBox", "termBox"}},
+        {"loan planner: its loan, its event boxes and its costs",
+         [](MainWindow& main) {
+             QWidget* screen = ShowScreen<PlannerScreen>(main);
+             Click(screen, "costsToggle");
+             return screen;
+         },
+         {"principalBox", "rateBox", "firstDateBox", "eventPaymentBox", "eventValueBox", "valueBox",
+          "downBox", "pmiBox"}},
         {"personalize",
          [](MainWindow& main) { return ShowWindow(new PersonalizeScreen(main.state(), &main)); },
          {"currencyBox", "nameBox"}},
