@@ -33,17 +33,19 @@ struct LargestSchedule {
         in.daysInYear = days363.daysInYear;
         in.periodsPerYear2Weeks = days363.periodsPerYear2Weeks;
         in.periodsPerYear1Week = days363.periodsPerYear1Week;
-        const ScheduleResult result = *ComputeSchedule(in).result;
+        const ScheduleOutcome outcome = ComputeSchedule(in);
+        const ScheduleResult& result = *outcome.result;
         state->TableKind = in.tableKind;
         state->LoanInputs.principal = in.principal;
         state->LoanInputs.ratePercent = in.ratePercent;
         state->LoanInputs.years = in.years;
-        state->CurrencySymbol = in.currencySymbol;
+        state->CurrencySymbol = QStringLiteral("$");
         state->PrintHeaderLine = QStringLiteral("Largest schedule");
-        ApplyScheduleResult(*state, result);
+        ApplyScheduleResult(*state, in, result);
         screen = {QStringLiteral("40"), CompoundingChoice[0].text.toString(),
-                  FrequencyChoice[3].text.toString(), result.labels};
-        cells = BuildScheduleCells(in, result, QLocale::c());
+                  FrequencyChoice[3].text.toString(),
+                  ScheduleLabelTexts(in, outcome, state->CurrencySymbol)};
+        cells = BuildScheduleCells(in, result, state->CurrencySymbol, QLocale::c());
     }
 };
 

@@ -243,9 +243,9 @@ Checked<ComparisonRun> runComparison(const CompareRequest& request, QTextStream&
         const AddRowResult result = calculate(state, *run.comparison, row, refusedCode);
         run.compoundingText = row.compounding;
         run.frequencyText = row.frequency;
-        if (result.inDaysText && result.periodicRText) {
-            run.extras.inDays = *result.inDaysText;
-            run.extras.periodicR = *result.periodicRText;
+        if (result.rates) {
+            run.extras.inDays = DaysLabelText(*result.rates);
+            run.extras.periodicR = RateFactorLabelText(*result.rates);
         }
         const int16_t code = refusedCode != 0 ? refusedCode : result.messageCode;
         if (code != 0) {

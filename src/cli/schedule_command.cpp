@@ -115,12 +115,6 @@ struct ScheduleRequest {
     QString savePath; // empty: nothing to save
 };
 
-// The schedule computed from the request.
-struct ScheduleRun {
-    ScheduleInputs inputs;
-    ScheduleResult result;
-};
-
 // As opening the file on the tables screen of its kind: that screen's fresh state, then the
 // file's inputs and options.
 Checked<ScheduleRequest> requestOfFile(const CommandLine& line, const QString& path,
@@ -238,7 +232,9 @@ Checked<ScheduleRun> computeSchedule(const ScheduleRequest& request) {
     const ScheduleOutcome outcome = ComputeSchedule(inputs);
     if (!outcome.ok())
         return Refusal::messages(FailureMessages(outcome.failure));
-    return ScheduleRun{inputs, *outcome.result};
+    const QString& symbol = request.state->CurrencySymbol;
+    return ScheduleRun{inputs, *outcome.result, ScheduleLabelTexts(inputs, outcome, symbol),
+                       symbol};
 }
 
 // Saves the schedule and draws its chart when asked, and writes it as the printout or in the
@@ -254,33 +250,34 @@ int writeSchedule(const CommandLine& line, ScheduleRequest& request, const Sched
             return line.refuse(err, Refusal::cannotWrite(request.savePath, failure));
     }
     if (!line.chart().file.isEmpty()) {
-        ApplyScheduleResult(state, run.result);
+        ApplyScheduleResult(state, run.inputs, run.result);
         const int16_t points = BuildBalanceGraphData(state);
         if (const int status = WriteChart(line.chart(), state, kGraphKindBalance, points, err);
             status != kExitOk)
             return status;
     }
     if (line.printout().kind != PrintoutKind::None) {
-        ApplyScheduleResult(state, run.result);
+        ApplyScheduleResult(state, run.inputs, run.result);
         ScheduleScreenTexts screen;
         const bool isLoan = state.TableKind == kTableKindLoan;
         screen.term = FormatMask(isLoan ? state.LoanInputs.years * 12.0 : state.LoanInputs.years,
                                  Mask::Whole);
         screen.compounding = request.compoundingText;
         screen.frequency = request.frequencyText;
-        screen.labels = run.result.labels;
-        const ScheduleCells cells = BuildScheduleCells(run.inputs, run.result, QLocale());
+        screen.labels = run.labels;
+        const ScheduleCells cells =
+            BuildScheduleCells(run.inputs, run.result, run.currencySymbol, QLocale());
         return RunPrintout(line.printout(), state, out, err,
                            [&](TextDevice& device, ProgramState& printState) {
                                PrintSchedule(device, printState, screen, cells);
                            });
     }
     if (line.format() == QLatin1String("json"))
-        WriteScheduleJson(out, run.inputs, run.result);
+        WriteScheduleJson(out, run);
     else if (line.format() == QLatin1String("csv"))
-        WriteScheduleCsv(out, run.inputs, run.result);
+        WriteScheduleCsv(out, run);
     else
-        WriteScheduleText(out, run.inputs, run.result);
+        WriteScheduleText(out, run);
     return kExitOk;
 }
 

@@ -19,9 +19,10 @@ bool isBlankRow(const QStringList& row) {
 
 } // namespace
 
-void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
+void WriteScheduleText(QTextStream& out, const ScheduleRun& run) {
+    const ScheduleInputs& in = run.inputs;
     const bool mortgage = in.tableKind == kTableKindMortgage;
-    const ScheduleLabels& l = result.labels;
+    const ScheduleLabels& l = run.labels;
     const QList<std::pair<QString, QString>> labels = {
         {QStringLiteral("Days in year."), RightAlign(l.inDays, 12)},
         {QStringLiteral("Interest rate factor."), RightAlign(l.periodicR, 12)},
@@ -43,7 +44,8 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
         out << caption.leftJustified(34) << value << "\n";
     out << "\n";
 
-    std::vector<QStringList> grid = ScheduleGridCells(BuildScheduleCells(in, result, QLocale()));
+    std::vector<QStringList> grid =
+        ScheduleGridCells(BuildScheduleCells(in, run.result, run.currencySymbol, QLocale()));
     while (grid.size() > 1 && isBlankRow(grid.back()))
         grid.pop_back();
     std::array<qsizetype, kScheduleGridCols> widths{};
@@ -63,18 +65,20 @@ void WriteScheduleText(QTextStream& out, const ScheduleInputs& in, const Schedul
     }
 }
 
-void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
-    out << CsvText(ScheduleDataTable(in, result));
+void WriteScheduleCsv(QTextStream& out, const ScheduleRun& run) {
+    out << CsvText(ScheduleDataTable(run.inputs, run.result));
 }
 
-void WriteScheduleJson(QTextStream& out, const ScheduleInputs& in, const ScheduleResult& result) {
+void WriteScheduleJson(QTextStream& out, const ScheduleRun& run) {
+    const ScheduleInputs& in = run.inputs;
+    const ScheduleResult& result = run.result;
     const bool annual = in.showPayments != kShowAllPayments;
     const bool withDates = in.viewPaymentDates == 1;
     QJsonObject json{
         {QStringLiteral("payment"), result.payment},
         {QStringLiteral("payment_text"), FormatMask(result.payment, Mask::Amount)},
-        {QStringLiteral("rate_factor_text"), result.labels.periodicR},
-        {QStringLiteral("days_text"), result.labels.inDays},
+        {QStringLiteral("rate_factor_text"), run.labels.periodicR},
+        {QStringLiteral("days_text"), run.labels.inDays},
         {QStringLiteral("payments_per_year"), result.paymentsPerYear},
         {QStringLiteral("payment_rows"), result.paymentRows},
         {QStringLiteral("years_to_final_payment"), double(result.yearsToFinalPayment)},

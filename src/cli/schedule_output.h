@@ -4,6 +4,7 @@
 // as plain values, as the screen's export writes them.
 // QtCore and the calculation library only.
 
+#include "tables/schedule_cells.h"
 #include "tables/schedule_engine.h"
 
 #include <QLocale>
@@ -11,8 +12,15 @@
 #include <QTextStream>
 #include <vector>
 
-void WriteScheduleText(QTextStream& out, const ScheduleInputs& inputs,
-                       const ScheduleResult& result);
-void WriteScheduleCsv(QTextStream& out, const ScheduleInputs& inputs, const ScheduleResult& result);
-void WriteScheduleJson(QTextStream& out, const ScheduleInputs& inputs,
-                       const ScheduleResult& result);
+// A schedule computed for the command line: its inputs and result, the texts of its result
+// labels and the currency symbol of its amounts.
+struct ScheduleRun {
+    ScheduleInputs inputs;
+    ScheduleResult result;
+    ScheduleLabels labels;
+    QString currencySymbol;
+};
+
+void WriteScheduleText(QTextStream& out, const ScheduleRun& run);
+void WriteScheduleCsv(QTextStream& out, const ScheduleRun& run);
+void WriteScheduleJson(QTextStream& out, const ScheduleRun& run);

@@ -66,10 +66,9 @@ QString rowLine(const Comparison::Texts& c) {
 }
 
 // The eight texts of row R of the upper table.
-Comparison::Texts buildRowTexts(int R, const ScheduleInputs& in, const ScheduleResult& schedule,
-                                Money totalInterest, bool applied) {
+Comparison::Texts buildRowTexts(int R, const ScheduleInputs& in, const QString& symbol,
+                                const ScheduleResult& schedule, Money totalInterest, bool applied) {
     const int n = schedule.paymentsPerYear;
-    const QString& symbol = in.currencySymbol;
     const QString choices = DaysCode(n, in.daysInYear) + u' ' +
                             CompoundInitial(CompoundingRowOf(in.compounding).text) + u' ' +
                             FrequencyCode(FrequencyRowOf(in.frequency).text);
@@ -248,9 +247,10 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     in.viewPaymentDates = 0;
     // Rows added to a comparison are calculated and shown as its rows are, whatever the
     // settings say now.
+    QString symbol = state.CurrencySymbol;
     if (cmp.RowCount > 0) {
         in.roundToCents = cmp.RoundedToCents;
-        in.currencySymbol = cmp.CurrencySymbol;
+        symbol = cmp.CurrencySymbol;
     }
 
     if (in.years >= kComparisonYearsRefused)
@@ -268,12 +268,8 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     if (!compounding || !frequency)
         return result;
     const ScheduleOutcome outcome = ComputeSchedule(in);
-    // The rate factor text is formed together with the rates; from then on both labels are
-    // shown, also when the payment loop fails.
-    if (!outcome.periodicRText.isEmpty()) {
-        result.inDaysText = outcome.inDaysText;
-        result.periodicRText = outcome.periodicRText;
-    }
+    // Once the rates are known both labels are shown, also when the payment loop fails.
+    result.rates = outcome.rates;
     if (!outcome.ok())
         return result;
     const ScheduleResult& schedule = *outcome.result;
@@ -285,12 +281,12 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
     const Money totalInterest = schedule.schedule[std::size_t(N)][ScheduleCol::CumInterest];
     const int R = cmp.RowCount + 1;
     const int L = cmp.AppliedListCount;
-    const Comparison::Texts texts = buildRowTexts(R, in, schedule, totalInterest, E > 0);
+    const Comparison::Texts texts = buildRowTexts(R, in, symbol, schedule, totalInterest, E > 0);
 
     // Commit: nothing above has touched the record or the state.
     cmp.RowCount = R;
     cmp.RoundedToCents = in.roundToCents;
-    cmp.CurrencySymbol = in.currencySymbol;
+    cmp.CurrencySymbol = symbol;
     state.PaymentsPerYear = schedule.paymentsPerYear;
     state.YearsToFinalPayment = schedule.yearsToFinalPayment;
     state.GraphData(R, 1) = graphLabel(R);

@@ -6,6 +6,7 @@
 
 #include "base/money.h"
 #include "base/program_state.h"
+#include "tables/schedule_engine.h"
 
 #include <QString>
 #include <QStringView>
@@ -110,10 +111,9 @@ enum class RowOutcome : int8_t {
 struct AddRowResult {
     RowOutcome outcome = RowOutcome::Failed;
     int16_t messageCode = 0; // 0 when added, else 5, 22 or 4
-    // The days and rate factor label texts, once the rates were computed: given for a row
+    // What the days and rate factor labels show, once the rates were computed: given for a row
     // added and for a failure in the payment loop.
-    std::optional<QString> inDaysText;
-    std::optional<QString> periodicRText;
+    std::optional<ScheduleRates> rates;
     int row = 0;     // R, the row added
     int list = -1;   // L, the list of applied payments the row filled; -1 for none
     int entries = 0; // E, the payments in that list

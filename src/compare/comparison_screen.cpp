@@ -382,9 +382,9 @@ void ComparisonScreen::onCalculate() {
 std::vector<int16_t> ComparisonScreen::addRowAndShow() {
     const AddRowResult result = AddComparisonRow(
         m_state, *m_comparison, compoundingBox->currentText(), frequencyBox->currentText());
-    if (result.inDaysText && result.periodicRText) {
-        daysLabel->setText(*result.inDaysText);
-        rateFactorLabel->setText(*result.periodicRText);
+    if (result.rates) {
+        daysLabel->setText(DaysLabelText(*result.rates));
+        rateFactorLabel->setText(RateFactorLabelText(*result.rates));
     }
     if (result.added()) {
         showRow(result);

@@ -1,6 +1,7 @@
 #include "tables/schedule_cells.h"
 
 #include "base/format_mask.h"
+#include "finance/frequencies.h"
 
 #include <algorithm>
 
@@ -31,40 +32,80 @@ QStringList headings(QStringView first) {
 
 namespace {
 
-QString amountLabel(const QString& symbol, double value) {
+QString amountLabel(QStringView symbol, double value) {
     return CurrencyText(symbol, value, Mask::Amount, 12);
 }
 
-// The list of additional payments applied, as printouts reproduce it. It lists the years
-// with an amount entered and stops once it has as many lines as payments were applied.
-void fillAppliedList(const ScheduleInputs& in, ScheduleResult& result) {
-    if (in.prePayCount <= 0)
-        return;
-    const QString lineEnd = QStringLiteral("\r\n");
-    QString text = kAppliedListHeading.toString() + lineEnd + lineEnd;
-    const int applied = int(result.additionalPaymentsApplied.size());
-    const QString month =
-        RightAlign(FormatMask(int(PrePayMonthOfCode(in.prePayMonth)), Mask::Whole), 3);
-    int lines = 0;
-    const int lastYear = std::min<int>(result.yearRows, kMaxYearRows);
-    for (int j = 1; j <= lastYear; ++j) {
-        const Money yearNumber = in.prePayTable(j, PrePayCol::YearNumber);
-        const Money amount = in.prePayTable(j, PrePayCol::Amount);
-        if (amount <= Money())
-            continue;
-        text += QStringLiteral(" Year ") + RightAlign(FormatMask(yearNumber, Mask::Whole), 3) +
-                QStringLiteral("    Month") + month +
-                RightAlign(FormatMask(amount, Mask::Amount), 12) + lineEnd;
-        result.appliedListLines.push_back({yearNumber, PrePayMonthOfCode(in.prePayMonth), amount});
-        ++lines;
-        if (lines == applied)
-            break;
-    }
-    result.reportText = text;
-    result.prePayLineCount = int16_t(lines);
+} // namespace
+
+QString DaysLabelText(const ScheduleRates& rates) {
+    return InDaysText(rates.paymentsPerYear, rates.daysInYear);
 }
 
-} // namespace
+QString RateFactorLabelText(const ScheduleRates& rates) {
+    return PeriodicRText(rates.rateFactor);
+}
+
+ScheduleLabels ScheduleLabelTexts(const ScheduleInputs& in, const ScheduleOutcome& outcome,
+                                  QStringView currencySymbol) {
+    ScheduleLabels labels;
+    if (outcome.rates) {
+        labels.inDays = DaysLabelText(*outcome.rates);
+        labels.periodicR = RateFactorLabelText(*outcome.rates);
+    }
+    if (!outcome.result)
+        return labels;
+    const ScheduleResult& result = *outcome.result;
+    labels.numPmtsYear = FormatMaskAligned(int(result.paymentsPerYear), Mask::Whole, 12);
+    labels.inMonthPI = amountLabel(currencySymbol, result.payment);
+    const double yearsToFinal = double(result.paymentRows) / double(result.paymentsPerYear);
+    const bool mortgage = in.tableKind == kTableKindMortgage;
+    labels.endMortYear =
+        FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
+    labels.allPayments = amountLabel(currencySymbol, result.totalPaid.toDouble());
+    labels.totSavd = amountLabel(currencySymbol, result.interestSavings);
+    return labels;
+}
+
+QStringView ScheduleGraphTitle(int tableKind) {
+    return tableKind == kTableKindMortgage ? kMortgageGraphTitle : kLoanGraphTitle;
+}
+
+QString AppliedListText(const ScheduleInputs& in, const ScheduleResult& result) {
+    if (in.prePayCount <= 0)
+        return QString();
+    const QString lineEnd = QStringLiteral("\r\n");
+    QString text = kAppliedListHeading.toString() + lineEnd + lineEnd;
+    for (const AppliedListLine& line : result.appliedListLines)
+        text += QStringLiteral(" Year ") + RightAlign(FormatMask(line.yearNumber, Mask::Whole), 3) +
+                QStringLiteral("    Month") +
+                RightAlign(FormatMask(int(line.month), Mask::Whole), 3) +
+                RightAlign(FormatMask(line.amount, Mask::Amount), 12) + lineEnd;
+    return text;
+}
+
+void ApplyScheduleResult(ProgramState& state, const ScheduleInputs& in,
+                         const ScheduleResult& result) {
+    for (int r = 1; r <= result.paymentRows; ++r) {
+        const ScheduleRow& row = result.schedule[std::size_t(r)];
+        for (int col = 0; col < 8; ++col)
+            state.Schedule(r, col) = row[std::size_t(col)];
+    }
+    if (result.annualView()) {
+        state.YearTotals.clear();
+        for (int y = 1; y < int(result.yearTotals.size()); ++y) {
+            for (int col = 0; col < 8; ++col)
+                state.YearTotals(y, col) = result.yearTotals[std::size_t(y)][std::size_t(col)];
+        }
+    }
+    state.PaymentsPerYear = result.paymentsPerYear;
+    state.YearsToFinalPayment = result.yearsToFinalPayment;
+    state.ScheduleRowsShown = result.scheduleRowsShown;
+    state.ScheduleRowCount = result.scheduleRowCount;
+    state.ReportText = AppliedListText(in, result);
+    state.PrePayLineCount = result.prePayLineCount;
+    state.GraphTitle = ScheduleGraphTitle(in.tableKind).toString();
+}
 
 QString TitleWithRounding(QStringView title, const ProgramState& state) {
     return TitleWithRounding(title, state.RoundToCents);
@@ -74,27 +115,6 @@ QString TitleWithRounding(QStringView title, bool roundedToCents) {
     if (!roundedToCents)
         return title.toString();
     return title.toString() + QStringLiteral("   ") + kRoundedToCentNote.toString();
-}
-
-void FillScheduleResultTexts(const ScheduleInputs& in, const QString& inDaysText,
-                             const QString& periodicRText, ScheduleResult& result) {
-    const bool mortgage = in.tableKind == kTableKindMortgage;
-    fillAppliedList(in, result);
-    // The title's text is static: the result refers to it rather than copying it.
-    const QStringView title = mortgage ? kMortgageGraphTitle : kLoanGraphTitle;
-    result.graphTitle =
-        QString::fromRawData(reinterpret_cast<const QChar*>(title.data()), title.size());
-
-    ScheduleLabels& labels = result.labels;
-    labels.inDays = inDaysText;
-    labels.periodicR = periodicRText;
-    labels.numPmtsYear = FormatMaskAligned(int(result.paymentsPerYear), Mask::Whole, 12);
-    labels.inMonthPI = amountLabel(in.currencySymbol, result.payment);
-    const double yearsToFinal = double(result.paymentRows) / double(result.paymentsPerYear);
-    labels.endMortYear =
-        FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
-    labels.allPayments = amountLabel(in.currencySymbol, result.totalPaid.toDouble());
-    labels.totSavd = amountLabel(in.currencySymbol, result.interestSavings);
 }
 
 ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& in, const ScheduleResult& result,
@@ -116,13 +136,13 @@ ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& in, const ScheduleR
 }
 
 ScheduleCells BuildScheduleCells(const ScheduleInputs& in, const ScheduleResult& result,
-                                 const QLocale& locale, bool withRows) {
+                                 QStringView currencySymbol, const QLocale& locale, bool withRows) {
     using namespace ScheduleCol;
     ScheduleCells cells;
     cells.annual = in.showPayments != kShowAllPayments;
     cells.dates = in.viewPaymentDates == 1;
     cells.prePayCount = in.prePayCount;
-    cells.currencySymbol = in.currencySymbol;
+    cells.currencySymbol = currencySymbol.toString();
 
     const int shown = result.scheduleRowsShown;
     if (withRows) {
@@ -225,9 +245,9 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells) {
 }
 
 void ForEachScheduleGridRow(const ScheduleInputs& in, const ScheduleResult& result,
-                            const QLocale& locale,
+                            QStringView currencySymbol, const QLocale& locale,
                             const std::function<void(const QStringList&)>& take) {
-    const ScheduleCells frame = BuildScheduleCells(in, result, locale, false);
+    const ScheduleCells frame = BuildScheduleCells(in, result, currencySymbol, locale, false);
     ScheduleRowCells row;
     forEachGridRow(
         frame, result.scheduleRowsShown,

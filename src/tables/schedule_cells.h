@@ -21,11 +21,38 @@ inline constexpr QStringView kAppliedListHeading = u"Additional  Payments     Ap
 QString TitleWithRounding(QStringView title, const ProgramState& state);
 QString TitleWithRounding(QStringView title, bool roundedToCents);
 
-// The texts a result carries, from its figures: the result labels (`inDaysText` and
-// `periodicRText` are the outcome's), ReportText's list of additional payments applied with
-// its lines as values for the grid, and the graph title. The engine calls it last.
-void FillScheduleResultTexts(const ScheduleInputs& inputs, const QString& inDaysText,
-                             const QString& periodicRText, ScheduleResult& result);
+// The result labels of the tables screen, right-aligned as shown.
+struct ScheduleLabels {
+    QString inDays;      // daysLabel
+    QString periodicR;   // rateFactorLabel
+    QString numPmtsYear; // paymentsPerYearLabel
+    QString inMonthPI;   // paymentLabel (currency symbol + payment)
+    QString endMortYear; // finalPaymentLabel (years, or months for personal loans)
+    QString allPayments; // totalPaidLabel
+    QString totSavd;     // savingsLabel (interest savings)
+};
+
+// The days label: "Normal" for monthly and semimonthly payments, else the days in year.
+QString DaysLabelText(const ScheduleRates& rates);
+// The rate factor label: the rate per payment period.
+QString RateFactorLabelText(const ScheduleRates& rates);
+// The labels of an outcome: the days and rate factor once its rates are known, the others
+// once it has a result; labels it has no figures for are empty.
+ScheduleLabels ScheduleLabelTexts(const ScheduleInputs& inputs, const ScheduleOutcome& outcome,
+                                  QStringView currencySymbol);
+
+// The title of the balance chart of a table kind.
+QStringView ScheduleGraphTitle(int tableKind);
+// ReportText: the heading and lines of the list of additional payments applied; empty when
+// none were entered.
+QString AppliedListText(const ScheduleInputs& inputs, const ScheduleResult& result);
+
+// Writes a result into the program state: Schedule rows 1..N (rows beyond keep what they
+// held), YearTotals in the annual view, PaymentsPerYear, YearsToFinalPayment,
+// ScheduleRowsShown, ScheduleRowCount, PrePayLineCount, and the texts ReportText and
+// GraphTitle.
+void ApplyScheduleResult(ProgramState& state, const ScheduleInputs& inputs,
+                         const ScheduleResult& result);
 
 // One schedule row (a payment, or a year in the annual view) as texts.
 struct ScheduleRowCells {
@@ -56,9 +83,11 @@ struct ScheduleCells {
     std::vector<AppliedLineCells> applied;
 };
 
-// The texts of a result; without `withRows` all but its schedule rows.
+// The texts of a result, its amounts with `currencySymbol` where they carry one and its dates
+// by `locale`; without `withRows` all but its schedule rows.
 ScheduleCells BuildScheduleCells(const ScheduleInputs& inputs, const ScheduleResult& result,
-                                 const QLocale& locale, bool withRows = true);
+                                 QStringView currencySymbol, const QLocale& locale,
+                                 bool withRows = true);
 // The texts of schedule row r (1 to the rows shown).
 ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& inputs, const ScheduleResult& result,
                                        int r, const QLocale& locale);
@@ -75,5 +104,5 @@ std::vector<QStringList> ScheduleGridCells(const ScheduleCells& cells);
 // The same rows of a result one at a time, each built as it is taken, for a reader that need
 // not hold them all (kestrane-cli writes each as it comes).
 void ForEachScheduleGridRow(const ScheduleInputs& inputs, const ScheduleResult& result,
-                            const QLocale& locale,
+                            QStringView currencySymbol, const QLocale& locale,
                             const std::function<void(const QStringList&)>& take);

@@ -6,7 +6,6 @@
 #include "finance/mortgage_payment.h"
 #include "finance/payment_dates.h"
 #include "tables/payment_loop.h"
-#include "tables/schedule_cells.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -76,7 +75,6 @@ ScheduleInputs ScheduleInputsFromState(const ProgramState& state, Compounding co
     in.prePayTable = state.PrePayTable;
     in.prePayMonth = state.PrePayMonth;
     in.prePayCount = state.PrePayCount;
-    in.currencySymbol = state.CurrencySymbol;
     in.roundToCents = state.RoundToCents;
     return in;
 }
@@ -232,6 +230,27 @@ std::optional<double> roundedPlainPlanTotal(const ScheduleInputs& in) {
     return double(plain->principalCents + outcome.result->totalInterest) / 100.0;
 }
 
+// The list of additional payments applied, as printouts reproduce it. It lists the years
+// with an amount entered and stops once it has as many lines as payments were applied; when
+// none was applied it lists every year with an amount.
+void listAppliedPayments(const ScheduleInputs& in, ScheduleResult& result) {
+    if (in.prePayCount <= 0)
+        return;
+    const std::size_t applied = result.additionalPaymentsApplied.size();
+    const int16_t month = PrePayMonthOfCode(in.prePayMonth);
+    const int lastYear = std::min<int>(result.yearRows, kMaxYearRows);
+    for (int j = 1; j <= lastYear; ++j) {
+        const Money amount = in.prePayTable(j, PrePayCol::Amount);
+        if (amount <= Money())
+            continue;
+        result.appliedListLines.push_back(
+            {in.prePayTable(j, PrePayCol::YearNumber), month, amount});
+        if (result.appliedListLines.size() == applied)
+            break;
+    }
+    result.prePayLineCount = int16_t(result.appliedListLines.size());
+}
+
 // The figures of everything after the plan: the payment loop, the view and the totals, into
 // `result`.
 ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool pairwise,
@@ -288,6 +307,7 @@ ScheduleFailure buildResult(const ScheduleInputs& in, const LoanPlan& plan, bool
                                              : plan.plainPlanTotal - totalPaid->toDouble();
     if (result.interestSavings < kSavingsShownFrom)
         result.interestSavings = 0.0;
+    listAppliedPayments(in, result);
     return ScheduleFailure::None;
 }
 
@@ -303,7 +323,6 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
     plan.frequency = &FrequencyRowOf(in.frequency);
     const int c = CompoundingRowOf(in.compounding).compoundsPerYear;
     plan.paymentsPerYear = plan.frequency->paymentsPerYear;
-    outcome.inDaysText = InDaysText(plan.paymentsPerYear, in.daysInYear);
     const FrequencyRow& freq = *plan.frequency;
 
     // Rates. Monthly payments take the monthly factor the payment formula worked out (the
@@ -318,7 +337,7 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         plan.rate = PeriodicRateFactor(in.ratePercent, c, p);
     }
     // The rate factor shows also when there is no payment.
-    outcome.periodicRText = PeriodicRText(plan.rate);
+    outcome.rates = ScheduleRates{int16_t(plan.paymentsPerYear), in.daysInYear, plan.rate};
     if (!payments) {
         outcome.failure = ScheduleFailure::NoPayment;
         return outcome;
@@ -371,7 +390,6 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         outcome.result.reset();
         return outcome;
     }
-    FillScheduleResultTexts(in, outcome.inDaysText, outcome.periodicRText, result);
     return outcome;
 }
 
@@ -383,26 +401,4 @@ ScheduleOutcome ComputeSchedule(const ScheduleInputs& in) {
 
 ScheduleOutcome schedule_detail::ComputeScheduleRowByRow(const ScheduleInputs& in) {
     return computeSchedule(in, false);
-}
-
-void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result) {
-    for (int r = 1; r <= result.paymentRows; ++r) {
-        const ScheduleRow& row = result.schedule[std::size_t(r)];
-        for (int col = 0; col < 8; ++col)
-            state.Schedule(r, col) = row[std::size_t(col)];
-    }
-    if (result.annualView()) {
-        state.YearTotals.clear();
-        for (int y = 1; y < int(result.yearTotals.size()); ++y) {
-            for (int col = 0; col < 8; ++col)
-                state.YearTotals(y, col) = result.yearTotals[std::size_t(y)][std::size_t(col)];
-        }
-    }
-    state.PaymentsPerYear = result.paymentsPerYear;
-    state.YearsToFinalPayment = result.yearsToFinalPayment;
-    state.ScheduleRowsShown = result.scheduleRowsShown;
-    state.ScheduleRowCount = result.scheduleRowCount;
-    state.ReportText = result.reportText;
-    state.PrePayLineCount = result.prePayLineCount;
-    state.GraphTitle = result.graphTitle;
 }

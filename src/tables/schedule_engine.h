@@ -9,8 +9,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -78,7 +76,6 @@ struct ScheduleInputs {
     Table<Money, 3, kYearRows> prePayTable;  // columns PrePayCol
     int16_t prePayMonth = kPrePayMonthFirst; // PrePayMonthOfCode gives the month
     int16_t prePayCount = 0;
-    QString currencySymbol = QStringLiteral("$");
     // The payment and each row's interest rounded to the cent, the principal part what the
     // payment leaves, and a last payment that settles the balance to exactly zero.
     bool roundToCents = false;
@@ -125,17 +122,6 @@ struct AppliedListLine {
     Money amount;
 };
 
-// Result label texts of the tables screen, right-aligned as shown.
-struct ScheduleLabels {
-    QString inDays;      // daysLabel
-    QString periodicR;   // rateFactorLabel
-    QString numPmtsYear; // paymentsPerYearLabel
-    QString inMonthPI;   // paymentLabel (currency symbol + payment)
-    QString endMortYear; // finalPaymentLabel (years, or months for personal loans)
-    QString allPayments; // totalPaidLabel
-    QString totSavd;     // savingsLabel (interest savings)
-};
-
 struct ScheduleResult {
     // Rows 0..N of the payment loop (row 0 all zero) after the final settlement. In the
     // annual view rows 1..Ny then hold the year rows, as Schedule does after a calculation.
@@ -160,27 +146,28 @@ struct ScheduleResult {
     double interestSum = 0.0;  // running sum of interest of the loop, unrounded
     double finalBalance = 0.0; // balance left by the loop before the settlement
     std::vector<AppliedPrePayment> additionalPaymentsApplied;
-    // The texts below come from FillScheduleResultTexts (schedule_cells.h), which the engine
-    // calls once the figures above are known.
-    // ReportText: the list of additional payments applied, and its lines as values
-    // (PrePayLineCount of them) for the grid.
-    QString reportText;
+    // The list of additional payments applied as the report and the grid show it: the years
+    // with an amount entered, as many lines as payments were applied (PrePayLineCount).
     std::vector<AppliedListLine> appliedListLines;
     int16_t prePayLineCount = 0;
-    QString graphTitle;
-    ScheduleLabels labels;
 
     bool annualView() const { return !yearTotals.empty(); }
     // The row the grid shows as row r (1..scheduleRowsShown).
     const ScheduleRow& shownRow(int r) const { return schedule[std::size_t(r)]; }
 };
 
+// What the days and rate factor labels show, known before the payment is.
+struct ScheduleRates {
+    int16_t paymentsPerYear = 0;
+    float daysInYear = 0.0f; // as given; shown only for payments counted in weeks
+    double rateFactor = 0.0; // i, the rate per payment period
+};
+
 struct ScheduleOutcome {
     ScheduleFailure failure = ScheduleFailure::None;
-    // Days and rate factor label texts; filled as soon as the rates are known, so also for
-    // most failures (the screen shows them before the payment is computed).
-    QString inDaysText;
-    QString periodicRText;
+    // Given as soon as the rates are known, so also for most failures (the screen shows them
+    // before the payment is computed).
+    std::optional<ScheduleRates> rates;
     std::optional<ScheduleResult> result;
 
     bool ok() const { return failure == ScheduleFailure::None && result.has_value(); }
@@ -193,8 +180,3 @@ namespace schedule_detail {
 // takes where it can vouch for the figures; kept so that the two roundings can be compared.
 ScheduleOutcome ComputeScheduleRowByRow(const ScheduleInputs& inputs);
 } // namespace schedule_detail
-
-// Writes a result into the program state: Schedule rows 1..N (rows beyond keep what they
-// held), YearTotals in the annual view, PaymentsPerYear, YearsToFinalPayment,
-// ScheduleRowsShown, ScheduleRowCount, ReportText, PrePayLineCount, GraphTitle.
-void ApplyScheduleResult(ProgramState& state, const ScheduleResult& result);

@@ -396,28 +396,29 @@ std::vector<int16_t> TablesScreen::computeAndShow() {
     const ScheduleInputs inputs =
         ScheduleInputsFromState(m_state, *compounding, *frequency, QLocale(), Today());
     ScheduleOutcome outcome = ComputeSchedule(inputs);
+    const ScheduleLabels labels = ScheduleLabelTexts(inputs, outcome, m_state.CurrencySymbol);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.
-    daysLabel->setText(outcome.inDaysText);
-    rateFactorLabel->setText(outcome.periodicRText);
+    daysLabel->setText(labels.inDays);
+    rateFactorLabel->setText(labels.periodicR);
     if (!outcome.ok())
         return FailureMessages(outcome.failure);
 
     const ScheduleResult& result = *outcome.result;
-    ApplyScheduleResult(m_state, result);
+    ApplyScheduleResult(m_state, inputs, result);
     roundingNote->setVisible(inputs.roundToCents);
-    paymentsPerYearLabel->setText(result.labels.numPmtsYear);
-    paymentLabel->setText(result.labels.inMonthPI);
-    finalPaymentLabel->setText(result.labels.endMortYear);
+    paymentsPerYearLabel->setText(labels.numPmtsYear);
+    paymentLabel->setText(labels.inMonthPI);
+    finalPaymentLabel->setText(labels.endMortYear);
 
-    m_shownCells = BuildScheduleCells(inputs, result, QLocale());
+    m_shownCells = BuildScheduleCells(inputs, result, m_state.CurrencySymbol, QLocale());
     const std::vector<QStringList> cells = ScheduleGridCells(*m_shownCells);
     sizeResultGrid(int(cells.size()));
     m_gridHasResults = true;
     FillScheduleGrid(*scheduleGrid, cells);
 
-    totalPaidLabel->setText(result.labels.allPayments);
-    savingsLabel->setText(result.labels.totSavd);
+    totalPaidLabel->setText(labels.allPayments);
+    savingsLabel->setText(labels.totSavd);
     scheduleGrid->collapseSelection(1, 0);
     m_shownSchedule = ShownSchedule{inputs, std::move(*outcome.result)};
     return {};

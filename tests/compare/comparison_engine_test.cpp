@@ -1,4 +1,5 @@
 #include "compare/comparison_engine.h"
+#include "tables/schedule_cells.h"
 
 #include "base/money.h"
 #include "finance/frequencies.h"
@@ -122,8 +123,9 @@ TEST(ComparisonRowTest, TextsOfTheWorkedMortgage) {
         EXPECT_EQ(r.list, -1);
         EXPECT_EQ(cmp.RowCount, 1);
         EXPECT_EQ(cmp.RowTexts[1], c.texts);
-        EXPECT_EQ(r.inDaysText, QString::fromLatin1(c.inDays));
-        EXPECT_EQ(r.periodicRText, QString::fromLatin1(c.periodicR));
+        ASSERT_TRUE(r.rates.has_value());
+        EXPECT_EQ(DaysLabelText(*r.rates), QString::fromLatin1(c.inDays));
+        EXPECT_EQ(RateFactorLabelText(*r.rates), QString::fromLatin1(c.periodicR));
     }
 }
 
@@ -345,8 +347,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
         const AddRowResult r = AddComparisonRow(*state, cmp, c.compounding, Frequency(c.frequency));
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.messageCode, c.message);
-        EXPECT_EQ(r.periodicRText.has_value(), c.labels);
-        EXPECT_EQ(r.inDaysText.has_value(), c.labels);
+        EXPECT_EQ(r.rates.has_value(), c.labels);
         EXPECT_TRUE(cmp == before);
         EXPECT_EQ(state->ReportText, textBlock);
         EXPECT_EQ(state->ScheduleRowCount, 1);
@@ -370,7 +371,7 @@ TEST(ComparisonLimitTest, TheThirteenthRowIsRefusedAndTheTwelveStay) {
     const AddRowResult r = AddComparisonRow(*state, cmp, kMonthly, Frequency(0));
     EXPECT_EQ(r.outcome, RowOutcome::RefusedRows);
     EXPECT_EQ(r.messageCode, 22);
-    EXPECT_FALSE(r.periodicRText.has_value());
+    EXPECT_FALSE(r.rates.has_value());
     EXPECT_TRUE(cmp == before);
     EXPECT_EQ(state->ReportText, textBlock);
     EXPECT_EQ(state->ScheduleRowCount, 12);

@@ -18,7 +18,7 @@ std::unique_ptr<ProgramState> Calculated(const ScheduleInputs& in) {
     state->ShowPayments = in.showPayments;
     state->LoanInputs.principal = in.principal;
     state->CurrencySymbol = QStringLiteral("$");
-    ApplyScheduleResult(*state, Computed(in));
+    ApplyScheduleResult(*state, in, Computed(in));
     return state;
 }
 
@@ -70,8 +70,9 @@ TEST(BalanceGraphData, ALoanEndingInsideAYearTakesItsFinalPayment) {
     auto annual = Calculated(Loan(5000, 30, kShowAnnual));
     auto every = std::make_unique<ProgramState>();
     *every = *Calculated(Loan(5000, 48, kShowAllPayments)); // the earlier, longer schedule
-    const ScheduleResult result = Computed(Loan(5000, 30, kShowAllPayments));
-    ApplyScheduleResult(*every, result);
+    const ScheduleInputs shorter = Loan(5000, 30, kShowAllPayments);
+    const ScheduleResult result = Computed(shorter);
+    ApplyScheduleResult(*every, shorter, result);
     ASSERT_EQ(result.paymentRows, 30);
     ASSERT_GT(every->Schedule(36, ScheduleCol::Balance), Money::fromUnits(1));
 
@@ -87,11 +88,12 @@ TEST(BalanceGraphData, ALoanEndingInsideAYearTakesItsFinalPayment) {
 
 TEST(BalanceGraphData, APrintoutAfterTheChartPrintsTheSameRows) {
     const ScheduleInputs in = WorkedMortgage(kSemimonthly, kShowAllPayments);
-    const ScheduleResult result = Computed(in);
+    const ScheduleOutcome outcome = ComputeSchedule(in);
+    ASSERT_TRUE(outcome.ok());
     auto state = Calculated(in);
-    const ScheduleCells cells = BuildScheduleCells(in, result, QLocale::c());
+    const ScheduleCells cells = BuildScheduleCells(in, *outcome.result, u"$", QLocale::c());
     ScheduleScreenTexts screen;
-    screen.labels = result.labels;
+    screen.labels = ScheduleLabelTexts(in, outcome, u"$");
     const auto print = [&] {
         RecordingTextDevice paper;
         PrintSchedule(paper, *state, screen, cells);

@@ -14,8 +14,9 @@
 
 namespace {
 
-constexpr QStringView kQuarterly = u"    Quarterly";
-constexpr QStringView kSemiannual = u"   Semiannual";
+constexpr Compounding kMonthlyCompounding = Compounding::Monthly;
+constexpr Compounding kQuarterly = Compounding::Quarterly;
+constexpr Compounding kSemiannual = Compounding::Semiannual;
 
 struct CentsCase {
     const char* name;
@@ -23,8 +24,8 @@ struct CentsCase {
     double principal;
     float ratePercent;
     float years;
-    QStringView compounding;
-    QStringView frequency;
+    Compounding compounding;
+    PaymentFrequency frequency;
     std::map<int, double> extras; // additional payment by year, in the first month
 };
 
@@ -39,8 +40,8 @@ struct CentsRow {
 // last payment. Monthly payments compounded monthly are charged balance x rate / 12 in whole
 // numbers; the others at (1 + r/c)^(c/p) - 1, here in long double.
 std::vector<CentsRow> LenderSchedule(const CentsCase& c, bool withExtras) {
-    const FrequencyRow& freq = *FindFrequency(c.frequency);
-    const int compounds = CompoundsPerYear(c.compounding);
+    const FrequencyRow& freq = FrequencyRowOf(c.frequency);
+    const int compounds = CompoundingRowOf(c.compounding).compoundsPerYear;
     const int64_t micro = std::llround(double(c.ratePercent) * 1e6); // as typed
     const long double r = micro / 100'000'000.0L;
     const long double g = 1.0L + r / compounds;
@@ -85,8 +86,8 @@ ScheduleInputs InputsOf(const CentsCase& c) {
     in.principal = c.principal;
     in.ratePercent = c.ratePercent;
     in.years = c.years;
-    in.compounding = *CompoundingOfText(c.compounding);
-    in.frequency = *FrequencyOfText(c.frequency);
+    in.compounding = c.compounding;
+    in.frequency = c.frequency;
     in.showPayments = kShowAllPayments;
     for (const auto& [year, amount] : c.extras)
         SetPrePayment(in, year, amount);
@@ -167,7 +168,14 @@ TEST_P(CentsScheduleTest, RowsAreTheLendersAndTheColumnsAddUp) {
 INSTANTIATE_TEST_SUITE_P(
     Loans, CentsScheduleTest,
     testing::Values(
-        CentsCase{"MonthlyUS", kTableKindMortgage, 250000.0, 7.25f, 30.0f, kMonthly, kMonthly, {}},
+        CentsCase{"MonthlyUS",
+                  kTableKindMortgage,
+                  250000.0,
+                  7.25f,
+                  30.0f,
+                  kMonthlyCompounding,
+                  kMonthly,
+                  {}},
         CentsCase{"MonthlyCanadian",
                   kTableKindMortgage,
                   100000.0,
@@ -184,7 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kSemiannual,
                   kSemimonthly,
                   {}},
-        CentsCase{"Weekly", kTableKindMortgage, 100000.0, 10.125f, 25.0f, kMonthly, kOneWeek, {}},
+        CentsCase{"Weekly",
+                  kTableKindMortgage,
+                  100000.0,
+                  10.125f,
+                  25.0f,
+                  kMonthlyCompounding,
+                  kOneWeek,
+                  {}},
         CentsCase{"BiweeklyAccelerated",
                   kTableKindMortgage,
                   100000.0,
@@ -198,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   150000.0,
                   6.0f,
                   25.0f,
-                  kMonthly,
+                  kMonthlyCompounding,
                   kWeeklyAcc,
                   {{1, 5000.0}, {3, 2500.5}, {10, 10000.0}}},
         CentsCase{"MonthlyWithExtras",
@@ -206,20 +221,27 @@ INSTANTIATE_TEST_SUITE_P(
                   250000.0,
                   7.25f,
                   30.0f,
-                  kMonthly,
+                  kMonthlyCompounding,
                   kMonthly,
                   {{2, 10000.0}, {5, 20000.0}, {29, 99999.0}}},
-        CentsCase{"CarLoan", kTableKindLoan, 20000.0, 8.5f, 5.0f, kMonthly, kMonthly, {}},
+        CentsCase{
+            "CarLoan", kTableKindLoan, 20000.0, 8.5f, 5.0f, kMonthlyCompounding, kMonthly, {}},
         CentsCase{"RepaidByOnePayment",
                   kTableKindLoan,
                   1000.0,
                   12.0f,
                   float(1.0 / 12.0),
-                  kMonthly,
+                  kMonthlyCompounding,
                   kMonthly,
                   {}},
-        CentsCase{
-            "WeeklyFortyYears", kTableKindMortgage, 300000.0, 9.0f, 40.0f, kMonthly, kOneWeek, {}},
+        CentsCase{"WeeklyFortyYears",
+                  kTableKindMortgage,
+                  300000.0,
+                  9.0f,
+                  40.0f,
+                  kMonthlyCompounding,
+                  kOneWeek,
+                  {}},
         // Amounts too large for the quick ways of storing rows and of passing a year without
         // an additional payment.
         CentsCase{"WeeklyHalfATrillion",
@@ -227,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                   5.0e11,
                   7.25f,
                   30.0f,
-                  kMonthly,
+                  kMonthlyCompounding,
                   kOneWeek,
                   {{2, 1.0e9}}},
         // 5 7/16 %: four decimals, charged as typed.
@@ -236,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                   320000.0,
                   5.4375f,
                   30.0f,
-                  kMonthly,
+                  kMonthlyCompounding,
                   kMonthly,
                   {{5, 20000.0}}},
         CentsCase{"MonthlyFortyYearsHighRate",

@@ -10,14 +10,14 @@
 
 #include <string>
 
-inline constexpr QStringView kMonthly = u"      Monthly";
-inline constexpr QStringView kSemimonthly = u"  Semimonthly";
-inline constexpr QStringView kTwoWeeks = u"      2 Weeks";
-inline constexpr QStringView kOneWeek = u"      1 Week";
-inline constexpr QStringView kBiweeklyAcc = u" Biweekly(Acc)";
-inline constexpr QStringView kWeeklyAcc = u"   Weekly(Acc)";
+inline constexpr PaymentFrequency kMonthly = PaymentFrequency::Monthly;
+inline constexpr PaymentFrequency kSemimonthly = PaymentFrequency::Semimonthly;
+inline constexpr PaymentFrequency kTwoWeeks = PaymentFrequency::TwoWeeks;
+inline constexpr PaymentFrequency kOneWeek = PaymentFrequency::OneWeek;
+inline constexpr PaymentFrequency kBiweeklyAcc = PaymentFrequency::BiweeklyAccelerated;
+inline constexpr PaymentFrequency kWeeklyAcc = PaymentFrequency::WeeklyAccelerated;
 
-inline ScheduleInputs WorkedMortgage(QStringView frequency = kMonthly,
+inline ScheduleInputs WorkedMortgage(PaymentFrequency frequency = kMonthly,
                                      int16_t view = kShowAllPayments) {
     ScheduleInputs in;
     in.tableKind = kTableKindMortgage;
@@ -25,7 +25,7 @@ inline ScheduleInputs WorkedMortgage(QStringView frequency = kMonthly,
     in.ratePercent = 10.125f;
     in.years = 25.0f;
     in.compounding = Compounding::Monthly;
-    in.frequency = *FrequencyOfText(frequency);
+    in.frequency = frequency;
     in.showPayments = view;
     return in;
 }
@@ -44,11 +44,11 @@ inline ScheduleResult Computed(const ScheduleInputs& in) {
     return outcome.result ? *outcome.result : ScheduleResult{};
 }
 
-// Columns 2 to 6 (interest, principal, balance, cumulative interest and principal) as their
-// exact four-decimal values, so a failing row shows whole.
+// Interest, principal, balance, cumulative interest and cumulative principal as their exact
+// four-decimal values, so a failing row shows whole.
 inline std::string Amounts(const ScheduleRow& row) {
     QStringList parts;
-    for (int col = 2; col <= 6; ++col)
+    for (int col = ScheduleCol::Interest; col <= ScheduleCol::CumPrincipal; ++col)
         parts << row[std::size_t(col)].toFixed4();
     return parts.join(u' ').toStdString();
 }

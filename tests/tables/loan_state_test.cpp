@@ -3,6 +3,7 @@
 #include "engine_fixture.h"
 #include "finance/frequencies.h"
 #include "tables/loan_state.h"
+#include "tables/schedule_cells.h"
 
 #include <memory>
 
@@ -28,13 +29,13 @@ void UseForAnotherLoan(ProgramState& state) {
     state.QuickHelpShown = true;
 }
 
-std::string Computed(const ProgramState& state, QStringView frequency) {
-    const ScheduleOutcome outcome = ComputeSchedule(
-        ScheduleInputsFromState(state, Compounding::Monthly, *FrequencyOfText(frequency),
-                                QLocale::c(), QDate(2027, 1, 15)));
+std::string Computed(const ProgramState& state, PaymentFrequency frequency) {
+    const ScheduleInputs in = ScheduleInputsFromState(state, Compounding::Monthly, frequency,
+                                                      QLocale::c(), QDate(2027, 1, 15));
+    const ScheduleOutcome outcome = ComputeSchedule(in);
     if (!outcome.ok())
         return "failure " + std::to_string(int(outcome.failure));
-    const ScheduleLabels& l = outcome.result->labels;
+    const ScheduleLabels l = ScheduleLabelTexts(in, outcome, state.CurrencySymbol);
     return QStringList{l.inDays, l.inMonthPI, l.endMortYear, l.allPayments, l.totSavd}
                .join(u'|')
                .toStdString() +
@@ -44,7 +45,7 @@ std::string Computed(const ProgramState& state, QStringView frequency) {
 TEST(LoanState, StartingTheTablesAfterAnotherVisitComputesTheDefaultLoan) {
     struct Case {
         int16_t kind;
-        QStringView frequency; // weekly payments read the days in year
+        PaymentFrequency frequency; // weekly payments read the days in year
         const char* payment;
     };
     const Case cases[] = {{kTableKindMortgage, kMonthly, "$917.53"},

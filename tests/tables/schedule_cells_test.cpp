@@ -1,8 +1,66 @@
-// The schedule-cell builder: the grid layout the screen and kestrane-cli share.
+// The texts of a schedule: the result labels, the list of additional payments and the grid
+// layout the screen, the printout and kestrane-cli share.
 #include "engine_fixture.h"
 #include "tables/schedule_cells.h"
 
 namespace {
+
+// The labels as the tables screen shows them, right-aligned in twelve, for a mortgage, a
+// personal loan (its term in months) and a result with no figures beyond its rates.
+TEST(ScheduleCells, LabelsOfTheResultFigures) {
+    const ScheduleInputs mortgage = WorkedMortgage();
+    const ScheduleLabels m = ScheduleLabelTexts(mortgage, ComputeSchedule(mortgage), u"$");
+    EXPECT_EQ(m.inDays, QStringLiteral("Normal"));
+    EXPECT_EQ(m.periodicR, QStringLiteral("0.0084375"));
+    EXPECT_EQ(m.numPmtsYear, QStringLiteral("          12"));
+    EXPECT_EQ(m.inMonthPI, QStringLiteral("     $917.53"));
+    EXPECT_EQ(m.endMortYear, QStringLiteral("       25.00"));
+    EXPECT_EQ(m.allPayments, QStringLiteral(" $275,258.20"));
+    EXPECT_EQ(m.totSavd, QStringLiteral("        $.00"));
+
+    ScheduleInputs loan = WorkedMortgage(kOneWeek);
+    loan.tableKind = kTableKindLoan;
+    loan.years = 2.0f;
+    loan.daysInYear = 364.0f;
+    const ScheduleLabels l = ScheduleLabelTexts(loan, ComputeSchedule(loan), u"EUR");
+    EXPECT_EQ(l.inDays, QStringLiteral("364"));
+    EXPECT_EQ(l.endMortYear, QStringLiteral("       24.00")); // months
+    EXPECT_TRUE(l.inMonthPI.trimmed().startsWith(QStringLiteral("EUR")));
+
+    ScheduleInputs zeroRate = WorkedMortgage(kTwoWeeks);
+    zeroRate.ratePercent = 0.0f;
+    const ScheduleLabels z = ScheduleLabelTexts(zeroRate, ComputeSchedule(zeroRate), u"$");
+    EXPECT_EQ(z.inDays, QStringLiteral("365"));
+    EXPECT_EQ(z.periodicR, QStringLiteral("0."));
+    EXPECT_TRUE(z.inMonthPI.isEmpty());
+    EXPECT_TRUE(z.allPayments.isEmpty());
+
+    ScheduleInputs tooLong = WorkedMortgage();
+    tooLong.years = 41.0f;
+    const ScheduleLabels t = ScheduleLabelTexts(tooLong, ComputeSchedule(tooLong), u"$");
+    EXPECT_TRUE(t.inDays.isEmpty());
+    EXPECT_TRUE(t.periodicR.isEmpty());
+}
+
+// The report's list: a heading whenever additional payments were entered, a line for each year
+// listed; nothing when none were entered.
+TEST(ScheduleCells, AppliedListTextAndGraphTitle) {
+    ScheduleInputs in = WorkedMortgage();
+    in.prePayMonth = PrePayCodeOfMonth(6);
+    SetPrePayment(in, 1, 1000.0);
+    SetPrePayment(in, 2, 1234.5);
+    EXPECT_EQ(AppliedListText(in, Computed(in)),
+              QStringLiteral("Additional  Payments     Applied\r\n\r\n"
+                             " Year   1    Month  6    1,000.00\r\n"
+                             " Year   2    Month  6    1,234.50\r\n"));
+    const ScheduleInputs plain = WorkedMortgage();
+    EXPECT_TRUE(AppliedListText(plain, Computed(plain)).isEmpty());
+
+    EXPECT_EQ(ScheduleGraphTitle(kTableKindMortgage),
+              QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_EQ(ScheduleGraphTitle(kTableKindLoan),
+              QStringLiteral("Personal Loan balance at start of each Year"));
+}
 
 // A table read from a file can carry more years than PrePayCount says; every line the
 // calculation listed gets a grid row, none is cut at the end of the grid.
@@ -15,7 +73,7 @@ TEST(ScheduleCells, GridHoldsEveryListedAdditionalPayment) {
     ASSERT_EQ(result.appliedListLines.size(), 6u);
 
     const std::vector<QStringList> grid =
-        ScheduleGridCells(BuildScheduleCells(in, result, QLocale::c()));
+        ScheduleGridCells(BuildScheduleCells(in, result, u"$", QLocale::c()));
     const int shown = result.scheduleRowsShown;
     ASSERT_EQ(int(grid.size()), shown + 6 + 6);
     EXPECT_EQ(grid[std::size_t(shown + 4)][0], QStringLiteral("Additional "));
@@ -48,9 +106,9 @@ TEST(ScheduleCells, RowsOneAtATimeAreTheGridsRows) {
             SetPrePayment(in, year, 250.0 * year);
         const ScheduleResult result = Computed(in);
         std::vector<QStringList> taken;
-        ForEachScheduleGridRow(in, result, QLocale::c(),
+        ForEachScheduleGridRow(in, result, u"$", QLocale::c(),
                                [&taken](const QStringList& row) { taken.push_back(row); });
-        EXPECT_EQ(taken, ScheduleGridCells(BuildScheduleCells(in, result, QLocale::c())))
+        EXPECT_EQ(taken, ScheduleGridCells(BuildScheduleCells(in, result, u"$", QLocale::c())))
             << c.view << " " << c.dates << " " << c.prePayYears;
     }
 }

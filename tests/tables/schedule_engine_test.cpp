@@ -10,11 +10,10 @@ namespace {
 
 struct WorkedCase {
     const char* name;
-    QStringView frequency;
-    const char* paymentText;
+    PaymentFrequency frequency;
+    double payment; // to the cent
     int paymentsPerYear;
     int rows;
-    const char* yearsText;
     bool savings;
     double extraInYear25 = 0.0;
 };
@@ -31,15 +30,13 @@ TEST_P(WorkedMortgageTest, PaymentRowsYearsBalanceAndSavings) {
     if (c.extraInYear25 > 0.0)
         SetPrePayment(in, 25, c.extraInYear25);
     const ScheduleResult r = Computed(in);
-    EXPECT_EQ(r.labels.inMonthPI, RightAlign(QStringLiteral("$") + c.paymentText, 12));
+    EXPECT_NEAR(r.payment, c.payment, 0.005);
     EXPECT_EQ(r.paymentsPerYear, c.paymentsPerYear);
     EXPECT_EQ(r.paymentRows, c.rows);
     EXPECT_EQ(r.scheduleRowsShown, c.rows);
     EXPECT_EQ(r.scheduleRowCount, c.rows + 1);
-    EXPECT_EQ(r.labels.endMortYear, RightAlign(QString::fromLatin1(c.yearsText), 12));
     EXPECT_EQ(r.yearsToFinalPayment, float(double(c.rows) / c.paymentsPerYear));
     EXPECT_EQ(r.interestSavings > 0.0, c.savings);
-    EXPECT_EQ(r.labels.totSavd.trimmed() == QStringLiteral("$.00"), !c.savings);
 
     // Every row follows from the one before it (each amount is rounded on its own, so they
     // may differ by a ten-thousandth or two), and the final row is settled exactly.
@@ -68,35 +65,33 @@ TEST_P(WorkedMortgageTest, PaymentRowsYearsBalanceAndSavings) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachFrequency, WorkedMortgageTest,
-    ::testing::Values(WorkedCase{"Monthly", kMonthly, "917.53", 12, 300, "25.00", false},
-                      WorkedCase{"Semimonthly", kSemimonthly, "458.76", 24, 595, "24.79", true},
-                      WorkedCase{"TwoWeeks", kTwoWeeks, "423.47", 26, 638, "24.54", true},
-                      WorkedCase{"OneWeek", kOneWeek, "211.74", 52, 1270, "24.42", true},
-                      WorkedCase{"BiweeklyAcc", kBiweeklyAcc, "458.76", 26, 482, "18.54", true},
-                      WorkedCase{"WeeklyAcc", kWeeklyAcc, "229.38", 52, 961, "18.48", true},
-                      WorkedCase{"MonthlyExtra100InYear25", kMonthly, "917.53", 12, 300, "25.00",
-                                 false, 100.0}),
+    ::testing::Values(WorkedCase{"Monthly", kMonthly, 917.53, 12, 300, false},
+                      WorkedCase{"Semimonthly", kSemimonthly, 458.76, 24, 595, true},
+                      WorkedCase{"TwoWeeks", kTwoWeeks, 423.47, 26, 638, true},
+                      WorkedCase{"OneWeek", kOneWeek, 211.74, 52, 1270, true},
+                      WorkedCase{"BiweeklyAcc", kBiweeklyAcc, 458.76, 26, 482, true},
+                      WorkedCase{"WeeklyAcc", kWeeklyAcc, 229.38, 52, 961, true},
+                      WorkedCase{"MonthlyExtra100InYear25", kMonthly, 917.53, 12, 300, false,
+                                 100.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeSchedule, MonthlyWorkedRowsWhole) {
     const ScheduleResult r = Computed(WorkedMortgage());
-    EXPECT_EQ(r.labels.periodicR, QStringLiteral("0.0084375"));
-    EXPECT_EQ(r.labels.inDays, QStringLiteral("Normal"));
-    EXPECT_EQ(r.labels.numPmtsYear, QStringLiteral("          12"));
-    EXPECT_EQ(r.labels.allPayments, QStringLiteral(" $275,258.20"));
+    // 10.125 % a year compounded monthly is 10.125 / 1200 a month (the factor is worked out
+    // through powers, so it agrees to far more places than the seven the label shows).
+    EXPECT_NEAR(r.rateFactor, 10.125 / 1200.0, 1e-10);
+    EXPECT_EQ(r.paymentsPerYear, 12);
     EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7773 99926.2227 843.7500 73.7773");
     EXPECT_EQ(Amounts(r.schedule[2]), "843.1275 74.3998 99851.8229 1686.8775 148.1771");
     EXPECT_EQ(Amounts(r.schedule[150]), "659.5260 258.0013 77908.0414 115537.1398 22091.9586");
     EXPECT_EQ(Amounts(r.schedule[299]), "15.2895 902.2378 909.8510 175250.5204 99090.1490");
     EXPECT_EQ(Amounts(r.schedule[300]), "7.6769 909.8510 0.0000 175258.1973 100000.0000");
     EXPECT_EQ(r.totalPaid.toFixed4(), QStringLiteral("275258.1973"));
-    EXPECT_TRUE(r.reportText.isEmpty());
-    EXPECT_EQ(r.graphTitle, QStringLiteral("Mortgage balance at start of each Year"));
+    EXPECT_TRUE(r.appliedListLines.empty());
 }
 
 TEST(ComputeSchedule, BiweeklyAcceleratedFinalRowsWhole) {
     const ScheduleResult r = Computed(WorkedMortgage(kBiweeklyAcc));
-    EXPECT_EQ(r.labels.inDays, QStringLiteral("365"));
     EXPECT_EQ(Amounts(r.schedule[1]), "387.4757 71.2880 99928.7120 387.4757 71.2880");
     EXPECT_EQ(Amounts(r.schedule[481]), "2.5247 456.2390 195.3248 120860.6459 99804.6752");
     EXPECT_EQ(Amounts(r.schedule[482]), "0.7568 195.3248 0.0000 120861.4027 100000.0000");
@@ -106,7 +101,7 @@ namespace {
 
 struct PrePayCase {
     const char* name;
-    QStringView frequency;
+    PaymentFrequency frequency;
     int16_t prePayMonth;
     int first; // payments that carry the amounts of years 1 and 2
     int second;
@@ -148,12 +143,13 @@ TEST_P(PrePayPlacementTest, AmountsEnterTheChosenPaymentOfEachYear) {
               plain.schedule[std::size_t(c.first)][3] + Money::fromUnits(1000));
     EXPECT_LT(r.paymentRows, plain.paymentRows);
 
-    const QString month = RightAlign(QString::number(c.monthShown), 3);
-    EXPECT_EQ(r.reportText, QStringLiteral("Additional  Payments     Applied\r\n\r\n") +
-                                QStringLiteral(" Year   1    Month") + month +
-                                QStringLiteral("    1,000.00\r\n") +
-                                QStringLiteral(" Year   2    Month") + month +
-                                QStringLiteral("    1,000.00\r\n"));
+    ASSERT_EQ(r.appliedListLines.size(), 2u);
+    for (int y : {1, 2}) {
+        const AppliedListLine& line = r.appliedListLines[std::size_t(y - 1)];
+        EXPECT_EQ(Units(line.yearNumber), y);
+        EXPECT_EQ(line.month, c.monthShown);
+        EXPECT_EQ(line.amount, Money::fromUnits(1000));
+    }
     EXPECT_EQ(r.prePayLineCount, 2);
 }
 
@@ -187,7 +183,8 @@ TEST(ComputeSchedule, AdditionalPaymentAbovePrincipalIsSkippedButStillListed) {
     EXPECT_TRUE(r.additionalPaymentsApplied.empty());
     // The list stops after as many lines as payments were applied; none was, so it runs on.
     EXPECT_EQ(r.prePayLineCount, 1);
-    EXPECT_TRUE(r.reportText.endsWith(QStringLiteral(" Year   1    Month  1  200,000.00\r\n")));
+    ASSERT_EQ(r.appliedListLines.size(), 1u);
+    EXPECT_EQ(r.appliedListLines[0].amount, Money::fromUnits(200000));
 }
 
 TEST(ComputeSchedule, MortgageTermsOf41YearsAreRefusedBeforeAnything) {
@@ -201,7 +198,7 @@ TEST(ComputeSchedule, MortgageTermsOf41YearsAreRefusedBeforeAnything) {
     ScheduleOutcome refused = ComputeSchedule(in);
     EXPECT_EQ(refused.failure, ScheduleFailure::YearsLimit);
     EXPECT_EQ(FailureMessages(refused.failure), (std::vector<int16_t>{5, 4}));
-    EXPECT_TRUE(refused.periodicRText.isEmpty());
+    EXPECT_FALSE(refused.rates.has_value());
 
     in.tableKind = kTableKindLoan; // loans are limited when the term is entered, not here
     EXPECT_TRUE(ComputeSchedule(in).ok());
@@ -260,12 +257,14 @@ TEST(ComputeSchedule, ZeroRateStillGivesTheLabelsShownBeforeThePayment) {
     in.ratePercent = 0.0f;
     const ScheduleOutcome outcome = ComputeSchedule(in);
     EXPECT_EQ(outcome.failure, ScheduleFailure::NoPayment);
-    EXPECT_EQ(outcome.inDaysText, QStringLiteral("365"));
-    EXPECT_EQ(outcome.periodicRText, QStringLiteral("0."));
+    ASSERT_TRUE(outcome.rates.has_value());
+    EXPECT_EQ(outcome.rates->paymentsPerYear, 26);
+    EXPECT_EQ(outcome.rates->daysInYear, 365.0f);
+    EXPECT_EQ(outcome.rates->rateFactor, 0.0);
 }
 
 TEST(ComputeSchedule, WeeklyFortyYearsAt363DaysStaysBelow2100Rows) {
-    for (QStringView frequency : {kOneWeek, kWeeklyAcc}) {
+    for (PaymentFrequency frequency : {kOneWeek, kWeeklyAcc}) {
         ScheduleInputs in = WorkedMortgage(frequency);
         in.years = 40.0f;
         in.periodsPerYear2Weeks = 25.92857143;
@@ -275,7 +274,6 @@ TEST(ComputeSchedule, WeeklyFortyYearsAt363DaysStaysBelow2100Rows) {
         EXPECT_LT(r.paymentRows, 2100);
         EXPECT_GT(r.paymentRows, 1000);
         EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][4].isZero());
-        EXPECT_EQ(r.labels.inDays, QStringLiteral("363"));
     }
     ScheduleInputs plain = WorkedMortgage(kOneWeek);
     plain.years = 40.0f;
@@ -298,8 +296,7 @@ TEST(ComputeSchedule, LoanRepaidByItsFirstPaymentSettlesAgainstThePrincipal) {
     ASSERT_EQ(r.paymentRows, 1);
     EXPECT_EQ(Amounts(r.schedule[1]), "10.0000 1000.0000 0.0000 10.0000 1000.0000");
     EXPECT_EQ(r.totalPaid.toFixed4(), QStringLiteral("1010.0000"));
-    EXPECT_EQ(r.labels.endMortYear, QStringLiteral("        1.00")); // months
-    EXPECT_EQ(r.graphTitle, QStringLiteral("Personal Loan balance at start of each Year"));
+    EXPECT_EQ(r.yearsToFinalPayment, float(1.0 / 12.0));
 
     // In the annual view a result under half a year still counts as a result.
     in.showPayments = kShowAnnual;
@@ -403,9 +400,8 @@ TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowRounding) {
     std::uniform_int_distribution<int> pick(0, 1 << 30);
     int compared = 0;
     for (int n = 0; n < 3000; ++n) {
-        ScheduleInputs in = WorkedMortgage(
-            FrequencyChoice[std::size_t(pick(random) % int(FrequencyChoice.size()))].text,
-            n % 3 == 0 ? kShowAnnual : kShowAllPayments);
+        ScheduleInputs in = WorkedMortgage(PaymentFrequency(pick(random) % kPaymentFrequencyCount),
+                                           n % 3 == 0 ? kShowAnnual : kShowAllPayments);
         in.compounding = Compounding(pick(random) % kCompoundingCount);
         in.principal = std::round(cents(random)) / 100.0 * (n % 50 == 0 ? 1e7 : 1.0);
         in.ratePercent = float(pick(random) % 25000) / 1000.0f + 0.125f;
@@ -451,9 +447,9 @@ TEST(ComputeSchedule, PairwiseRoundingGivesTheRowsOfTheRowByRowRounding) {
         ASSERT_EQ(a.yearTotals, b.yearTotals) << n;
         ASSERT_EQ(a.interestSum, b.interestSum) << n;
         ASSERT_EQ(a.finalBalance, b.finalBalance) << n;
-        ASSERT_EQ(a.reportText, b.reportText) << n;
-        ASSERT_EQ(a.labels.allPayments, b.labels.allPayments) << n;
-        ASSERT_EQ(a.labels.totSavd, b.labels.totSavd) << n;
+        ASSERT_EQ(a.appliedListLines.size(), b.appliedListLines.size()) << n;
+        ASSERT_EQ(a.totalPaid, b.totalPaid) << n;
+        ASSERT_EQ(a.interestSavings, b.interestSavings) << n;
         ++compared;
     }
     EXPECT_GT(compared, 2000);

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "tables/schedule_cells.h"
 
 #include <QLocale>
 
@@ -28,7 +29,7 @@ ScheduleRow YearFromPayments(const ScheduleResult& payments, int year) {
 
 TEST(AnnualView, YearRowsSumThePaymentsOfEachYear) {
     struct Case {
-        QStringView frequency;
+        PaymentFrequency frequency;
         int years;
         int rowCount;
     };
@@ -76,7 +77,7 @@ TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
 
 TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
     struct Case {
-        QStringView frequency;
+        PaymentFrequency frequency;
         const char* first;
         std::vector<QDate> dates; // payments 1, 2, 3, ...
     };
@@ -104,9 +105,9 @@ TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
 // A year row carries the date of the year's first payment, which for the two-weekly and weekly
 // payments drifts a day or two a year from the first payment's day of the month.
 TEST(PaymentDates, AnnualViewDatesEachYearByItsFirstPayment) {
-    for (const QStringView frequency :
+    for (const PaymentFrequency frequency :
          {kMonthly, kSemimonthly, kTwoWeeks, kOneWeek, kBiweeklyAcc, kWeeklyAcc}) {
-        SCOPED_TRACE(frequency.toString().toStdString());
+        SCOPED_TRACE(int(frequency));
         ScheduleInputs in = WorkedMortgage(frequency);
         in.viewPaymentDates = 1;
         in.firstPaymentDate = QDate(2028, 2, 29);
@@ -162,13 +163,14 @@ TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
     ScheduleInputs in = WorkedMortgage();
     SetPrePayment(in, 3, 500.0);
     const ScheduleResult r = Computed(in);
-    ApplyScheduleResult(state, r);
+    ApplyScheduleResult(state, in, r);
 
     EXPECT_EQ(state.PaymentsPerYear, 12);
     EXPECT_EQ(state.ScheduleRowsShown, r.paymentRows);
     EXPECT_EQ(state.ScheduleRowCount, r.paymentRows + 1);
     EXPECT_EQ(state.YearsToFinalPayment, r.yearsToFinalPayment);
-    EXPECT_EQ(state.ReportText, r.reportText);
+    EXPECT_EQ(state.ReportText, QStringLiteral("Additional  Payments     Applied\r\n\r\n"
+                                               " Year   3    Month  1      500.00\r\n"));
     EXPECT_EQ(state.PrePayLineCount, 1);
     EXPECT_EQ(state.GraphTitle, QStringLiteral("Mortgage balance at start of each Year"));
     for (int k = 1; k <= r.paymentRows; ++k)
@@ -176,8 +178,9 @@ TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
             ASSERT_EQ(state.Schedule(k, col), r.schedule[std::size_t(k)][std::size_t(col)]);
     EXPECT_EQ(state.Schedule(301, 4), Money::fromUnits(123));
 
-    const ScheduleResult annual = Computed(WorkedMortgage(kMonthly, kShowAnnual));
-    ApplyScheduleResult(state, annual);
+    const ScheduleInputs annualInputs = WorkedMortgage(kMonthly, kShowAnnual);
+    const ScheduleResult annual = Computed(annualInputs);
+    ApplyScheduleResult(state, annualInputs, annual);
     EXPECT_EQ(state.ScheduleRowsShown, 25);
     EXPECT_EQ(state.ScheduleRowCount, 25);
     EXPECT_EQ(Amounts({state.YearTotals(25, 0), state.YearTotals(25, 1), state.YearTotals(25, 2),
@@ -199,7 +202,6 @@ TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
     state.PrePayMonth = 3;
     state.PrePayCount = 1;
     state.PrePayTable(2, 2) = Money::fromUnits(50);
-    state.CurrencySymbol = QStringLiteral("EUR");
     const ScheduleInputs in = ScheduleInputsFromState(state, Compounding::Monthly,
                                                       PaymentFrequency::OneWeek, QLocale::c(), {});
     EXPECT_EQ(in.tableKind, kTableKindLoan);
@@ -207,9 +209,8 @@ TEST(ScheduleInputsFromState, TakesTheScreenInputsFromTheState) {
     EXPECT_EQ(in.years, 4.0f);
     EXPECT_EQ(in.periodsPerYear1Week, 52.0);
     EXPECT_EQ(in.prePayTable(2, 2), Money::fromUnits(50));
-    const ScheduleResult r = Computed(in);
-    EXPECT_EQ(r.labels.inDays, QStringLiteral("364"));
-    EXPECT_TRUE(r.labels.inMonthPI.trimmed().startsWith(QStringLiteral("EUR")));
+    EXPECT_EQ(in.daysInYear, 364.0f);
+    EXPECT_EQ(in.prePayMonth, 3);
 }
 
 // When the payments never catch up with the interest the loop stops at its bound with the

@@ -32,25 +32,29 @@ struct Printout {
 
 // Computes `in` and prints it as the tables screen would after Calculate.
 std::unique_ptr<Printout> Print(const ScheduleInputs& in, int16_t fontChoice = 0,
-                                const QString& header = QStringLiteral("Our house")) {
+                                const QString& header = QStringLiteral("Our house"),
+                                const QString& currencySymbol = QStringLiteral("$")) {
     auto p = std::make_unique<Printout>();
     ProgramState& st = *p->state;
-    const ScheduleResult result = Computed(in);
+    const ScheduleOutcome outcome = ComputeSchedule(in);
+    EXPECT_TRUE(outcome.ok());
+    const ScheduleResult& result = *outcome.result;
     st.TableKind = in.tableKind;
     st.LoanInputs.principal = in.principal;
     st.LoanInputs.ratePercent = in.ratePercent;
     st.LoanInputs.years = in.years;
-    st.CurrencySymbol = in.currencySymbol;
+    st.CurrencySymbol = currencySymbol;
     st.PrinterFontChoice = fontChoice;
     st.PrintHeaderLine = header;
-    ApplyScheduleResult(st, result);
+    ApplyScheduleResult(st, in, result);
     ScheduleScreenTexts screen;
     const bool loan = in.tableKind == kTableKindLoan;
     screen.term = RightAlign(FormatMask(loan ? in.years * 12.0f : in.years, Mask::Whole), 16);
     screen.compounding = CompoundingRowOf(in.compounding).text.toString();
     screen.frequency = FrequencyRowOf(in.frequency).text.toString();
-    screen.labels = result.labels;
-    PrintSchedule(p->device, st, screen, BuildScheduleCells(in, result, QLocale::c()));
+    screen.labels = ScheduleLabelTexts(in, outcome, currencySymbol);
+    PrintSchedule(p->device, st, screen,
+                  BuildScheduleCells(in, result, currencySymbol, QLocale::c()));
     return p;
 }
 
@@ -234,8 +238,7 @@ TEST(SchedulePrintout, LoanHeadingsAndDatesInTheAnnualView) {
 TEST(SchedulePrintout, LargeAmounts) {
     ScheduleInputs in = WorkedMortgage(kMonthly, kShowAnnual);
     in.principal = 1000000.0f;
-    in.currencySymbol = QStringLiteral("kr");
-    const auto p = Print(in);
+    const auto p = Print(in, 0, QStringLiteral("Our house"), QStringLiteral("kr"));
     const QStringList& page = p->pages()[0];
     EXPECT_TRUE(page[10].startsWith(" kr1,000,000.00 10.125% ")) << page[10].toStdString();
     // Interest of the first year is 100,827.38: ten characters where nine are planned.
