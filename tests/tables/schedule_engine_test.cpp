@@ -47,20 +47,30 @@ TEST_P(WorkedMortgageTest, PaymentRowsYearsBalanceAndSavings) {
         const ScheduleRow& before = k == 1 ? ScheduleRow{{{}, {}, {}, {}, Money::fromUnits(100000)}}
                                            : r.schedule[std::size_t(k - 1)];
         SCOPED_TRACE(k);
-        ASSERT_EQ(Units(row[1]), k);
-        ASSERT_EQ(Units(row[0]), (k + c.paymentsPerYear - 1) / c.paymentsPerYear);
-        ASSERT_LE(std::llabs((before[4] - row[3] - row[4]).raw()), 2);
-        ASSERT_LE(std::llabs((before[5] + row[2] - row[5]).raw()), 2);
-        ASSERT_LE(std::llabs((before[6] + row[3] - row[6]).raw()), 2);
-        ASSERT_LT(row[4], before[4]);
+        ASSERT_EQ(Units(row[ScheduleCol::Number]), k);
+        ASSERT_EQ(Units(row[ScheduleCol::Year]), (k + c.paymentsPerYear - 1) / c.paymentsPerYear);
+        ASSERT_LE(std::llabs((before[ScheduleCol::Balance] - row[ScheduleCol::Principal] -
+                              row[ScheduleCol::Balance])
+                                 .raw()),
+                  2);
+        ASSERT_LE(std::llabs((before[ScheduleCol::CumInterest] + row[ScheduleCol::Interest] -
+                              row[ScheduleCol::CumInterest])
+                                 .raw()),
+                  2);
+        ASSERT_LE(std::llabs((before[ScheduleCol::CumPrincipal] + row[ScheduleCol::Principal] -
+                              row[ScheduleCol::CumPrincipal])
+                                 .raw()),
+                  2);
+        ASSERT_LT(row[ScheduleCol::Balance], before[ScheduleCol::Balance]);
     }
     const ScheduleRow& last = r.schedule[std::size_t(N)];
     const ScheduleRow& before = r.schedule[std::size_t(N - 1)];
-    EXPECT_EQ(last[3], before[4]);
-    EXPECT_TRUE(last[4].isZero());
-    EXPECT_EQ(last[5], before[5] + last[2]);
-    EXPECT_LE(std::llabs((last[6] - Money::fromUnits(100000)).raw()), 2);
-    EXPECT_EQ(r.totalPaid, last[5] + last[6]);
+    EXPECT_EQ(last[ScheduleCol::Principal], before[ScheduleCol::Balance]);
+    EXPECT_TRUE(last[ScheduleCol::Balance].isZero());
+    EXPECT_EQ(last[ScheduleCol::CumInterest],
+              before[ScheduleCol::CumInterest] + last[ScheduleCol::Interest]);
+    EXPECT_LE(std::llabs((last[ScheduleCol::CumPrincipal] - Money::fromUnits(100000)).raw()), 2);
+    EXPECT_EQ(r.totalPaid, last[ScheduleCol::CumInterest] + last[ScheduleCol::CumPrincipal]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,9 +148,11 @@ TEST_P(PrePayPlacementTest, AmountsEnterTheChosenPaymentOfEachYear) {
     // Rows before the first amount are the plain schedule's; that payment adds the amount.
     for (int k = 1; k < c.first; ++k)
         ASSERT_EQ(r.schedule[std::size_t(k)], plain.schedule[std::size_t(k)]) << k;
-    EXPECT_EQ(r.schedule[std::size_t(c.first)][2], plain.schedule[std::size_t(c.first)][2]);
-    EXPECT_EQ(r.schedule[std::size_t(c.first)][3],
-              plain.schedule[std::size_t(c.first)][3] + Money::fromUnits(1000));
+    EXPECT_EQ(r.schedule[std::size_t(c.first)][ScheduleCol::Interest],
+              plain.schedule[std::size_t(c.first)][ScheduleCol::Interest]);
+    EXPECT_EQ(r.schedule[std::size_t(c.first)][ScheduleCol::Principal],
+              plain.schedule[std::size_t(c.first)][ScheduleCol::Principal] +
+                  Money::fromUnits(1000));
     EXPECT_LT(r.paymentRows, plain.paymentRows);
 
     ASSERT_EQ(r.appliedListLines.size(), 2u);
@@ -273,7 +285,7 @@ TEST(ComputeSchedule, WeeklyFortyYearsAt363DaysStaysBelow2100Rows) {
         const ScheduleResult r = Computed(in);
         EXPECT_LT(r.paymentRows, 2100);
         EXPECT_GT(r.paymentRows, 1000);
-        EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][4].isZero());
+        EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][ScheduleCol::Balance].isZero());
     }
     ScheduleInputs plain = WorkedMortgage(kOneWeek);
     plain.years = 40.0f;
@@ -348,7 +360,7 @@ TEST(ComputeSchedule, PlainMonthlyMortgagesArePaidOffAndPayTheAnnuity) {
         EXPECT_NEAR(r.payment / annuity, 1.0, 1e-9);
         EXPECT_EQ(r.paymentRows, n);
         EXPECT_LT(std::fabs(r.finalBalance), 6.0);
-        EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][4].isZero());
+        EXPECT_TRUE(r.schedule[std::size_t(r.paymentRows)][ScheduleCol::Balance].isZero());
     }
 }
 
@@ -371,9 +383,9 @@ TEST(ComputeSchedule, TheLastMonthlyPaymentOfTheTermSettlesWhatIsLeft) {
             ASSERT_EQ(r.paymentRows, int(c.years) * 12);
             EXPECT_FLOAT_EQ(r.yearsToFinalPayment, c.years);
             const ScheduleRow& last = r.shownRow(r.scheduleRowsShown);
-            EXPECT_TRUE(last[4].isZero()) << Amounts(last);
-            EXPECT_EQ(last[6], Money::fromUnits(100000)) << Amounts(last);
-            EXPECT_EQ(r.totalPaid, last[5] + Money::fromUnits(100000));
+            EXPECT_TRUE(last[ScheduleCol::Balance].isZero()) << Amounts(last);
+            EXPECT_EQ(last[ScheduleCol::CumPrincipal], Money::fromUnits(100000)) << Amounts(last);
+            EXPECT_EQ(r.totalPaid, last[ScheduleCol::CumInterest] + Money::fromUnits(100000));
         }
     }
 }
@@ -384,9 +396,10 @@ TEST(ComputeSchedule, PrincipalKeepsItsCents) {
     ScheduleInputs in = WorkedMortgage();
     in.principal = 654321.37;
     const ScheduleResult r = Computed(in);
-    EXPECT_EQ(r.schedule[1][2], *ToMoney(654321.37 * r.rateFactor));
-    EXPECT_EQ(r.schedule[1][2].toFixed4(), QStringLiteral("5520.8366"));
-    EXPECT_EQ(r.schedule[std::size_t(r.paymentRows)][6].toFixed4(), QStringLiteral("654321.3700"));
+    EXPECT_EQ(r.schedule[1][ScheduleCol::Interest], *ToMoney(654321.37 * r.rateFactor));
+    EXPECT_EQ(r.schedule[1][ScheduleCol::Interest].toFixed4(), QStringLiteral("5520.8366"));
+    EXPECT_EQ(r.schedule[std::size_t(r.paymentRows)][ScheduleCol::CumPrincipal].toFixed4(),
+              QStringLiteral("654321.3700"));
 }
 
 // The payment loop with its amounts rounded pairwise, and vouched for after each stretch, must

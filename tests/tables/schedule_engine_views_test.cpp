@@ -6,7 +6,7 @@
 namespace {
 
 QDate DateOf(const ScheduleRow& row) {
-    return CellDate(row[7]);
+    return CellDate(row[ScheduleCol::Date]);
 }
 
 // Sums of the all-payments rows of one year, as the annual view must show them.
@@ -16,11 +16,11 @@ ScheduleRow YearFromPayments(const ScheduleResult& payments, int year) {
     for (int j = (year - 1) * perYear + 1; j <= std::min(year * perYear, int(payments.paymentRows));
          ++j) {
         const ScheduleRow& row = payments.schedule[std::size_t(j)];
-        sum[2] += row[2];
-        sum[3] += row[3];
-        sum[4] = row[4];
-        sum[5] = row[5];
-        sum[6] = row[6];
+        sum[ScheduleCol::Interest] += row[ScheduleCol::Interest];
+        sum[ScheduleCol::Principal] += row[ScheduleCol::Principal];
+        sum[ScheduleCol::Balance] = row[ScheduleCol::Balance];
+        sum[ScheduleCol::CumInterest] = row[ScheduleCol::CumInterest];
+        sum[ScheduleCol::CumPrincipal] = row[ScheduleCol::CumPrincipal];
     }
     return sum;
 }
@@ -45,13 +45,13 @@ TEST(AnnualView, YearRowsSumThePaymentsOfEachYear) {
         for (int y = 1; y <= c.years; ++y) {
             SCOPED_TRACE(y);
             const ScheduleRow& row = annual.shownRow(y);
-            EXPECT_EQ(Units(row[1]), y);
+            EXPECT_EQ(Units(row[ScheduleCol::Number]), y);
             EXPECT_EQ(Amounts(row), Amounts(YearFromPayments(payments, y)));
             EXPECT_EQ(Amounts(annual.yearTotals[std::size_t(y)]), Amounts(row));
         }
         // Rows after the last year keep the payment rows of the computation.
-        EXPECT_EQ(annual.schedule[std::size_t(c.years + 1)][3],
-                  payments.schedule[std::size_t(c.years + 1)][3]);
+        EXPECT_EQ(annual.schedule[std::size_t(c.years + 1)][ScheduleCol::Principal],
+                  payments.schedule[std::size_t(c.years + 1)][ScheduleCol::Principal]);
     }
     // The last of the 19 years at 26 payments is partial: payments 469 to 482.
     const ScheduleResult annual = Computed(WorkedMortgage(kBiweeklyAcc, kShowAnnual));
@@ -71,7 +71,7 @@ TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
     EXPECT_EQ(DateOf(r.schedule[14]), QDate(2028, 2, 29));
     EXPECT_EQ(DateOf(r.schedule[300]), QDate(2051, 12, 31));
     // With dates the year column is not written.
-    EXPECT_TRUE(r.schedule[14][0].isZero());
+    EXPECT_TRUE(r.schedule[14][ScheduleCol::Year].isZero());
     EXPECT_EQ(Amounts(r.schedule[1]), "843.7500 73.7773 99926.2227 843.7500 73.7773");
 }
 
@@ -158,7 +158,8 @@ TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {
 
 TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
     ProgramState state;
-    state.Schedule(301, 4) = Money::fromUnits(123); // from an earlier calculation
+    state.Schedule(301, ScheduleCol::Balance) =
+        Money::fromUnits(123); // from an earlier calculation
     state.ReportText = QStringLiteral("old");
     ScheduleInputs in = WorkedMortgage();
     SetPrePayment(in, 3, 500.0);
@@ -176,17 +177,17 @@ TEST(ApplyScheduleResult, WritesTheResultFieldsAndKeepsLaterRows) {
     for (int k = 1; k <= r.paymentRows; ++k)
         for (int col = 0; col < 8; ++col)
             ASSERT_EQ(state.Schedule(k, col), r.schedule[std::size_t(k)][std::size_t(col)]);
-    EXPECT_EQ(state.Schedule(301, 4), Money::fromUnits(123));
+    EXPECT_EQ(state.Schedule(301, ScheduleCol::Balance), Money::fromUnits(123));
 
     const ScheduleInputs annualInputs = WorkedMortgage(kMonthly, kShowAnnual);
     const ScheduleResult annual = Computed(annualInputs);
     ApplyScheduleResult(state, annualInputs, annual);
     EXPECT_EQ(state.ScheduleRowsShown, 25);
     EXPECT_EQ(state.ScheduleRowCount, 25);
-    EXPECT_EQ(Amounts({state.YearTotals(25, 0), state.YearTotals(25, 1), state.YearTotals(25, 2),
-                       state.YearTotals(25, 3), state.YearTotals(25, 4), state.YearTotals(25, 5),
-                       state.YearTotals(25, 6), state.YearTotals(25, 7)}),
-              Amounts(annual.shownRow(25)));
+    ScheduleRow year25{};
+    for (int col = 0; col < 8; ++col)
+        year25[std::size_t(col)] = state.YearTotals(25, col);
+    EXPECT_EQ(Amounts(year25), Amounts(annual.shownRow(25)));
     EXPECT_TRUE(state.ReportText.isEmpty());
     EXPECT_EQ(state.PrePayLineCount, 0);
 }
@@ -222,12 +223,12 @@ TEST(AnnualView, UnpaidBalanceAtTheBoundEndsTheLastYearAtTheLastPayment) {
     const ScheduleResult payments = Computed(in);
     ASSERT_EQ(payments.paymentRows, 52 + 50);
     const ScheduleRow& last = payments.schedule[102];
-    EXPECT_GT(last[4], Money::fromUnits(100000));
-    EXPECT_EQ(last[5] + last[6], payments.totalPaid);
+    EXPECT_GT(last[ScheduleCol::Balance], Money::fromUnits(100000));
+    EXPECT_EQ(last[ScheduleCol::CumInterest] + last[ScheduleCol::CumPrincipal], payments.totalPaid);
 
     in.showPayments = kShowAnnual;
     const ScheduleResult annual = Computed(in);
     ASSERT_EQ(annual.scheduleRowsShown, 2);
     EXPECT_EQ(Amounts(annual.shownRow(2)), Amounts(YearFromPayments(payments, 2)));
-    EXPECT_EQ(annual.shownRow(2)[4], last[4]);
+    EXPECT_EQ(annual.shownRow(2)[ScheduleCol::Balance], last[ScheduleCol::Balance]);
 }

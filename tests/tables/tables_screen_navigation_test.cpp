@@ -114,7 +114,7 @@ TEST_F(TablesScreenTest, ExitReleasesTheTablesAndReturnsToTheMenu) {
     EXPECT_EQ(st().ScheduleRowsShown, 0);
     EXPECT_EQ(st().PrePayMonth, 12);
     EXPECT_EQ(st().LoanInputs.principal, 0.0f);
-    EXPECT_TRUE(st().Schedule(1, 2).isZero());
+    EXPECT_TRUE(st().Schedule(1, ScheduleCol::Interest).isZero());
 
     // Personal loans open the same screen in its other mode.
     QTest::mouseClick(menu->personalLoanButton, Qt::LeftButton);

@@ -131,10 +131,10 @@ TEST_F(TablesScreenTest, AdditionalPaymentsInMonthSixAreAppliedAndListed) {
     EXPECT_LT(shown, 300);
     EXPECT_EQ(grid().rows(), shown + 4 + 2 + 4);
     // Payments 6 and 18 carry the additional 1,000.00 in their principal part.
-    EXPECT_EQ(cell(6, 2), FormatMask(st().Schedule(6, 3), Mask::Amount));
-    EXPECT_GT(st().Schedule(6, 3), Money::fromUnits(1000));
-    EXPECT_GT(st().Schedule(18, 3), Money::fromUnits(1000));
-    EXPECT_LT(st().Schedule(7, 3), Money::fromUnits(1000));
+    EXPECT_EQ(cell(6, 2), FormatMask(st().Schedule(6, ScheduleCol::Principal), Mask::Amount));
+    EXPECT_GT(st().Schedule(6, ScheduleCol::Principal), Money::fromUnits(1000));
+    EXPECT_GT(st().Schedule(18, ScheduleCol::Principal), Money::fromUnits(1000));
+    EXPECT_LT(st().Schedule(7, ScheduleCol::Principal), Money::fromUnits(1000));
     EXPECT_EQ(cell(shown + 2, 0), QStringLiteral("Total:"));
     EXPECT_EQ(cell(shown + 4, 0), QStringLiteral("Additional "));
     EXPECT_EQ(cell(shown + 4, 1), QStringLiteral("Payments  "));
@@ -271,8 +271,9 @@ TEST_F(TablesScreenTest, APrincipalKeepsItsCents) {
     calculate();
     ASSERT_GT(st().ScheduleRowCount, 0);
     // Years shown: the interest of the first year and the principal repaid to the cent.
-    EXPECT_EQ(st().Schedule(1, 2).toFixed4(), QStringLiteral("65973.5067"));
-    EXPECT_EQ(st().Schedule(25, 6).toFixed4(), QStringLiteral("654321.3700"));
+    EXPECT_EQ(st().Schedule(1, ScheduleCol::Interest).toFixed4(), QStringLiteral("65973.5067"));
+    EXPECT_EQ(st().Schedule(25, ScheduleCol::CumPrincipal).toFixed4(),
+              QStringLiteral("654321.3700"));
 }
 
 TEST_F(TablesScreenTest, FirstKeyReplacesAndPicksKeepUntypedBoxes) {
