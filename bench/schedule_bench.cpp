@@ -82,7 +82,7 @@ void BM_Weekly40Years363DaysAllPayments(benchmark::State& state) {
 
 void BM_Weekly40Years363DaysWithDates(benchmark::State& state) {
     ScheduleInputs in = Weekly363();
-    in.viewPaymentDates = 1;
+    in.viewPaymentDates = true;
     in.firstPaymentDate = QDate(2027, 1, 15);
     RunSchedule(state, in);
 }

@@ -73,7 +73,7 @@ void WriteScheduleJson(QTextStream& out, const ScheduleRun& run) {
     const ScheduleInputs& in = run.inputs;
     const ScheduleResult& result = run.result;
     const bool annual = in.showPayments != kShowAllPayments;
-    const bool withDates = in.viewPaymentDates == 1;
+    const bool withDates = in.viewPaymentDates;
     QJsonObject json{
         {QStringLiteral("payment"), result.payment},
         {QStringLiteral("payment_text"), FormatMask(result.payment, Mask::Amount)},

@@ -244,7 +244,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
                                                 QLocale::c(), QDate());
     in.tableKind = kTableKindMortgage;
     in.showPayments = kShowAllPayments;
-    in.viewPaymentDates = 0;
+    in.viewPaymentDates = false;
     // Rows added to a comparison are calculated and shown as its rows are, whatever the
     // settings say now.
     QString symbol = state.CurrencySymbol;

@@ -23,7 +23,7 @@ std::optional<PlanInputs> PlanOfSchedule(const ScheduleInputs& in) {
     // The choices of the days in the year are 365.25, 365, 364 and 363, or a count typed with
     // at most two decimals: kept to the hundredth.
     plan.daysInYear = double(std::lround(double(in.daysInYear) * 100.0)) / 100.0;
-    if (in.viewPaymentDates == 1)
+    if (in.viewPaymentDates)
         plan.firstDate = in.firstPaymentDate;
     for (const AppliedPrePayment& p : outcome.result->additionalPaymentsApplied) {
         // Ten-thousandths to cents, a half away from zero; the amounts were typed to the cent.

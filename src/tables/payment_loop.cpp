@@ -112,9 +112,11 @@ private:
 struct PairwiseRounding {
     // Below this many units the amounts stay clear of the 2^51 ten-thousandths the rounding
     // needs.
-    static constexpr double kLimit = 2.0e11;
+    static constexpr double kLargestUnits = 2.0e11;
+    // Added to an amount, it pushes the fraction out of the double: 1.5 * 2^52.
+    static constexpr double kRoundingShift = 6755399441055744.0;
     const __m128d scale = _mm_set1_pd(double(Money::Scale));
-    const __m128d magic = _mm_set1_pd(6755399441055744.0); // 1.5 * 2^52
+    const __m128d magic = _mm_set1_pd(kRoundingShift);
     __m128d worstSquare = _mm_setzero_pd();
     double smallestPart = 0.0;
 
@@ -147,7 +149,7 @@ struct PairwiseRounding {
     CheckFigures checkFigures(double balance, double part) {
         Money pair[2];
         store(roundPair(_mm_set_pd(part, balance)), pair);
-        return {pair[0], pair[1], true, std::fabs(part) < kLimit};
+        return {pair[0], pair[1], true, std::fabs(part) < kLargestUnits};
     }
     // Whether every amount of the rows from `start` to `end` was rounded right. The interest
     // parts are never below zero (a payment that finds one stops the loop), so with the
@@ -160,8 +162,9 @@ struct PairwiseRounding {
         constexpr double kClearSquare = money_detail::kClearOfAHalf * money_detail::kClearOfAHalf;
         // Written as "below" and "not below" so that a NaN fails.
         return _mm_cvtsd_f64(square) < kClearSquare && smallestPart >= 0.0 && start.sumI >= 0.0 &&
-               start.sumR >= 0.0 && std::fabs(start.B) < kLimit &&
-               std::fabs(end.balanceOfLastRow) < kLimit && end.sumI < kLimit && end.sumR < kLimit;
+               start.sumR >= 0.0 && std::fabs(start.B) < kLargestUnits &&
+               std::fabs(end.balanceOfLastRow) < kLargestUnits && end.sumI < kLargestUnits &&
+               end.sumR < kLargestUnits;
     }
 
 private:
@@ -334,7 +337,7 @@ ScheduleFailure runLendersLoop(const ScheduleInputs& in, const LoanPlan& plan,
     if (beyondTable)
         return ScheduleFailure::TooManyRows;
 
-    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
+    const bool writeYears = in.showPayments == kShowAllPayments && !in.viewPaymentDates;
     const auto cents = [](int64_t c) { return Money::fromRaw(c * (Money::Scale / 100)); };
     ScheduleRows& rows = result.schedule;
     rows.allocateUncleared(std::size_t(N) + 1);
@@ -403,7 +406,7 @@ ScheduleFailure RunPaymentLoop(const ScheduleInputs& in, const LoanPlan& plan, b
     if (in.roundToCents)
         return runLendersLoop(in, plan, result, end);
     const LoopConstants c{in, plan.rate, plan.payment, plan.paymentsPerYear};
-    const bool writeYears = in.showPayments == kShowAllPayments && in.viewPaymentDates != 1;
+    const bool writeYears = in.showPayments == kShowAllPayments && !in.viewPaymentDates;
     const int toRun = plan.paymentsToRun;
     const int lastRow = std::min(toRun, kMaxScheduleRows);
 

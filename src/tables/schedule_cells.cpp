@@ -121,7 +121,7 @@ ScheduleRowCells BuildScheduleRowCells(const ScheduleInputs& in, const ScheduleR
                                        int r, const QLocale& locale) {
     using namespace ScheduleCol;
     const bool annual = in.showPayments != kShowAllPayments;
-    const bool dates = in.viewPaymentDates == 1;
+    const bool dates = in.viewPaymentDates;
     const ScheduleRow& row = result.shownRow(r);
     ScheduleRowCells c;
     if (dates)
@@ -140,7 +140,7 @@ ScheduleCells BuildScheduleCells(const ScheduleInputs& in, const ScheduleResult&
     using namespace ScheduleCol;
     ScheduleCells cells;
     cells.annual = in.showPayments != kShowAllPayments;
-    cells.dates = in.viewPaymentDates == 1;
+    cells.dates = in.viewPaymentDates;
     cells.prePayCount = in.prePayCount;
     cells.currencySymbol = currencySymbol.toString();
 

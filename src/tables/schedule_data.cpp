@@ -16,7 +16,7 @@ QString centsText(Money value) {
 DataTable ScheduleDataTable(const ScheduleInputs& in, const ScheduleResult& result) {
     using namespace ScheduleCol;
     const bool annual = in.showPayments != kShowAllPayments;
-    const bool dates = in.viewPaymentDates == 1;
+    const bool dates = in.viewPaymentDates;
     DataTable table;
     if (!annual)
         table.columns << QStringLiteral("payment");

@@ -113,7 +113,7 @@ ScheduleFailure runPayments(const ScheduleInputs& in, const LoanPlan& plan, bool
     const int N = loop.N;
     const double B = loop.B;
 
-    if (allPayments && in.viewPaymentDates == 1) {
+    if (allPayments && in.viewPaymentDates) {
         QDate date;
         for (int p = 1; p <= N; ++p) {
             date = paymentDate(plan, p, date);
@@ -198,7 +198,7 @@ ScheduleFailure buildAnnualView(const ScheduleInputs& in, const LoanPlan& plan,
         }
     }
 
-    const bool withDates = in.viewPaymentDates == 1;
+    const bool withDates = in.viewPaymentDates;
     for (int y = 1; y <= years; ++y) {
         ScheduleRow& row = rows[std::size_t(y)];
         if (withDates)
@@ -375,7 +375,7 @@ ScheduleOutcome computeSchedule(const ScheduleInputs& in, bool pairwise) {
         outcome.failure = ScheduleFailure::BadPrePayMonth;
         return outcome;
     }
-    if (in.viewPaymentDates == 1) {
+    if (in.viewPaymentDates) {
         plan.firstDate = in.firstPaymentDate;
         if (!plan.firstDate) {
             outcome.failure = ScheduleFailure::BadFirstPaymentDate;

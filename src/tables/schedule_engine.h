@@ -69,7 +69,7 @@ struct ScheduleInputs {
     double periodsPerYear1Week = 52.14285714;
     float daysInYear = 365.0f; // only for the days label
     int16_t showPayments = kShowAnnual;
-    int16_t viewPaymentDates = 0; // 1: compute payment dates from firstPaymentDate
+    bool viewPaymentDates = false; // payment dates computed from firstPaymentDate
     // With viewPaymentDates, the date of payment 1, read from the state's text at the edge;
     // empty for a text that is no date.
     std::optional<QDate> firstPaymentDate;

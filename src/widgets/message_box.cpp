@@ -86,7 +86,7 @@ YesNoPrompt::YesNoPrompt(ProgramState& state, QWidget* parent, const QString& su
     layout->addWidget(questionLabel, 1);
     layout->addLayout(buttons);
 
-    // The design's size holds the design's questions. A question naming a file grows the
+    // The box's own size holds the standard questions. A question naming a file grows the
     // prompt until the longest word of it shows and every line fits, so a name is never cut.
     const QFontMetrics metrics(bold);
     int widest = 0;

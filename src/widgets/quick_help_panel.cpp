@@ -52,7 +52,7 @@ void QuickHelpPanel::click(const QString& helpText, const std::function<void()>&
                            const QList<Remark>& remarks) {
     m_state.QuickHelpShown = !m_state.QuickHelpShown;
     if (isOpen()) {
-        inputChanged(); // QuickHelpShown is 0 now, so this closes the panel
+        inputChanged(); // QuickHelpShown is false now, so this closes the panel
         return;
     }
     m_remarks = remarks;

@@ -88,15 +88,15 @@ TEST(ScheduleCells, GridHoldsEveryListedAdditionalPayment) {
 TEST(ScheduleCells, RowsOneAtATimeAreTheGridsRows) {
     struct Case {
         int16_t view;
-        int16_t dates;
+        bool dates;
         int prePayYears;
         float years;
     };
-    const Case cases[] = {{kShowAllPayments, 0, 3, 25.0f},
-                          {kShowAllPayments, 1, 0, 25.0f},
-                          {kShowAnnual, 0, 2, 25.0f},
-                          {kShowAnnual, 1, 0, 25.0f},
-                          {kShowAllPayments, 0, 0, 0.5f}}; // fewer rows than the grid's least
+    const Case cases[] = {{kShowAllPayments, false, 3, 25.0f},
+                          {kShowAllPayments, true, 0, 25.0f},
+                          {kShowAnnual, false, 2, 25.0f},
+                          {kShowAnnual, true, 0, 25.0f},
+                          {kShowAllPayments, false, 0, 0.5f}}; // fewer rows than the grid's least
     for (const Case& c : cases) {
         ScheduleInputs in = WorkedMortgage(kMonthly, c.view);
         in.viewPaymentDates = c.dates;

@@ -234,7 +234,7 @@ TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
          ScheduleFailure::BadPrePayMonth},
         {"no first date",
          [](ScheduleInputs& in) {
-             in.viewPaymentDates = 1;
+             in.viewPaymentDates = true;
              in.firstPaymentDate = std::nullopt; // a text that is no date
          },
          ScheduleFailure::BadFirstPaymentDate},

@@ -61,7 +61,7 @@ TEST(AnnualView, YearRowsSumThePaymentsOfEachYear) {
 
 TEST(PaymentDates, MonthlyDatesKeepTheDayOrTakeTheMonthsLastDay) {
     ScheduleInputs in = WorkedMortgage();
-    in.viewPaymentDates = 1;
+    in.viewPaymentDates = true;
     in.firstPaymentDate = QDate(2027, 1, 31);
     const ScheduleResult r = Computed(in);
     EXPECT_EQ(DateOf(r.schedule[1]), QDate(2027, 1, 31));
@@ -94,7 +94,7 @@ TEST(PaymentDates, StepsOfEachFrequencyAcrossMonthEndsAndLeapDays) {
     };
     for (const Case& c : cases) {
         ScheduleInputs in = WorkedMortgage(c.frequency);
-        in.viewPaymentDates = 1;
+        in.viewPaymentDates = true;
         in.firstPaymentDate = QDate::fromString(QString::fromLatin1(c.first), Qt::ISODate);
         const ScheduleResult r = Computed(in);
         for (std::size_t k = 1; k <= c.dates.size(); ++k)
@@ -109,7 +109,7 @@ TEST(PaymentDates, AnnualViewDatesEachYearByItsFirstPayment) {
          {kMonthly, kSemimonthly, kTwoWeeks, kOneWeek, kBiweeklyAcc, kWeeklyAcc}) {
         SCOPED_TRACE(int(frequency));
         ScheduleInputs in = WorkedMortgage(frequency);
-        in.viewPaymentDates = 1;
+        in.viewPaymentDates = true;
         in.firstPaymentDate = QDate(2028, 2, 29);
         const ScheduleResult payments = Computed(in);
         in.showPayments = kShowAnnual;
@@ -126,7 +126,7 @@ TEST(PaymentDates, AnnualViewDatesEachYearByItsFirstPayment) {
     in.principal = 250000.0f;
     in.ratePercent = 7.25f;
     in.years = 40.0f;
-    in.viewPaymentDates = 1;
+    in.viewPaymentDates = true;
     in.firstPaymentDate = QDate(2027, 1, 15);
     const ScheduleResult r = Computed(in);
     EXPECT_EQ(DateOf(r.shownRow(1)), QDate(2027, 1, 15));
@@ -151,7 +151,7 @@ TEST(PaymentDates, TheShortDateOfTheLocaleIsAccepted) {
         EXPECT_EQ(in.firstPaymentDate, date) << text;
     }
     ScheduleInputs in = WorkedMortgage();
-    in.viewPaymentDates = 1;
+    in.viewPaymentDates = true;
     in.firstPaymentDate = QDate(2027, 1, 15);
     EXPECT_EQ(DateOf(Computed(in).schedule[2]), QDate(2027, 2, 15));
 }

@@ -214,7 +214,7 @@ TEST(SchedulePrintout, LoanHeadingsAndDatesInTheAnnualView) {
     in.tableKind = kTableKindLoan;
     in.principal = 20000.0f;
     in.years = 4.0f;
-    in.viewPaymentDates = 1;
+    in.viewPaymentDates = true;
     in.firstPaymentDate = QDate(2027, 1, 15);
     const auto p = Print(in);
     const QStringList& page = p->pages()[0];
