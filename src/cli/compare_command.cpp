@@ -244,8 +244,8 @@ Checked<ComparisonRun> runComparison(const CompareRequest& request, QTextStream&
         run.compoundingText = row.compounding;
         run.frequencyText = row.frequency;
         if (result.rates) {
-            run.extras.inDays = DaysLabelText(*result.rates);
-            run.extras.periodicR = RateFactorLabelText(*result.rates);
+            run.extras.days = DaysLabelText(*result.rates);
+            run.extras.rateFactor = RateFactorLabelText(*result.rates);
         }
         const int16_t code = refusedCode != 0 ? refusedCode : result.messageCode;
         if (code != 0) {

@@ -61,8 +61,8 @@ void WriteComparisonJson(QTextStream& out, const ProgramState& state, const Comp
     json.insert(QStringLiteral("graph"), QJsonObject{{QStringLiteral("title"), state.GraphTitle},
                                                      {QStringLiteral("rows"), points}});
     json.insert(QStringLiteral("labels"),
-                QJsonObject{{QStringLiteral("days"), extras.inDays},
-                            {QStringLiteral("rate_factor"), extras.periodicR}});
+                QJsonObject{{QStringLiteral("days"), extras.days},
+                            {QStringLiteral("rate_factor"), extras.rateFactor}});
 
     QJsonArray refused;
     for (const RowRefusal& r : extras.refusals)

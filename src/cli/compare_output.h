@@ -21,8 +21,8 @@ struct RowRefusal {
 // What the comparison's JSON tells beside the record: the labels of the last row computed
 // and the rows refused.
 struct ComparisonExtras {
-    QString inDays;
-    QString periodicR;
+    QString days;
+    QString rateFactor;
     std::vector<RowRefusal> refusals;
 };
 

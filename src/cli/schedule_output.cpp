@@ -24,17 +24,17 @@ void WriteScheduleText(QTextStream& out, const ScheduleRun& run) {
     const bool mortgage = in.tableKind == kTableKindMortgage;
     const ScheduleLabels& l = run.labels;
     const QList<std::pair<QString, QString>> labels = {
-        {QStringLiteral("Days in year."), RightAlign(l.inDays, 12)},
-        {QStringLiteral("Interest rate factor."), RightAlign(l.periodicR, 12)},
-        {QStringLiteral("No. of payments each year."), l.numPmtsYear},
+        {QStringLiteral("Days in year."), RightAlign(l.days, 12)},
+        {QStringLiteral("Interest rate factor."), RightAlign(l.rateFactor, 12)},
+        {QStringLiteral("No. of payments each year."), l.paymentsPerYear},
         {mortgage ? QStringLiteral("No. of years to final payment.")
                   : QStringLiteral("No. months to final payment."),
-         l.endMortYear},
-        {QStringLiteral("Principal+Interest payment."), l.inMonthPI},
+         l.finalPayment},
+        {QStringLiteral("Principal+Interest payment."), l.payment},
         {mortgage ? QStringLiteral("Total paid over life of mortgage")
                   : QStringLiteral("Total paid over life of the loan."),
-         l.allPayments},
-        {QStringLiteral("Total interest savings."), l.totSavd},
+         l.totalPaid},
+        {QStringLiteral("Total interest savings."), l.savings},
     };
     out << (mortgage ? "Mortgage Tables" : "Personal Loan Tables") << "\n";
     if (in.roundToCents)
@@ -77,8 +77,8 @@ void WriteScheduleJson(QTextStream& out, const ScheduleRun& run) {
     QJsonObject json{
         {QStringLiteral("payment"), result.payment},
         {QStringLiteral("payment_text"), FormatMask(result.payment, Mask::Amount)},
-        {QStringLiteral("rate_factor_text"), run.labels.periodicR},
-        {QStringLiteral("days_text"), run.labels.inDays},
+        {QStringLiteral("rate_factor_text"), run.labels.rateFactor},
+        {QStringLiteral("days_text"), run.labels.days},
         {QStringLiteral("payments_per_year"), result.paymentsPerYear},
         {QStringLiteral("payment_rows"), result.paymentRows},
         {QStringLiteral("years_to_final_payment"), double(result.yearsToFinalPayment)},

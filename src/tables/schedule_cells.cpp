@@ -50,20 +50,20 @@ ScheduleLabels ScheduleLabelTexts(const ScheduleInputs& in, const ScheduleOutcom
                                   QStringView currencySymbol) {
     ScheduleLabels labels;
     if (outcome.rates) {
-        labels.inDays = DaysLabelText(*outcome.rates);
-        labels.periodicR = RateFactorLabelText(*outcome.rates);
+        labels.days = DaysLabelText(*outcome.rates);
+        labels.rateFactor = RateFactorLabelText(*outcome.rates);
     }
     if (!outcome.result)
         return labels;
     const ScheduleResult& result = *outcome.result;
-    labels.numPmtsYear = FormatMaskAligned(int(result.paymentsPerYear), Mask::Whole, 12);
-    labels.inMonthPI = amountLabel(currencySymbol, result.payment);
+    labels.paymentsPerYear = FormatMaskAligned(int(result.paymentsPerYear), Mask::Whole, 12);
+    labels.payment = amountLabel(currencySymbol, result.payment);
     const double yearsToFinal = double(result.paymentRows) / double(result.paymentsPerYear);
     const bool mortgage = in.tableKind == kTableKindMortgage;
-    labels.endMortYear =
+    labels.finalPayment =
         FormatMaskAligned(mortgage ? yearsToFinal : yearsToFinal * 12.0, Mask::TwoDecimals, 12);
-    labels.allPayments = amountLabel(currencySymbol, result.totalPaid.toDouble());
-    labels.totSavd = amountLabel(currencySymbol, result.interestSavings);
+    labels.totalPaid = amountLabel(currencySymbol, result.totalPaid.toDouble());
+    labels.savings = amountLabel(currencySymbol, result.interestSavings);
     return labels;
 }
 

@@ -23,13 +23,13 @@ QString TitleWithRounding(QStringView title, bool roundedToCents);
 
 // The result labels of the tables screen, right-aligned as shown.
 struct ScheduleLabels {
-    QString inDays;      // daysLabel
-    QString periodicR;   // rateFactorLabel
-    QString numPmtsYear; // paymentsPerYearLabel
-    QString inMonthPI;   // paymentLabel (currency symbol + payment)
-    QString endMortYear; // finalPaymentLabel (years, or months for personal loans)
-    QString allPayments; // totalPaidLabel
-    QString totSavd;     // savingsLabel (interest savings)
+    QString days;            // daysLabel
+    QString rateFactor;      // rateFactorLabel
+    QString paymentsPerYear; // paymentsPerYearLabel
+    QString payment;         // paymentLabel (currency symbol + payment)
+    QString finalPayment;    // finalPaymentLabel (years, or months for personal loans)
+    QString totalPaid;       // totalPaidLabel
+    QString savings;         // savingsLabel (interest savings)
 };
 
 // The days label: "Normal" for monthly and semimonthly payments, else the days in year.

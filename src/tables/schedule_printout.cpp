@@ -127,17 +127,18 @@ private:
         headings(mortgage() ? kMortgageResultHeadings : kLoanResultHeadings);
 
         const ScheduleLabels& l = m_screen.labels;
-        m_device.printAt(2, l.inDays);
+        m_device.printAt(2, l.days);
         m_device.printAt(
-            9, RightAlign(FormatMask(captionNumber(l.periodicR, symbol), Mask::RateFactor), 10));
+            9, RightAlign(FormatMask(captionNumber(l.rateFactor, symbol), Mask::RateFactor), 10));
         // A count of payments, whole as the screen shows it.
         m_device.printAt(
-            19, RightAlign(FormatMask(captionNumber(l.numPmtsYear, symbol), Mask::Whole), 7));
+            19, RightAlign(FormatMask(captionNumber(l.paymentsPerYear, symbol), Mask::Whole), 7));
         m_device.printAt(
-            31, RightAlign(FormatMask(captionNumber(l.endMortYear, symbol), Mask::TwoDecimals), 6));
-        printAmount(m_device, {40, 10}, labelAmount(l.inMonthPI));
-        printAmount(m_device, {53, 12}, labelAmount(l.allPayments));
-        printAmount(m_device, {65, 12}, labelAmount(l.totSavd));
+            31,
+            RightAlign(FormatMask(captionNumber(l.finalPayment, symbol), Mask::TwoDecimals), 6));
+        printAmount(m_device, {40, 10}, labelAmount(l.payment));
+        printAmount(m_device, {53, 12}, labelAmount(l.totalPaid));
+        printAmount(m_device, {65, 12}, labelAmount(l.savings));
         m_device.endLine();
         separator();
     }

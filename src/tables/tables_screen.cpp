@@ -399,17 +399,17 @@ std::vector<int16_t> TablesScreen::computeAndShow() {
     const ScheduleLabels labels = ScheduleLabelTexts(inputs, outcome, m_state.CurrencySymbol);
     // The days and the rate factor are known before the payment, so they stay on the screen
     // when a later step fails.
-    daysLabel->setText(labels.inDays);
-    rateFactorLabel->setText(labels.periodicR);
+    daysLabel->setText(labels.days);
+    rateFactorLabel->setText(labels.rateFactor);
     if (!outcome.ok())
         return FailureMessages(outcome.failure);
 
     const ScheduleResult& result = *outcome.result;
     ApplyScheduleResult(m_state, inputs, result);
     roundingNote->setVisible(inputs.roundToCents);
-    paymentsPerYearLabel->setText(labels.numPmtsYear);
-    paymentLabel->setText(labels.inMonthPI);
-    finalPaymentLabel->setText(labels.endMortYear);
+    paymentsPerYearLabel->setText(labels.paymentsPerYear);
+    paymentLabel->setText(labels.payment);
+    finalPaymentLabel->setText(labels.finalPayment);
 
     m_shownCells = BuildScheduleCells(inputs, result, m_state.CurrencySymbol, QLocale());
     const std::vector<QStringList> cells = ScheduleGridCells(*m_shownCells);
@@ -417,8 +417,8 @@ std::vector<int16_t> TablesScreen::computeAndShow() {
     m_gridHasResults = true;
     FillScheduleGrid(*scheduleGrid, cells);
 
-    totalPaidLabel->setText(labels.allPayments);
-    savingsLabel->setText(labels.totSavd);
+    totalPaidLabel->setText(labels.totalPaid);
+    savingsLabel->setText(labels.savings);
     scheduleGrid->collapseSelection(1, 0);
     m_shownSchedule = ShownSchedule{inputs, std::move(*outcome.result)};
     return {};
@@ -453,13 +453,13 @@ void TablesScreen::onPrint() {
                      screen.term = termBox->currentText();
                      screen.compounding = compoundingBox->currentText();
                      screen.frequency = frequencyBox->currentText();
-                     screen.labels.inDays = daysLabel->text();
-                     screen.labels.periodicR = rateFactorLabel->text();
-                     screen.labels.numPmtsYear = paymentsPerYearLabel->text();
-                     screen.labels.inMonthPI = paymentLabel->text();
-                     screen.labels.endMortYear = finalPaymentLabel->text();
-                     screen.labels.allPayments = totalPaidLabel->text();
-                     screen.labels.totSavd = savingsLabel->text();
+                     screen.labels.days = daysLabel->text();
+                     screen.labels.rateFactor = rateFactorLabel->text();
+                     screen.labels.paymentsPerYear = paymentsPerYearLabel->text();
+                     screen.labels.payment = paymentLabel->text();
+                     screen.labels.finalPayment = finalPaymentLabel->text();
+                     screen.labels.totalPaid = totalPaidLabel->text();
+                     screen.labels.savings = savingsLabel->text();
                      PrintSchedule(device, m_state, screen, *m_shownCells);
                  });
 }

@@ -53,8 +53,8 @@ struct RowCase {
     QString compounding;
     int frequency;
     Comparison::Texts texts;
-    const char* inDays;
-    const char* periodicR;
+    const char* days;
+    const char* rateFactor;
 };
 
 } // namespace
@@ -124,8 +124,8 @@ TEST(ComparisonRowTest, TextsOfTheWorkedMortgage) {
         EXPECT_EQ(cmp.RowCount, 1);
         EXPECT_EQ(cmp.RowTexts[1], c.texts);
         ASSERT_TRUE(r.rates.has_value());
-        EXPECT_EQ(DaysLabelText(*r.rates), QString::fromLatin1(c.inDays));
-        EXPECT_EQ(RateFactorLabelText(*r.rates), QString::fromLatin1(c.periodicR));
+        EXPECT_EQ(DaysLabelText(*r.rates), QString::fromLatin1(c.days));
+        EXPECT_EQ(RateFactorLabelText(*r.rates), QString::fromLatin1(c.rateFactor));
     }
 }
 

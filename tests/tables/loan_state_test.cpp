@@ -36,7 +36,7 @@ std::string Computed(const ProgramState& state, PaymentFrequency frequency) {
     if (!outcome.ok())
         return "failure " + std::to_string(int(outcome.failure));
     const ScheduleLabels l = ScheduleLabelTexts(in, outcome, state.CurrencySymbol);
-    return QStringList{l.inDays, l.inMonthPI, l.endMortYear, l.allPayments, l.totSavd}
+    return QStringList{l.days, l.payment, l.finalPayment, l.totalPaid, l.savings}
                .join(u'|')
                .toStdString() +
            " rows " + std::to_string(outcome.result->scheduleRowsShown);

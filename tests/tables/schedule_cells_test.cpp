@@ -10,36 +10,36 @@ namespace {
 TEST(ScheduleCells, LabelsOfTheResultFigures) {
     const ScheduleInputs mortgage = WorkedMortgage();
     const ScheduleLabels m = ScheduleLabelTexts(mortgage, ComputeSchedule(mortgage), u"$");
-    EXPECT_EQ(m.inDays, QStringLiteral("Normal"));
-    EXPECT_EQ(m.periodicR, QStringLiteral("0.0084375"));
-    EXPECT_EQ(m.numPmtsYear, QStringLiteral("          12"));
-    EXPECT_EQ(m.inMonthPI, QStringLiteral("     $917.53"));
-    EXPECT_EQ(m.endMortYear, QStringLiteral("       25.00"));
-    EXPECT_EQ(m.allPayments, QStringLiteral(" $275,258.20"));
-    EXPECT_EQ(m.totSavd, QStringLiteral("        $.00"));
+    EXPECT_EQ(m.days, QStringLiteral("Normal"));
+    EXPECT_EQ(m.rateFactor, QStringLiteral("0.0084375"));
+    EXPECT_EQ(m.paymentsPerYear, QStringLiteral("          12"));
+    EXPECT_EQ(m.payment, QStringLiteral("     $917.53"));
+    EXPECT_EQ(m.finalPayment, QStringLiteral("       25.00"));
+    EXPECT_EQ(m.totalPaid, QStringLiteral(" $275,258.20"));
+    EXPECT_EQ(m.savings, QStringLiteral("        $.00"));
 
     ScheduleInputs loan = WorkedMortgage(kOneWeek);
     loan.tableKind = kTableKindLoan;
     loan.years = 2.0f;
     loan.daysInYear = 364.0f;
     const ScheduleLabels l = ScheduleLabelTexts(loan, ComputeSchedule(loan), u"EUR");
-    EXPECT_EQ(l.inDays, QStringLiteral("364"));
-    EXPECT_EQ(l.endMortYear, QStringLiteral("       24.00")); // months
-    EXPECT_TRUE(l.inMonthPI.trimmed().startsWith(QStringLiteral("EUR")));
+    EXPECT_EQ(l.days, QStringLiteral("364"));
+    EXPECT_EQ(l.finalPayment, QStringLiteral("       24.00")); // months
+    EXPECT_TRUE(l.payment.trimmed().startsWith(QStringLiteral("EUR")));
 
     ScheduleInputs zeroRate = WorkedMortgage(kTwoWeeks);
     zeroRate.ratePercent = 0.0f;
     const ScheduleLabels z = ScheduleLabelTexts(zeroRate, ComputeSchedule(zeroRate), u"$");
-    EXPECT_EQ(z.inDays, QStringLiteral("365"));
-    EXPECT_EQ(z.periodicR, QStringLiteral("0."));
-    EXPECT_TRUE(z.inMonthPI.isEmpty());
-    EXPECT_TRUE(z.allPayments.isEmpty());
+    EXPECT_EQ(z.days, QStringLiteral("365"));
+    EXPECT_EQ(z.rateFactor, QStringLiteral("0."));
+    EXPECT_TRUE(z.payment.isEmpty());
+    EXPECT_TRUE(z.totalPaid.isEmpty());
 
     ScheduleInputs tooLong = WorkedMortgage();
     tooLong.years = 41.0f;
     const ScheduleLabels t = ScheduleLabelTexts(tooLong, ComputeSchedule(tooLong), u"$");
-    EXPECT_TRUE(t.inDays.isEmpty());
-    EXPECT_TRUE(t.periodicR.isEmpty());
+    EXPECT_TRUE(t.days.isEmpty());
+    EXPECT_TRUE(t.rateFactor.isEmpty());
 }
 
 // The report's list: a heading whenever additional payments were entered, a line for each year
