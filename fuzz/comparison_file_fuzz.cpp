@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         again.record->prePayYears != read.record->prePayYears)
         std::abort();
 
-    AddComparisonRow(state, comparison, read.record->compoundingText, read.record->frequencyText);
+    AddComparisonRow(state, comparison, CompoundingOfText(read.record->compoundingText),
+                     FrequencyOfText(read.record->frequencyText));
     return 0;
 }

@@ -168,7 +168,8 @@ AddRowResult calculate(ProgramState& state, Comparison& comparison, const RowSpe
     }
     state.PrePayTable.clear();
     ApplyAdditionalPayments(state, row.extras, row.extraMonth);
-    return AddComparisonRow(state, comparison, row.compounding, row.frequency);
+    return AddComparisonRow(state, comparison, CompoundingOfText(row.compounding),
+                            FrequencyOfText(row.frequency));
 }
 
 // The comparison asked for, checked: its rows, the removals after them and its files.

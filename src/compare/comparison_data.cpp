@@ -42,10 +42,8 @@ DataTable ComparisonDataTable(const Comparison& cmp) {
             values[1] = cents(in->principal);
             values[2] = PlainNumber(double(in->ratePercent), 7);
             values[3] = PlainNumber(double(in->years), 7);
-            values[4] = QString::number(CompoundsPerYear(in->compoundingText));
-            for (std::size_t i = 0; i < FrequencyChoice.size(); ++i)
-                if (FrequencyChoice[i].text == in->frequencyText)
-                    values[5] = FrequencyNames[i];
+            values[4] = QString::number(CompoundingRowOf(in->compounding).compoundsPerYear);
+            values[5] = FrequencyNames[std::size_t(in->frequency)];
             if (in->daysInYear)
                 values[7] = PlainNumber(double(*in->daysInYear), 7);
         }

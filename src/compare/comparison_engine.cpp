@@ -204,14 +204,13 @@ namespace {
 // The numbers a row is calculated from, as the boxes and dialogs hold them: the days only for
 // payments counted in weeks (the only ones whose row shows them), every additional payment
 // entered with its month.
-ComparisonRowInputs rowNumbers(const ScheduleInputs& in, const QString& compoundingText,
-                               const QString& frequencyText) {
+ComparisonRowInputs rowNumbers(const ScheduleInputs& in) {
     ComparisonRowInputs numbers;
     numbers.principal = in.principal;
     numbers.ratePercent = in.ratePercent;
     numbers.years = in.years;
-    numbers.compoundingText = compoundingText;
-    numbers.frequencyText = frequencyText;
+    numbers.compounding = in.compounding;
+    numbers.frequency = in.frequency;
     const PaymentPeriods periods = FrequencyRowOf(in.frequency).periods;
     if (periods == PaymentPeriods::TwoWeeks || periods == PaymentPeriods::OneWeek)
         numbers.daysInYear = in.daysInYear;
@@ -233,12 +232,11 @@ void StartComparisonState(ProgramState& state) {
     state.ScheduleRowsShown = kComparisonRowsShown;
 }
 
-AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QString& compoundingText,
-                              const QString& frequencyText) {
+AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp,
+                              std::optional<Compounding> compounding,
+                              std::optional<PaymentFrequency> frequency) {
     // The comparison always computes every payment of a mortgage, without dates, so no
     // locale or today's date reads a first payment date.
-    const std::optional<Compounding> compounding = CompoundingOfText(compoundingText);
-    const std::optional<PaymentFrequency> frequency = FrequencyOfText(frequencyText);
     ScheduleInputs in = ScheduleInputsFromState(state, compounding.value_or(Compounding::Monthly),
                                                 frequency.value_or(PaymentFrequency::Monthly),
                                                 QLocale::c(), QDate());
@@ -298,7 +296,7 @@ AddRowResult AddComparisonRow(ProgramState& state, Comparison& cmp, const QStrin
             state.Schedule(r, col) = schedule.schedule[std::size_t(r)][std::size_t(col)];
     }
     cmp.RowTexts[std::size_t(R)] = texts;
-    cmp.Numbers.rows[std::size_t(R)] = rowNumbers(in, compoundingText, frequencyText);
+    cmp.Numbers.rows[std::size_t(R)] = rowNumbers(in);
     state.ReportText += rowLine(texts);
 
     if (E > 0) {
@@ -431,20 +429,23 @@ std::optional<ComparisonRowInputs> ComparisonRowInputsOf(const Comparison& cmp, 
     const QString frequencyCode = c[0].mid(10, 4);
 
     ComparisonRowInputs in;
+    std::optional<Compounding> compounding;
     for (const CompoundingRow& choice : CompoundingChoice)
         if (CompoundInitial(choice.text) == initial)
-            in.compoundingText = choice.text.toString();
+            compounding = CompoundingOfText(choice.text);
+    std::optional<PaymentFrequency> frequency;
     for (const FrequencyCodeRow& choice : kFrequencyCodes)
         if (choice.code == frequencyCode)
-            in.frequencyText = choice.text.toString();
+            frequency = FrequencyOfText(choice.text);
     const std::optional<double> principal = amountOf(c[4]);
     bool rateOk = false;
     bool yearsOk = false;
     in.ratePercent = c[5].trimmed().toFloat(&rateOk);
     in.years = c[1].trimmed().toFloat(&yearsOk);
-    if (in.compoundingText.isEmpty() || in.frequencyText.isEmpty() || !principal || !rateOk ||
-        !yearsOk)
+    if (!compounding || !frequency || !principal || !rateOk || !yearsOk)
         return std::nullopt;
+    in.compounding = *compounding;
+    in.frequency = *frequency;
     in.principal = *principal;
     // The code is the day count without its leading "36"; every day count the dialog
     // takes lies between 363 and 365.25.

@@ -34,8 +34,8 @@ struct ComparisonRowInputs {
     double principal = 0.0;
     float ratePercent = 0.0f;
     float years = 0.0f;
-    QString compoundingText;
-    QString frequencyText;
+    Compounding compounding = Compounding::Monthly;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
     std::optional<float> daysInYear;
     std::vector<std::pair<int, Money>> payments; // year of the term, amount
     int month = 1;                               // of the payments, 1 to 12
@@ -133,9 +133,11 @@ void StartComparisonState(ProgramState& state);
 // `state` (later rows follow the comparison's own); a row added updates
 // `comparison`, ReportText, GraphData, GraphTitle, ScheduleRowCount,
 // PaymentsPerYear, YearsToFinalPayment and columns 1..6 of Schedule. A refusal or failure
-// changes nothing.
+// changes nothing. `compounding` and `frequency` are the drop-downs' choices, none for a text
+// outside their lists, which is a wrong entry once the refusals above have passed it.
 AddRowResult AddComparisonRow(ProgramState& state, Comparison& comparison,
-                              const QString& compoundingText, const QString& frequencyText);
+                              std::optional<Compounding> compounding,
+                              std::optional<PaymentFrequency> frequency);
 
 // Takes row `row` (1 to RowCount) out of the comparison: its texts, its list of applied
 // payments, its graph values and its line of ReportText. The rows after it move

@@ -380,8 +380,9 @@ void ComparisonScreen::onCalculate() {
 }
 
 std::vector<int16_t> ComparisonScreen::addRowAndShow() {
-    const AddRowResult result = AddComparisonRow(
-        m_state, *m_comparison, compoundingBox->currentText(), frequencyBox->currentText());
+    const AddRowResult result =
+        AddComparisonRow(m_state, *m_comparison, CompoundingOfText(compoundingBox->currentText()),
+                         FrequencyOfText(frequencyBox->currentText()));
     if (result.rates) {
         daysLabel->setText(DaysLabelText(*result.rates));
         rateFactorLabel->setText(RateFactorLabelText(*result.rates));
@@ -458,8 +459,9 @@ void ComparisonScreen::useRowInputs(int row) {
     if (!inputs)
         return;
     EnterComparisonRowInputs(m_state, *inputs);
-    m_inputs->showLoan(FormatMask(inputs->ratePercent, Mask::Rate), inputs->compoundingText,
-                       inputs->frequencyText, kRateWidth);
+    m_inputs->showLoan(FormatMask(inputs->ratePercent, Mask::Rate),
+                       CompoundingRowOf(inputs->compounding).text.toString(),
+                       FrequencyRowOf(inputs->frequency).text.toString(), kRateWidth);
     // The boxes hold accepted values: Calculate as they are, or change one first.
     m_state.InputChanged = false;
     principalBox->setFocus(Qt::OtherFocusReason);

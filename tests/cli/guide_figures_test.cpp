@@ -136,13 +136,11 @@ TEST(GuideFigures, TheRowCodesAreTheComparisons) {
     state.LoanInputs.years = 25.0f;
     Comparison cmp;
     ApplyDaysInYearChoice(state, kDaysInYearNormal);
-    ASSERT_TRUE(AddComparisonRow(state, cmp, CompoundingChoice[0].text.toString(),
-                                 FrequencyChoice[0].text.toString())
-                    .added());
+    ASSERT_TRUE(
+        AddComparisonRow(state, cmp, Compounding::Monthly, PaymentFrequency::Monthly).added());
     ApplyDaysInYearChoice(state, kDaysInYearTyped, 364.5f);
-    ASSERT_TRUE(AddComparisonRow(state, cmp, CompoundingChoice[3].text.toString(),
-                                 FrequencyChoice[2].text.toString())
-                    .added());
+    ASSERT_TRUE(
+        AddComparisonRow(state, cmp, Compounding::Semiannual, PaymentFrequency::TwoWeeks).added());
     for (const auto& [row, example] : {std::pair{1, "01 Norm M 1m"}, {2, "02 4.50 S 2wk"}}) {
         EXPECT_TRUE(cmp.RowTexts[std::size_t(row)][0].startsWith(QLatin1String(example)))
             << cmp.RowTexts[std::size_t(row)][0].toStdString();

@@ -16,11 +16,12 @@ void PrintTo(const QString& text, std::ostream* os) {
 
 namespace {
 
-const QString kMonthly = CompoundingChoice[0].text.toString();
-const QString kSemiannual = CompoundingChoice[3].text.toString();
+constexpr Compounding kMonthly = Compounding::Monthly;
+constexpr Compounding kSemiannual = Compounding::Semiannual;
 
-QString Frequency(int index) {
-    return FrequencyChoice[std::size_t(index)].text.toString();
+// The frequency of the drop-down's entry `index`.
+PaymentFrequency Frequency(int index) {
+    return PaymentFrequency(index);
 }
 
 // The state as the comparison screen leaves it after opening with its defaults.
@@ -50,7 +51,7 @@ std::vector<QString> Column(const Comparison& cmp, int column, int rows) {
 
 struct RowCase {
     const char* name;
-    QString compounding;
+    Compounding compounding;
     int frequency;
     Comparison::Texts texts;
     const char* days;
@@ -292,7 +293,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
     struct Case {
         const char* name;
         std::function<void(ProgramState&)> setUp;
-        QString compounding;
+        std::optional<Compounding> compounding;
         int frequency;
         RowOutcome outcome;
         int16_t message;
@@ -309,7 +310,7 @@ TEST(ComparisonLimitTest, RefusalsAndFailuresChangeNothing) {
          RowOutcome::Failed, 4, true},
         {"zero term", [](ProgramState& s) { s.LoanInputs.years = 0.0f; }, kMonthly, 0,
          RowOutcome::Failed, 4, true},
-        {"unknown compounding", [](ProgramState&) {}, QStringLiteral("Monthly"), 0,
+        {"unknown compounding", [](ProgramState&) {}, CompoundingOfText(u"Monthly"), 0,
          RowOutcome::Failed, 4, false},
         {"more than 2100 payments",
          [](ProgramState& s) {

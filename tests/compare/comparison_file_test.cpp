@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kMonthly = CompoundingChoice[0].text.toString();
+constexpr Compounding kMonthly = Compounding::Monthly;
 
 std::unique_ptr<ProgramState> FreshState() {
     auto state = std::make_unique<ProgramState>();
@@ -36,14 +36,15 @@ void AddRows(ProgramState& state, Comparison& cmp, int rows, int years, int paid
         state.PrePayTable(year, PrePayCol::Amount) = Money::fromUnits(1);
     for (int r = 0; r < rows; ++r) {
         state.LoanInputs.principal = 100000.0 + 1000.37 * r;
-        const QString frequency = FrequencyChoice[monthly ? 0 : 4].text.toString();
+        const PaymentFrequency frequency =
+            monthly ? PaymentFrequency::Monthly : PaymentFrequency::BiweeklyAccelerated;
         ASSERT_TRUE(AddComparisonRow(state, cmp, kMonthly, frequency).added());
     }
 }
 
 QByteArray Saved(const ProgramState& state, const Comparison& cmp) {
-    return ComparisonFileBytes(
-        ComparisonFileRecordFromState(state, cmp, kMonthly, FrequencyChoice[4].text.toString()));
+    return ComparisonFileBytes(ComparisonFileRecordFromState(
+        state, cmp, CompoundingChoice[0].text.toString(), FrequencyChoice[4].text.toString()));
 }
 
 } // namespace

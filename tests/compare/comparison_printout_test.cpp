@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kMonthly = CompoundingChoice[0].text.toString();
+constexpr Compounding kMonthly = Compounding::Monthly;
 const QString kSep = u' ' + QString(76, u'_');
 
 struct Printed {
@@ -36,8 +36,7 @@ std::unique_ptr<Printed> Print(int rows, int withLists, int16_t fontChoice = 0,
             st.PrePayTable(i, PrePayCol::YearNumber) = Money::fromUnits(i);
             st.PrePayTable(i, PrePayCol::Amount) = Money::fromUnits(100 * r);
         }
-        EXPECT_TRUE(
-            AddComparisonRow(st, p->cmp, kMonthly, FrequencyChoice[0].text.toString()).added());
+        EXPECT_TRUE(AddComparisonRow(st, p->cmp, kMonthly, PaymentFrequency::Monthly).added());
     }
     st.PrintHeaderLine = QStringLiteral("Offers");
     st.PrinterFontChoice = fontChoice;
@@ -91,8 +90,7 @@ TEST(ComparisonPrintout, RowsPrintEveryFigureWholeAndApart) {
         st.LoanInputs.ratePercent = c.rate;
         st.LoanInputs.years = c.years;
         Comparison cmp;
-        ASSERT_TRUE(
-            AddComparisonRow(st, cmp, kMonthly, FrequencyChoice[0].text.toString()).added());
+        ASSERT_TRUE(AddComparisonRow(st, cmp, kMonthly, PaymentFrequency::Monthly).added());
         st.PrintHeaderLine = QStringLiteral("Offers");
         RecordingTextDevice device;
         PrintComparison(device, st, cmp);

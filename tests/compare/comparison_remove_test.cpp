@@ -48,9 +48,8 @@ AddRowResult Calculate(ProgramState& state, Comparison& cmp, const Row& row) {
     }
     state.PrePayMonth = PrePayCodeOfMonth(row.month);
     RecountAdditionalPayments(state);
-    return AddComparisonRow(state, cmp,
-                            CompoundingChoice[std::size_t(row.compounding)].text.toString(),
-                            FrequencyChoice[std::size_t(row.frequency)].text.toString());
+    return AddComparisonRow(state, cmp, Compounding(row.compounding),
+                            PaymentFrequency(row.frequency));
 }
 
 struct Built {
@@ -246,8 +245,7 @@ TEST(ComparisonRowInputs, CalculateTheRowAgain) {
         EnterComparisonRowInputs(state, *inputs);
         EXPECT_EQ(state.ScheduleRowsShown, kComparisonRowsShown);
         ASSERT_TRUE(
-            AddComparisonRow(state, *again.cmp, inputs->compoundingText, inputs->frequencyText)
-                .added());
+            AddComparisonRow(state, *again.cmp, inputs->compounding, inputs->frequency).added());
         ExpectSameComparison(again, b, Interest::AsShown);
     }
 }
@@ -276,8 +274,7 @@ TEST(ComparisonRowInputs, AreTheNumbersAsTypedUntilSavedAndOpened) {
     Built again = Build({Plain(6)});
     EnterComparisonRowInputs(*again.state, *kept);
     ASSERT_TRUE(
-        AddComparisonRow(*again.state, *again.cmp, kept->compoundingText, kept->frequencyText)
-            .added());
+        AddComparisonRow(*again.state, *again.cmp, kept->compounding, kept->frequency).added());
     ExpectSameComparison(again, b);
 
     const ComparisonFileRead read = ReadComparisonFile(ComparisonFileBytes(
