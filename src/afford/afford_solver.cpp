@@ -122,7 +122,8 @@ AffordResult SolveAffordability(AffordValues& values, QStringView compounding, S
             lender.compoundsPerYear = m;
             lender.termMonths = count;
             lender.paymentCents = *payment;
-            const PlanOutcome outcome = ComputePlanWithoutSavings(lender);
+            DroppedRows rows;
+            const PlanOutcome outcome = ComputePlanWithoutSavings(lender, rows);
             if (outcome.ok())
                 interest = outcome.result->totalInterest;
         }

@@ -188,13 +188,24 @@ struct PlainRun {
     int stop;
 };
 
-// The rows go to a small buffer on the stack, a chunk at a time, and from there to the result:
-// with no call inside the loop (a vector's growth would be one) its figures stay in registers.
+// The rows go to a small buffer on the stack, a chunk at a time, and from there to the sink:
+// with no call inside the loop its figures stay in registers.
 constexpr int kChunkRows = 64;
 
+// The rows kept in the plan's result.
+class KeptRows final : public PlanRowSink {
+public:
+    explicit KeptRows(std::vector<PlanRow>& rows) : m_rows(rows) {}
+    void take(const PlanRow* rows, int count) override {
+        m_rows.insert(m_rows.end(), rows, rows + count);
+    }
+
+private:
+    std::vector<PlanRow>& m_rows;
+};
+
 template <bool storeRows>
-int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI,
-                    std::vector<PlanRow>& rows) {
+int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI, PlanRowSink& rows) {
     // balance x rate / 12 rounded a half up, in whole numbers (the balance is above zero).
     const uint64_t rate = uint64_t(run.rateMicro);
     constexpr uint64_t kHalf = uint64_t(kMonthlyRateDivisor);
@@ -219,7 +230,8 @@ int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI,
                 buffer[n++] = {k, QDate(), run.rateMicro, run.pay, I, part, run.extra, b};
         }
         if constexpr (storeRows)
-            rows.insert(rows.end(), buffer, buffer + n);
+            if (n > 0)
+                rows.take(buffer, n);
     }
     B = b;
     sumI += sum;
@@ -228,7 +240,7 @@ int runExactMonthly(int k, const PlainRun& run, int64_t& B, int64_t& sumI,
 
 template <bool storeRows>
 int runAtPeriodRate(int k, const PlainRun& run, double periodRate, int64_t& B, int64_t& sumI,
-                    std::vector<PlanRow>& rows) {
+                    PlanRowSink& rows) {
     // Whole cents held as doubles: the balance after a row is worked as
     // (B - pay - kCentsRounding) + (interest + kCentsRounding), so that a row waits on one
     // product and two sums.
@@ -255,7 +267,8 @@ int runAtPeriodRate(int k, const PlainRun& run, double periodRate, int64_t& B, i
                                int64_t(I), int64_t(part), run.extra,     int64_t(b)};
         }
         if constexpr (storeRows)
-            rows.insert(rows.end(), buffer, buffer + n);
+            if (n > 0)
+                rows.take(buffer, n);
     }
     B = int64_t(b);
     sumI += int64_t(sum);
@@ -274,7 +287,7 @@ int maxPaymentsOf(const PlanInputs& in) {
 // One run of the loop, with or without the extras and lump sums. Without `storeRows` only the
 // totals are kept, as the plan the savings are measured against needs no more.
 PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExtras, bool storeRows,
-                    bool plainPath, PlanResult& out) {
+                    bool plainPath, PlanRowSink& rows, PlanResult& out) {
     const FrequencyRow& freq = FrequencyRowOf(in.frequency);
     const int termPayments = TermPayments(in);
     const int maxPayments = int(events.extraAt.size()) - 2;
@@ -293,9 +306,6 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
     int64_t P = *firstPayment;
     int64_t B = in.principalCents;
     out.payment = P;
-    out.rows.clear();
-    if (storeRows)
-        out.rows.reserve(std::size_t(maxPayments));
     int paymentsRun = 0;
     int64_t previousPrincipal = 0; // of the row before, on the general path
     for (int k = 1; k <= maxPayments && B > 0; ++k) {
@@ -354,7 +364,7 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
         out.totalPaid += row.amount;
         paymentsRun = k;
         if (storeRows)
-            out.rows.push_back(row);
+            rows.take(&row, 1);
 
         // The plain rows after this one, up to the next change.
         const int stop = next[std::size_t(k) + 1];
@@ -364,12 +374,11 @@ PlanFailure runPlan(const PlanInputs& in, const EventTable& events, bool withExt
         int64_t sumI = 0;
         int from = k + 1;
         if (rule.monthlyExact && B < kExactProductLimit && rule.rateMicro <= kMaxRateMicro) {
-            from = storeRows ? runExactMonthly<true>(k + 1, run, B, sumI, out.rows)
-                             : runExactMonthly<false>(k + 1, run, B, sumI, out.rows);
+            from = storeRows ? runExactMonthly<true>(k + 1, run, B, sumI, rows)
+                             : runExactMonthly<false>(k + 1, run, B, sumI, rows);
         } else if (!rule.monthlyExact) {
-            from = storeRows
-                       ? runAtPeriodRate<true>(k + 1, run, rule.periodRate, B, sumI, out.rows)
-                       : runAtPeriodRate<false>(k + 1, run, rule.periodRate, B, sumI, out.rows);
+            from = storeRows ? runAtPeriodRate<true>(k + 1, run, rule.periodRate, B, sumI, rows)
+                             : runAtPeriodRate<false>(k + 1, run, rule.periodRate, B, sumI, rows);
         }
         const int ran = from - (k + 1);
         out.totalInterest += sumI;
@@ -463,7 +472,9 @@ PlanInputCheck CheckPlanInputs(const PlanInputs& in) {
 
 namespace {
 
-PlanOutcome computePlan(const PlanInputs& in, bool plainPath, bool withSavings) {
+// With `sink` the rows go there, else into the result.
+PlanOutcome computePlan(const PlanInputs& in, bool plainPath, bool withSavings,
+                        PlanRowSink* sink = nullptr) {
     PlanOutcome outcome;
     outcome.check = CheckPlanInputs(in);
     if (!outcome.check.ok()) {
@@ -472,10 +483,14 @@ PlanOutcome computePlan(const PlanInputs& in, bool plainPath, bool withSavings) 
     }
     PlanResult& result = outcome.result.emplace();
     PlanResult plain;
-    const EventTable events(in, maxPaymentsOf(in));
-    PlanFailure f = runPlan(in, events, true, true, plainPath, result);
+    const int maxPayments = maxPaymentsOf(in);
+    const EventTable events(in, maxPayments);
+    KeptRows kept(result.rows);
+    if (!sink)
+        result.rows.reserve(std::size_t(std::max(maxPayments, 0)));
+    PlanFailure f = runPlan(in, events, true, true, plainPath, sink ? *sink : kept, result);
     if (f == PlanFailure::None && withSavings)
-        f = runPlan(in, events, false, false, plainPath, plain);
+        f = runPlan(in, events, false, false, plainPath, kept, plain);
     if (f != PlanFailure::None) {
         outcome.failure = f;
         outcome.result.reset();
@@ -485,7 +500,7 @@ PlanOutcome computePlan(const PlanInputs& in, bool plainPath, bool withSavings) 
         result.interestSaved = plain.totalInterest - result.totalInterest;
         result.paymentsSaved = plain.paymentsRun - result.paymentsRun;
     }
-    const int last = result.payments();
+    const int last = result.paymentsRun;
     for (int e = 0; e < int(in.events.size()); ++e) {
         const PlanEvent& ev = in.events[std::size_t(e)];
         const bool pointEvent =
@@ -504,6 +519,10 @@ PlanOutcome ComputePlan(const PlanInputs& in) {
 
 PlanOutcome ComputePlanWithoutSavings(const PlanInputs& in) {
     return computePlan(in, true, false);
+}
+
+PlanOutcome ComputePlanWithoutSavings(const PlanInputs& in, PlanRowSink& rows) {
+    return computePlan(in, true, false, &rows);
 }
 
 PlanOutcome lender_detail::ComputePlanRowByRow(const PlanInputs& in) {

@@ -117,6 +117,22 @@ struct PlanRow {
     bool operator==(const PlanRow&) const = default;
 };
 
+// Takes the rows of a plan as the loop works them out, in order, a few at a time, so that a
+// caller keeping them in a form of its own need not hold them twice.
+class PlanRowSink {
+public:
+    virtual void take(const PlanRow* rows, int count) = 0;
+
+protected:
+    ~PlanRowSink() = default;
+};
+
+// Drops the rows, for a caller that wants only a plan's totals.
+class DroppedRows final : public PlanRowSink {
+public:
+    void take(const PlanRow*, int) override {}
+};
+
 enum class PlanFailure : int8_t {
     None,
     BadInputs,  // CheckPlanInputs names the fault
@@ -161,6 +177,9 @@ struct PlanOutcome {
 PlanOutcome ComputePlan(const PlanInputs& in);
 // Runs the plan alone: its rows and totals, without the savings (left at zero).
 PlanOutcome ComputePlanWithoutSavings(const PlanInputs& in);
+// The same with the rows handed to `rows` as they are worked out rather than kept in the
+// result, whose `rows` stay empty; no payment dates are worked out.
+PlanOutcome ComputePlanWithoutSavings(const PlanInputs& in, PlanRowSink& rows);
 
 // The scheduled payment of payment 1 in cents: the given one, or the annuity over the term
 // (over the amortization of a balloon), rounded to the cent. Empty for inputs

@@ -282,6 +282,50 @@ std::vector<YearlyCheck> yearlyChecks(const ScheduleInputs& in, int perYear, int
     return checks;
 }
 
+// The lender's loop's rows written straight into the schedule, with their running sums; rows
+// past the table are counted but not kept (the schedule fails on them). The rows come in
+// order from payment 1, so the year is counted rather than divided out.
+class ScheduleRowWriter final : public PlanRowSink {
+public:
+    ScheduleRowWriter(ScheduleRows& rows, bool writeYears, int perYear)
+        : m_rows(rows), m_writeYears(writeYears), m_perYear(perYear), m_leftInYear(perYear) {}
+
+    void take(const PlanRow* plan, int count) override {
+        using namespace ScheduleCol;
+        const auto cents = [](int64_t c) { return Money::fromRaw(c * (Money::Scale / 100)); };
+        for (const PlanRow* p = plan; p != plan + count; ++p) {
+            sumInterest += p->interest;
+            sumPrincipal += p->principal;
+            const int year = m_year;
+            if (--m_leftInYear == 0) {
+                ++m_year;
+                m_leftInYear = m_perYear;
+            }
+            if (p->number >= int(m_rows.size()))
+                continue;
+            ScheduleRow& row = m_rows[std::size_t(p->number)];
+            row[Year] = m_writeYears ? Money::fromUnits(year) : Money();
+            row[Number] = Money::fromUnits(p->number);
+            row[Interest] = cents(p->interest);
+            row[Principal] = cents(p->principal);
+            row[Balance] = cents(p->balance);
+            row[CumInterest] = cents(sumInterest);
+            row[CumPrincipal] = cents(sumPrincipal);
+            row[Date] = Money(); // dates are filled in later
+        }
+    }
+
+    int64_t sumInterest = 0;
+    int64_t sumPrincipal = 0;
+
+private:
+    ScheduleRows& m_rows;
+    bool m_writeYears;
+    int m_perYear;
+    int m_year = 1;
+    int m_leftInYear;
+};
+
 // The payment loop as a lender runs it, on the lender's loop at the rate as typed: the payment
 // and each interest charge rounded to the cent, the principal part what the payment leaves of
 // it. It ends with the payment that repays the balance, which pays just the balance and its
@@ -314,18 +358,25 @@ ScheduleFailure runLendersLoop(const ScheduleInputs& in, const LoanPlan& plan,
         lender->events.push_back(lump);
         checkOfEvent.push_back(c);
     }
+    // The rows of the table, written as the loop works them out.
+    const bool writeYears = in.showPayments == kShowAllPayments && !in.viewPaymentDates;
+    ScheduleRows& rows = result.schedule;
+    rows.allocateUncleared(std::size_t(kMaxScheduleRows) + 1);
+    rows[0] = ScheduleRow{};
+    ScheduleRowWriter writer(rows, writeYears, perYear);
     PlanOutcome outcome;
     if (lender->principalCents == 0) {
         PlanRow first;
         first.number = 1;
-        outcome.result.emplace().rows.push_back(first);
+        writer.take(&first, 1);
+        outcome.result.emplace().paymentsRun = 1;
     } else {
-        outcome = ComputePlanWithoutSavings(*lender);
+        outcome = ComputePlanWithoutSavings(*lender, writer);
     }
     if (!outcome.ok())
         return ScheduleFailure::OutOfRange;
     const PlanResult& r = *outcome.result;
-    const int N = r.payments();
+    const int N = r.paymentsRun;
 
     // A check in a year beyond the table, met before a payment the loop ran, fails as the
     // other loop's does; so does a loan still owing when the table is full.
@@ -336,27 +387,7 @@ ScheduleFailure runLendersLoop(const ScheduleInputs& in, const LoanPlan& plan,
             return ScheduleFailure::TooManyYears;
     if (beyondTable)
         return ScheduleFailure::TooManyRows;
-
-    const bool writeYears = in.showPayments == kShowAllPayments && !in.viewPaymentDates;
-    const auto cents = [](int64_t c) { return Money::fromRaw(c * (Money::Scale / 100)); };
-    ScheduleRows& rows = result.schedule;
-    rows.allocateUncleared(std::size_t(N) + 1);
-    rows[0] = ScheduleRow{};
-    int64_t sumI = 0;
-    int64_t sumR = 0;
-    for (const PlanRow& p : r.rows) {
-        sumI += p.interest;
-        sumR += p.principal;
-        ScheduleRow& row = rows[std::size_t(p.number)];
-        row[Year] = writeYears ? Money::fromUnits((p.number - 1) / perYear + 1) : Money();
-        row[Number] = Money::fromUnits(p.number);
-        row[Interest] = cents(p.interest);
-        row[Principal] = cents(p.principal);
-        row[Balance] = cents(p.balance);
-        row[CumInterest] = cents(sumI);
-        row[CumPrincipal] = cents(sumR);
-        row[Date] = Money(); // dates are filled in later
-    }
+    rows.truncate(std::size_t(N) + 1);
 
     AppliedPayments applied;
     for (int e = 0; e < int(checkOfEvent.size()); ++e) {
@@ -370,7 +401,7 @@ ScheduleFailure runLendersLoop(const ScheduleInputs& in, const LoanPlan& plan,
     }
     applied.moveTo(in, result);
     const double balance = double(r.unpaidBalance) / 100.0;
-    end = {N, balance, double(sumI) / 100.0, balance};
+    end = {N, balance, double(writer.sumInterest) / 100.0, balance};
     return ScheduleFailure::None;
 }
 

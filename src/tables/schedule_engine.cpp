@@ -224,7 +224,8 @@ std::optional<double> roundedPlainPlanTotal(const ScheduleInputs& in) {
     const std::optional<PlanInputs> plain = LenderPlanOf(monthly, in.years);
     if (plain && plain->principalCents == 0)
         return 0.0;
-    const PlanOutcome outcome = plain ? ComputePlanWithoutSavings(*plain) : PlanOutcome{};
+    DroppedRows rows;
+    const PlanOutcome outcome = plain ? ComputePlanWithoutSavings(*plain, rows) : PlanOutcome{};
     if (!outcome.ok())
         return std::nullopt;
     return double(plain->principalCents + outcome.result->totalInterest) / 100.0;

@@ -126,6 +126,8 @@ TEST_P(CentsScheduleTest, RowsAreTheLendersAndTheColumnsAddUp) {
         ASSERT_EQ(Cents(row[ScheduleCol::CumPrincipal]), sumPrincipal);
         // Every payment but the last is the payment, with its year's additional one.
         const int year = (k - 1) / r.paymentsPerYear + 1;
+        ASSERT_EQ(Units(row[ScheduleCol::Number]), k);
+        ASSERT_EQ(Units(row[ScheduleCol::Year]), year);
         const bool extraRow =
             (k - 1) % r.paymentsPerYear == 0 && c.extras.count(year) &&
             std::any_of(r.additionalPaymentsApplied.begin(), r.additionalPaymentsApplied.end(),

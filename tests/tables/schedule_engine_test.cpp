@@ -221,6 +221,9 @@ TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
         const char* name;
         void (*change)(ScheduleInputs&);
         ScheduleFailure failure;
+        // Rounded to the cent, where the lender's loop fails otherwise: it takes no term
+        // beyond 40 years.
+        std::optional<ScheduleFailure> centsFailure = std::nullopt;
     };
     const Case cases[] = {
         {"zero rate", [](ScheduleInputs& in) { in.ratePercent = 0.0f; },
@@ -245,22 +248,28 @@ TEST(ComputeSchedule, FailuresAreOutcomesWithMessageFour) {
              in.years = 45.0f;
              in.frequency = PaymentFrequency::OneWeek;
          },
-         ScheduleFailure::TooManyRows},
+         ScheduleFailure::TooManyRows, ScheduleFailure::OutOfRange},
         {"year rows beyond 45",
          [](ScheduleInputs& in) {
              in.tableKind = kTableKindLoan;
              in.years = 50.0f;
              in.showPayments = kShowAnnual;
          },
-         ScheduleFailure::TooManyYears},
+         ScheduleFailure::TooManyYears, ScheduleFailure::OutOfRange},
     };
-    for (const Case& c : cases) {
-        ScheduleInputs in = WorkedMortgage();
-        c.change(in);
-        const ScheduleOutcome outcome = ComputeSchedule(in);
-        EXPECT_EQ(outcome.failure, c.failure) << c.name;
-        EXPECT_FALSE(outcome.result.has_value()) << c.name;
-        EXPECT_EQ(FailureMessages(outcome.failure), std::vector<int16_t>{4}) << c.name;
+    // Rounded to the cent the schedule runs on the lender's loop, which fails with the same
+    // message.
+    for (const bool cents : {false, true}) {
+        for (const Case& c : cases) {
+            ScheduleInputs in = WorkedMortgage();
+            in.roundToCents = cents;
+            c.change(in);
+            const ScheduleOutcome outcome = ComputeSchedule(in);
+            EXPECT_EQ(outcome.failure, cents ? c.centsFailure.value_or(c.failure) : c.failure)
+                << c.name << (cents ? " to the cent" : "");
+            EXPECT_FALSE(outcome.result.has_value()) << c.name;
+            EXPECT_EQ(FailureMessages(outcome.failure), std::vector<int16_t>{4}) << c.name;
+        }
     }
 }
 
