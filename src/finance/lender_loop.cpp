@@ -500,7 +500,7 @@ PlanOutcome computePlan(const PlanInputs& in, bool plainPath, bool withSavings,
         result.interestSaved = plain.totalInterest - result.totalInterest;
         result.paymentsSaved = plain.paymentsRun - result.paymentsRun;
     }
-    const int last = result.paymentsRun;
+    const int last = result.payments();
     for (int e = 0; e < int(in.events.size()); ++e) {
         const PlanEvent& ev = in.events[std::size_t(e)];
         const bool pointEvent =

@@ -144,7 +144,9 @@ struct PlanResult {
     // start, of the first payment that amortizes.
     int64_t payment = 0;
     std::vector<PlanRow> rows;
-    int paymentsRun = 0; // rows.size(), also where the rows were not kept
+    // The payments the plan ran: as many as `rows` when the rows are kept, also where they
+    // were dropped or handed to a sink.
+    int paymentsRun = 0;
     int64_t totalInterest = 0;
     int64_t totalPaid = 0;
     // The balance the last payment of a balloon plan pays beyond the scheduled payment.
@@ -162,7 +164,7 @@ struct PlanResult {
     // The lump sums with `onlyBelowBalance` their payment went without.
     std::vector<int> heldBack;
 
-    int payments() const { return int(rows.size()); }
+    int payments() const { return paymentsRun; }
     QDate payoffDate() const { return rows.empty() ? QDate() : rows.back().date; }
 };
 

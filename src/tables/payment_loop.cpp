@@ -376,7 +376,7 @@ ScheduleFailure runLendersLoop(const ScheduleInputs& in, const LoanPlan& plan,
     if (!outcome.ok())
         return ScheduleFailure::OutOfRange;
     const PlanResult& r = *outcome.result;
-    const int N = r.paymentsRun;
+    const int N = r.payments();
 
     // A check in a year beyond the table, met before a payment the loop ran, fails as the
     // other loop's does; so does a loan still owing when the table is full.
