@@ -220,20 +220,14 @@ CommandLine affordCommandLine() {
 }
 
 int runAffordCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const AffordOptions o;
-    CommandLine line = commandLineOf(o);
-    if (const std::optional<int> status = line.read(args, out, err))
-        return *status;
-    const Checked<AffordRequest> request = readRequest(line, o);
-    if (!request.ok())
-        return line.refuse(err, request.refusal());
-    const Checked<AffordRun> run = solve(*request);
-    if (!run.ok())
-        return line.refuse(err, run.refusal());
-    if (line.format() == QLatin1String("json"))
-        writeJson(out, *request, *run);
-    else
-        writeText(out, *request, *run);
-    out.flush();
-    return kExitOk;
+    return RunCommand<AffordOptions>(
+        args, out, err, readRequest, solve,
+        [&out](const CommandLine& line, const AffordRequest& request, const AffordRun& run) {
+            if (line.format() == QLatin1String("json"))
+                writeJson(out, request, run);
+            else
+                writeText(out, request, run);
+            out.flush();
+            return kExitOk;
+        });
 }

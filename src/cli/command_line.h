@@ -70,3 +70,23 @@ private:
     PrintoutRequest m_printout;
     ChartRequest m_chart;
 };
+
+// One run of a command, the same for every command: its command line read from `args`
+// (`commandLineOf(options)` lays it out), `read` makes the checked request of it, `run` the
+// checked result, and `write` hands the result out and gives the exit status. A refusal on the
+// way is reported the one way, and its status returned.
+template <class Options, class Read, class Run, class Write>
+int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err, Read read, Run run,
+               Write write) {
+    const Options options;
+    CommandLine line = commandLineOf(options);
+    if (const std::optional<int> status = line.read(args, out, err))
+        return *status;
+    auto request = read(line, options);
+    if (!request.ok())
+        return line.refuse(err, request.refusal());
+    auto result = run(*request);
+    if (!result.ok())
+        return line.refuse(err, result.refusal());
+    return write(line, *request, *result);
+}

@@ -313,17 +313,13 @@ CommandLine compareCommandLine() {
 }
 
 int runCompareCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const CompareOptions o;
-    CommandLine line = commandLineOf(o);
-    if (const std::optional<int> status = line.read(args, out, err))
-        return *status;
-    const Checked<CompareRequest> request = readRequest(line, o);
-    if (!request.ok())
-        return line.refuse(err, request.refusal());
-    Checked<ComparisonRun> run = runComparison(*request, err);
-    if (!run.ok())
-        return line.refuse(err, run.refusal());
-    const int status = writeComparison(line, *request, *run, out, err);
-    // A refused row leaves the rest of the comparison, which is written, but fails the command.
-    return status != kExitOk || run->extras.refusals.empty() ? status : kExitRefused;
+    return RunCommand<CompareOptions>(
+        args, out, err, readRequest,
+        [&err](const CompareRequest& request) { return runComparison(request, err); },
+        [&](const CommandLine& line, const CompareRequest& request, ComparisonRun& run) {
+            const int status = writeComparison(line, request, run, out, err);
+            // A refused row leaves the rest of the comparison, which is written, but fails the
+            // command.
+            return status != kExitOk || run.extras.refusals.empty() ? status : kExitRefused;
+        });
 }

@@ -523,15 +523,10 @@ CommandLine planCommandLine() {
 }
 
 int runPlanCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const PlanOptions o;
-    CommandLine line = commandLineOf(o);
-    if (const std::optional<int> status = line.read(args, out, err))
-        return *status;
-    const Checked<PlanRequest> request = readRequest(line, o);
-    if (!request.ok())
-        return line.refuse(err, request.refusal());
-    const Checked<PlanRun> run = computePlan(request->plan);
-    if (!run.ok())
-        return line.refuse(err, run.refusal());
-    return writePlan(line, *request, *run, out, err);
+    return RunCommand<PlanOptions>(
+        args, out, err, readRequest,
+        [](const PlanRequest& request) { return computePlan(request.plan); },
+        [&](const CommandLine& line, const PlanRequest& request, const PlanRun& run) {
+            return writePlan(line, request, run, out, err);
+        });
 }

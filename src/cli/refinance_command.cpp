@@ -190,16 +190,10 @@ CommandLine refinanceCommandLine() {
 }
 
 int runRefinanceCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const RefinanceOptions o;
-    CommandLine line = commandLineOf(o);
-    if (const std::optional<int> status = line.read(args, out, err))
-        return *status;
-    const Checked<RefinanceInputs> request = readRequest(line, o);
-    if (!request.ok())
-        return line.refuse(err, request.refusal());
-    const Checked<RefinanceResult> result = computeRefinance(*request);
-    if (!result.ok())
-        return line.refuse(err, result.refusal());
-    writeRefinance(line, *result, out);
-    return kExitOk;
+    return RunCommand<RefinanceOptions>(
+        args, out, err, readRequest, computeRefinance,
+        [&out](const CommandLine& line, const RefinanceInputs&, const RefinanceResult& result) {
+            writeRefinance(line, result, out);
+            return kExitOk;
+        });
 }

@@ -288,15 +288,9 @@ CommandLine scheduleCommandLine() {
 }
 
 int runScheduleCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const ScheduleOptions o;
-    CommandLine line = commandLineOf(o);
-    if (const std::optional<int> status = line.read(args, out, err))
-        return *status;
-    Checked<ScheduleRequest> request = readRequest(line, o);
-    if (!request.ok())
-        return line.refuse(err, request.refusal());
-    const Checked<ScheduleRun> run = computeSchedule(*request);
-    if (!run.ok())
-        return line.refuse(err, run.refusal());
-    return writeSchedule(line, *request, *run, out, err);
+    return RunCommand<ScheduleOptions>(
+        args, out, err, readRequest, computeSchedule,
+        [&](const CommandLine& line, ScheduleRequest& request, const ScheduleRun& run) {
+            return writeSchedule(line, request, run, out, err);
+        });
 }
