@@ -8,6 +8,7 @@
 #include "support/modal_helper.h"
 #include "support/test_window.h"
 #include "tables/tables_screen.h"
+#include "unsaved_work.h"
 #include "widgets/ms_grid.h"
 
 #include <QApplication>
@@ -46,16 +47,7 @@ TEST(CloseOverUnsavedWork, AdditionalPaymentsNotSavedAsk) {
     MainMenu& menu = ShowTestMenu(*window);
     auto* tables = qobject_cast<TablesScreen*>(menu.openCalculator(MenuScreen::MortgageTables));
     ASSERT_NE(tables, nullptr);
-    {
-        ModalWatcher editor([](ModalRecord& r) {
-            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
-            QTableView* table = grid->table();
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
-            QTest::keyClicks(table, QStringLiteral("1000"));
-            ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
-        });
-        tables->onAdditionalPayments();
-    }
+    EnterFirstYearAdditionalPayment(*tables, QStringLiteral("1000"));
     ASSERT_EQ(window->state().PrePayCount, 1);
     ExpectCloseAsks(*window, QuestionText(Question::CloseUnsavedPayments));
 }

@@ -10,6 +10,7 @@
 #include "support/modal_helper.h"
 #include "support/test_window.h"
 #include "tables/tables_screen.h"
+#include "unsaved_work.h"
 #include "widgets/ms_grid.h"
 
 #include <QDialog>
@@ -172,16 +173,7 @@ TEST_F(DesktopOpenTest, UnsavedWorkGivesWayOnlyAfterAYes) {
     // Additional payments entered on a schedule screen.
     auto* tables = qobject_cast<TablesScreen*>(shown());
     ASSERT_NE(tables, nullptr);
-    {
-        ModalWatcher editor([](ModalRecord& r) {
-            auto* grid = r.widget->findChild<MsGrid*>(QStringLiteral("amountsGrid"));
-            QTableView* table = grid->table();
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, grid->cellRect(1, 1).center());
-            QTest::keyClicks(table, QStringLiteral("1000"));
-            ModalWatcher::clickButton(r.widget, QStringLiteral("okButton"));
-        });
-        tables->onAdditionalPayments();
-    }
+    EnterFirstYearAdditionalPayment(*tables, QStringLiteral("1000"));
     ASSERT_EQ(main->state().PrePayCount, 1);
     const QStringList paymentsQuestion{
         QuestionText(Question::ReplaceUnsavedPayments, QStringLiteral("car.kld"))};

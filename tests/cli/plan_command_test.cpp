@@ -167,13 +167,30 @@ TEST(PlanCommand, CarriesTheHousingPaymentAndTheDisclosure) {
     EXPECT_EQ(Plan({"--open", path, "--format", "json"}).out, saved.out);
 }
 
+namespace {
+
+// A command line refused as a usage error, with nothing written but its reason.
+struct RefusalCase {
+    const char* name;
+    QStringList args;
+    const char* reason;
+};
+
+template <std::size_t N> void ExpectRefusedWithReasons(const RefusalCase (&cases)[N]) {
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Plan(c.args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.left(200).toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+} // namespace
+
 TEST(PlanCommand, RefusesBadCostsWithItsReason) {
     const QStringList loan = {"--rate", "6", "--term", "30"};
-    struct Case {
-        const char* name;
-        QStringList args;
-        const char* reason;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {"down payment above the value",
          loan + QStringList{"--value", "100000", "--down", "100000.01"}, "above --value"},
         {"down payment of more than 100 %",
@@ -191,21 +208,11 @@ TEST(PlanCommand, RefusesBadCostsWithItsReason) {
         {"fees of the whole loan", kLoan + QStringList{"--fees", "241106.94"}, "nothing is"},
         {"open with costs", {"--open", "a.kpl", "--dues", "5"}, "--dues"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliRun run = Plan(c.args);
-        EXPECT_EQ(run.status, kExitUsage);
-        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.left(200).toStdString();
-        EXPECT_TRUE(run.out.isEmpty());
-    }
+    ExpectRefusedWithReasons(cases);
 }
 
 TEST(PlanCommand, RefusesBadInputWithItsReason) {
-    struct Case {
-        const char* name;
-        QStringList args;
-        const char* reason;
-    } cases[] = {
+    const RefusalCase cases[] = {
         {"event at payment 0", kLoan + QStringList{"--lump", "0:100"}, "from 1 to 372"},
         {"event beyond the term", kLoan + QStringList{"--lump", "373:100"}, "from 1 to 372"},
         {"amount below zero", kLoan + QStringList{"--extra", "-5"}, "--extra '-5'"},
@@ -224,13 +231,7 @@ TEST(PlanCommand, RefusesBadInputWithItsReason) {
         {"cents", kLoan + QStringList{"--cents"}, "always rounded"},
         {"open with inputs", {"--open", "a.kpl", "--rate", "5"}, "--rate"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliRun run = Plan(c.args);
-        EXPECT_EQ(run.status, kExitUsage);
-        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.left(200).toStdString();
-        EXPECT_TRUE(run.out.isEmpty());
-    }
+    ExpectRefusedWithReasons(cases);
 }
 
 } // namespace

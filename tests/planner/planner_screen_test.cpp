@@ -287,12 +287,7 @@ TEST_F(PlannerScreenTest, PrintsTheInputsEventsResultsAndTheScheduleAsShownAndCo
 
     RecordingTextDevice device;
     m_screen->setPrintDevice(&device);
-    ModalWatcher watcher([](ModalRecord& r) {
-        if (r.objectName == QStringLiteral("PrintHeaderDialog"))
-            ModalWatcher::clickButton(r.widget, "printButton");
-        else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
-            dialog->reject();
-    });
+    ModalWatcher watcher(&ModalWatcher::printWithHeader);
     click("printButton");
     ASSERT_TRUE(device.documentEnded());
     const QString text = device.text();

@@ -52,6 +52,13 @@ void ModalWatcher::clickButton(QWidget* window, const QString& objectName) {
         b->click();
 }
 
+void ModalWatcher::printWithHeader(ModalRecord& r) {
+    if (r.objectName == QLatin1String("PrintHeaderDialog"))
+        clickButton(r.widget, QStringLiteral("printButton"));
+    else if (auto* dialog = qobject_cast<QDialog*>(r.widget))
+        dialog->reject();
+}
+
 void ModalWatcher::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())

@@ -28,6 +28,8 @@ public:
 
     // Helpers for answer functions.
     static void clickButton(QWidget* window, const QString& objectName);
+    // Prints through the printout's header dialog as it stands; any other dialog is rejected.
+    static void printWithHeader(ModalRecord& record);
 
 private:
     void poll();

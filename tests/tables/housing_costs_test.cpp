@@ -4,6 +4,8 @@
 
 #include "tables/housing_costs.h"
 
+#include "whole_cents_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,19 +13,6 @@
 #include <vector>
 
 namespace {
-
-int64_t RoundedQuotient(int64_t num, int64_t den) {
-    const int64_t q = num / den;
-    return 2 * (num % den) >= den ? q + 1 : q;
-}
-
-int64_t LevelPayment(int64_t balance, int32_t milli, int months) {
-    const long double i = milli / 100000.0L / 12.0L;
-    if (i == 0.0L)
-        return RoundedQuotient(balance, months);
-    const long double p = balance * i / (1.0L - powl(1.0L + i, -months));
-    return int64_t(floorl(p + 0.5L));
-}
 
 // The balances after each payment of a monthly loan, an extra with every payment.
 std::vector<int64_t> Balances(int64_t principal, int32_t milli, int months, int64_t extra = 0) {

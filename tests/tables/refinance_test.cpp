@@ -4,6 +4,7 @@
 #include "tables/refinance.h"
 
 #include "finance/lender_loop.h"
+#include "whole_cents_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,6 @@
 #include <vector>
 
 namespace {
-
-int64_t RoundedQuotient(int64_t num, int64_t den) {
-    const int64_t q = num / den;
-    return 2 * (num % den) >= den ? q + 1 : q;
-}
-
-int64_t LevelPayment(int64_t balance, int32_t milli, int months) {
-    const long double i = milli / 100000.0L / 12.0L;
-    const long double p = balance * i / (1.0L - powl(1.0L + i, -months));
-    return int64_t(floorl(p + 0.5L));
-}
 
 struct Loan {
     int64_t payment = 0;
